@@ -1,0 +1,22 @@
+#include "market/indicator_math.h"
+#include "market/indicators.h"
+
+namespace velmora::market {
+
+// Change, weeks 2..150: a gap of empty weeks is bridged to the last priced close.
+void ComputeWeeklyChange(Weeks& weeks) {
+    std::int32_t previous = weeks[1].Close;
+    for (int k = 2; k <= kWeekCount; ++k) {
+        TKabuSyu& week = weeks[k];
+        if (!week.priced()) {
+            continue;
+        }
+        if (previous > 0) {
+            week.Change = detail::Narrow(std::int64_t{week.Close} -
+                                         detail::Adjusted(previous, week.AdjustFactor));
+        }
+        previous = week.Close;
+    }
+}
+
+}  // namespace velmora::market

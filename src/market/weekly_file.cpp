@@ -1,0 +1,62 @@
+#include "market/weekly_file.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/comma_fields.h"
+#include "platform/encoding.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "platform/string_list.h"
+
+namespace velmora::market {
+
+using platform::FieldAt;
+
+std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir,
+                                     std::string_view stockField1, std::string_view stockField4) {
+    platform::CheckFileNamePart(stockField1);
+    platform::CheckFileNamePart(stockField4);
+    std::string name = "W";
+    name.append(stockField1).append(stockField4).append(".dat");
+    return dataDir / name;
+}
+
+void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks) {
+    const platform::StringList lines = platform::SplitTextLines(text);
+    weeks.ClearWeeks();
+
+    std::vector<std::string_view> fields;
+    int slot = kWeekCount;
+    for (int index = static_cast<int>(lines.size()) - 1; index >= 0 && slot >= 1;
+         --index, --slot) {
+        // The context is built only on failure: this loop runs for every question.
+        try {
+            platform::SplitCommaFieldViews(lines[static_cast<std::size_t>(index)], fields);
+            TKabuSyu& week = weeks[slot];
+            auto number = [&fields](int field) {
+                try {
+                    return platform::StrToRoundedInt(FieldAt(fields, field));
+                } catch (const platform::Error& e) {
+                    e.rethrowWith({.field = field});
+                }
+                throw;  // not reached: rethrowWith always throws
+            };
+            // The order of the stores decides what a failing line leaves behind.
+            week.Date = std::string(FieldAt(fields, 2));
+            week.Open = number(3);
+            week.Close = number(6);
+            week.High = number(4);
+            week.Low = number(5);
+            week.Volume = number(7);
+        } catch (const platform::Error& e) {
+            e.rethrowWith({.file = file.string(), .line = index + 1});
+        }
+    }
+}
+
+void LoadWeeklyFile(const std::filesystem::path& file, Weeks& weeks) {
+    LoadWeeklyText(platform::ReadFileBytes(file), file, weeks);
+}
+
+}  // namespace velmora::market

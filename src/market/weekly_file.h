@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "market/weeks.h"
+
+namespace velmora::market {
+
+// The weekly price file of a stock: "W" + field 1 + field 4 + ".dat" in the
+// data folder. Throws UnsafeNameError when a field could lead outside it.
+std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir,
+                                     std::string_view stockField1, std::string_view stockField4);
+
+// Reads a weekly price file into weeks, the file's last line becoming week 150.
+// The file is read whole before anything is cleared, so a file that cannot be
+// opened leaves weeks untouched (FileOpenError). A bad line stops the load
+// where it is: slots above it hold their new weeks, the failing slot the
+// fields stored before the bad one, the slots below are empty
+// (ListIndexError, ConversionError, RangeError, each naming file, line, field).
+void LoadWeeklyFile(const std::filesystem::path& file, Weeks& weeks);
+
+// LoadWeeklyFile on text already read; file only names it in errors.
+void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks);
+
+}  // namespace velmora::market

@@ -1,0 +1,37 @@
+#include "master/master_list.h"
+
+#include "platform/errors.h"
+
+namespace velmora::master {
+
+bool HasMark(std::string_view line, char mark) { return !line.empty() && line.front() == mark; }
+
+std::string RewriteMark(std::string_view line, char mark) {
+    std::string rewritten(1, mark);
+    if (!line.empty()) {
+        rewritten.append(line.substr(1));
+    }
+    return rewritten;
+}
+
+void MasterList::Load(const std::filesystem::path& file) {
+    lines_ = platform::LoadStringList(file);
+}
+
+void MasterList::Save(const std::filesystem::path& file) const {
+    platform::SaveStringList(lines_, file);
+}
+
+const std::string& MasterList::Line(int row) const {
+    if (row < 0 || row >= Count()) {
+        throw platform::ListIndexError("The master list has no row " + std::to_string(row) +
+                                       " (it holds " + std::to_string(Count()) + " lines)");
+    }
+    return lines_[static_cast<std::size_t>(row)];
+}
+
+void MasterList::WriteMark(int row, char mark) {
+    lines_[static_cast<std::size_t>(row)] = RewriteMark(Line(row), mark);
+}
+
+}  // namespace velmora::master

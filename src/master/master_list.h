@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/string_list.h"
+
+namespace velmora::master {
+
+// Marks of a master line: its first byte.
+inline constexpr char kMarkWon = 'O';
+inline constexpr char kMarkLost = 'X';
+inline constexpr char kMarkOpen = '-';
+
+// Fields of a master line that the program reads, counted from 0.
+inline constexpr int kFieldCode = 1;
+inline constexpr int kFieldName = 2;
+inline constexpr int kFieldMarket = 4;
+inline constexpr int kFieldSector = 5;
+inline constexpr int kFieldMarketName = 7;
+
+// True when line starts with mark; an empty line has no mark.
+bool HasMark(std::string_view line, char mark);
+
+// The line with its first byte replaced by mark; the rest is kept whole.
+// An empty line becomes the mark alone.
+std::string RewriteMark(std::string_view line, char mark);
+
+// The lines of the master list file, in file order; a line's position from 0
+// is the stock's row number. Lines are never added, removed or reordered.
+class MasterList {
+public:
+    MasterList() = default;
+    explicit MasterList(platform::StringList lines) : lines_(std::move(lines)) {}
+
+    // Replaces the content with the file's lines. On failure (FileOpenError)
+    // the content stays as it was.
+    void Load(const std::filesystem::path& file);
+
+    // Writes every line followed by CR LF, through a temporary file renamed over
+    // the target. Throws FileWriteError; the old file then stays whole.
+    void Save(const std::filesystem::path& file) const;
+
+    int Count() const { return static_cast<int>(lines_.size()); }
+    bool Empty() const { return lines_.empty(); }
+
+    // The line of row; ListIndexError for a row that does not exist.
+    const std::string& Line(int row) const;
+
+    // Rewrites the mark of row.
+    void WriteMark(int row, char mark);
+
+    const platform::StringList& Lines() const { return lines_; }
+
+private:
+    platform::StringList lines_;
+};
+
+}  // namespace velmora::master

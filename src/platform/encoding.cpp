@@ -1,0 +1,113 @@
+#include "platform/encoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/errors.h"
+
+namespace velmora::platform {
+namespace {
+
+// Owns an iconv conversion descriptor.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(::iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+            throw ConversionError(std::string("Text conversion is not available: ") + from +
+                                  " to " + to);
+        }
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    ~Converter() { ::iconv_close(cd_); }
+
+    // Converts input; on a byte sequence that cannot be converted calls
+    // onInvalid(out) and skips one input byte, or throws when onInvalid is null.
+    template <typename OnInvalid>
+    std::string Convert(std::string_view input, OnInvalid onInvalid) {
+        std::string out;
+        out.reserve(input.size() * 3 / 2 + 8);
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        char buffer[256];
+        while (inLeft > 0) {
+            char* dst = buffer;
+            std::size_t dstLeft = sizeof buffer;
+            const std::size_t r = ::iconv(cd_, &in, &inLeft, &dst, &dstLeft);
+            out.append(buffer, static_cast<std::size_t>(dst - buffer));
+            if (r == static_cast<std::size_t>(-1)) {
+                if (errno == E2BIG) {
+                    continue;
+                }
+                onInvalid(out, std::string_view(in, inLeft));
+                ++in;
+                --inLeft;
+                ::iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+            }
+        }
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view bytes) {
+    // Plain ASCII needs no conversion; most of the data is.
+    bool ascii = true;
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) {
+        return std::string(bytes);
+    }
+    Converter converter("UTF-8", "CP932");
+    return converter.Convert(bytes, [](std::string& out, std::string_view) {
+        out += "\xEF\xBF\xBD";
+    });
+}
+
+std::string Utf8ToCp932(std::string_view text) {
+    Converter converter("CP932", "UTF-8");
+    return converter.Convert(text, [text](std::string&, std::string_view) {
+        throw ConversionError("Text has no Shift-JIS form", {.text = std::string(text)});
+    });
+}
+
+void CheckFileNamePart(std::string_view bytes) {
+    auto reject = [bytes](const char* why) {
+        throw UnsafeNameError(std::string("Unsafe file name in the master list: ") + why,
+                              {.text = std::string(bytes)});
+    };
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (IsCp932LeadByte(b)) {
+            if (i + 1 >= bytes.size()) {
+                reject("it ends in half a double-byte character");
+            }
+            ++i;  // The trail byte may be 0x5C and is no separator.
+            continue;
+        }
+        if (b < 0x20 || b == 0x7F) {
+            reject("it holds a control character");
+        }
+        if (b == '/' || b == '\\') {
+            reject("it holds a path separator");
+        }
+        if (b == ':') {
+            reject("it holds a drive colon");
+        }
+        if (b == '.' && i + 1 < bytes.size() && bytes[i + 1] == '.') {
+            reject("it holds \"..\"");
+        }
+    }
+}
+
+}  // namespace velmora::platform

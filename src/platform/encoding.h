@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora::platform {
+
+// True when byte is the first byte of a two-byte Shift-JIS (CP932) character.
+constexpr bool IsCp932LeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Decodes CP932 bytes to UTF-8 for display. A byte sequence that is not valid
+// CP932 becomes U+FFFD; this never fails.
+std::string Cp932ToUtf8(std::string_view bytes);
+
+// Encodes UTF-8 text as CP932. Used only for the program's own fixed texts.
+// Throws ConversionError when a character has no CP932 form.
+std::string Utf8ToCp932(std::string_view text);
+
+// Checks that a piece of a file name taken from data cannot leave its folder:
+// no path separator ("/" or a "\" that is not the trail byte of a double-byte
+// character), no "..", no drive colon, no control character, no cut double-byte
+// character. Throws UnsafeNameError naming the piece.
+void CheckFileNamePart(std::string_view bytes);
+
+}  // namespace velmora::platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace velmora::platform {
+
+// Rounds to the nearest integer, an exact half going to the even integer
+// (0.5 -> 0, 1.5 -> 2, -2.5 -> -2).
+double RoundHalfEven(double value) noexcept;
+
+// RoundHalfEven as a 32-bit integer. Values beyond the 32-bit range (data the
+// program does not support) saturate instead of being undefined.
+std::int32_t RoundToInt32(double value) noexcept;
+
+// Parses a decimal number: optional spaces, optional sign, digits with an
+// optional "." and fraction digits, an optional exponent ("e"/"E", optional
+// sign, digits), optional spaces, nothing else. Returns nothing when the text
+// does not follow that grammar. Independent of the locale.
+std::optional<double> ParseDecimal(std::string_view text) noexcept;
+
+// ParseDecimal, rounded half to even, within the signed 32-bit range.
+// Throws ConversionError (not a number) or RangeError (out of range); both
+// name the text.
+std::int32_t StrToRoundedInt(std::string_view text);
+
+}  // namespace velmora::platform

@@ -1,0 +1,68 @@
+#include "platform/string_list.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/atomic_file.h"
+#include "platform/errors.h"
+
+namespace velmora::platform {
+
+StringList SplitTextLines(std::string_view text) {
+    if (auto nul = text.find('\0'); nul != std::string_view::npos) {
+        text = text.substr(0, nul);
+    }
+    StringList lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) {
+        lines.emplace_back(text.substr(start));
+    }
+    return lines;
+}
+
+std::string JoinTextLines(const StringList& lines) {
+    std::size_t size = 0;
+    for (const auto& line : lines) {
+        size += line.size() + 2;
+    }
+    std::string text;
+    text.reserve(size);
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw FileOpenError("Cannot open file", {.file = file.string()});
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw FileOpenError("Cannot read file", {.file = file.string()});
+    }
+    return bytes;
+}
+
+StringList LoadStringList(const std::filesystem::path& file) {
+    return SplitTextLines(ReadFileBytes(file));
+}
+
+void SaveStringList(const StringList& lines, const std::filesystem::path& file) {
+    WriteFileAtomically(file, JoinTextLines(lines));
+}
+
+}  // namespace velmora::platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::platform {
+
+// Lines of a text file, kept as the bytes they were read as (no decoding).
+//
+// Reading: CR, LF and CR LF each end a line; a NUL byte ends the text; a line
+// break at the very end adds no empty line; an empty line between two others
+// is a line of its own. Writing puts CR LF after every line, the last included.
+using StringList = std::vector<std::string>;
+
+// Splits text into lines by the rules above.
+StringList SplitTextLines(std::string_view text);
+
+// Joins lines, each followed by CR LF.
+std::string JoinTextLines(const StringList& lines);
+
+// Reads a whole file as bytes. Throws FileOpenError naming the file.
+std::string ReadFileBytes(const std::filesystem::path& file);
+
+// Reads a text file into lines. Throws FileOpenError naming the file.
+StringList LoadStringList(const std::filesystem::path& file);
+
+// Writes the lines through a temporary file renamed over the target, so the
+// target holds either its old or its new content. Throws FileWriteError.
+void SaveStringList(const StringList& lines, const std::filesystem::path& file);
+
+}  // namespace velmora::platform

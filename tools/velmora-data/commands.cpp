@@ -1,0 +1,51 @@
+#include "tools/velmora-data/commands.h"
+
+#include <array>
+#include <ostream>
+
+namespace velmora::tools {
+namespace {
+
+constexpr std::array kCommands{
+    Command{"show", "velmora-data show WEEKLY_FILE",
+            "Loads a weekly price file exactly as the game does, computes every indicator\n"
+            "and prints the 150 week slots as CSV (empty slots included).",
+            RunShow},
+};
+
+void PrintHelp(std::ostream& out) {
+    out << "velmora-data: tools for the data files of Velmora.\n\nCommands:\n";
+    for (const Command& c : kCommands) {
+        out << "\n  " << c.usage << '\n';
+        std::string_view text = c.summary;
+        while (!text.empty()) {
+            const auto nl = text.find('\n');
+            out << "      " << text.substr(0, nl) << '\n';
+            text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+        }
+    }
+    out << "\nExit status: 0 on success, 1 when a file cannot be used, 2 for a bad call.\n";
+}
+
+}  // namespace
+
+int RunVelmoraData(std::span<const std::string_view> args, CommandIo io) {
+    if (args.empty()) {
+        PrintHelp(io.err);
+        return 2;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintHelp(io.out);
+        return 0;
+    }
+    for (const Command& c : kCommands) {
+        if (c.name == args[0]) {
+            return c.run(args.subspan(1), io);
+        }
+    }
+    io.err << "velmora-data: unknown command \"" << args[0] << "\"\n\n";
+    PrintHelp(io.err);
+    return 2;
+}
+
+}  // namespace velmora::tools

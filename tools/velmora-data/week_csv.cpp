@@ -1,0 +1,33 @@
+#include "tools/velmora-data/week_csv.h"
+
+#include <charconv>
+#include <ostream>
+
+namespace velmora::tools {
+namespace {
+
+// Shortest text that reads back as the same double, always with a dot.
+std::string PlainNumber(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+void WriteWeeksCsv(const market::Weeks& weeks, std::ostream& out) {
+    out << "Week,Date,Open,High,Low,Close,Volume,ShortAverage,LongAverage,ConversionLine,"
+           "BaseLine,LeadingSpan2,LeadingSpan1,LaggingSpan,PsychoLine,VolumeRatio,RSI,SK,SD,"
+           "Change,AdjustFactor\n";
+    for (int i = 1; i <= market::kWeekCount; ++i) {
+        const market::TKabuSyu& w = weeks[i];
+        out << i << ',' << w.Date << ',' << w.Open << ',' << w.High << ',' << w.Low << ','
+            << w.Close << ',' << w.Volume << ',' << w.ShortAverage << ',' << w.LongAverage << ','
+            << w.ConversionLine << ',' << w.BaseLine << ',' << w.LeadingSpan2 << ','
+            << w.LeadingSpan1 << ',' << w.LaggingSpan << ',' << w.PsychoLine << ','
+            << w.VolumeRatio << ',' << w.RSI << ',' << w.SK << ',' << w.SD << ',' << w.Change
+            << ',' << PlainNumber(w.AdjustFactor) << '\n';
+    }
+}
+
+}  // namespace velmora::tools
