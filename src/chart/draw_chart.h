@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chart/betting_board.h"
+#include "chart/chart_geometry.h"
 #include "market/weeks.h"
 #include "platform/bitmap.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,11 +38,17 @@ inline constexpr Color clTeal{0, 128, 128};
 inline constexpr Color clYellow{255, 255, 0};
 inline constexpr Color clGray{128, 128, 128};
 
-// A rectangle of 32-bit pixels, rows from the top, a value type: copying a
-// bitmap copies its picture (what the game screen's "Assign" does).
+// A rectangle of pixels, rows from the top, and a value type: copying a bitmap
+// copies its picture (what the game screen's "Assign" does). Pixels are 8-bit
+// indices into a colour table that starts with the chart's colours; a
+// 510 x 360 page then fits the processor's cache, which makes clearing and
+// filling it several times faster than with 32-bit pixels. Colours are looked
+// up once per drawing call, so code that draws never sees the indices.
 class Bitmap {
   public:
-    Bitmap() = default;
+    static constexpr std::size_t kMaxColors = 256;
+
+    Bitmap();
     // A width x height picture filled with white.
     Bitmap(int width, int height);
 
@@ -57,16 +65,28 @@ class Bitmap {
     Color Pixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
 
-    // All pixels as 0xFFRRGGBB words, row after row, width() words per row.
-    std::span<const std::uint32_t> pixels() const { return pixels_; }
-    std::span<std::uint32_t> pixels() { return pixels_; }
+    // The index of color in the colour table, added when it is new. Once the
+    // table holds kMaxColors colours, a new one gets the nearest entry.
+    std::uint8_t IndexOf(Color color);
+    // The index of color if the table holds it.
+    std::optional<std::uint8_t> FindIndex(Color color) const;
 
-    bool operator==(const Bitmap&) const = default;
+    // The pixels as indices, row after row, width() per row.
+    std::span<const std::uint8_t> indices() const { return indices_; }
+    std::span<std::uint8_t> indices() { return indices_; }
+    std::span<const Color> colorTable() const { return colors_; }
+
+    // The pixels as 0xFFRRGGBB words, row after row, for showing on screen.
+    std::vector<std::uint32_t> ToArgb() const;
+
+    // Same size and the same colour at every pixel.
+    bool operator==(const Bitmap& other) const;
 
   private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint8_t> indices_;
+    std::vector<Color> colors_;
 };
 
 }  // namespace velmora::platform

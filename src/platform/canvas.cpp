@@ -18,6 +18,9 @@ namespace {
 __extension__ typedef __int128 Wide;
 
 std::int64_t MinorOffset(std::int64_t i, std::int64_t major, std::int64_t minor) {
+    if (major < (std::int64_t{1} << 30)) {
+        return (2 * i * minor + major) / (2 * major);
+    }
     return static_cast<std::int64_t>((2 * Wide{i} * minor + major) / (2 * Wide{major}));
 }
 
@@ -84,22 +87,52 @@ void Canvas::LineTo(int x, int y) {
     // The end point is not painted: steps 0 .. steps - 1.
     std::int64_t first = 0;
     std::int64_t last = steps - 1;
-    ClipSteps(first, last, x0, sx, bitmap_->width(), offsetX);
-    if (first > last) {
+    const bool inside =
+        bitmap_->Contains(static_cast<int>(x0), static_cast<int>(y0)) && bitmap_->Contains(x, y);
+    if (!inside) {
+        ClipSteps(first, last, x0, sx, bitmap_->width(), offsetX);
+        if (first > last) {
+            return;
+        }
+        ClipSteps(first, last, y0, sy, bitmap_->height(), offsetY);
+    }
+    if (dy == 0 && pen.style == PenStyle::Solid && first <= last) {
+        // Grid lines: one run of a row.
+        const std::int64_t a = x0 + sx * first;
+        const std::int64_t b = x0 + sx * last;
+        const auto row = bitmap_->indices().begin() + y0 * bitmap_->width();
+        std::fill(row + std::min(a, b), row + std::max(a, b) + 1, bitmap_->IndexOf(pen.color));
         return;
     }
-    ClipSteps(first, last, y0, sy, bitmap_->height(), offsetY);
-    const std::uint32_t color = pen.color.argb;
+    const std::uint8_t color = bitmap_->IndexOf(pen.color);
     const bool dotted = pen.style == PenStyle::Dot;
-    const auto pixels = bitmap_->pixels();
+    const auto pixels = bitmap_->indices();
     const std::int64_t width = bitmap_->width();
+    // Walk the visible steps incrementally: the minor axis advances when its
+    // running remainder passes twice the major length.
+    const std::int64_t major = xMajor ? adx : ady;
+    const std::int64_t minor = xMajor ? ady : adx;
+    std::int64_t minorOffset = MinorOffset(first, major, minor);
+    std::int64_t remainder = static_cast<std::int64_t>((2 * Wide{first} * minor + major) -
+                                                       Wide{minorOffset} * 2 * major);
+    std::int64_t px = x0 + sx * offsetX(first);
+    std::int64_t py = y0 + sy * offsetY(first);
+    const std::int64_t majorStepX = xMajor ? sx : 0;
+    const std::int64_t majorStepY = xMajor ? 0 : sy;
+    const std::int64_t minorStepX = xMajor ? 0 : sx;
+    const std::int64_t minorStepY = xMajor ? sy : 0;
     for (std::int64_t i = first; i <= last; ++i) {
-        if (dotted && (i & 1) != 0) {
-            continue;
+        if (!dotted || (i & 1) == 0) {
+            pixels[static_cast<std::size_t>(py * width + px)] = color;
         }
-        const std::int64_t px = x0 + sx * offsetX(i);
-        const std::int64_t py = y0 + sy * offsetY(i);
-        pixels[static_cast<std::size_t>(py * width + px)] = color;
+        px += majorStepX;
+        py += majorStepY;
+        remainder += 2 * minor;
+        if (remainder >= 2 * major) {
+            remainder -= 2 * major;
+            px += minorStepX;
+            py += minorStepY;
+        }
     }
 }
 
@@ -117,11 +150,12 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2) {
     if (x1 >= x2 || y1 >= y2) {
         return;
     }
-    const auto pixels = bitmap_->pixels();
+    const std::uint8_t color = bitmap_->IndexOf(brush.color);
+    const auto pixels = bitmap_->indices();
     const std::size_t width = static_cast<std::size_t>(bitmap_->width());
     for (int y = y1; y < y2; ++y) {
         const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y * width);
-        std::fill(row + x1, row + x2, brush.color.argb);
+        std::fill(row + x1, row + x2, color);
     }
 }
 
@@ -162,9 +196,11 @@ void Canvas::FloodFillSurface(int x, int y, Color surface) {
     if (!bmp.Contains(x, y) || bmp.Pixel(x, y) != surface || surface == brush.color) {
         return;
     }
-    const auto pixels = bmp.pixels();
+    const std::uint8_t from = *bmp.FindIndex(surface);
+    const std::uint8_t to = bmp.IndexOf(brush.color);
+    const auto pixels = bmp.indices();
     const int width = bmp.width();
-    const auto at = [&](int px, int py) -> std::uint32_t& {
+    const auto at = [&](int px, int py) -> std::uint8_t& {
         return pixels[static_cast<std::size_t>(py) * width + px];
     };
     // Scanline fill with an explicit stack of seed points.
@@ -172,19 +208,19 @@ void Canvas::FloodFillSurface(int x, int y, Color surface) {
     while (!seeds.empty()) {
         auto [sx, sy] = seeds.back();
         seeds.pop_back();
-        if (at(sx, sy) != surface.argb) {
+        if (at(sx, sy) != from) {
             continue;
         }
         int left = sx;
-        while (left > 0 && at(left - 1, sy) == surface.argb) {
+        while (left > 0 && at(left - 1, sy) == from) {
             --left;
         }
         int right = sx;
-        while (right + 1 < width && at(right + 1, sy) == surface.argb) {
+        while (right + 1 < width && at(right + 1, sy) == from) {
             ++right;
         }
         for (int px = left; px <= right; ++px) {
-            at(px, sy) = brush.color.argb;
+            at(px, sy) = to;
         }
         for (const int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= bmp.height()) {
@@ -192,7 +228,7 @@ void Canvas::FloodFillSurface(int x, int y, Color surface) {
             }
             bool inRun = false;
             for (int px = left; px <= right; ++px) {
-                const bool open = at(px, ny) == surface.argb;
+                const bool open = at(px, ny) == from;
                 if (open && !inRun) {
                     seeds.emplace_back(px, ny);
                 }
@@ -225,8 +261,8 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
     FillRect(x, y, x + cellWidth, y + face.cellHeight());
 
     Bitmap& bmp = *bitmap_;
-    const auto pixels = bmp.pixels();
-    const std::uint32_t ink = font.color.argb;
+    const auto pixels = bmp.indices();
+    const std::uint8_t ink = bmp.IndexOf(font.color);
     int penX = x;
     for (const Glyph* g : glyphs) {
         const int gx = penX + g->left;

@@ -47,16 +47,16 @@ class PngWriteStruct {
 std::string EncodePng(const Bitmap& bitmap) {
     const int width = bitmap.width();
     const int height = bitmap.height();
-    std::vector<png_byte> rgb(static_cast<std::size_t>(width) * height * 3);
-    const auto pixels = bitmap.pixels();
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        rgb[3 * i] = static_cast<png_byte>(pixels[i] >> 16);
-        rgb[3 * i + 1] = static_cast<png_byte>(pixels[i] >> 8);
-        rgb[3 * i + 2] = static_cast<png_byte>(pixels[i]);
+    std::vector<png_color> palette;
+    for (const Color c : bitmap.colorTable()) {
+        palette.push_back({c.red(), c.green(), c.blue()});
     }
+    const auto indices = bitmap.indices();
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        rows[static_cast<std::size_t>(y)] = rgb.data() + static_cast<std::size_t>(y) * width * 3;
+        // libpng takes rows as non-const pointers but only reads them.
+        rows[static_cast<std::size_t>(y)] =
+            const_cast<png_bytep>(indices.data() + static_cast<std::size_t>(y) * width);
     }
 
     std::string out;
@@ -67,8 +67,9 @@ std::string EncodePng(const Bitmap& bitmap) {
     }
     png_set_write_fn(writer.png(), &out, AppendToString, FlushNothing);
     png_set_IHDR(writer.png(), writer.info(), static_cast<png_uint_32>(width),
-                 static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(writer.png(), writer.info(), palette.data(), static_cast<int>(palette.size()));
     png_write_info(writer.png(), writer.info());
     png_write_image(writer.png(), rows.data());
     png_write_end(writer.png(), writer.info());

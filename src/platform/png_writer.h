@@ -7,7 +7,7 @@
 
 namespace velmora::platform {
 
-// The bitmap as an 8-bit RGB PNG file image.
+// The bitmap as the bytes of a PNG file with its colour table.
 std::string EncodePng(const Bitmap& bitmap);
 
 // Writes the bitmap as a PNG file, replacing the file whole or not at all.

@@ -121,8 +121,10 @@ TEST(CanvasAreaTest, FloodFillCoversALargeWindingAreaWithoutRecursion) {
     canvas.brush.color = clYellow;
     canvas.FloodFillSurface(0, 0, clWhite);
     int white = 0;
-    for (const std::uint32_t p : bitmap.pixels()) {
-        white += p == clWhite.argb ? 1 : 0;
+    for (int y = 0; y < 360; ++y) {
+        for (int x = 0; x < 510; ++x) {
+            white += bitmap.Pixel(x, y) == clWhite ? 1 : 0;
+        }
     }
     EXPECT_EQ(white, 0);
 }
