@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "chart/draw_chart.h"
+#include "chart/price_scale.h"
+#include "chart_test_support.h"
+#include "market/indicators.h"
+#include "platform/canvas.h"
+
+namespace velmora::chart {
+namespace {
+
+using platform::clAqua;
+using platform::clBlack;
+using platform::clGreen;
+using platform::clRed;
+using platform::clWhite;
+using testing::CountColor;
+using testing::CountInk;
+using testing::Draw;
+using testing::FlatWeeks;
+using testing::NoToggles;
+
+TEST(PriceScaleTest, ThirtyPixelsPerBandTruncatedTowardZero) {
+    const PriceScale scale{600, 100};
+    const std::vector<std::array<int, 2>> cases{
+        {900, 20},  {300, 200}, {650, 95},
+        {601, 110}, {603, 110}, {604, 109},
+        {555, 123}, {950, 5},   {-2'000'000'000, 600'000'290},
+    };
+    for (const auto& [price, y] : cases) {
+        EXPECT_EQ(scale.Y(price), y) << price;
+    }
+    // Beyond 2^30 pixels the result is held there; the canvas clips it anyway.
+    EXPECT_EQ((PriceScale{0, 1}.Y(2'000'000'000)), -(1 << 30));
+    EXPECT_EQ((PriceScale{0, 1}.Y(-2'000'000'000)), 1 << 30);
+}
+
+TEST(DrawChartTest, GridLabelsAreRightAlignedBesideTheirLines) {
+    const platform::Bitmap bitmap = Draw(FlatWeeks(), 150, NoToggles());
+    // Labels 800 .. 300 (the 900 at the top meets the title): three digits
+    // right-aligned in eight 6-pixel cells from x 4, the cell's top at y - 5.
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        const int top = 20 + 30 * k - 5;
+        EXPECT_EQ(CountColor(bitmap, clBlack, 4, top, 4 + 5 * 6, top + 9), 0);
+        for (int digit = 5; digit < 8; ++digit) {
+            EXPECT_GT(CountColor(bitmap, clBlack, 4 + 6 * digit, top, 10 + 6 * digit, top + 9), 0);
+        }
+        // Nothing in the rows just outside the 9-pixel cell.
+        EXPECT_EQ(CountColor(bitmap, clBlack, 4, top - 1, 60, top), 0);
+        EXPECT_EQ(CountColor(bitmap, clBlack, 4, top + 9, 60, top + 10), 0);
+    }
+}
+
+TEST(DrawChartTest, FrameGridAndDividerWhateverTheState) {
+    for (const int shown : {140, 150}) {
+        SCOPED_TRACE(shown);
+        const platform::Bitmap bitmap = Draw(FlatWeeks(), shown, NoToggles());
+        EXPECT_EQ(bitmap.Pixel(376, 35), clGreen);
+        EXPECT_EQ(bitmap.Pixel(376, 199), clGreen);
+        EXPECT_EQ(bitmap.Pixel(70, 100), platform::clBlue);
+        EXPECT_EQ(CountColor(bitmap, platform::clBlue, 70, 200, 437, 201), 436 - 70);
+        // Grid lines run from the tick at x 65 to x 435; the bottom one is a tick.
+        // Grid lines are drawn after the axis and the divider and cross them.
+        EXPECT_EQ(CountColor(bitmap, clAqua, 65, 50, 437, 51), 436 - 65);
+        EXPECT_EQ(CountColor(bitmap, clAqua, 60, 200, 80, 201), 4);
+    }
+}
+
+TEST(DrawChartTest, CandleBodiesFollowTheScreenPositions) {
+    market::Weeks weeks = FlatWeeks();
+    struct Candle {
+        const char* name;
+        int week;
+        std::int32_t open, close;
+    };
+    const std::vector<Candle> candles{
+        {"flat mark although the prices differ", 100, 601, 603},
+        {"closed higher: white body", 110, 600, 700},
+        {"closed lower: black body", 120, 700, 600},
+    };
+    for (const Candle& c : candles) {
+        weeks[c.week].Open = c.open;
+        weeks[c.week].Close = c.close;
+        weeks[c.week].High = 720;
+        weeks[c.week].Low = 580;
+    }
+    IndicatorToggles toggles = NoToggles();
+    toggles.icbCan = true;
+    const platform::Bitmap bitmap = Draw(weeks, 150, toggles);
+
+    const int flat = 71 + 6 * 10;
+    EXPECT_EQ(CountColor(bitmap, clBlack, flat, 110, flat + 5, 111), 5);
+    EXPECT_EQ(bitmap.Pixel(flat + 5, 110), clAqua);
+    EXPECT_EQ(bitmap.Pixel(flat, 109), clWhite);
+    EXPECT_EQ(bitmap.Pixel(flat + 2, 109), clBlack);  // the wick
+
+    const int white = 71 + 6 * 20;  // y 80 to 110
+    EXPECT_EQ(CountColor(bitmap, clBlack, white, 80, white + 5, 81), 5);
+    EXPECT_EQ(CountColor(bitmap, clBlack, white, 110, white + 5, 111), 5);
+    EXPECT_EQ(bitmap.Pixel(white, 95), clBlack);
+    EXPECT_EQ(bitmap.Pixel(white + 4, 95), clBlack);
+    EXPECT_EQ(CountColor(bitmap, clWhite, white + 1, 81, white + 4, 110), 3 * 29);  // wick hidden
+    EXPECT_EQ(bitmap.Pixel(white + 2, 76), clBlack);  // wick above the body
+
+    const int black = 71 + 6 * 30;
+    EXPECT_EQ(CountColor(bitmap, clBlack, black, 80, black + 5, 111), 5 * 31);
+    EXPECT_EQ(bitmap.Pixel(black + 5, 95), clWhite);
+}
+
+TEST(DrawChartTest, HighLabelGoesToTheEarliestShownWeekWithTheHighestHigh) {
+    market::Weeks weeks = FlatWeeks(600, 700, 550, 600);
+    weeks[100].High = 800;
+    weeks[120].High = 800;
+    weeks[145].High = 900;  // hidden: moves the scale, not the label
+    IndicatorToggles toggles = NoToggles();
+    toggles.icbCan = true;
+    BettingBoard board;
+    const platform::Bitmap bitmap = Draw(weeks, 140, toggles, &board);
+    ASSERT_EQ(board.BasePrice, 700);
+    ASSERT_EQ(board.BandWidth, 100);
+    // y(800) = 80, so the label's top is at 65.
+    EXPECT_GT(CountColor(bitmap, clRed, 71 + 60, 65, 71 + 60 + 18, 74), 0);
+    EXPECT_EQ(CountColor(bitmap, clRed, 71 + 180, 60, 71 + 180 + 18, 80), 0);
+    // The low label under week 90 (y(550) = 155, top 162), the last close two
+    // slots right of week 140's candle (y(600) = 140, top 135).
+    EXPECT_GT(CountColor(bitmap, clRed, 71, 162, 71 + 18, 171), 0);
+    EXPECT_GT(CountColor(bitmap, clRed, 383, 135, 383 + 18, 144), 0);
+}
+
+TEST(DrawChartTest, CandlesOffHidesCandlesAndLabelsButNotTheRest) {
+    IndicatorToggles toggles;  // the start state
+    toggles.icbCan = false;
+    const platform::Bitmap bitmap = Draw(FlatWeeks(), 150, toggles);
+    EXPECT_EQ(CountColor(bitmap, clBlack, 71, 21, 436, 200), 0);
+    EXPECT_EQ(CountColor(bitmap, clRed, 71, 0, 436, 200), 0);
+    EXPECT_EQ(bitmap.Pixel(376, 35), clGreen);
+    EXPECT_GT(CountColor(bitmap, platform::clBlue, 72, 210, 436, 250), 0);  // volume bars
+}
+
+// A random walk with indicators, as a loaded stock has.
+market::Weeks WalkWeeks(unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> move(-40, 40);
+    std::uniform_int_distribution<int> volume(1000, 90000);
+    market::Weeks weeks;
+    int close = 1000;
+    for (int i = 1; i <= 150; ++i) {
+        market::TKabuSyu& w = weeks[i];
+        w.Date = "d" + std::to_string(i);
+        w.Open = close;
+        close = std::clamp(close + move(random), 800, 1200);
+        w.Close = close;
+        w.High = std::max(w.Open, w.Close) + 10;
+        w.Low = std::min(w.Open, w.Close) - 10;
+        w.Volume = volume(random);
+    }
+    return weeks;
+}
+
+TEST(DrawChartTest, HiddenWeeksLeaveNoTraceDuringAQuestion) {
+    const IndicatorToggles all{true, true, true, true, true, true, true, true};
+    market::Weeks weeks = WalkWeeks(7);
+    weeks[100].High = 1300;  // the extremes lie in shown weeks
+    weeks[101].Low = 700;
+    market::Weeks other = weeks;
+    for (int i = 141; i <= 150; ++i) {
+        other[i].Open = 1250 - 10 * (i - 141);
+        other[i].Close = 720 + 30 * (i - 141);
+        other[i].High = 1290;
+        other[i].Low = 710;
+        other[i].Volume = 5'000'000;
+        other[i].Date = "other";
+    }
+    market::ComputeIndicators(weeks);
+    market::ComputeIndicators(other);
+    const platform::Bitmap question = Draw(weeks, 140, all);
+    EXPECT_EQ(question, Draw(other, 140, all));
+    EXPECT_NE(Draw(weeks, 150, all), Draw(other, 150, all));
+
+    // Right of the divider only the grid, the frames, the silver leading spans
+    // and the last-close label of week 140 appear.
+    const int labelTop = PriceScale{1000, 200}.Y(weeks[140].Close) - 5;
+    for (int y = 0; y < 360; ++y) {
+        for (int x = 377; x < 450; ++x) {
+            const platform::Color c = question.Pixel(x, y);
+            const bool gridRow = (y >= 20 && y <= 170 && (y - 20) % 30 == 0) ||
+                                 (y >= 210 && y <= 242 && (y - 210) % 8 == 0) ||
+                                 (y >= 300 && y <= 340 && (y - 300) % 10 == 0);
+            const bool frame = y == 200 || y == 250 || y == 350 || y == 260 || y == 275 ||
+                               y == 290 || (x == 436 && y >= 260 && y < 290);
+            const bool label = x >= 383 && x < 383 + 30 && y >= labelTop && y < labelTop + 9;
+            const bool allowed = c == clWhite || c == platform::clSilver ||
+                                 (gridRow && c == clAqua) || (frame && x <= 436) || label;
+            ASSERT_TRUE(allowed) << x << "," << y;
+        }
+    }
+}
+
+TEST(DrawChartTest, NoTradedWeekGivesATitleOnlyPage) {
+    market::Weeks weeks = FlatWeeks();
+    for (int i = 90; i <= 150; ++i) {
+        weeks[i].Volume = 0;
+    }
+    BettingBoard board;
+    board.Bets[0][0] = 4;
+    platform::Bitmap bitmap;
+    EXPECT_EQ(DrawChart(bitmap, weeks, 150, IndicatorToggles{}, {"A", "B", "C"}, board),
+              ChartDrawn::TitleOnly);
+    EXPECT_EQ(bitmap.width(), 510);
+    EXPECT_EQ(bitmap.height(), 360);
+    EXPECT_GT(CountInk(bitmap, 4, 4, 200, 16), 0);
+    EXPECT_EQ(CountInk(bitmap, 0, 16, 510, 360), 0);  // no board either
+    EXPECT_EQ(board.BandWidth, 0);
+}
+
+TEST(DrawChartTest, EmptyDateOnTheLatestTradedWeekGivesATitleOnlyPageAfterTheSetup) {
+    market::Weeks weeks = FlatWeeks();
+    weeks[150].Volume = 0;
+    weeks[149].Date.clear();
+    BettingBoard board;
+    platform::Bitmap bitmap;
+    EXPECT_EQ(DrawChart(bitmap, weeks, 150, IndicatorToggles{}, {}, board), ChartDrawn::TitleOnly);
+    EXPECT_EQ(board.BandWidth, 100);
+    EXPECT_EQ(board.BasePrice, 600);
+    EXPECT_EQ(CountInk(bitmap, 0, 16, 510, 360), 0);
+}
+
+TEST(DrawChartTest, ShownWeeksOutsideTheSeriesDrawsNothing) {
+    for (const int shown : {0, -3, 151}) {
+        SCOPED_TRACE(shown);
+        platform::Bitmap bitmap(20, 10);
+        bitmap.SetPixel(3, 3, clRed);
+        const platform::Bitmap before = bitmap;
+        BettingBoard board;
+        board.BandWidth = 9;
+        EXPECT_EQ(DrawChart(bitmap, FlatWeeks(), shown, IndicatorToggles{}, {}, board),
+                  ChartDrawn::Nothing);
+        EXPECT_EQ(bitmap, before);
+        EXPECT_EQ(board.BandWidth, 9);
+    }
+}
+
+TEST(DrawChartTest, DrawingTwiceGivesTheSamePicture) {
+    market::Weeks weeks = WalkWeeks(11);
+    market::ComputeIndicators(weeks);
+    const IndicatorToggles all{true, true, true, true, true, true, true, true};
+    BettingBoard board;
+    board.Bets[0][1] = 2;
+    platform::Bitmap bitmap;
+    EXPECT_EQ(DrawChart(bitmap, weeks, 140, all, {"x", "y", "z"}, board), ChartDrawn::Complete);
+    const platform::Bitmap first = bitmap;
+    DrawChart(bitmap, weeks, 140, all, {"x", "y", "z"}, board);
+    EXPECT_EQ(bitmap, first);
+}
+
+TEST(DrawChartTest, TitleShowsTheDateOfTheLastShownWeek) {
+    market::Weeks weeks = FlatWeeks();
+    weeks[140].Date = "2008/10/06";
+    weeks[150].Date = "2008/12/15";
+    // Same title text drawn by hand is the reference.
+    const auto title = [&](int shown) {
+        platform::Bitmap bitmap = Draw(weeks, shown, NoToggles());
+        platform::Bitmap crop(440, 12);
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 440; ++x) {
+                crop.SetPixel(x, y, bitmap.Pixel(x + 4, y + 4));
+            }
+        }
+        return crop;
+    };
+    const auto expected = [](std::string_view date) {
+        platform::Bitmap bitmap(440, 12);
+        platform::Canvas canvas(bitmap);
+        canvas.font = {"ＭＳ ゴシック", 9, true, clBlack, platform::Charset::ShiftJis};
+        canvas.TextOut(0, 0, std::string("\x8F\x54\x91\xAB(") + std::string(date) + ")   ");
+        return bitmap;
+    };
+    EXPECT_EQ(title(140), expected("2008/10/06"));
+    EXPECT_EQ(title(150), expected("2008/12/15"));
+}
+
+}  // namespace
+}  // namespace velmora::chart

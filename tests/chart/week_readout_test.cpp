@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/chart_geometry.h"
+#include "chart/week_readout.h"
+#include "chart_test_support.h"
+#include "market/indicators.h"
+#include "platform/canvas.h"
+
+namespace velmora::chart {
+namespace {
+
+using platform::clGray;
+using testing::CountColor;
+using testing::FlatWeeks;
+
+TEST(ChartZoneTest, BoardFirstThenWeekColumnsThenBeside) {
+    struct Case {
+        int x, y;
+        ChartZone zone;
+    };
+    const std::vector<Case> cases{
+        {450, 20, ChartZone::Board},   {510, 200, ChartZone::Board},
+        {450, 19, ChartZone::Beside},  {450, 201, ChartZone::Beside},
+        {71, 0, ChartZone::WeekSlots}, {437, 359, ChartZone::WeekSlots},
+        {70, 100, ChartZone::Beside},  {438, 100, ChartZone::Beside},
+        {20, 300, ChartZone::Beside},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ZoneAt(c.x, c.y, 510), c.zone) << c.x << "," << c.y;
+    }
+}
+
+// What a readout of week w with its mark at markX looks like on a page of
+// colour page: the band, the mark, then the two lines written by hand.
+platform::Bitmap HandReadout(const market::TKabuSyu& w, int markX, platform::Color page) {
+    platform::Bitmap bitmap(510, 360);
+    platform::Canvas canvas(bitmap);
+    canvas.brush.color = page;
+    canvas.FillRect(0, 0, 510, 360);
+    canvas.brush.color = platform::clWhite;
+    canvas.FillRect(0, 251, 510, 295);
+    canvas.pen.color = clGray;
+    canvas.MoveTo(markX, 261);
+    canvas.LineTo(markX, 271);
+    canvas.font = {"ＭＳ ゴシック", 9, true, platform::clBlue, platform::Charset::ShiftJis};
+    const auto n = [](std::int32_t v) { return std::to_string(v); };
+    // 始 高 安 / 終 出 前 in Shift-JIS.
+    canvas.TextOut(
+        80, 260,
+        w.Date + " \x8E\x6E " + n(w.Open) + " \x8D\x82 " + n(w.High) + " \x88\xC0 " + n(w.Low));
+    canvas.TextOut(80, 272,
+                   std::string(10, ' ') + " \x8F\x49 " + n(w.Close) + " \x8F\x6F " + n(w.Volume) +
+                       " \x91\x4F " + n(w.Change));
+    return bitmap;
+}
+
+TEST(WeekReadoutTest, ColumnUnderThePointerSelectsTheWeek) {
+    struct Case {
+        int X;
+        int shown;
+        int week;  // 0: nothing drawn
+    };
+    const std::vector<Case> cases{
+        {71, 150, 90},   {76, 150, 90}, {77, 150, 91}, {376, 140, 140},
+        {436, 150, 150}, {377, 140, 0}, {437, 150, 0}, {200, 89, 0},
+    };
+    market::Weeks weeks = FlatWeeks();
+    for (int i = 90; i <= 150; ++i) {
+        weeks[i].Open = 500 + i;  // tells the weeks apart
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "X " << c.X << " shown " << c.shown);
+        platform::Bitmap bitmap(510, 360);
+        const platform::Bitmap blank = bitmap;
+        EXPECT_EQ(WeekReadout(bitmap, c.X, weeks, c.shown), c.week != 0);
+        if (c.week == 0) {
+            EXPECT_EQ(bitmap, blank);
+        } else {
+            EXPECT_EQ(bitmap, HandReadout(weeks[c.week], VertexX(c.week), platform::clWhite));
+        }
+    }
+}
+
+TEST(WeekReadoutTest, MarkIsTenPixelsUnderTheColumnAndTextCoversIt) {
+    const market::Weeks weeks = FlatWeeks();
+    struct Case {
+        int X;
+        int markX;
+        int markPixels;  // visible where the text does not cover it
+    };
+    for (const Case c : {Case{71, 74, 10}, Case{436, 434, 10}, Case{150, 152, 0}}) {
+        SCOPED_TRACE(c.X);
+        platform::Bitmap bitmap(510, 360);
+        WeekReadout(bitmap, c.X, weeks, 150);
+        EXPECT_EQ(CountColor(bitmap, clGray, 0, 251, 510, 295), c.markPixels);
+        EXPECT_EQ(CountColor(bitmap, clGray, c.markX, 261, c.markX + 1, 271), c.markPixels);
+    }
+}
+
+TEST(WeekReadoutTest, TwoLinesOfFiguresOverAWhiteBand) {
+    market::Weeks weeks = FlatWeeks();
+    market::TKabuSyu& w = weeks[120];
+    w.Date = "2008/03/10";
+    w.Open = 1000;
+    w.High = 1100;
+    w.Low = 950;
+    w.Close = 980;
+    w.Volume = 123456;
+    w.Change = -25;
+
+    platform::Bitmap bitmap(510, 360);
+    platform::Canvas grey(bitmap);
+    grey.brush.color = platform::clSilver;
+    grey.FillRect(0, 0, 510, 360);
+    ASSERT_TRUE(WeekReadout(bitmap, 71 + 6 * 30 + 2, weeks, 150));
+    EXPECT_EQ(bitmap, HandReadout(w, 254, platform::clSilver));
+
+    // The same texts spelt out, with the minus sign of the change.
+    platform::Bitmap expected(510, 360);
+    platform::Canvas canvas(expected);
+    canvas.brush.color = platform::clSilver;
+    canvas.FillRect(0, 0, 510, 360);
+    canvas.brush.color = platform::clWhite;
+    canvas.FillRect(0, 251, 510, 295);
+    canvas.font = {"ＭＳ ゴシック", 9, true, platform::clBlue, platform::Charset::ShiftJis};
+    canvas.TextOut(80, 260, "2008/03/10 \x8E\x6E 1000 \x8D\x82 1100 \x88\xC0 950");
+    canvas.TextOut(80, 272, "           \x8F\x49 980 \x8F\x6F 123456 \x91\x4F -25");
+    EXPECT_EQ(bitmap, expected);
+}
+
+TEST(WeekReadoutTest, RedrawGivesTheDeviationPanelBack) {
+    market::Weeks weeks = FlatWeeks();
+    for (int i = 90; i <= 150; ++i) {
+        weeks[i].Close = 600 + 5 * (i % 7);
+        weeks[i].ShortAverage = i % 9 == 0 ? 0 : 650;  // gaps too; never on a grid row
+        weeks[i].LongAverage = 590;
+    }
+    for (const int shown : {140, 150}) {
+        SCOPED_TRACE(shown);
+        const IndicatorToggles toggles;
+        BettingBoard board;
+        platform::Bitmap chart;
+        DrawChart(chart, weeks, shown, toggles, {}, board);
+        platform::Bitmap bitmap = chart;
+        ASSERT_TRUE(WeekReadout(bitmap, 100, weeks, shown));
+        ASSERT_NE(bitmap, chart);
+        RedrawDeviationPanel(bitmap, weeks, shown, toggles);
+        // The grid lines of the redraw stop at 430 instead of 436.
+        for (const int y : {260, 275, 290}) {
+            for (int x = 430; x < 436; ++x) {
+                EXPECT_EQ(bitmap.Pixel(x, y), platform::clWhite) << x << "," << y;
+                bitmap.SetPixel(x, y, chart.Pixel(x, y));
+            }
+        }
+        EXPECT_EQ(bitmap, chart);
+    }
+}
+
+TEST(WeekReadoutTest, RedrawUsesTheBoxesTickedNowAndNoCurveBeforeWeek90) {
+    market::Weeks weeks = FlatWeeks();
+    for (int i = 90; i <= 150; ++i) {
+        weeks[i].ShortAverage = 700;  // y 270
+        weeks[i].LongAverage = 600;   // y 275 + round(-50 * 50 / 650) = 271
+    }
+    IndicatorToggles longOnly = testing::NoToggles();
+    longOnly.icbIdo25 = true;
+    platform::Bitmap bitmap(510, 360);
+    RedrawDeviationPanel(bitmap, weeks, 150, longOnly);
+    EXPECT_EQ(CountColor(bitmap, platform::clBlue, 0, 251, 510, 295), 0);
+    EXPECT_EQ(bitmap.Pixel(200, 271), platform::clRed);
+
+    platform::Bitmap early(510, 360);
+    RedrawDeviationPanel(early, weeks, 60, IndicatorToggles{});
+    EXPECT_EQ(CountColor(early, platform::clRed, 0, 251, 510, 295), 0);
+    EXPECT_EQ(CountColor(early, platform::clGreen, 65, 275, 430, 276), 430 - 65);
+}
+
+}  // namespace
+}  // namespace velmora::chart
