@@ -1,0 +1,29 @@
+#include <ostream>
+
+#include "platform/program_paths.h"
+#include "tools/velmora-data/commands.h"
+#include "tools/velmora-data/data_check.h"
+
+namespace velmora::tools {
+
+int RunCheck(std::span<const std::string_view> args, CommandIo io) {
+    if (args.size() > 1 || (!args.empty() && args[0].starts_with("--"))) {
+        io.err << "usage: velmora-data check [DATA_DIR]\n";
+        return 2;
+    }
+    const std::filesystem::path dataDir =
+        args.empty() ? platform::DataDir() : std::filesystem::path(args[0]);
+    const DataCheck check = CheckDataFolder(dataDir);
+    PrintProblems(check.problems, io.out);
+    const std::string folder = DisplayPath(dataDir.string());
+    if (!check.problems.empty()) {
+        io.out << check.problems.size() << (check.problems.size() == 1 ? " problem" : " problems")
+               << " in " << folder << '\n';
+        return 1;
+    }
+    io.out << "No problems: " << check.stocks << " stocks and " << check.weeklyFiles
+           << " weekly files in " << folder << '\n';
+    return 0;
+}
+
+}  // namespace velmora::tools
