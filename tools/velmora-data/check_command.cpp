@@ -1,10 +1,18 @@
 #include <ostream>
+#include <string>
 
 #include "platform/program_paths.h"
 #include "tools/velmora-data/commands.h"
 #include "tools/velmora-data/data_check.h"
 
 namespace velmora::tools {
+namespace {
+
+std::string Count(std::size_t n, std::string_view thing) {
+    return std::to_string(n) + " " + std::string(thing) + (n == 1 ? "" : "s");
+}
+
+}  // namespace
 
 int RunCheck(std::span<const std::string_view> args, CommandIo io) {
     if (args.size() > 1 || (!args.empty() && args[0].starts_with("--"))) {
@@ -21,8 +29,9 @@ int RunCheck(std::span<const std::string_view> args, CommandIo io) {
                << " in " << folder << '\n';
         return 1;
     }
-    io.out << "No problems: " << check.stocks << " stocks and " << check.weeklyFiles
-           << " weekly files in " << folder << '\n';
+    io.out << "No problems: " << Count(static_cast<std::size_t>(check.stocks), "stock") << " and "
+           << Count(static_cast<std::size_t>(check.weeklyFiles), "weekly file") << " in " << folder
+           << '\n';
     return 0;
 }
 

@@ -129,6 +129,10 @@ std::optional<DateReading> ReadDateText(std::string_view text, std::string& why)
     } else if (n == 3 && tokens[0].kind == Token::Month && IsSmall(tokens[1]) &&
                IsYear(tokens[2])) {
         date = MakeDate(FullYear(tokens[2]), tokens[0].value, tokens[1].value);
+    } else if (n == 3 && IsSmall(tokens[0]) && IsSmall(tokens[1]) && IsYear(tokens[2]) &&
+               WithoutTime(text).find('.') != std::string_view::npos) {
+        // Dotted dates are written day first wherever they are used.
+        date = MakeDate(FullYear(tokens[2]), tokens[1].value, tokens[0].value);
     } else if (n == 3 && IsSmall(tokens[0]) && IsSmall(tokens[1]) && IsYear(tokens[2])) {
         DateReading reading{.yearLast = true,
                             .first = tokens[0].value,

@@ -23,8 +23,8 @@ struct DateReading {
 
 // Reads the date forms price sites use: 2004-08-19, 2004/8/19, 2004.08.19,
 // 20040819, 2004年8月19日, 19-Sep-03, 19 September 2003, Sep 19, 2003,
-// 2003-Sep-19, 09/19/2003, 19.09.2003; a weekday name or a time of day is
-// ignored. Two-digit years 00-68 are 2000-2068, 69-99 are 1969-1999.
+// 2003-Sep-19, 09/19/2003, 19.09.2003 (dotted dates are day first); a weekday
+// name or a time of day is ignored. Two-digit years 00-68 are 2000-2068, 69-99 are 1969-1999.
 // Returns nothing and sets why when the text is not such a date.
 std::optional<DateReading> ReadDateText(std::string_view text, std::string& why);
 
