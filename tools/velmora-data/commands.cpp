@@ -25,6 +25,15 @@ constexpr std::array kCommands{
             "Reads MMst.dat and every weekly file it names as the game does and lists\n"
             "every problem with file and line. Exit status 1 when there is any.",
             RunCheck},
+    Command{"chart",
+            "velmora-data chart WEEKLY_FILE -o OUT.png [--shown N] [--indicators LIST] "
+            "[--stock TEXT]",
+            "Loads a weekly price file as the game does and draws the game screen's\n"
+            "510 x 360 chart of it with empty stakes into a PNG file. N is the last shown\n"
+            "week (default 140). LIST names the ticked boxes: candles, short, long,\n"
+            "ichimoku, vr, rsi, psycho, sk, comma-separated, or none (default\n"
+            "candles,short,long,ichimoku). TEXT follows the date in the title.",
+            RunChart},
 };
 
 void PrintHelp(std::ostream& out) {

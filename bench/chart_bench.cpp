@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "chart/draw_chart.h"
+#include "market/indicators.h"
+#include "platform/bitmap.h"
+
+namespace {
+
+using namespace velmora;
+
+// 150 weeks of a random walk around 1000 with indicators, like a loaded stock.
+market::Weeks RandomWalkWeeks() {
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<int> move(-60, 60);
+    std::uniform_int_distribution<int> spread(5, 40);
+    std::uniform_int_distribution<int> volume(5000, 400000);
+    market::Weeks weeks;
+    int close = 1000;
+    for (int i = 1; i <= market::kWeekCount; ++i) {
+        market::TKabuSyu& w = weeks[i];
+        w.Date = "2008/" + std::to_string(1 + i % 12) + "/" + std::to_string(1 + i % 28);
+        w.Open = close;
+        close = std::max(100, close + move(random));
+        w.Close = close;
+        w.High = std::max(w.Open, w.Close) + spread(random);
+        w.Low = std::min(w.Open, w.Close) - spread(random);
+        w.Volume = volume(random);
+    }
+    market::ComputeIndicators(weeks);
+    return weeks;
+}
+
+// The whole chart with every indicator on, after the answer: all 61 weeks,
+// all lines, the cloud, and a winning cell in every board column.
+void BM_DrawChartAllToggles(benchmark::State& state) {
+    const market::Weeks weeks = RandomWalkWeeks();
+    const chart::IndicatorToggles all{true, true, true, true, true, true, true, true};
+    const chart::StockTitle title{"7203", "\x83\x67\x83\x88\x83\x5E", "\x93\x8C\x8F\xD8"};
+    chart::BettingBoard board;
+    board.Bets[0][2] = 3;
+    board.Bets[1][1] = 2;
+    board.Bets[2][0] = 1;
+    platform::Bitmap bitmap;
+    chart::DrawChart(bitmap, weeks, 150, all, title, board);
+    board.SettleBets(weeks[150].Close);
+    for (auto _ : state) {
+        chart::DrawChart(bitmap, weeks, 150, all, title, board);
+        benchmark::DoNotOptimize(bitmap.indices().data());
+    }
+}
+BENCHMARK(BM_DrawChartAllToggles)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

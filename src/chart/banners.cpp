@@ -1,0 +1,34 @@
+#include "chart/banners.h"
+
+#include <string_view>
+
+#include "chart/chart_geometry.h"
+#include "chart/chart_text.h"
+#include "platform/canvas.h"
+
+namespace velmora::chart {
+
+namespace {
+
+void ShowBanner(platform::Bitmap& bitmap, int x, std::string_view text, int screenWidth,
+                int screenHeight) {
+    bitmap.SetSize(kChartWidth, kChartHeight);
+    platform::Canvas canvas(bitmap);
+    canvas.brush.color = platform::clWhite;
+    // The screen is larger than the bitmap, so the whole bitmap turns white.
+    canvas.FillRect(0, 0, screenWidth, screenHeight);
+    SetChartFont(canvas, 16, platform::clBlue);
+    canvas.TextOut(x, screenHeight / 3, text);
+}
+
+}  // namespace
+
+void ShowDrawingBanner(platform::Bitmap& ChartBitmap, int screenWidth, int screenHeight) {
+    ShowBanner(ChartBitmap, 40, "Now Chart Drawing...", screenWidth, screenHeight);
+}
+
+void ShowGameOverBanner(platform::Bitmap& ChartBitmap, int screenWidth, int screenHeight) {
+    ShowBanner(ChartBitmap, 140, kGameOverText, screenWidth, screenHeight);
+}
+
+}  // namespace velmora::chart

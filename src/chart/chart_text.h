@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+
+namespace velmora::chart {
+
+// The chart's own Japanese texts as Shift-JIS bytes, the character set every
+// chart font is set to.
+inline constexpr std::string_view kTitleOpen = "\x8F\x54\x91\xAB(";  // "週足("
+inline constexpr std::string_view kLabelOpen = " \x8E\x6E ";         // " 始 "
+inline constexpr std::string_view kLabelHigh = " \x8D\x82 ";         // " 高 "
+inline constexpr std::string_view kLabelLow = " \x88\xC0 ";          // " 安 "
+inline constexpr std::string_view kLabelClose = " \x8F\x49 ";        // " 終 "
+inline constexpr std::string_view kLabelVolume = " \x8F\x6F ";       // " 出 "
+inline constexpr std::string_view kLabelChange = " \x91\x4F ";       // " 前 "
+inline constexpr std::string_view kHiraganaA = "\x82\xA0";           // "あ", measures a line
+inline constexpr std::string_view kGameOverText =
+    "\x81\x99\x81\x99\x81\x99Game Over\x81\x99\x81\x99\x81\x99";  // "☆☆☆Game Over☆☆☆"
+
+// The face every chart text uses.
+inline constexpr std::string_view kChartFace = "ＭＳ ゴシック";
+
+// value right-aligned in width characters, like "%8d"; "%d" for width 0.
+std::string FormatInt(std::int64_t value, int width = 0);
+
+// Sets the chart face, Shift-JIS, bold, at size points in color.
+void SetChartFont(platform::Canvas& canvas, int points, platform::Color color);
+
+}  // namespace velmora::chart

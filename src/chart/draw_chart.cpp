@@ -1,0 +1,72 @@
+#include "chart/draw_chart.h"
+
+#include "chart/chart_geometry.h"
+#include "chart/chart_input.h"
+#include "chart/chart_text.h"
+#include "chart/ichimoku_overlay.h"
+#include "chart/lower_panels.h"
+#include "chart/price_panel.h"
+#include "platform/canvas.h"
+
+namespace velmora::chart {
+
+namespace {
+
+// The latest week of the window with a volume, 0 for none.
+int LatestTradedWeek(const market::Weeks& weeks) {
+    for (int week = kLastChartWeek; week >= kFirstChartWeek; --week) {
+        if (weeks[week].Volume > 0) {
+            return week;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+ChartDrawn DrawChart(platform::Bitmap& ChartBitmap, const market::Weeks& weeks, int ShownWeeks,
+                     const IndicatorToggles& toggles, const StockTitle& title,
+                     BettingBoard& board) {
+    // Before any question is loaded ShownWeeks is 0; a check box toggled then
+    // must not draw a week that does not exist.
+    if (ShownWeeks < 1 || ShownWeeks > kLastChartWeek) {
+        return ChartDrawn::Nothing;
+    }
+    ChartBitmap.SetSize(kChartWidth, kChartHeight);
+    platform::Canvas canvas(ChartBitmap);
+    canvas.brush.color = platform::clWhite;
+    canvas.FillRect(0, 0, kChartWidth, kChartHeight);
+    SetChartFont(canvas, 7, platform::clBlack);
+
+    board.SetupBands(weeks);
+    const LabelWeeks labels = FindLabelWeeks(weeks, ShownWeeks);
+    DrawTitle(canvas, weeks, ShownWeeks, title);
+
+    const int traded = LatestTradedWeek(weeks);
+    if (traded == 0 || weeks[traded].Date.empty()) {
+        return ChartDrawn::TitleOnly;
+    }
+
+    const ChartInput in{weeks, ShownWeeks, toggles, PriceScale{board.BasePrice, board.BandWidth}};
+    // The overlay goes first so that frames and grid lines cross over it.
+    if (toggles.icbHitomoku) {
+        DrawIchimokuOverlay(canvas, in);
+    }
+    DrawPricePanelFrame(canvas, in.scale);
+    DrawLowerPanelFrames(canvas);
+    DrawMovingAverages(canvas, in);
+    if (toggles.icbCan) {
+        DrawCandles(canvas, in);
+        DrawPriceLabels(canvas, in, labels);
+    }
+    DrawVolumeBars(canvas, in);
+    DrawDeviationLines(canvas, in);
+    DrawOscillatorLines(canvas, in);
+    // Nothing drawn before may cover the title.
+    canvas.brush.color = platform::clWhite;
+    DrawTitle(canvas, weeks, ShownWeeks, title);
+    DrawBetBoard(ChartBitmap, board);
+    return ChartDrawn::Complete;
+}
+
+}  // namespace velmora::chart

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "chart/chart_input.h"
+#include "platform/canvas.h"
+
+namespace velmora::chart {
+
+// The last week the leading spans are drawn to: 5 weeks into the hidden
+// stretch of a question, never past week 150.
+int LeadingSpanEnd(int ShownWeeks);
+
+// Leading spans with their hatched cloud, conversion line, base line and
+// lagging span; the pen is solid again afterwards.
+void DrawIchimokuOverlay(platform::Canvas& canvas, const ChartInput& in);
+
+}  // namespace velmora::chart

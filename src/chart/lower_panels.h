@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "chart/chart_input.h"
+#include "platform/canvas.h"
+
+namespace velmora::chart {
+
+// Frames, grids and scale labels of the volume, deviation and oscillator
+// panels, in that order.
+void DrawLowerPanelFrames(platform::Canvas& canvas);
+
+// The volume scale from the shown weeks, its two labels and the bars.
+void DrawVolumeBars(platform::Canvas& canvas, const ChartInput& in);
+
+// Deviation of the close from the short and long moving average, as ticked.
+void DrawDeviationLines(platform::Canvas& canvas, const ChartInput& in);
+
+// Psychological line, VR, RSI, SK and SD, as ticked, in that order.
+void DrawOscillatorLines(platform::Canvas& canvas, const ChartInput& in);
+
+// y of a week's deviation from average in the deviation panel, nothing when
+// the average or the close is missing.
+std::optional<int> DeviationY(const market::Weeks& weeks, int week, std::int32_t average);
+
+// y of an oscillator percentage: 350 for 0, 300 for 100; nothing below 0.
+std::optional<int> OscillatorY(std::int32_t value);
+
+}  // namespace velmora::chart

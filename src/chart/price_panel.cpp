@@ -1,0 +1,142 @@
+#include "chart/price_panel.h"
+
+#include <optional>
+#include <string>
+
+#include "chart/chart_geometry.h"
+#include "chart/chart_text.h"
+#include "chart/line_series.h"
+
+namespace velmora::chart {
+
+using platform::Canvas;
+
+void DrawTitle(Canvas& canvas, const market::Weeks& weeks, int ShownWeeks,
+               const StockTitle& title) {
+    canvas.font.size = 9;
+    canvas.font.color = platform::clBlack;
+    std::string text(kTitleOpen);
+    text += weeks[ShownWeeks].Date;
+    text += ") ";
+    text += title.StockField1;
+    text += ' ';
+    text += title.StockField2;
+    text += ' ';
+    text += title.StockField5;
+    canvas.TextOut(4, 4, text);
+    canvas.font.size = 7;
+}
+
+void DrawPricePanelFrame(Canvas& canvas, const PriceScale& scale) {
+    canvas.brush.color = platform::clWhite;
+    canvas.pen.color = platform::clBlue;
+    canvas.MoveTo(70, 20);
+    canvas.LineTo(70, 200);
+    canvas.LineTo(436, 200);
+
+    // Where the hidden weeks of a question begin; drawn in every state.
+    canvas.pen.color = platform::clGreen;
+    canvas.MoveTo(376, 20);
+    canvas.LineTo(376, 200);
+
+    // The grid lines are the band boundaries of the betting board beside it.
+    for (int k = 0; k <= 6; ++k) {
+        const int y = 20 + 30 * k;
+        const std::int64_t price =
+            std::int64_t{scale.BasePrice} + std::int64_t{3 - k} * scale.BandWidth;
+        canvas.font.color = platform::clBlack;
+        canvas.TextOut(4, y - 5, FormatInt(price, 8));
+        canvas.pen.color = platform::clAqua;
+        canvas.MoveTo(65, y);
+        canvas.LineTo(k < 6 ? 436 : 69, y);
+    }
+}
+
+void DrawMovingAverages(Canvas& canvas, const ChartInput& in) {
+    const auto series = [&](std::int32_t market::TKabuSyu::*field) {
+        return [&in, field](int week) -> std::optional<int> {
+            const std::int32_t value = in.weeks[week].*field;
+            return value > 0 ? std::optional<int>(in.scale.Y(value)) : std::nullopt;
+        };
+    };
+    if (in.toggles.icbIdo5) {
+        canvas.pen.color = platform::clBlue;
+        DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(),
+                       series(&market::TKabuSyu::ShortAverage));
+    }
+    if (in.toggles.icbIdo25) {
+        canvas.pen.color = platform::clRed;
+        DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(),
+                       series(&market::TKabuSyu::LongAverage));
+    }
+}
+
+void DrawCandles(Canvas& canvas, const ChartInput& in) {
+    for (int week = kFirstChartWeek; week <= in.lastShown(); ++week) {
+        const market::TKabuSyu& w = in.weeks[week];
+        if (w.Open <= 0) {
+            continue;
+        }
+        const int left = SlotLeft(week);
+        const int yHigh = in.scale.Y(w.High);
+        const int yLow = in.scale.Y(w.Low);
+        const int yOpen = in.scale.Y(w.Open);
+        const int yClose = in.scale.Y(w.Close);
+        canvas.pen.color = platform::clBlack;
+        canvas.MoveTo(WickX(week), yHigh);
+        canvas.LineTo(WickX(week), yLow);
+        // Decided on screen positions: a week whose open and close share a
+        // row gets a flat mark even when the prices differ.
+        if (yOpen < yClose) {
+            canvas.brush.color = platform::clBlack;
+            canvas.Rectangle(left, yOpen, left + 5, yClose + 1);
+        } else if (yOpen == yClose) {
+            canvas.MoveTo(left, yOpen);
+            canvas.LineTo(left + 5, yOpen);
+        } else {
+            canvas.brush.color = platform::clWhite;
+            canvas.Rectangle(left, yClose, left + 5, yOpen + 1);
+        }
+        canvas.brush.color = platform::clWhite;
+    }
+}
+
+LabelWeeks FindLabelWeeks(const market::Weeks& weeks, int ShownWeeks) {
+    LabelWeeks labels;
+    std::int32_t highest = 0;
+    std::int32_t lowest = 999999999;
+    for (int week = kFirstChartWeek; week <= kLastChartWeek && week <= ShownWeeks; ++week) {
+        const market::TKabuSyu& w = weeks[week];
+        if (w.Open <= 0) {
+            continue;
+        }
+        if (w.High > highest) {
+            highest = w.High;
+            labels.high = week;
+        }
+        if (w.Low < lowest) {
+            lowest = w.Low;
+            labels.low = week;
+        }
+        labels.last = week;
+    }
+    return labels;
+}
+
+void DrawPriceLabels(Canvas& canvas, const ChartInput& in, const LabelWeeks& labels) {
+    canvas.font.color = platform::clRed;
+    if (labels.high != 0) {
+        const market::TKabuSyu& w = in.weeks[labels.high];
+        canvas.TextOut(SlotLeft(labels.high), in.scale.Y(w.High) - 15, FormatInt(w.High));
+    }
+    if (labels.low != 0) {
+        const market::TKabuSyu& w = in.weeks[labels.low];
+        canvas.TextOut(SlotLeft(labels.low), in.scale.Y(w.Low) + 7, FormatInt(w.Low));
+    }
+    if (labels.last != 0) {
+        const market::TKabuSyu& w = in.weeks[labels.last];
+        canvas.TextOut(SlotLeft(labels.last) + 12, in.scale.Y(w.Close) - 5, FormatInt(w.Close));
+    }
+}
+
+}  // namespace velmora::chart

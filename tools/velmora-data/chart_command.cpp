@@ -1,0 +1,144 @@
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "chart/draw_chart.h"
+#include "market/indicators.h"
+#include "market/weekly_file.h"
+#include "platform/encoding.h"
+#include "platform/errors.h"
+#include "platform/png_writer.h"
+#include "tools/velmora-data/commands.h"
+
+namespace velmora::tools {
+namespace {
+
+constexpr std::string_view kChartUsage =
+    "usage: velmora-data chart WEEKLY_FILE -o OUT.png [--shown N] [--indicators LIST] "
+    "[--stock TEXT]\n";
+
+// Ticks the boxes named in a comma list; "none" ticks none. Nothing for an
+// unknown name.
+std::optional<chart::IndicatorToggles> ParseIndicators(std::string_view list) {
+    chart::IndicatorToggles toggles{false, false, false, false, false, false, false, false};
+    if (list == "none") {
+        return toggles;
+    }
+    struct Name {
+        std::string_view name;
+        bool chart::IndicatorToggles::*box;
+    };
+    constexpr Name kNames[] = {
+        {"candles", &chart::IndicatorToggles::icbCan},
+        {"short", &chart::IndicatorToggles::icbIdo5},
+        {"long", &chart::IndicatorToggles::icbIdo25},
+        {"ichimoku", &chart::IndicatorToggles::icbHitomoku},
+        {"psycho", &chart::IndicatorToggles::icbSai},
+        {"vr", &chart::IndicatorToggles::icbVR},
+        {"rsi", &chart::IndicatorToggles::icbRSI},
+        {"sk", &chart::IndicatorToggles::icbSK},
+    };
+    while (true) {
+        const auto comma = list.find(',');
+        const std::string_view item = list.substr(0, comma);
+        bool known = false;
+        for (const Name& n : kNames) {
+            if (n.name == item) {
+                toggles.*n.box = true;
+                known = true;
+            }
+        }
+        if (!known) {
+            return std::nullopt;
+        }
+        if (comma == std::string_view::npos) {
+            return toggles;
+        }
+        list.remove_prefix(comma + 1);
+    }
+}
+
+std::optional<int> ParseShown(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 150) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+int RunChart(std::span<const std::string_view> args, CommandIo io) {
+    std::optional<std::string_view> input;
+    std::optional<std::string_view> output;
+    int shown = 140;
+    chart::IndicatorToggles toggles;
+    std::string stock;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "-o" && hasValue) {
+            output = args[++i];
+        } else if (arg == "--shown" && hasValue) {
+            const auto value = ParseShown(args[++i]);
+            if (!value) {
+                io.err << "velmora-data: --shown takes a week from 1 to 150\n" << kChartUsage;
+                return 2;
+            }
+            shown = *value;
+        } else if (arg == "--indicators" && hasValue) {
+            const auto value = ParseIndicators(args[++i]);
+            if (!value) {
+                io.err << "velmora-data: --indicators takes a comma list of candles, short, "
+                          "long, ichimoku, vr, rsi, psycho, sk, or none\n"
+                       << kChartUsage;
+                return 2;
+            }
+            toggles = *value;
+        } else if (arg == "--stock" && hasValue) {
+            try {
+                // The title shows master-list bytes, which are Shift-JIS.
+                stock = platform::Utf8ToCp932(args[++i]);
+            } catch (const platform::Error& e) {
+                io.err << "velmora-data: --stock: " << e.what() << '\n';
+                return 2;
+            }
+        } else if (!input && !arg.starts_with("-")) {
+            input = arg;
+        } else {
+            io.err << kChartUsage;
+            return 2;
+        }
+    }
+    if (!input || !output) {
+        io.err << kChartUsage;
+        return 2;
+    }
+
+    market::Weeks weeks;
+    try {
+        market::LoadWeeklyFile(std::filesystem::path(*input), weeks);
+    } catch (const platform::Error& e) {
+        io.err << "velmora-data: " << e.what() << '\n';
+        return 1;
+    }
+    market::ComputeIndicators(weeks);
+
+    // The board of a chart with no question open: empty stakes.
+    chart::BettingBoard board;
+    platform::Bitmap bitmap(chart::kChartWidth, chart::kChartHeight);
+    chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""}, board);
+    try {
+        platform::WritePng(bitmap, std::filesystem::path(*output));
+    } catch (const platform::Error& e) {
+        io.err << "velmora-data: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace velmora::tools
