@@ -1,7 +1,7 @@
 #include "game/csv_export.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "platform/atomic_file.h"
 
@@ -13,13 +13,13 @@ constexpr std::string_view kHeader =
     "\x93\xfa\x95\x74,\x8e\x6e,\x8d\x82,\x88\xc0,\x8f\x49,\x8f\x6f\x97\x88,"
     "\x92\xb2\x90\xae\x8c\x57\x90\x94";
 
-// Up to 15 significant digits, no trailing zeros, always a dot: 1.0 gives "1".
+// Up to 15 significant digits, no trailing zeros, and always a dot whatever
+// the locale: 1.0 gives "1".
 std::string FactorText(double factor) {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", factor);
-    std::string text(buffer);
-    std::replace(text.begin(), text.end(), ',', '.');  // in case a C locale was set
-    return text;
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, factor, std::chars_format::general, 15);
+    return std::string(buffer, result.ptr);
 }
 
 }  // namespace
