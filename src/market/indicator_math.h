@@ -26,6 +26,10 @@ inline std::int32_t Narrow(std::int64_t value) {
 
 // A price of an earlier week on the scale of the anchor week.
 inline std::int32_t Adjusted(std::int32_t price, double factor) {
+    // Loaded series have every factor 1.0; skip the rounding that cannot change anything.
+    if (factor == 1.0) {
+        return price;
+    }
     return RoundToInt32(static_cast<double>(price) * factor);
 }
 

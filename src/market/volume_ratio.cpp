@@ -21,8 +21,8 @@ void ComputeVolumeRatio(Weeks& weeks) {
             total += week.Volume;
         }
         if (total > 0) {
-            const double ratio =
-                (static_cast<double>(up) + static_cast<double>(flat) / 2.0) / static_cast<double>(total);
+            const double ratio = (static_cast<double>(up) + static_cast<double>(flat) / 2.0) /
+                                 static_cast<double>(total);
             weeks[w].VolumeRatio = detail::RoundToInt32(ratio * 100.0);
         }
     }

@@ -23,13 +23,12 @@ std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir,
 }
 
 void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks) {
-    const platform::StringList lines = platform::SplitTextLines(text);
+    const std::vector<std::string_view> lines = platform::SplitTextLineViews(text);
     weeks.ClearWeeks();
 
     std::vector<std::string_view> fields;
     int slot = kWeekCount;
-    for (int index = static_cast<int>(lines.size()) - 1; index >= 0 && slot >= 1;
-         --index, --slot) {
+    for (int index = static_cast<int>(lines.size()) - 1; index >= 0 && slot >= 1; --index, --slot) {
         // The context is built only on failure: this loop runs for every question.
         try {
             platform::SplitCommaFieldViews(lines[static_cast<std::size_t>(index)], fields);

@@ -6,14 +6,12 @@
 
 namespace velmora::market {
 
-std::size_t Weeks::Slot(int week) {
-    if (week < 1 || week > kWeekCount) {
-        throw platform::ListIndexError("Week index out of range",
-                                       {.text = std::to_string(week)});
-    }
-    return static_cast<std::size_t>(week - 1);
+void Weeks::ThrowBadIndex(int week) {
+    throw platform::ListIndexError("Week index out of range", {.text = std::to_string(week)});
 }
 
-void Weeks::ClearWeeks() { slots_.fill(TKabuSyu{}); }
+void Weeks::ClearWeeks() {
+    slots_.fill(TKabuSyu{});
+}
 
 }  // namespace velmora::market

@@ -41,7 +41,7 @@ struct TKabuSyu {
 
 // The 150 weeks of one stock, indexed 1 to 150, oldest first.
 class Weeks {
-public:
+  public:
     // Slot access; an index outside 1..150 is a programming error and throws
     // ListIndexError.
     TKabuSyu& operator[](int week) { return slots_[Slot(week)]; }
@@ -50,8 +50,14 @@ public:
     // Empties every slot: empty date, zeros, factor 1.0.
     void ClearWeeks();
 
-private:
-    static std::size_t Slot(int week);
+  private:
+    static std::size_t Slot(int week) {
+        if (week < 1 || week > kWeekCount) [[unlikely]] {
+            ThrowBadIndex(week);
+        }
+        return static_cast<std::size_t>(week - 1);
+    }
+    [[noreturn]] static void ThrowBadIndex(int week);
 
     std::array<TKabuSyu, kWeekCount> slots_{};
 };

@@ -4,7 +4,9 @@
 
 namespace velmora::master {
 
-bool HasMark(std::string_view line, char mark) { return !line.empty() && line.front() == mark; }
+bool HasMark(std::string_view line, char mark) {
+    return !line.empty() && line.front() == mark;
+}
 
 std::string RewriteMark(std::string_view line, char mark) {
     std::string rewritten(1, mark);

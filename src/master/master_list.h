@@ -30,7 +30,7 @@ std::string RewriteMark(std::string_view line, char mark);
 // The lines of the master list file, in file order; a line's position from 0
 // is the stock's row number. Lines are never added, removed or reordered.
 class MasterList {
-public:
+  public:
     MasterList() = default;
     explicit MasterList(platform::StringList lines) : lines_(std::move(lines)) {}
 
@@ -53,7 +53,7 @@ public:
 
     const platform::StringList& Lines() const { return lines_; }
 
-private:
+  private:
     platform::StringList lines_;
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 // Owns a POSIX file descriptor.
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -32,7 +32,7 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -61,8 +61,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     const std::filesystem::path temporary = folder / TemporaryName();
 
-    FileDescriptor out(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (out.get() < 0) {
         Fail(file, "cannot create a temporary file");
     }

@@ -26,8 +26,7 @@ namespace velmora::platform {
 template <typename Fields>
 const typename Fields::value_type& FieldAt(const Fields& fields, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= fields.size()) {
-        throw ListIndexError("The line has too few fields (" + std::to_string(fields.size()) +
-                                 ")",
+        throw ListIndexError("The line has too few fields (" + std::to_string(fields.size()) + ")",
                              {.field = index});
     }
     return fields[static_cast<std::size_t>(index)];

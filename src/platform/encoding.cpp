@@ -12,7 +12,7 @@ namespace {
 
 // Owns an iconv conversion descriptor.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(::iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
             throw ConversionError(std::string("Text conversion is not available: ") + from +
@@ -50,7 +50,7 @@ public:
         return out;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 
@@ -69,9 +69,8 @@ std::string Cp932ToUtf8(std::string_view bytes) {
         return std::string(bytes);
     }
     Converter converter("UTF-8", "CP932");
-    return converter.Convert(bytes, [](std::string& out, std::string_view) {
-        out += "\xEF\xBF\xBD";
-    });
+    return converter.Convert(bytes,
+                             [](std::string& out, std::string_view) { out += "\xEF\xBF\xBD"; });
 }
 
 std::string Utf8ToCp932(std::string_view text) {

@@ -5,9 +5,7 @@ namespace {
 
 std::string Describe(std::string_view summary, const ErrorContext& c) {
     std::string where;
-    auto add = [&where](const std::string& part) {
-        where += where.empty() ? part : ", " + part;
-    };
+    auto add = [&where](const std::string& part) { where += where.empty() ? part : ", " + part; };
     if (!c.file.empty()) {
         add("file " + c.file);
     }

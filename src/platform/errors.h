@@ -22,7 +22,7 @@ ErrorContext MergeContext(ErrorContext inner, const ErrorContext& outer);
 // Base of every error the program raises on purpose. The application's event
 // guard shows what() in a message box.
 class Error : public std::runtime_error {
-public:
+  public:
     Error(std::string_view summary, ErrorContext context);
 
     // The message without the place it happened.
@@ -32,7 +32,7 @@ public:
     // Throws a copy of this error whose context is completed from outer.
     [[noreturn]] virtual void rethrowWith(const ErrorContext& outer) const = 0;
 
-private:
+  private:
     std::string summary_;
     ErrorContext context_;
 };
@@ -40,7 +40,7 @@ private:
 // One concrete error kind; Derived names it.
 template <typename Derived>
 class ErrorKind : public Error {
-public:
+  public:
     explicit ErrorKind(std::string_view summary, ErrorContext context = {})
         : Error(summary, std::move(context)) {}
 

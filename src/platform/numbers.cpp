@@ -10,7 +10,9 @@
 namespace velmora::platform {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Advances i past a run of digits; returns how many there were.
 std::size_t SkipDigits(std::string_view s, std::size_t& i) {
@@ -21,49 +23,19 @@ std::size_t SkipDigits(std::string_view s, std::size_t& i) {
     return i - start;
 }
 
-}  // namespace
-
-double RoundHalfEven(double value) noexcept {
-    const double floor = std::floor(value);
-    const double diff = value - floor;
-    if (diff < 0.5) {
-        return floor;
+std::string_view TrimSpaces(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
     }
-    if (diff > 0.5) {
-        return floor + 1.0;
-    }
-    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::int32_t RoundToInt32(double value) noexcept {
-    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(value)) {
-        return 0;
-    }
-    const double rounded = RoundHalfEven(value);
-    if (rounded <= kMin) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    if (rounded >= kMax) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    return static_cast<std::int32_t>(rounded);
-}
+enum class Shape { kInvalid, kPlain, kExponent };
 
-std::optional<double> ParseDecimal(std::string_view text) noexcept {
-    std::size_t first = 0;
-    while (first < text.size() && text[first] == ' ') {
-        ++first;
-    }
-    std::size_t last = text.size();
-    while (last > first && text[last - 1] == ' ') {
-        --last;
-    }
-    const std::string_view body = text.substr(first, last - first);
-
-    // Check the grammar ourselves: from_chars accepts forms we must reject
-    // ("inf", "nan", hex) and rejects a leading "+".
+// Checks the grammar ourselves: from_chars accepts forms we must reject
+// ("inf", "nan", hex) and rejects a leading "+".
+Shape ShapeOf(std::string_view body) {
     std::size_t i = 0;
     if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
         ++i;
@@ -74,21 +46,27 @@ std::optional<double> ParseDecimal(std::string_view text) noexcept {
         digits += SkipDigits(body, i);
     }
     if (digits == 0) {
-        return std::nullopt;
+        return Shape::kInvalid;
     }
-    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+    if (i == body.size()) {
+        return Shape::kPlain;
+    }
+    if (body[i] != 'e' && body[i] != 'E') {
+        return Shape::kInvalid;
+    }
+    ++i;
+    if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
         ++i;
-        if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
-            ++i;
-        }
-        if (SkipDigits(body, i) == 0) {
-            return std::nullopt;
-        }
     }
-    if (i != body.size()) {
-        return std::nullopt;
+    if (SkipDigits(body, i) == 0 || i != body.size()) {
+        return Shape::kInvalid;
     }
+    return Shape::kExponent;
+}
 
+// A body of the right shape as a double; out-of-range values keep their sign
+// (so a range check fails) and underflows give 0.
+double ToDouble(std::string_view body) {
     std::string_view number = body;
     if (number.front() == '+') {
         number.remove_prefix(1);
@@ -96,25 +74,65 @@ std::optional<double> ParseDecimal(std::string_view text) noexcept {
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: keep the sign so the range check fails,
-        // or give 0 for an underflow.
-        const bool negative = number.front() == '-';
         const auto e = number.find_first_of("eE");
         const bool tiny = e != std::string_view::npos && number.substr(e + 1).starts_with('-');
-        return tiny ? 0.0 : (negative ? -HUGE_VAL : HUGE_VAL);
-    }
-    if (result.ec != std::errc()) {
-        return std::nullopt;
+        return tiny ? 0.0 : (number.front() == '-' ? -HUGE_VAL : HUGE_VAL);
     }
     return value;
 }
 
+// Rounds a plain decimal half to even on its digits, exactly. Returns nothing
+// when the integer part is too long for that; the caller then uses a double.
+std::optional<std::int64_t> RoundPlainDecimal(std::string_view body) {
+    std::size_t i = 0;
+    const bool negative = body[0] == '-';
+    if (body[0] == '+' || body[0] == '-') {
+        ++i;
+    }
+    std::int64_t whole = 0;
+    int digits = 0;
+    for (; i < body.size() && IsDigit(body[i]); ++i) {
+        if (++digits > 15) {
+            return std::nullopt;
+        }
+        whole = whole * 10 + (body[i] - '0');
+    }
+    if (i + 1 < body.size()) {  // a "." and at least one fraction digit
+        const char first = body[i + 1];
+        bool restNonZero = false;
+        for (std::size_t k = i + 2; k < body.size(); ++k) {
+            restNonZero = restNonZero || body[k] != '0';
+        }
+        if (first > '5' || (first == '5' && (restNonZero || whole % 2 == 1))) {
+            ++whole;
+        }
+    }
+    return negative ? -whole : whole;
+}
+
+}  // namespace
+
+std::optional<double> ParseDecimal(std::string_view text) noexcept {
+    const std::string_view body = TrimSpaces(text);
+    if (ShapeOf(body) == Shape::kInvalid) {
+        return std::nullopt;
+    }
+    return ToDouble(body);
+}
+
 std::int32_t StrToRoundedInt(std::string_view text) {
-    const std::optional<double> value = ParseDecimal(text);
-    if (!value) {
+    const std::string_view body = TrimSpaces(text);
+    const Shape shape = ShapeOf(body);
+    if (shape == Shape::kInvalid) {
         throw ConversionError("Not a number", {.text = std::string(text)});
     }
-    const double rounded = RoundHalfEven(*value);
+    // Prices are mostly plain decimals: rounding their digits is exact and
+    // cheap. Exponents and very long numbers go through a double.
+    std::optional<std::int64_t> plain;
+    if (shape == Shape::kPlain) {
+        plain = RoundPlainDecimal(body);
+    }
+    const double rounded = plain ? static_cast<double>(*plain) : RoundHalfEven(ToDouble(body));
     if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
           rounded <= std::numeric_limits<std::int32_t>::max())) {
         throw RangeError("Number out of the 32-bit range", {.text = std::string(text)});

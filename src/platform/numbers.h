@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -8,11 +10,26 @@ namespace velmora::platform {
 
 // Rounds to the nearest integer, an exact half going to the even integer
 // (0.5 -> 0, 1.5 -> 2, -2.5 -> -2).
-double RoundHalfEven(double value) noexcept;
+// The default floating-point rounding mode is to nearest, ties to even, and
+// nothing in the program changes it; nearbyint is then one instruction.
+inline double RoundHalfEven(double value) noexcept {
+    return std::nearbyint(value);
+}
 
 // RoundHalfEven as a 32-bit integer. Values beyond the 32-bit range (data the
 // program does not support) saturate instead of being undefined.
-std::int32_t RoundToInt32(double value) noexcept;
+inline std::int32_t RoundToInt32(double value) noexcept {
+    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+    const double rounded = RoundHalfEven(value);
+    if (!(rounded > kMin)) {
+        return std::isnan(rounded) ? 0 : std::numeric_limits<std::int32_t>::min();
+    }
+    if (rounded >= kMax) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(rounded);
+}
 
 // Parses a decimal number: optional spaces, optional sign, digits with an
 // optional "." and fraction digits, an optional exponent ("e"/"E", optional

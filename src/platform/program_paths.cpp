@@ -13,7 +13,9 @@ std::filesystem::path ProgramDir() {
     return exe.parent_path();
 }
 
-std::filesystem::path DataDir() { return ProgramDir() / "Data"; }
+std::filesystem::path DataDir() {
+    return ProgramDir() / "Data";
+}
 
 std::filesystem::path MasterListPath(const std::filesystem::path& dataDir) {
     return dataDir / "MMst.dat";

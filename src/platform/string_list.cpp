@@ -8,17 +8,17 @@
 
 namespace velmora::platform {
 
-StringList SplitTextLines(std::string_view text) {
+std::vector<std::string_view> SplitTextLineViews(std::string_view text) {
     if (auto nul = text.find('\0'); nul != std::string_view::npos) {
         text = text.substr(0, nul);
     }
-    StringList lines;
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
         if (c == '\r' || c == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
+            lines.push_back(text.substr(start, i - start));
             i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
             start = i;
         } else {
@@ -26,9 +26,14 @@ StringList SplitTextLines(std::string_view text) {
         }
     }
     if (start < text.size()) {
-        lines.emplace_back(text.substr(start));
+        lines.push_back(text.substr(start));
     }
     return lines;
+}
+
+StringList SplitTextLines(std::string_view text) {
+    const std::vector<std::string_view> views = SplitTextLineViews(text);
+    return StringList(views.begin(), views.end());
 }
 
 std::string JoinTextLines(const StringList& lines) {

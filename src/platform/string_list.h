@@ -17,6 +17,9 @@ using StringList = std::vector<std::string>;
 // Splits text into lines by the rules above.
 StringList SplitTextLines(std::string_view text);
 
+// The same split as views into text, for readers that only look at the lines.
+std::vector<std::string_view> SplitTextLineViews(std::string_view text);
+
 // Joins lines, each followed by CR LF.
 std::string JoinTextLines(const StringList& lines);
 

@@ -1,0 +1,156 @@
+#include "market/indicators.h"
+
+#include <gtest/gtest.h>
+
+#include "series_builder.h"
+
+namespace velmora::market {
+namespace {
+
+using velmora::testing::Bar;
+using velmora::testing::BarsOf;
+using velmora::testing::SeriesOf;
+
+// The first week holding a value, or 0 when none does.
+template <typename Field>
+int FirstWeekWithValue(const Weeks& weeks, Field field) {
+    for (int i = 1; i <= kWeekCount; ++i) {
+        if (weeks[i].*field != 0) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+TEST(ComputeIndicators, FirstWeeksHoldingAValueInAFullFile) {
+    Weeks weeks = SeriesOf(BarsOf(150, [](int i) { return 1000 + 7 * (i % 9) + i; }));
+    ComputeIndicators(weeks);
+    const struct {
+        std::int32_t TKabuSyu::*field;
+        const char* name;
+        int first;
+    } cases[] = {
+        {&TKabuSyu::Change, "Change", 2},
+        {&TKabuSyu::BaseLine, "BaseLine", 2},
+        {&TKabuSyu::ConversionLine, "ConversionLine", 5},
+        {&TKabuSyu::LeadingSpan1, "LeadingSpan1", 10},
+        {&TKabuSyu::ShortAverage, "ShortAverage", 13},
+        {&TKabuSyu::LeadingSpan2, "LeadingSpan2", 15},
+        {&TKabuSyu::LongAverage, "LongAverage", 26},
+        {&TKabuSyu::LaggingSpan, "LaggingSpan", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FirstWeekWithValue(weeks, c.field), c.first) << c.name;
+    }
+    for (int i = 146; i <= 150; ++i) {
+        EXPECT_EQ(weeks[i].LaggingSpan, 0) << i;
+    }
+    EXPECT_EQ(weeks[145].LaggingSpan, weeks[150].Close);
+}
+
+TEST(ComputeIndicators, ShortFileAveragesWhatItHas) {
+    Weeks weeks = SeriesOf(BarsOf(60, [](int i) { return 500 + 10 * i; }));
+    ComputeIndicators(weeks);
+    EXPECT_EQ(weeks[91].ShortAverage, 500);
+    EXPECT_EQ(weeks[91].LongAverage, 500);
+    EXPECT_EQ(weeks[91].Change, 0);
+    EXPECT_EQ(weeks[91].BaseLine, 500);  // midpoint of week 91 alone: 499..501
+    EXPECT_EQ(weeks[92].ShortAverage, 505);
+    EXPECT_EQ(weeks[90].ShortAverage, 0);
+}
+
+TEST(ComputeIndicators, AveragesRoundHalfToEven) {
+    const struct {
+        int first;
+        int second;
+        int average;
+    } cases[] = {{100, 101, 100}, {101, 102, 102}};
+    for (const auto& c : cases) {
+        Weeks weeks = SeriesOf(
+            {{c.first, c.first, c.first, c.first}, {c.second, c.second, c.second, c.second}});
+        ComputeIndicators(weeks);
+        EXPECT_EQ(weeks[150].ShortAverage, c.average);
+        EXPECT_EQ(weeks[150].LongAverage, c.average);
+    }
+}
+
+TEST(ComputeIndicators, MidpointOfAFlatWindowHasNoValue) {
+    Weeks weeks = SeriesOf(std::vector<Bar>(5, Bar{500, 500, 500, 500}));
+    ComputeIndicators(weeks);
+    EXPECT_EQ(weeks[150].ConversionLine, 0);
+    EXPECT_EQ(weeks[150].BaseLine, 0);
+}
+
+TEST(ComputeIndicators, MidpointRangesRoundHalfToEven) {
+    // Ranges of 5 and 7 over two weeks: lowest + 2 and lowest + 4.
+    const struct {
+        int high;
+        int midpoint;
+    } cases[] = {{105, 102}, {107, 104}};
+    for (const auto& c : cases) {
+        Weeks weeks = SeriesOf({{100, 101, 100, 100}, {101, c.high, 101, 101}});
+        ComputeIndicators(weeks);
+        EXPECT_EQ(weeks[150].BaseLine, c.midpoint);
+    }
+}
+
+TEST(ComputeIndicators, LeadingSpan2IsTheTenWeekMidpointFiveWeeksBefore) {
+    // Close of slot s is 997 + 3s; weeks 31..40 span lows 1089 to highs 1118.
+    Weeks weeks = SeriesOf(BarsOf(150, [](int i) { return 1000 + 3 * i; }));
+    ComputeIndicators(weeks);
+    EXPECT_EQ(weeks[45].LeadingSpan2, 1089 + 14);  // range 29: 14.5 goes to 14
+    EXPECT_EQ(weeks[14].LeadingSpan2, 0);
+}
+
+TEST(ComputeIndicators, LeadingSpan1IsTheMidpointOfBothLinesFiveWeeksBefore) {
+    // Weeks 36..40 give ConversionLine 120 (lows from 100, highs to 140); weeks
+    // 39..40 give BaseLine 111 (102..120).
+    Weeks weeks;
+    const Bar bars[] = {{120, 140, 115, 120},
+                        {120, 130, 110, 120},
+                        {120, 125, 100, 120},
+                        {110, 120, 102, 110},
+                        {110, 120, 104, 110}};
+    int slot = 36;
+    for (const Bar& b : bars) {
+        weeks[slot].Open = b.open;
+        weeks[slot].High = b.high;
+        weeks[slot].Low = b.low;
+        weeks[slot].Close = b.close;
+        ++slot;
+    }
+    ComputeIndicators(weeks);
+    ASSERT_EQ(weeks[40].ConversionLine, 120);
+    ASSERT_EQ(weeks[40].BaseLine, 111);
+    EXPECT_EQ(weeks[45].LeadingSpan1, 115);  // 111 + 4.5 rounded to the even 4
+}
+
+TEST(ComputeIndicators, ChangeBridgesEmptyWeeks) {
+    Weeks weeks;
+    weeks[10].Close = 100;
+    weeks[12].Close = 105;
+    weeks[13].Close = 103;
+    ComputeIndicators(weeks);
+    EXPECT_EQ(weeks[10].Change, 0);  // first priced week
+    EXPECT_EQ(weeks[11].Change, 0);
+    EXPECT_EQ(weeks[12].Change, 5);
+    EXPECT_EQ(weeks[13].Change, -2);
+}
+
+TEST(DeviationOffset, MeasuresAgainstTheCloseInTwoPercentSteps) {
+    const struct {
+        int close;
+        int average;
+        std::optional<int> offset;
+    } cases[] = {{100, 110, 5}, {100, 90, -5}, {100, 101, 0},
+                 {100, 103, 2}, {100, 100, 0}, {100, 0, {}},
+                 {0, 100, {}},  {100, -5, {}}, {1, 999'999'999, 2147483647}};
+    for (const auto& c : cases) {
+        Weeks weeks;
+        weeks[100].Close = c.close;
+        EXPECT_EQ(DeviationOffset(weeks, 100, c.average), c.offset) << c.close << "/" << c.average;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::market

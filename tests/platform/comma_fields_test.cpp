@@ -12,12 +12,8 @@ TEST(SplitCommaFields, EveryCommaSeparates) {
         const char* line;
         std::vector<std::string> fields;
     } cases[] = {
-        {"O", {"O"}},
-        {"a,,b,", {"a", "", "b", ""}},
-        {"", {""}},
-        {",", {"", ""}},
-        {"\"a,b\"", {"\"a", "b\""}},
-        {" x , y", {" x ", " y"}},
+        {"O", {"O"}},    {"a,,b,", {"a", "", "b", ""}}, {"", {""}},
+        {",", {"", ""}}, {"\"a,b\"", {"\"a", "b\""}},   {" x , y", {" x ", " y"}},
     };
     std::vector<std::string> fields{"stale"};
     std::vector<std::string_view> views;

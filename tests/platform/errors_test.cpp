@@ -12,8 +12,7 @@ TEST(Error, MessageNamesFileLineFieldAndText) {
         });
         FAIL();
     } catch (const ConversionError& e) {
-        EXPECT_STREQ(e.what(),
-                     "Not a number (file W7203T.dat, line 12, field 4, text \"12a\")");
+        EXPECT_STREQ(e.what(), "Not a number (file W7203T.dat, line 12, field 4, text \"12a\")");
         EXPECT_EQ(e.summary(), "Not a number");
     }
 }

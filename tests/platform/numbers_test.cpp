@@ -11,8 +11,8 @@ TEST(RoundHalfEven, HalvesGoToTheEvenInteger) {
     const struct {
         double in;
         double out;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {-1.5, -2}, {100.5, 100},
-                 {101.5, 102}, {2.4999, 2}, {2.5001, 3}, {-0.4, 0}, {7.0, 7}};
+    } cases[] = {{0.5, 0},     {1.5, 2},    {2.5, 2},    {-2.5, -2}, {-1.5, -2}, {100.5, 100},
+                 {101.5, 102}, {2.4999, 2}, {2.5001, 3}, {-0.4, 0},  {7.0, 7}};
     for (const auto& c : cases) {
         EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
     }
@@ -29,11 +29,23 @@ TEST(StrToRoundedInt, AcceptsTheNumberGrammar) {
         const char* text;
         int value;
     } cases[] = {
-        {"234.5", 234},   {"235.5", 236}, {" 987 ", 987},      {"1e3", 1000},
-        {"+12", 12},      {"-2.5", -2},   {"1.5E+2", 150},     {"7.", 7},
-        {".5", 0},        {"0", 0},       {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1}, {"2147483647.4", 2147483647},
+        {"234.5", 234},
+        {"235.5", 236},
+        {" 987 ", 987},
+        {"1e3", 1000},
+        {"+12", 12},
+        {"-2.5", -2},
+        {"1.5E+2", 150},
+        {"7.", 7},
+        {".5", 0},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483647.4", 2147483647},
         {"1e-400", 0},
+        {"2.50000000000000001", 3},
+        {"-0.5", 0},
+        {"3.5000", 4},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StrToRoundedInt(c.text), c.value) << c.text;
@@ -53,8 +65,8 @@ TEST(StrToRoundedInt, RejectsTextsOutsideTheGrammar) {
 }
 
 TEST(StrToRoundedInt, RejectsValuesBeyondThe32BitRange) {
-    for (const char* text : {"2147483647.5", "2147483648", "-2147483649", "1e10", "1e400",
-                             "-1e400"}) {
+    for (const char* text : {"2147483647.5", "2147483648", "99999999999999999999", "-2147483649",
+                             "1e10", "1e400", "-1e400"}) {
         EXPECT_THROW(StrToRoundedInt(text), RangeError) << text;
     }
 }

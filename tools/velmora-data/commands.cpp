@@ -11,6 +11,20 @@ constexpr std::array kCommands{
             "Loads a weekly price file exactly as the game does, computes every indicator\n"
             "and prints the 150 week slots as CSV (empty slots included).",
             RunShow},
+    Command{"import",
+            "velmora-data import CSV --code CODE --market MARKET --name NAME [--sector TEXT]\n"
+            "        [--reading TEXT] [--memo TEXT] [--market-name TEXT] [--data-dir DIR]\n"
+            "        [--date-order dmy|mdy] [--volume-unit N]",
+            "Reads daily or weekly prices from a CSV file (header in English or Japanese,\n"
+            "UTF-8 or Shift-JIS), groups them into weeks (Monday to Sunday), writes the\n"
+            "weekly price file W<CODE><MARKET>.dat into the data folder (default: Data\n"
+            "beside this program) and adds the stock to MMst.dat, or updates its line.\n"
+            "Nothing is written when the input has a problem; each is listed with its line.",
+            RunImport},
+    Command{"check", "velmora-data check [DATA_DIR]",
+            "Reads MMst.dat and every weekly file it names as the game does and lists\n"
+            "every problem with file and line. Exit status 1 when there is any.",
+            RunCheck},
     Command{"chart",
             "velmora-data chart WEEKLY_FILE -o OUT.png [--shown N] [--indicators LIST] "
             "[--stock TEXT]",

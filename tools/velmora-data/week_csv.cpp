@@ -24,9 +24,9 @@ void WriteWeeksCsv(const market::Weeks& weeks, std::ostream& out) {
         out << i << ',' << w.Date << ',' << w.Open << ',' << w.High << ',' << w.Low << ','
             << w.Close << ',' << w.Volume << ',' << w.ShortAverage << ',' << w.LongAverage << ','
             << w.ConversionLine << ',' << w.BaseLine << ',' << w.LeadingSpan2 << ','
-            << w.LeadingSpan1 << ',' << w.LaggingSpan << ',' << w.PsychoLine << ','
-            << w.VolumeRatio << ',' << w.RSI << ',' << w.SK << ',' << w.SD << ',' << w.Change
-            << ',' << PlainNumber(w.AdjustFactor) << '\n';
+            << w.LeadingSpan1 << ',' << w.LaggingSpan << ',' << w.PsychoLine << ',' << w.VolumeRatio
+            << ',' << w.RSI << ',' << w.SK << ',' << w.SD << ',' << w.Change << ','
+            << PlainNumber(w.AdjustFactor) << '\n';
     }
 }
 

@@ -1,0 +1,93 @@
+// A question's whole set-up on the bundled sample data, the editor's filling
+// of a large master list, and the memory a long game holds.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "game/game_screen.h"
+#include "master/editor_screen.h"
+#include "null_windows.h"
+#include "platform/string_list.h"
+
+namespace {
+
+using velmora::game::GameScreen;
+
+const std::filesystem::path kSampleData = VELMORA_SAMPLE_DATA;
+
+// Every box ticked, the most the chart ever draws.
+velmora::chart::IndicatorToggles AllToggles() {
+    return {true, true, true, true, true, true, true, true};
+}
+
+// Pick, load, compute and draw, without the one-second timer.
+void BM_NextQuestion(benchmark::State& state) {
+    velmora::bench::NullGameWindow window;
+    window.toggles = AllToggles();
+    velmora::game::ClockSeededRandom random;
+    GameScreen screen(window, random, kSampleData);
+    screen.OpenForGame();
+    screen.StartGame();
+    for (auto _ : state) {
+        screen.Coins = 10;
+        screen.NextQuestion();
+        benchmark::DoNotOptimize(screen.ChartBitmap.Pixel(300, 100));
+    }
+}
+BENCHMARK(BM_NextQuestion)->Unit(benchmark::kMicrosecond);
+
+long ResidentKiB() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Resident memory after 1,000 questions, against that after the first.
+void BM_ThousandQuestionsMemory(benchmark::State& state) {
+    velmora::bench::NullGameWindow window;
+    window.toggles = AllToggles();
+    velmora::game::ClockSeededRandom random;
+    for (auto _ : state) {
+        GameScreen screen(window, random, kSampleData);
+        screen.OpenForGame();
+        screen.StartGame();
+        screen.NextQuestion();
+        const long first = ResidentKiB();
+        for (int i = 1; i < 1000; ++i) {
+            screen.Coins = 10;
+            screen.ShowAnswer();
+            screen.NextQuestion();
+        }
+        state.counters["growth_KiB"] = static_cast<double>(ResidentKiB() - first);
+    }
+}
+BENCHMARK(BM_ThousandQuestionsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Filling the editor's rows from a master list of 4,000 stocks.
+void BM_EditorFill4000(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "velmora-bench-editor";
+    std::filesystem::create_directories(dir);
+    velmora::platform::StringList lines;
+    for (int i = 0; i < 4000; ++i) {
+        lines.push_back((i % 3 == 0 ? "O" : "-") + std::to_string(i) + "," +
+                        std::to_string(1000 + i) +
+                        ",\x8a\x94\x8e\xae\x89\xef\x8e\xd0,r,TSE,\x90\xbb\x96\xf2,x,"
+                        "\x93\x8c\x8f\xd8");
+    }
+    velmora::platform::SaveStringList(lines, dir / "MMst.dat");
+    velmora::bench::NullEditorWindow window;
+    velmora::master::EditorScreen editor(window, dir);
+    for (auto _ : state) {
+        editor.NeedsShaping = true;
+        editor.FormActivate();
+        editor.timStartTimer();
+        benchmark::DoNotOptimize(editor.Rows.data());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_EditorFill4000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

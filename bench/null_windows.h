@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/game_window.h"
+#include "master/editor_window.h"
+
+namespace velmora::bench {
+
+// Windows that show nothing, so a benchmark times the rules and the drawing.
+class NullGameWindow final : public game::GameWindow {
+  public:
+    void ShowChart(const platform::Bitmap&) override {}
+    void SetCoinCounter(std::int32_t) override {}
+    void SetOkButtonImages(game::OkButtonImages) override {}
+    chart::IndicatorToggles Toggles() const override { return toggles; }
+    void SetGameControlsVisible(bool) override {}
+    void ShapeWindow() override {}
+    void StartTimer() override {}
+    void ShowMenu() override {}
+    void ShowEditor() override {}
+    void HideScreen() override {}
+    void SetBusyCursor(bool) override {}
+    std::optional<std::filesystem::path> AskCsvFileName(const std::string&) override {
+        return std::nullopt;
+    }
+
+    chart::IndicatorToggles toggles;
+};
+
+class NullEditorWindow final : public master::EditorWindow {
+  public:
+    void ShapeWindow() override {}
+    void StartTimer() override {}
+    void SetRows(std::span<const std::string>) override {}
+    std::vector<int> SelectedRows() const override { return {}; }
+    void SetBusyCursor(bool) override {}
+    void ShowMenu() override {}
+    void OpenChartView(int) override {}
+    void HideScreen() override {}
+    master::SaveChoice AskSaveChanges() override { return master::SaveChoice::Stay; }
+};
+
+}  // namespace velmora::bench

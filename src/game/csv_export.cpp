@@ -1,0 +1,49 @@
+#include "game/csv_export.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/atomic_file.h"
+
+namespace velmora::game {
+namespace {
+
+// "日付,始,高,安,終,出来,調整係数" in Shift-JIS.
+constexpr std::string_view kHeader =
+    "\x93\xfa\x95\x74,\x8e\x6e,\x8d\x82,\x88\xc0,\x8f\x49,\x8f\x6f\x97\x88,"
+    "\x92\xb2\x90\xae\x8c\x57\x90\x94";
+
+// Up to 15 significant digits, no trailing zeros, and always a dot whatever
+// the locale: 1.0 gives "1".
+std::string FactorText(double factor) {
+    char buffer[40];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, factor, std::chars_format::general, 15);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string WeeksCsvText(const market::Weeks& weeks, int shownWeeks) {
+    std::string text(kHeader);
+    text += "\r\n";
+    const int last = std::min(shownWeeks, market::kWeekCount);
+    for (int i = 1; i <= last; ++i) {
+        const market::TKabuSyu& w = weeks[i];
+        text += w.Date;
+        for (const std::int32_t value : {w.Open, w.High, w.Low, w.Close, w.Volume}) {
+            text += ',';
+            text += std::to_string(value);
+        }
+        text += ',';
+        text += FactorText(w.AdjustFactor);
+        text += "\r\n";
+    }
+    return text;
+}
+
+void ExportWeeksCsv(const std::filesystem::path& file, const market::Weeks& weeks, int shownWeeks) {
+    platform::WriteFileAtomically(file, WeeksCsvText(weeks, shownWeeks));
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "chart/draw_chart.h"
+#include "platform/bitmap.h"
+#include "platform/busy_cursor.h"
+
+namespace velmora::game {
+
+// The two image sets of the Answer/Next button.
+enum class OkButtonImages { Answer, Next };
+
+// What the game screen's rules need from its window. The Qt form implements
+// it; tests implement it with a fake that records the calls.
+class GameWindow {
+  public:
+    virtual ~GameWindow() = default;
+
+    // Copies bitmap into the chart image.
+    virtual void ShowChart(const platform::Bitmap& bitmap) = 0;
+    // Sets the coin counter.
+    virtual void SetCoinCounter(std::int32_t coins) = 0;
+    virtual void SetOkButtonImages(OkButtonImages images) = 0;
+    // The eight image toggles as they are checked now.
+    virtual chart::IndicatorToggles Toggles() const = 0;
+    // Shows or hides Answer/Next, Reset and the coin counter.
+    virtual void SetGameControlsVisible(bool visible) = 0;
+    // Gives the window its rounded shape and hides the taskbar button.
+    virtual void ShapeWindow() = 0;
+    // Starts the one-shot start timer; its tick calls timStartTimer.
+    virtual void StartTimer() = 0;
+    virtual void ShowMenu() = 0;
+    virtual void ShowEditor() = 0;
+    virtual void HideScreen() = 0;
+    virtual void SetBusyCursor(bool busy) = 0;
+    // Asks where to save, proposing proposedName; asks before replacing a
+    // file. Nothing when the player cancels.
+    virtual std::optional<std::filesystem::path> AskCsvFileName(
+        const std::string& proposedName) = 0;
+};
+
+using BusyCursor = platform::BusyCursor<GameWindow>;
+
+}  // namespace velmora::game

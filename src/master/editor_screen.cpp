@@ -1,0 +1,160 @@
+#include "master/editor_screen.h"
+
+#include "platform/busy_cursor.h"
+#include "platform/comma_fields.h"
+#include "platform/errors.h"
+#include "platform/program_paths.h"
+
+namespace velmora::master {
+namespace {
+
+using BusyCursor = platform::BusyCursor<EditorWindow>;
+
+// Hands the rows to the window when it goes out of scope, so the list shows
+// what was done also when the work stopped half-way.
+class PublishRows {
+  public:
+    PublishRows(EditorWindow& window, const std::vector<std::string>& rows)
+        : window_(window), rows_(rows) {}
+    PublishRows(const PublishRows&) = delete;
+    PublishRows& operator=(const PublishRows&) = delete;
+    ~PublishRows() { window_.SetRows(rows_); }
+
+  private:
+    EditorWindow& window_;
+    const std::vector<std::string>& rows_;
+};
+
+}  // namespace
+
+std::string RowText(std::string_view line) {
+    std::vector<std::string_view> fields;
+    platform::SplitCommaFieldViews(line, fields);
+    std::string row;
+    row.reserve(line.size() + 8);
+    row.append(platform::FieldAt(fields, 0)).append("\t");
+    row.append(platform::FieldAt(fields, kFieldCode)).append("\t");
+    row.append(platform::FieldAt(fields, kFieldName)).append("\t\t\t\t");
+    row.append(platform::FieldAt(fields, kFieldSector)).append("\t\t");
+    row.append(platform::FieldAt(fields, kFieldMarketName));
+    return row;
+}
+
+EditorScreen::EditorScreen(EditorWindow& window, std::filesystem::path dataDir)
+    : window_(window), dataDir_(std::move(dataDir)) {}
+
+std::filesystem::path EditorScreen::MasterListFile() const {
+    return platform::MasterListPath(dataDir_);
+}
+
+void EditorScreen::FormActivate() {
+    if (!NeedsShaping) {
+        return;
+    }
+    window_.ShapeWindow();
+    NeedsShaping = false;
+    Rows.clear();
+    window_.SetRows(Rows);
+    listLoaded_ = false;
+    changed_ = false;
+    window_.StartTimer();
+}
+
+void EditorScreen::timStartTimer() {
+    BusyCursor busy(window_);
+    MasterList.Load(MasterListFile());
+    listLoaded_ = true;
+    PublishRows publish(window_, Rows);
+    Rows.reserve(static_cast<std::size_t>(MasterList.Count()));
+    for (int i = 0; i < MasterList.Count(); ++i) {
+        platform::WithErrorContext({.file = MasterListFile().string(), .line = i + 1},
+                                   [&] { Rows.push_back(RowText(MasterList.Line(i))); });
+    }
+}
+
+void EditorScreen::RewriteRow(int row, char mark) {
+    MasterList.WriteMark(row, mark);
+    if (row >= static_cast<int>(Rows.size())) {
+        throw platform::ListIndexError("The list has no row " + std::to_string(row),
+                                       {.file = MasterListFile().string(), .line = row + 1});
+    }
+    std::string& text = Rows[static_cast<std::size_t>(row)];
+    text = RewriteMark(text, mark);
+    changed_ = true;
+}
+
+void EditorScreen::RewriteAllMarks(char mark) {
+    BusyCursor busy(window_);
+    PublishRows publish(window_, Rows);
+    for (int row = 0; row < MasterList.Count(); ++row) {
+        RewriteRow(row, mark);
+    }
+}
+
+void EditorScreen::RewriteMarks(const std::vector<int>& rows, char mark) {
+    BusyCursor busy(window_);
+    if (rows.empty()) {
+        return;
+    }
+    PublishRows publish(window_, Rows);
+    for (const int row : rows) {
+        RewriteRow(row, mark);
+    }
+}
+
+void EditorScreen::lanAllClearClick() {
+    RewriteAllMarks(kMarkOpen);
+}
+
+void EditorScreen::labAllSetClick() {
+    RewriteAllMarks(kMarkWon);
+}
+
+void EditorScreen::labClearClick() {
+    RewriteMarks(window_.SelectedRows(), kMarkOpen);
+}
+
+void EditorScreen::labSetClick() {
+    RewriteMarks(window_.SelectedRows(), kMarkWon);
+}
+
+void EditorScreen::labChartClick() {
+    const std::vector<int> selected = window_.SelectedRows();
+    if (selected.empty()) {
+        return;
+    }
+    window_.OpenChartView(selected.front());
+}
+
+void EditorScreen::labCancelClick() {
+    window_.ShowMenu();
+    window_.HideScreen();
+}
+
+void EditorScreen::labExitClick() {
+    if (listLoaded_) {
+        MasterList.Save(MasterListFile());
+        changed_ = false;
+    }
+    window_.ShowMenu();
+    window_.HideScreen();
+}
+
+void EditorScreen::CloseRequested() {
+    if (!changed_) {
+        labCancelClick();
+        return;
+    }
+    switch (window_.AskSaveChanges()) {
+        case SaveChoice::Save:
+            labExitClick();
+            return;
+        case SaveChoice::Discard:
+            labCancelClick();
+            return;
+        case SaveChoice::Stay:
+            return;
+    }
+}
+
+}  // namespace velmora::master

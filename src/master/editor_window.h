@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velmora::master {
+
+// The answer to "save the changed marks?" when the editor is closed.
+enum class SaveChoice { Save, Discard, Stay };
+
+// What the editor's rules need from its window. The Qt form implements it;
+// tests use a fake.
+class EditorWindow {
+  public:
+    virtual ~EditorWindow() = default;
+
+    // Gives the window its rounded shape and hides the taskbar button.
+    virtual void ShapeWindow() = 0;
+    // Starts the one-shot start timer; its tick calls timStartTimer.
+    virtual void StartTimer() = 0;
+    // Replaces every row of the list (CP932 bytes, TABs to expand).
+    virtual void SetRows(std::span<const std::string> rows) = 0;
+    // The selected rows, lowest first.
+    virtual std::vector<int> SelectedRows() const = 0;
+    virtual void SetBusyCursor(bool busy) = 0;
+    virtual void ShowMenu() = 0;
+    // Opens the game screen's chart view of row and hides the editor.
+    virtual void OpenChartView(int row) = 0;
+    virtual void HideScreen() = 0;
+    virtual SaveChoice AskSaveChanges() = 0;
+};
+
+}  // namespace velmora::master

@@ -1,0 +1,93 @@
+#include "game/csv_export.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "game_fixture.h"
+#include "platform/errors.h"
+
+namespace velmora::game {
+namespace {
+
+using velmora::testing::GameFixture;
+
+constexpr std::string_view kHeader =
+    "\x93\xfa\x95\x74,\x8e\x6e,\x8d\x82,\x88\xc0,\x8f\x49,\x8f\x6f\x97\x88,"
+    "\x92\xb2\x90\xae\x8c\x57\x90\x94\r\n";
+
+int LineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(WeeksCsv, WritesTheShownWeeksAfterAShiftJisHeader) {
+    market::Weeks weeks;
+    weeks[150] = {
+        .Date = "D\x95\x5C", .Open = 1000, .Close = 1050, .High = 1100, .Low = 950, .Volume = 1200};
+    weeks[149].Close = -5;
+    const std::string all = WeeksCsvText(weeks, 150);
+    EXPECT_TRUE(all.starts_with(kHeader));
+    EXPECT_EQ(LineCount(all), 151);
+    EXPECT_TRUE(all.ends_with("\r\n,0,0,0,-5,0,1\r\nD\x95\x5C,1000,1100,950,1050,1200,1\r\n"));
+    EXPECT_EQ(LineCount(WeeksCsvText(weeks, 140)), 141);
+    EXPECT_EQ(WeeksCsvText(weeks, 0), kHeader);
+    weeks[1].AdjustFactor = 0.5;
+    EXPECT_NE(WeeksCsvText(weeks, 1).find(",0.5\r\n"), std::string::npos);
+}
+
+TEST(WeeksCsv, FactorUsesADotWhateverTheLocale) {
+    market::Weeks weeks;
+    weeks[1].AdjustFactor = 1.25;
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no German locale on this machine";
+    }
+    const std::string text = WeeksCsvText(weeks, 1);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_TRUE(text.ends_with(",0,0,0,0,0,1.25\r\n")) << text;
+}
+
+TEST(CsvExport, ProposesCodeAndMarketAndWritesTheFile) {
+    GameFixture f({"-"});
+    // Before any stock: ".csv" and the header alone.
+    f.window.csvAnswer = f.dir.path() / "early.csv";
+    f.screen.labToCSVClick();
+    EXPECT_EQ(f.window.proposedCsvNames.back(), ".csv");
+    EXPECT_EQ(f.dir.Read("early.csv"), kHeader);
+
+    f.StartGame();
+    f.window.csvAnswer = f.dir.path() / "out.csv";
+    f.window.events.clear();
+    f.screen.labToCSVClick();
+    EXPECT_EQ(f.window.proposedCsvNames.back(), "1001T.csv");
+    EXPECT_EQ(LineCount(f.dir.Read("out.csv")), 141);
+    EXPECT_EQ(f.window.events, (std::vector<std::string>{"busy", "default"}));
+    f.screen.labOkClick();
+    f.screen.labToCSVClick();
+    EXPECT_EQ(LineCount(f.dir.Read("out.csv")), 151);
+}
+
+TEST(CsvExport, CancelWritesNothingAndFailureKeepsTheOldFile) {
+    GameFixture f({"-"});
+    f.StartGame();
+    f.window.events.clear();
+    f.window.csvAnswer.reset();
+    f.screen.labToCSVClick();
+    EXPECT_TRUE(f.window.events.empty());
+
+    // A target in a folder that does not exist: the error names it and the
+    // cursor comes back.
+    f.window.csvAnswer = f.dir.path() / "nowhere" / "x.csv";
+    EXPECT_THROW(f.screen.labToCSVClick(), platform::FileWriteError);
+    EXPECT_FALSE(f.window.busyCursor);
+    // A folder in the way of the rename: the old content stays.
+    std::filesystem::create_directories(f.dir.path() / "taken.csv" / "inner");
+    f.window.csvAnswer = f.dir.path() / "taken.csv";
+    EXPECT_THROW(f.screen.labToCSVClick(), platform::FileWriteError);
+    EXPECT_TRUE(std::filesystem::is_directory(f.dir.path() / "taken.csv" / "inner"));
+    EXPECT_FALSE(f.window.busyCursor);
+}
+
+}  // namespace
+}  // namespace velmora::game

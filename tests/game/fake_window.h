@@ -1,0 +1,70 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "game/game_window.h"
+#include "game/question_random.h"
+
+namespace velmora::testing {
+
+// Records what the game screen asks of its window.
+class FakeWindow : public game::GameWindow {
+  public:
+    void ShowChart(const platform::Bitmap& bitmap) override {
+        shown = bitmap;
+        ++chartShows;
+    }
+    void SetCoinCounter(std::int32_t coins) override { counter = coins; }
+    void SetOkButtonImages(game::OkButtonImages images) override { okImages = images; }
+    chart::IndicatorToggles Toggles() const override { return toggles; }
+    void SetGameControlsVisible(bool visible) override { gameControlsVisible = visible; }
+    void ShapeWindow() override { ++shapes; }
+    void StartTimer() override { ++timerStarts; }
+    void ShowMenu() override { events.push_back("menu"); }
+    void ShowEditor() override { events.push_back("editor"); }
+    void HideScreen() override { events.push_back("hide"); }
+    void SetBusyCursor(bool busy) override {
+        busyCursor = busy;
+        events.push_back(busy ? "busy" : "default");
+    }
+    std::optional<std::filesystem::path> AskCsvFileName(const std::string& proposed) override {
+        proposedCsvNames.push_back(proposed);
+        return csvAnswer;
+    }
+
+    platform::Bitmap shown;
+    int chartShows = 0;
+    std::int32_t counter = -1;
+    game::OkButtonImages okImages = game::OkButtonImages::Answer;
+    chart::IndicatorToggles toggles;
+    bool gameControlsVisible = false;
+    int shapes = 0;
+    int timerStarts = 0;
+    bool busyCursor = false;
+    std::vector<std::string> events;
+    std::vector<std::string> proposedCsvNames;
+    std::optional<std::filesystem::path> csvAnswer;
+};
+
+// Draws the rows it is given, in order; then row 0.
+class ScriptedRandom : public game::QuestionRandom {
+  public:
+    void Randomize() override { ++seeds; }
+    int Below(int bound) override {
+        bounds.push_back(bound);
+        if (draws.empty()) {
+            return 0;
+        }
+        const int row = draws.front();
+        draws.pop_front();
+        return row;
+    }
+
+    std::deque<int> draws;
+    std::vector<int> bounds;
+    int seeds = 0;
+};
+
+}  // namespace velmora::testing

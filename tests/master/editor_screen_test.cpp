@@ -1,0 +1,205 @@
+#include "master/editor_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "temp_dir.h"
+
+namespace velmora::master {
+namespace {
+
+using velmora::testing::TempDir;
+
+class FakeEditorWindow : public EditorWindow {
+  public:
+    void ShapeWindow() override { ++shapes; }
+    void StartTimer() override { ++timerStarts; }
+    void SetRows(std::span<const std::string> rows) override {
+        shownRows.assign(rows.begin(), rows.end());
+    }
+    std::vector<int> SelectedRows() const override { return selected; }
+    void SetBusyCursor(bool busy) override { busyCursor = busy; }
+    void ShowMenu() override { events.push_back("menu"); }
+    void OpenChartView(int row) override { events.push_back("chart " + std::to_string(row)); }
+    void HideScreen() override { events.push_back("hide"); }
+    SaveChoice AskSaveChanges() override {
+        events.push_back("ask");
+        return answer;
+    }
+
+    int shapes = 0;
+    int timerStarts = 0;
+    std::vector<std::string> shownRows;
+    std::vector<int> selected;
+    bool busyCursor = false;
+    std::vector<std::string> events;
+    SaveChoice answer = SaveChoice::Stay;
+};
+
+const char* const kList =
+    "-0,1001,Alpha,r,T,Cars,x,Prime\r\n"
+    "O1,1002,Beta,r,T,Banks,x,Prime\r\n"
+    "X2,1003,Gamma,r,T,Food,x,Growth\r\n"
+    "-3,1004,Delta,r,T,Food,x,Growth,extra\r\n";
+
+struct EditorFixture {
+    explicit EditorFixture(const std::string& list = kList) { dir.Write("Data/MMst.dat", list); }
+    void Open() {
+        editor.NeedsShaping = true;
+        editor.FormActivate();
+        editor.timStartTimer();
+    }
+    std::string File() const { return dir.Read("Data/MMst.dat"); }
+    // The first byte of every line of the file.
+    std::string FileMarks() const {
+        std::string marks;
+        const std::string file = File();
+        for (std::size_t at = 0; at < file.size(); at = file.find("\r\n", at) + 2) {
+            marks += file[at];
+        }
+        return marks;
+    }
+
+    TempDir dir;
+    FakeEditorWindow window;
+    EditorScreen editor{window, dir.path() / "Data"};
+};
+
+TEST(RowText, FiveFieldsAndEightTabs) {
+    EXPECT_EQ(RowText("X1234,ABC,DEF,g,h,IJK,l,MN"), "X1234\tABC\tDEF\t\t\t\tIJK\t\tMN");
+    EXPECT_EQ(RowText("O,,,,,,,,more"), "O\t\t\t\t\t\t\t\t");
+    EXPECT_THROW(RowText("a,b,c,d,e,f,g"), platform::ListIndexError);
+}
+
+TEST(EditorScreen, OpeningFillsTheRowsFromTheFile) {
+    EditorFixture f;
+    f.editor.NeedsShaping = true;
+    f.editor.FormActivate();
+    EXPECT_EQ(f.window.shapes, 1);
+    EXPECT_EQ(f.window.timerStarts, 1);
+    f.editor.timStartTimer();
+    ASSERT_EQ(f.window.shownRows.size(), 4u);
+    EXPECT_EQ(f.window.shownRows[1], "O1\t1002\tBeta\t\t\t\tBanks\t\tPrime");
+    EXPECT_FALSE(f.window.busyCursor);
+}
+
+TEST(EditorScreen, MarkCommandsOnAllRowsAndOnSelections) {
+    const struct {
+        const char* name;
+        void (EditorScreen::*command)();
+        std::vector<int> selected;
+        std::string marks;
+    } cases[] = {
+        {"AllSet", &EditorScreen::labAllSetClick, {2}, "OOOO"},
+        {"AllClear", &EditorScreen::lanAllClearClick, {}, "----"},
+        {"Set 0 and 3", &EditorScreen::labSetClick, {0, 3}, "OOXO"},
+        {"Clear 1", &EditorScreen::labClearClick, {1}, "--X-"},
+        {"Set nothing", &EditorScreen::labSetClick, {}, "-OX-"},
+        {"Clear nothing", &EditorScreen::labClearClick, {}, "-OX-"},
+    };
+    for (const auto& c : cases) {
+        EditorFixture f;
+        f.Open();
+        f.window.selected = c.selected;
+        (f.editor.*c.command)();
+        EXPECT_FALSE(f.window.busyCursor) << c.name;
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(f.window.shownRows[i].front(), c.marks[i]) << c.name;
+        }
+        f.editor.labExitClick();
+        EXPECT_EQ(f.FileMarks(), c.marks) << c.name;
+        EXPECT_EQ(f.window.events, (std::vector<std::string>{"menu", "hide"}));
+        // Only the marks change.
+        EXPECT_NE(f.File().find("3,1004,Delta,r,T,Food,x,Growth,extra\r\n"), std::string::npos);
+    }
+}
+
+TEST(EditorScreen, CancelWritesNothingAndTheNextOpeningRereads) {
+    EditorFixture f;
+    f.Open();
+    f.editor.labAllSetClick();
+    f.editor.labCancelClick();
+    EXPECT_EQ(f.File(), kList);
+    f.Open();
+    EXPECT_EQ(f.window.shownRows[0].front(), '-');
+}
+
+TEST(EditorScreen, ChartOpensTheFirstSelectedRowAndComesBackUnchanged) {
+    EditorFixture f;
+    f.Open();
+    f.window.selected = {};
+    f.editor.labChartClick();
+    EXPECT_TRUE(f.window.events.empty());
+    f.window.selected = {0, 2};
+    f.editor.labSetClick();
+    f.window.selected = {2, 3};
+    f.editor.labChartClick();
+    EXPECT_EQ(f.window.events, std::vector<std::string>{"chart 2"});
+    // Back from the view: activation without shaping keeps the rows.
+    f.editor.FormActivate();
+    EXPECT_EQ(f.window.timerStarts, 1);
+    EXPECT_EQ(f.window.shownRows[0].front(), 'O');
+}
+
+TEST(EditorScreen, ShortLineStopsFillingAndAllSetAfterIt) {
+    EditorFixture f("-0,1,A,r,T,S,x,M\r\n-1,2,B\r\n-2,3,C,r,T,S,x,M\r\n");
+    try {
+        f.Open();
+        FAIL();
+    } catch (const platform::ListIndexError& e) {
+        EXPECT_EQ(e.context().line, 2);
+        EXPECT_EQ(e.context().field, 5);
+    }
+    EXPECT_FALSE(f.window.busyCursor);
+    EXPECT_EQ(f.window.shownRows.size(), 1u);
+    EXPECT_THROW(f.editor.labAllSetClick(), platform::ListIndexError);
+    EXPECT_FALSE(f.window.busyCursor);
+    EXPECT_EQ(f.window.shownRows[0].front(), 'O');
+    f.window.selected = {0};
+    f.editor.labClearClick();  // the rows that exist still work
+    EXPECT_EQ(f.window.shownRows[0].front(), '-');
+}
+
+TEST(EditorScreen, ExitAfterAFailedLoadWritesNothing) {
+    EditorFixture f;
+    f.Open();
+    f.editor.labAllSetClick();
+    f.editor.labCancelClick();
+    std::filesystem::remove(f.dir.path() / "Data" / "MMst.dat");
+    f.editor.NeedsShaping = true;
+    f.editor.FormActivate();
+    EXPECT_THROW(f.editor.timStartTimer(), platform::FileOpenError);
+    EXPECT_FALSE(f.window.busyCursor);
+    EXPECT_TRUE(f.window.shownRows.empty());
+    f.editor.labExitClick();  // the earlier, unsaved copy must not be written
+    EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "Data" / "MMst.dat"));
+    EXPECT_EQ(f.window.events.back(), "hide");
+}
+
+TEST(EditorScreen, ClosingAsksOnlyWhenMarksChanged) {
+    const struct {
+        bool change;
+        SaveChoice answer;
+        std::vector<std::string> events;
+        char mark;
+    } cases[] = {
+        {false, SaveChoice::Save, {"menu", "hide"}, '-'},
+        {true, SaveChoice::Save, {"ask", "menu", "hide"}, 'O'},
+        {true, SaveChoice::Discard, {"ask", "menu", "hide"}, '-'},
+        {true, SaveChoice::Stay, {"ask"}, '-'},
+    };
+    for (const auto& c : cases) {
+        EditorFixture f;
+        f.Open();
+        if (c.change) {
+            f.editor.labAllSetClick();
+        }
+        f.window.answer = c.answer;
+        f.editor.CloseRequested();
+        EXPECT_EQ(f.window.events, c.events);
+        EXPECT_EQ(f.File().front(), c.mark);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::master

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "kill_during_writes.h"
+#include "platform/atomic_file.h"
+#include "platform/instance_lock.h"
+#include "platform/string_list.h"
+#include "temp_dir.h"
+
+namespace velmora::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using velmora::testing::TempDir;
+
+// Two lists of different lengths, so a torn write cannot pass for either.
+StringList Lines(char mark, int count) {
+    StringList lines;
+    for (int i = 0; i < count; ++i) {
+        lines.push_back(std::string(1, mark) + std::to_string(i) + ",7203,Name,r,T,Sector,x,M");
+    }
+    return lines;
+}
+
+TEST(CrashSafeSave, KilledSavesLeaveTheOldOrTheNewFile) {
+    TempDir dir;
+    const auto file = dir.path() / "MMst.dat";
+    const StringList oldLines = Lines('-', 3000);
+    const StringList newLines = Lines('O', 2000);
+    SaveStringList(oldLines, file);
+    const std::string oldText = JoinTextLines(oldLines);
+    const std::string newText = JoinTextLines(newLines);
+    // Kill within about three saves' time, so kills land before, during and after.
+    const auto start = std::chrono::steady_clock::now();
+    SaveStringList(oldLines, file);
+    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    int sawNew = 0;
+    velmora::testing::KillDuringWrites(
+        60, 3 * oneSave + 200us, [&] { SaveStringList(newLines, file); },
+        [&] {
+            const std::string now = dir.Read("MMst.dat");
+            ASSERT_TRUE(now == oldText || now == newText) << "torn file of " << now.size();
+            if (now == newText) {
+                ++sawNew;
+                SaveStringList(oldLines, file);  // start the next round from the old content
+            }
+        });
+    // The kills must have landed both before and after the rename at least once.
+    EXPECT_GT(sawNew, 0);
+    EXPECT_LT(sawNew, 60);
+    RemoveStaleTemporaries(dir.path());
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstIsGone) {
+    TempDir dir;
+    const auto lockFile = dir.path() / ".velmora.lock";
+    {
+        InstanceLock first(lockFile);
+        EXPECT_TRUE(first.acquired());
+        InstanceLock second(lockFile);
+        EXPECT_FALSE(second.acquired());
+    }
+    InstanceLock again(lockFile);
+    EXPECT_TRUE(again.acquired());
+}
+
+}  // namespace
+}  // namespace velmora::platform

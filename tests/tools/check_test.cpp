@@ -1,0 +1,136 @@
+#include "tools/velmora-data/data_check.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "temp_dir.h"
+#include "tools/velmora-data/commands.h"
+
+namespace velmora::tools {
+namespace {
+
+const std::filesystem::path kSample = VELMORA_SAMPLE_DATA;
+
+// n good weekly lines of stock A on market M, each ending in CR LF.
+std::string Weeks(int n, const std::string& volume = "1000") {
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        text += "A,M,week" + std::to_string(i + 1) + ",100,110,90,105," + volume + "\r\n";
+    }
+    return text;
+}
+
+const std::string kMaster = "-0001,A,Name,,M,Sector,,Market\r\n";
+
+struct Expected {
+    std::string file;  // the last part of the problem's file
+    std::optional<int> line;
+    std::string message;  // a part of the message
+};
+
+TEST(CheckDataFolder, FindsEveryKindOfProblem) {
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> files;
+        std::vector<Expected> problems;
+    } cases[] = {
+        {"a sound folder", {{"MMst.dat", kMaster}, {"WAM.dat", Weeks(11)}}, {}},
+        {"no master list", {}, {{"MMst.dat", std::nullopt, "Cannot open file"}}},
+        {"an empty master list",
+         {{"MMst.dat", ""}},
+         {{"MMst.dat", std::nullopt, "holds no stock"}}},
+        {"master lines with too few fields",
+         {{"MMst.dat", kMaster + "-0002,B,Name\r\n\r\n-0003,A,Other,,M,S\r\n"},
+          {"WAM.dat", Weeks(11)}},
+         {{"MMst.dat", 2, "the line has 3 fields; the editor needs 8 and the game 6"},
+          {"MMst.dat", 3, "the line has 1 field; the editor needs 8 and the game 6"},
+          {"MMst.dat", 4, "the line has 6 fields; the editor needs 8"}}},
+        {"an unsafe weekly file name",
+         {{"MMst.dat", "-0001,..,Name,,M,S,,N\r\n"}},
+         {{"MMst.dat", 1, "Unsafe file name"}}},
+        {"a missing weekly file",
+         {{"MMst.dat", kMaster}},
+         {{"WAM.dat", std::nullopt, "Cannot open file (named by line 1 of"}}},
+        {"weekly lines the game cannot read, every one of them",
+         {{"MMst.dat", kMaster},
+          {"WAM.dat", Weeks(5) + "A,M,d,100,110,90\r\n" + "A,M,d,100,abc,90,105,1\r\n" + "\r\n" +
+                          "A,M,d,100,110,90,9e9,1\r\n" + Weeks(3)}},
+         {{"WAM.dat", 6, "too few fields"},
+          {"WAM.dat", 7, "Not a number (field 4, text \"abc\")"},
+          {"WAM.dat", 8, "too few fields"},
+          {"WAM.dat", 9, "out of the 32-bit range (field 6"}}},
+        {"fewer weeks than a question needs",
+         {{"MMst.dat", kMaster}, {"WAM.dat", Weeks(10)}},
+         {{"WAM.dat", std::nullopt, "the file has 10 weeks; a question needs at least 11"}}},
+        {"an empty weekly file",
+         {{"MMst.dat", kMaster}, {"WAM.dat", ""}},
+         {{"WAM.dat", std::nullopt, "the file has 0 weeks"}}},
+        {"weeks the chart cannot use",
+         {{"MMst.dat", kMaster},
+          {"WAM.dat", Weeks(10) + "A,M,,100,110,90,105,1\r\n" + "A,M,d,100,110,90,0.4,1\r\n" +
+                          "A,M,d,100,80,90,85,1\r\n" + "A,M,d,100,110,90,105,-1\r\n"}},
+         {{"WAM.dat", 11, "the date (field 2) is empty"},
+          {"WAM.dat", 12, "close (field 6) is 0;"},
+          {"WAM.dat", 13, "high (field 4) is below low (field 5)"},
+          {"WAM.dat", 14, "volume (field 7) is below 0"}}},
+        {"no traded week in the chart",
+         {{"MMst.dat", kMaster}, {"WAM.dat", Weeks(1) + Weeks(61, "0")}},
+         {{"WAM.dat", std::nullopt, "no week among the newest 61 has a volume above 0"}}},
+        {"lines before the newest 150 are not read, as in the game",
+         {{"MMst.dat", kMaster}, {"WAM.dat", "Date,Open,High\r\n" + Weeks(150)}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        testing::TempDir dir;
+        for (const auto& [name, bytes] : c.files) {
+            dir.Write(name, bytes);
+        }
+        const DataCheck check = CheckDataFolder(dir.path());
+        ASSERT_EQ(check.problems.size(), c.problems.size()) << c.name;
+        for (std::size_t i = 0; i < c.problems.size(); ++i) {
+            const Problem& p = check.problems[i];
+            const Expected& e = c.problems[i];
+            EXPECT_TRUE(p.file.ends_with("/" + e.file)) << c.name << ": " << p.file;
+            EXPECT_EQ(p.line, e.line) << c.name << ": " << p.message;
+            EXPECT_NE(p.message.find(e.message), std::string::npos) << c.name << ": " << p.message;
+        }
+    }
+}
+
+TEST(CheckDataFolder, TheBundledSampleDataHasNoProblem) {
+    const DataCheck check = CheckDataFolder(kSample);
+    std::ostringstream problems;
+    PrintProblems(check.problems, problems);
+    EXPECT_TRUE(check.problems.empty()) << problems.str();
+    EXPECT_GE(check.stocks, 20);
+    EXPECT_EQ(check.weeklyFiles, check.stocks);
+}
+
+TEST(CheckCommand, ListsProblemsWithFileAndLineAndExitsWithOne) {
+    testing::TempDir dir;
+    dir.Write("MMst.dat", kMaster + "-0002,B\r\n");
+    dir.Write("WAM.dat", Weeks(11));
+    const std::string folder = dir.path().string();
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string_view> args{"check", folder};
+    EXPECT_EQ(RunVelmoraData(args, {out, err}), 1);
+    EXPECT_EQ(out.str(), folder +
+                             "/MMst.dat:2: the line has 2 fields; the editor needs 8 and "
+                             "the game 6\n1 problem in " +
+                             folder + "\n");
+
+    std::ostringstream sampleOut;
+    const std::string sample = kSample.string();
+    const std::vector<std::string_view> sampleArgs{"check", sample};
+    EXPECT_EQ(RunVelmoraData(sampleArgs, {sampleOut, err}), 0);
+    EXPECT_TRUE(sampleOut.str().starts_with("No problems: ")) << sampleOut.str();
+
+    const std::vector<std::string_view> badCall{"check", "a", "b"};
+    EXPECT_EQ(RunVelmoraData(badCall, {out, err}), 2);
+}
+
+}  // namespace
+}  // namespace velmora::tools

@@ -1,0 +1,164 @@
+#include "tools/velmora-data/data_check.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "market/weekly_file.h"
+#include "master/master_list.h"
+#include "platform/comma_fields.h"
+#include "platform/errors.h"
+#include "platform/program_paths.h"
+#include "platform/string_list.h"
+#include "tools/velmora-data/question_weeks.h"
+#include "tools/velmora-data/stock_entry.h"
+
+namespace velmora::tools {
+namespace {
+
+// The game takes a stock's fields 0 to 5; the editor shows fields up to 7.
+constexpr int kGameFieldCount = master::kFieldSector + 1;
+
+// Value checks on one week that loaded; line is where it is in the file.
+void CheckWeekValues(const market::TKabuSyu& week, const std::string& file, int line,
+                     Problems& problems) {
+    if (week.Date.empty()) {
+        problems.push_back({file, line, "the date (field 2) is empty"});
+    }
+    const struct {
+        const char* name;
+        int field;
+        std::int32_t value;
+    } prices[] = {{"open", 3, week.Open},
+                  {"high", 4, week.High},
+                  {"low", 5, week.Low},
+                  {"close", 6, week.Close}};
+    for (const auto& p : prices) {
+        if (p.value <= 0) {
+            problems.push_back({file, line,
+                                std::string(p.name) + " (field " + std::to_string(p.field) +
+                                    ") is " + std::to_string(p.value) +
+                                    "; the game takes a week without a price above 0 for an "
+                                    "empty one"});
+        }
+    }
+    if (week.High < week.Low) {
+        problems.push_back({file, line, "high (field 4) is below low (field 5)"});
+    }
+    if (week.Volume < 0) {
+        problems.push_back({file, line, "volume (field 7) is below 0"});
+    }
+}
+
+}  // namespace
+
+Problems CheckWeeklyFile(const std::filesystem::path& file, const std::string& namedBy) {
+    Problems problems;
+    const std::string name = DisplayPath(file.string());
+    std::string text;
+    try {
+        // The game's load first: it decides whether the file can be opened at all.
+        market::Weeks weeks;
+        market::LoadWeeklyFile(file, weeks);
+    } catch (const platform::FileOpenError& e) {
+        problems.push_back({name, std::nullopt, e.summary() + " (named by " + namedBy + ")"});
+        return problems;
+    } catch (const platform::Error&) {
+        // Listed line by line below.
+    }
+    try {
+        text = platform::ReadFileBytes(file);
+    } catch (const platform::Error& e) {
+        problems.push_back({name, std::nullopt, e.summary() + " (named by " + namedBy + ")"});
+        return problems;
+    }
+
+    const platform::StringList lines = platform::SplitTextLines(text);
+    const int count = static_cast<int>(lines.size());
+    if (count < kWeeksAQuestionNeeds) {
+        problems.push_back({name, std::nullopt,
+                            "the file has " + std::to_string(count) +
+                                " weeks; a question needs at least " +
+                                std::to_string(kWeeksAQuestionNeeds) + " (" +
+                                std::to_string(kHiddenWeeks) + " hidden and 1 shown)"});
+    }
+    // Each of the lines the game reads, loaded alone by the game's loader so
+    // that every bad line is listed, not just the first the game would meet.
+    const int first = std::max(0, count - market::kWeekCount);
+    bool allLoaded = true;
+    bool traded = false;
+    market::Weeks one;
+    for (int index = first; index < count; ++index) {
+        const int line = index + 1;
+        try {
+            market::LoadWeeklyText(
+                platform::JoinTextLines({lines[static_cast<std::size_t>(index)]}), file, one);
+        } catch (const platform::Error& e) {
+            problems.push_back({name, line, DescribeWithoutPlace(e)});
+            allLoaded = false;
+            continue;
+        }
+        const market::TKabuSyu& week = one[market::kWeekCount];
+        CheckWeekValues(week, name, line, problems);
+        if (index >= count - kChartWeekCount && week.Volume > 0) {
+            traded = true;
+        }
+    }
+    if (allLoaded && count > 0 && !traded) {
+        problems.push_back({name, std::nullopt,
+                            "no week among the newest " + std::to_string(kChartWeekCount) +
+                                " has a volume above 0; the game cannot draw the chart"});
+    }
+    return problems;
+}
+
+DataCheck CheckDataFolder(const std::filesystem::path& dataDir) {
+    DataCheck result;
+    Problems& problems = result.problems;
+    const std::filesystem::path masterFile = platform::MasterListPath(dataDir);
+    const std::string masterName = DisplayPath(masterFile.string());
+    master::MasterList master;
+    try {
+        master.Load(masterFile);
+    } catch (const platform::Error& e) {
+        problems.push_back({masterName, std::nullopt, e.summary()});
+        return result;
+    }
+    result.stocks = master.Count();
+    if (master.Empty()) {
+        problems.push_back(
+            {masterName, std::nullopt, "the master list holds no stock; a game cannot start"});
+        return result;
+    }
+    std::vector<std::string> fields;
+    for (int row = 0; row < master.Count(); ++row) {
+        const int line = row + 1;
+        platform::SplitCommaFields(master.Line(row), fields);
+        const int count = static_cast<int>(fields.size());
+        if (count < kMasterFieldCount) {
+            problems.push_back(
+                {masterName, line,
+                 "the line has " + std::to_string(count) + (count == 1 ? " field" : " fields") +
+                     "; the editor needs " + std::to_string(kMasterFieldCount) +
+                     (count < kGameFieldCount ? " and the game " + std::to_string(kGameFieldCount)
+                                              : std::string())});
+        }
+        if (count <= master::kFieldMarket) {
+            continue;
+        }
+        std::filesystem::path weeklyFile;
+        try {
+            weeklyFile = market::WeeklyFilePath(dataDir, fields[master::kFieldCode],
+                                                fields[master::kFieldMarket]);
+        } catch (const platform::Error& e) {
+            problems.push_back({masterName, line, DescribeWithoutPlace(e)});
+            continue;
+        }
+        ++result.weeklyFiles;
+        Problems weekly =
+            CheckWeeklyFile(weeklyFile, "line " + std::to_string(line) + " of " + masterName);
+        problems.insert(problems.end(), weekly.begin(), weekly.end());
+    }
+    return result;
+}
+
+}  // namespace velmora::tools

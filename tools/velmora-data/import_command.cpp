@@ -1,0 +1,90 @@
+#include <array>
+#include <ostream>
+
+#include "platform/numbers.h"
+#include "platform/program_paths.h"
+#include "tools/velmora-data/command_options.h"
+#include "tools/velmora-data/commands.h"
+#include "tools/velmora-data/import_stock.h"
+
+namespace velmora::tools {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: velmora-data import CSV --code CODE --market MARKET --name NAME [--sector TEXT]\n"
+    "           [--reading TEXT] [--memo TEXT] [--market-name TEXT] [--data-dir DIR]\n"
+    "           [--date-order dmy|mdy] [--volume-unit N]\n";
+
+constexpr std::array<std::string_view, 10> kOptions{
+    "--code", "--market",      "--name",     "--sector",     "--reading",
+    "--memo", "--market-name", "--data-dir", "--date-order", "--volume-unit"};
+
+std::optional<std::string> Optional(const CommandOptions& options, std::string_view name) {
+    const auto it = options.values.find(name);
+    return it == options.values.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+int BadCall(CommandIo io, std::string_view why) {
+    io.err << "velmora-data import: " << why << "\n" << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+int RunImport(std::span<const std::string_view> args, CommandIo io) {
+    const CommandOptions options = ParseCommandOptions(args, kOptions);
+    if (!options.error.empty()) {
+        return BadCall(io, options.error);
+    }
+    if (options.positional.size() != 1) {
+        return BadCall(io, "give exactly one CSV file");
+    }
+    for (const std::string_view required : {"--code", "--market", "--name"}) {
+        if (!options.Has(required)) {
+            return BadCall(io, std::string(required) + " is required");
+        }
+    }
+
+    ImportRequest request{
+        .csv = std::filesystem::path(options.positional[0]),
+        .dataDir = options.Has("--data-dir")
+                       ? std::filesystem::path(options.values.find("--data-dir")->second)
+                       : platform::DataDir(),
+        .stock = {.code = *Optional(options, "--code"),
+                  .market = *Optional(options, "--market"),
+                  .name = *Optional(options, "--name"),
+                  .reading = Optional(options, "--reading"),
+                  .sector = Optional(options, "--sector"),
+                  .memo = Optional(options, "--memo"),
+                  .marketName = Optional(options, "--market-name")}};
+    if (const auto order = Optional(options, "--date-order")) {
+        if (*order == "dmy") {
+            request.dateOrder = DayMonthOrder::DayFirst;
+        } else if (*order == "mdy") {
+            request.dateOrder = DayMonthOrder::MonthFirst;
+        } else {
+            return BadCall(io, "--date-order is dmy or mdy");
+        }
+    }
+    if (const auto unit = Optional(options, "--volume-unit")) {
+        const auto value = platform::ParseDecimal(*unit);
+        if (!value || *value < 1.0) {
+            return BadCall(io, "--volume-unit is a number of 1 or more");
+        }
+        request.volumeUnit = *value;
+    }
+
+    const ImportResult result = ImportStock(request);
+    if (!result.problems.empty()) {
+        PrintProblems(result.problems, io.err);
+        io.err << "Nothing was written.\n";
+        return 1;
+    }
+    io.out << "Wrote " << result.weeks << " weeks (" << result.firstWeek << " to "
+           << result.lastWeek << ") to " << DisplayPath(result.weeklyFile.string()) << '\n'
+           << (result.row.added ? "Added" : "Updated") << " row " << result.row.row << " of "
+           << DisplayPath(result.masterFile.string()) << '\n';
+    return 0;
+}
+
+}  // namespace velmora::tools

@@ -1,0 +1,116 @@
+#include "tools/velmora-data/import_stock.h"
+
+#include "market/weekly_file.h"
+#include "master/master_list.h"
+#include "platform/atomic_file.h"
+#include "platform/errors.h"
+#include "platform/program_paths.h"
+#include "platform/string_list.h"
+#include "tools/velmora-data/price_csv.h"
+#include "tools/velmora-data/question_weeks.h"
+#include "tools/velmora-data/week_grouping.h"
+#include "tools/velmora-data/weekly_file_text.h"
+
+namespace velmora::tools {
+namespace {
+
+// Problems of the call itself carry no file.
+Problem OptionProblem(const platform::Error& e) {
+    return {"", std::nullopt, DescribeWithoutPlace(e)};
+}
+
+}  // namespace
+
+ImportResult ImportStock(const ImportRequest& request) {
+    ImportResult result;
+    Problems& problems = result.problems;
+    const std::string csvName = request.csv.string();
+    result.masterFile = platform::MasterListPath(request.dataDir);
+
+    StockEntry stock;
+    try {
+        stock = EncodeStockEntry(request.stock);
+        result.weeklyFile = market::WeeklyFilePath(request.dataDir, stock.code, stock.market);
+    } catch (const platform::Error& e) {
+        problems.push_back(OptionProblem(e));
+        return result;
+    }
+    if (!(request.volumeUnit >= 1.0)) {
+        problems.push_back({"", std::nullopt, "--volume-unit must be 1 or more"});
+        return result;
+    }
+
+    std::string bytes;
+    try {
+        bytes = platform::ReadFileBytes(request.csv);
+    } catch (const platform::Error& e) {
+        problems.push_back(ProblemFrom(e));
+        return result;
+    }
+    PriceCsv prices = ReadPriceCsv(bytes, csvName, request.dateOrder);
+    if (!prices.problems.empty()) {
+        problems = std::move(prices.problems);
+        return result;
+    }
+    const std::vector<WeekBar> weeks = GroupByWeek(prices.rows);
+    if (static_cast<int>(weeks.size()) < kWeeksAQuestionNeeds) {
+        problems.push_back({csvName, std::nullopt,
+                            "the prices make only " + std::to_string(weeks.size()) +
+                                " weeks; a question needs at least " +
+                                std::to_string(kWeeksAQuestionNeeds) + " (" +
+                                std::to_string(kHiddenWeeks) + " hidden and 1 shown)"});
+        return result;
+    }
+    WeeklyFileText weekly =
+        ComposeWeeklyFile(weeks, stock.code, stock.market, request.volumeUnit, csvName);
+    if (!weekly.problems.empty()) {
+        problems = std::move(weekly.problems);
+        return result;
+    }
+    // The game must read whatever we write; its loader has the last word.
+    try {
+        market::Weeks loaded;
+        market::LoadWeeklyText(weekly.text, result.weeklyFile, loaded);
+    } catch (const platform::Error& e) {
+        problems.push_back(
+            {csvName, std::nullopt,
+             "the weekly file would not load in the game: " + std::string(e.what())});
+        return result;
+    }
+
+    master::MasterList master;
+    platform::StringList lines;
+    try {
+        if (std::filesystem::exists(result.masterFile)) {
+            master.Load(result.masterFile);
+            lines = master.Lines();
+        }
+        result.row = PutStockLine(lines, stock);
+    } catch (const platform::Error& e) {
+        problems.push_back(ProblemFrom(e));
+        if (problems.back().file.empty()) {
+            problems.back().file = DisplayPath(result.masterFile.string());
+        }
+        return result;
+    }
+
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(request.dataDir, ec);
+        if (ec) {
+            throw platform::FileWriteError("Cannot create the folder: " + ec.message(),
+                                           {.file = request.dataDir.string()});
+        }
+        platform::WriteFileAtomically(result.weeklyFile, weekly.text);
+        master::MasterList(std::move(lines)).Save(result.masterFile);
+    } catch (const platform::Error& e) {
+        problems.push_back(ProblemFrom(e));
+        return result;
+    }
+    result.weeks = static_cast<int>(weeks.size());
+    result.firstWeek = FormatDate(std::chrono::year_month_day(weeks.front().firstDay));
+    result.lastWeek = FormatDate(std::chrono::year_month_day(weeks.back().firstDay));
+    return result;
+}
+
+}  // namespace velmora::tools
