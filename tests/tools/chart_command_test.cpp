@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chart/draw_chart.h"
+#include "market/indicators.h"
+#include "market/weekly_file.h"
+#include "platform/bitmap.h"
+#include "temp_dir.h"
+#include "tools/velmora-data/commands.h"
+
+namespace velmora::tools {
+namespace {
+
+struct ChartRun {
+    int status;
+    std::string err;
+};
+
+ChartRun Chart(std::vector<std::string_view> args) {
+    args.insert(args.begin(), "chart");
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunVelmoraData(args, {out, err});
+    return {status, err.str()};
+}
+
+// 160 weeks of a zigzag, enough for every indicator.
+std::string WeeklyText() {
+    std::string text;
+    for (int i = 0; i < 160; ++i) {
+        const int close = 1000 + (i % 17) * 20 - (i % 5) * 15;
+        text += "x,y,2008/" + std::to_string(i) + "," + std::to_string(close - 10) + "," +
+                std::to_string(close + 30) + "," + std::to_string(close - 40) + "," +
+                std::to_string(close) + "," + std::to_string(5000 + 300 * (i % 11)) + "\r\n";
+    }
+    return text;
+}
+
+platform::Bitmap ReadPng(const std::filesystem::path& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    EXPECT_NE(png_image_begin_read_from_file(&image, file.c_str()), 0);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    EXPECT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+    platform::Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * bitmap.width() + x) * 3;
+            bitmap.SetPixel(x, y, platform::Color(rgb[at], rgb[at + 1], rgb[at + 2]));
+        }
+    }
+    return bitmap;
+}
+
+// What the game screen draws for the file with empty stakes.
+platform::Bitmap GameChart(const std::filesystem::path& file, int shown,
+                           const chart::IndicatorToggles& toggles, const std::string& stock) {
+    market::Weeks weeks;
+    market::LoadWeeklyFile(file, weeks);
+    market::ComputeIndicators(weeks);
+    chart::BettingBoard board;
+    platform::Bitmap bitmap;
+    chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""}, board);
+    return bitmap;
+}
+
+TEST(ChartCommand, DrawsWhatTheGameScreenDraws) {
+    velmora::testing::TempDir dir;
+    const auto weekly = dir.Write("W1T.dat", WeeklyText());
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> options;
+        int shown;
+        chart::IndicatorToggles toggles;
+        std::string stock;
+    };
+    const std::vector<Case> cases{
+        {"defaults", {}, 140, chart::IndicatorToggles{}, ""},
+        {"answer with oscillators",
+         {"--shown", "150", "--indicators", "candles,rsi,sk,vr,psycho"},
+         150,
+         {true, false, false, false, true, true, true, true},
+         ""},
+        {"nothing ticked, a title",
+         {"--indicators", "none", "--stock", "7203 トヨタ"},
+         140,
+         {false, false, false, false, false, false, false, false},
+         "7203 \x83\x67\x83\x88\x83\x5E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto png = dir.path() / "chart.png";
+        std::vector<std::string_view> args{weekly.native(), "-o", png.native()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ChartRun run = Chart(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const platform::Bitmap written = ReadPng(png);
+        EXPECT_EQ(written.width(), 510);
+        EXPECT_EQ(written.height(), 360);
+        EXPECT_EQ(written, GameChart(weekly, c.shown, c.toggles, c.stock));
+    }
+}
+
+TEST(ChartCommand, BadCallsAndUnusableFiles) {
+    velmora::testing::TempDir dir;
+    const auto weekly = dir.Write("W1T.dat", WeeklyText());
+    const auto bad = dir.Write("W2T.dat", "x,y,2008/01/07,100,abc,90,110,500\r\n");
+    const std::string png = (dir.path() / "out.png").string();
+    const std::string nowhere = (dir.path() / "missing" / "out.png").string();
+    const std::string missing = (dir.path() / "W9T.dat").string();
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> args;
+        int status;
+        std::string message;  // part of the error output
+    };
+    const std::vector<Case> cases{
+        {"no output", {weekly.native()}, 2, "usage"},
+        {"unknown indicator",
+         {weekly.native(), "-o", png, "--indicators", "candles,macd"},
+         2,
+         "--indicators"},
+        {"week 0", {weekly.native(), "-o", png, "--shown", "0"}, 2, "--shown"},
+        {"week 151", {weekly.native(), "-o", png, "--shown", "151"}, 2, "--shown"},
+        {"not a number", {weekly.native(), "-o", png, "--shown", "14x"}, 2, "--shown"},
+        {"missing file", {missing, "-o", png}, 1, "W9T.dat"},
+        {"bad number in the file", {bad.native(), "-o", png}, 1, "abc"},
+        {"unwritable output", {weekly.native(), "-o", nowhere}, 1, "out.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChartRun run = Chart(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+}  // namespace
+}  // namespace velmora::tools
