@@ -9,7 +9,11 @@ namespace {
 
 // Room around the letters for the outline and the glow.
 constexpr double kButtonMargin = 4.5;
-constexpr double kToggleMargin = 1.5;
+constexpr double kToggleMarginX = 2.5;
+constexpr double kToggleMarginY = 2.0;
+// The toggles' glow spreads one pixel, so it stays inside their small margins
+// and the corners keep the pure black of the background.
+constexpr int kToggleGlowPasses = 1;
 constexpr double kButtonSlant = 0.12;
 constexpr double kToggleLetterSize = 12.0;
 
@@ -52,15 +56,18 @@ QImage ButtonCaption(QSize size, const QString& caption, Look look) {
 QImage ToggleCaption(QSize size, const QString& caption, Look look) {
     const QRectF box =
         QRectF(QPointF(0, 0), QSizeF(size))
-            .adjusted(kToggleMargin, kToggleMargin + 1, -kToggleMargin, -kToggleMargin - 1);
+            .adjusted(kToggleMarginX, kToggleMarginY, -kToggleMarginX, -kToggleMarginY);
     // One letter size for every toggle; long captions are narrowed instead.
     const QPainterPath text = CentreIn(TextOutline(kSansBold, kToggleLetterSize, caption), box);
     QImage picture = BlackPicture(size);
     if (look == Look::Normal) {
-        Compose(picture, Faded(Blurred(FilledLayer(size, text, QColor(0x1c, 0x90, 0xb0)), 1), 0.8));
+        Compose(picture, Faded(Blurred(FilledLayer(size, text, QColor(0x1c, 0x90, 0xb0)), 1,
+                                       kToggleGlowPasses),
+                               0.8));
         Compose(picture, FilledLayer(size, text, QColor(0x52, 0xdc, 0xf2)));
     } else {
-        Compose(picture, Blurred(FilledLayer(size, text, QColor(0xff, 0x70, 0x00)), 1));
+        Compose(picture,
+                Blurred(FilledLayer(size, text, QColor(0xff, 0x70, 0x00)), 1, kToggleGlowPasses));
         Compose(picture, FilledLayer(size, text, QColor(0xff, 0xcc, 0x38)));
     }
     return picture;

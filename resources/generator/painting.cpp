@@ -103,9 +103,9 @@ QImage NewLayer(QSize size) {
     return layer;
 }
 
-QImage Blurred(const QImage& layer, int radius) {
+QImage Blurred(const QImage& layer, int radius, int passes) {
     QImage image = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
         image = BoxPass(BoxPass(image, radius, true), radius, false);
     }
     return image;

@@ -33,8 +33,9 @@ QPainterPath CentreIn(const QPainterPath& path, const QRectF& box);
 // A transparent layer to draw on, of the given size.
 QImage NewLayer(QSize size);
 
-// layer blurred by three box passes of the given radius (close to a Gaussian).
-QImage Blurred(const QImage& layer, int radius);
+// layer blurred by box passes of the given radius; three passes come close to
+// a Gaussian. The blur spreads passes x radius pixels.
+QImage Blurred(const QImage& layer, int radius, int passes = 3);
 
 // layer with every pixel's alpha multiplied by factor.
 QImage Faded(const QImage& layer, double factor);
