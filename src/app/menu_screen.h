@@ -50,14 +50,14 @@ class TMenuFrm : public RoundedScreen {
     RoundedScreen* editor_ = nullptr;
 
     // Controls, in creation order; owned by the menu as their parent.
-    controls::ClickLabel* labStart;
-    controls::ClickLabel* labExit;
-    controls::ClickLabel* labEdit;
-    controls::TImgBtn* btnStart;
-    controls::TImgBtn* btnEdit;
-    controls::TImgBtn* btnExit;
-    controls::ImageControl* Image1;
-    controls::ClickLabel* labHelp;
+    controls::ClickLabel* labStart = nullptr;
+    controls::ClickLabel* labExit = nullptr;
+    controls::ClickLabel* labEdit = nullptr;
+    controls::TImgBtn* btnStart = nullptr;
+    controls::TImgBtn* btnEdit = nullptr;
+    controls::TImgBtn* btnExit = nullptr;
+    controls::ImageControl* Image1 = nullptr;
+    controls::ClickLabel* labHelp = nullptr;
 };
 
 }  // namespace velmora::app
