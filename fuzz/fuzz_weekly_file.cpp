@@ -1,8 +1,9 @@
-// Any weekly file either loads or fails with one of our errors; a loaded
-// series computes its indicators without undefined behaviour.
+// Any weekly file either loads or fails with one of our errors; what it left
+// computes its indicators and draws without undefined behaviour.
 #include <cstdint>
 #include <string_view>
 
+#include "chart/draw_chart.h"
 #include "market/indicators.h"
 #include "market/weekly_file.h"
 #include "platform/errors.h"
@@ -16,8 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A partial load is still a series the game could hold.
     }
     velmora::market::ComputeIndicators(weeks);
-    for (int i = 1; i <= velmora::market::kWeekCount; ++i) {
-        (void)velmora::market::DeviationOffset(weeks, i, weeks[i].ShortAverage);
+    // Every box ticked, as hidden question and as answer.
+    const velmora::chart::IndicatorToggles all{true, true, true, true, true, true, true, true};
+    velmora::chart::BettingBoard board;
+    velmora::platform::Bitmap bitmap;
+    for (const int shown : {140, 150}) {
+        velmora::chart::DrawChart(bitmap, weeks, shown, all, {"F", "Z", "S"}, board);
     }
     return 0;
 }

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libfontconfig-dev libpng-dev
     qt6-base-dev libgl-dev
-    fonts-ipafont-gothic
+    fonts-ipafont-gothic fonts-dejavu-core
     clang libclang-rt-14-dev
 )
 

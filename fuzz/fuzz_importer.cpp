@@ -1,0 +1,31 @@
+// Any CSV either yields problems or rows that group into weeks whose weekly
+// file the game's own loader reads without an error.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "market/weekly_file.h"
+#include "platform/errors.h"
+#include "tools/velmora-data/price_csv.h"
+#include "tools/velmora-data/week_grouping.h"
+#include "tools/velmora-data/weekly_file_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const velmora::tools::PriceCsv csv = velmora::tools::ReadPriceCsv(bytes, "fuzz.csv");
+    if (!csv.problems.empty()) {
+        return 0;
+    }
+    const auto weeks = velmora::tools::GroupByWeek(csv.rows);
+    const auto file = velmora::tools::ComposeWeeklyFile(weeks, "F", "Z", 1.0, "fuzz.csv");
+    if (!file.problems.empty()) {
+        return 0;
+    }
+    velmora::market::Weeks series;
+    try {
+        velmora::market::LoadWeeklyText(file.text, "WFZ.dat", series);
+    } catch (const velmora::platform::Error&) {
+        std::abort();  // the importer wrote something the game cannot read
+    }
+    return 0;
+}

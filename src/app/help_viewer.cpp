@@ -1,0 +1,38 @@
+#include "app/help_viewer.h"
+
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/notice.h"
+
+namespace velmora::app {
+
+HelpViewer::HelpViewer() = default;
+HelpViewer::~HelpViewer() = default;
+
+void HelpViewer::ShowContents(QWidget* from) {
+    if (!QFileInfo(helpFile_).isFile()) {
+        ShowNotice(from, QStringLiteral("The help file was not found:\n%1").arg(helpFile_));
+        return;
+    }
+    if (!window_) {
+        window_ = std::make_unique<QWidget>();
+        window_->setWindowTitle(QStringLiteral("Velmora Help"));
+        window_->resize(640, 600);
+        browser_ = new QTextBrowser(window_.get());
+        browser_->setOpenExternalLinks(true);
+        auto* layout = new QVBoxLayout(window_.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(browser_);
+    }
+    // Loaded afresh each time, so the contents page is shown from its top.
+    browser_->setSource(QUrl());
+    browser_->setSource(QUrl::fromLocalFile(helpFile_));
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+}  // namespace velmora::app

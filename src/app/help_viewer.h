@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QTextBrowser;
+class QWidget;
+
+namespace velmora::app {
+
+// The program's help window and the help file it shows. The menu sets the file
+// once; every screen opens the same window through its "？" label.
+class HelpViewer {
+  public:
+    HelpViewer();
+    ~HelpViewer();
+    HelpViewer(const HelpViewer&) = delete;
+    HelpViewer& operator=(const HelpViewer&) = delete;
+
+    const QString& HelpFile() const { return helpFile_; }
+    void SetHelpFile(const QString& helpFile) { helpFile_ = helpFile; }
+
+    // Shows the help window at the top of the help file. When the file is
+    // missing, a message over from names the path instead.
+    void ShowContents(QWidget* from);
+
+    // The help window, or null before it was first shown.
+    QWidget* Window() const { return window_.get(); }
+
+  private:
+    QString helpFile_;
+    std::unique_ptr<QWidget> window_;
+    QTextBrowser* browser_ = nullptr;  // owned by window_
+};
+
+}  // namespace velmora::app

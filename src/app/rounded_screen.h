@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+
+#include "app/window_drag.h"
+
+namespace velmora::app {
+
+// The shell every screen of the program shares: a black window without border
+// or title bar, cut to a rectangle with rounded corners, without a taskbar
+// button, that the player drags by its background.
+//
+// A screen that opens another sets NeedsShaping on it, shows it, then hides
+// itself. The first activation after that shapes the window and runs the
+// screen's own start-up (AfterShaping); an activation without NeedsShaping
+// does nothing. Presses on the screen's controls belong to the controls and
+// start no drag.
+class RoundedScreen : public QWidget {
+    Q_OBJECT
+
+  public:
+    // A hidden screen of the given client size, with NeedsShaping set.
+    explicit RoundedScreen(QSize clientSize);
+
+    bool NeedsShaping() const { return needsShaping_; }
+    void SetNeedsShaping(bool needsShaping) { needsShaping_ = needsShaping; }
+
+    bool Dragging() const { return drag_.Dragging(); }
+    ScreenPoint DragOrigin() const { return drag_.DragOrigin(); }
+
+  protected:
+    // Shapes the window when NeedsShaping is set, then runs AfterShaping.
+    void FormActivate();
+    // The screen's own start-up after a shaping; nothing by default.
+    virtual void AfterShaping() {}
+
+    // The drag by the background; the cursor is read from the window system.
+    void FormMouseDown(Qt::MouseButton button);
+    void FormMouseMove();
+    void FormMouseUp();
+
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void Shape();
+    void CentreOnScreen();
+    void MoveBy(ScreenPoint offset);
+
+    bool needsShaping_ = true;
+    bool placed_ = false;
+    WindowDrag drag_;
+};
+
+}  // namespace velmora::app

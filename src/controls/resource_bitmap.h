@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+#include "platform/errors.h"
+
+namespace velmora::controls {
+
+// A bitmap that the program's artwork does not contain was asked for.
+struct ResourceNotFoundError final : platform::ErrorKind<ResourceNotFoundError> {
+    using ErrorKind::ErrorKind;
+};
+
+// Loads one bitmap of the program's own artwork by its name ("CSTART", "H0"),
+// as an opaque 32-bit image. Throws ResourceNotFoundError naming it.
+QImage LoadResourceBitmap(const QString& name);
+
+// Where the image controls get their bitmaps from. The program uses
+// LoadResourceBitmap; tests hand in their own.
+using BitmapLoader = std::function<QImage(const QString& name)>;
+
+// The bitmap of name from loader; an empty name stands for no bitmap and loads
+// nothing.
+QImage LoadNamedBitmap(const BitmapLoader& loader, const QString& name);
+
+}  // namespace velmora::controls

@@ -1,0 +1,138 @@
+// The application's guard: an error escaping a handler is shown in a message
+// box, the handler ends where it failed, and the program carries on. The
+// hourglass is gone by then.
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/busy_cursor.h"
+#include "app/velmora_application.h"
+#include "platform/errors.h"
+
+using velmora::app::BusyCursor;
+using velmora::app::VelmoraApplication;
+
+namespace {
+
+// A widget whose press handler runs a step, fails, and would run another.
+class FailingWidget : public QWidget {
+  public:
+    std::function<void()> failure;
+    QStringList steps;
+
+  protected:
+    void mousePressEvent(QMouseEvent*) override {
+        steps.append(QStringLiteral("before"));
+        if (failure) {
+            failure();
+        }
+        steps.append(QStringLiteral("after"));
+    }
+};
+
+}  // namespace
+
+class ErrorGuardTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QStringList shownErrors_;
+    bool cursorBusyWhileShown_ = false;
+
+    // Closes the error box as soon as it is up, noting what it said.
+    void DismissNextErrorBox() {
+        QTimer::singleShot(0, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                DismissNextErrorBox();  // not up yet
+                return;
+            }
+            shownErrors_.append(box->text());
+            cursorBusyWhileShown_ = QApplication::overrideCursor() != nullptr;
+            box->accept();
+        });
+    }
+
+  private slots:
+    void init() {
+        shownErrors_.clear();
+        cursorBusyWhileShown_ = false;
+    }
+
+    void anErrorIsShownAndEndsOnlyItsHandler() {
+        FailingWidget widget;
+        widget.failure = [] {
+            throw velmora::platform::FileOpenError("Cannot open the file",
+                                                   {.file = "Data/MMst.dat"});
+        };
+        DismissNextErrorBox();
+        QTest::mousePress(&widget, Qt::LeftButton);
+        QCOMPARE(widget.steps, QStringList{QStringLiteral("before")});
+        QCOMPARE(shownErrors_.size(), 1);
+        QVERIFY(shownErrors_[0].contains(QStringLiteral("Cannot open the file")));
+        QVERIFY(shownErrors_[0].contains(QStringLiteral("Data/MMst.dat")));
+
+        // The next event is handled as usual.
+        widget.failure = nullptr;
+        QTest::mousePress(&widget, Qt::LeftButton);
+        QCOMPARE(widget.steps.size(), 3);
+        QCOMPARE(shownErrors_.size(), 1);
+    }
+
+    void theHourglassIsGoneWhenTheErrorIsShown() {
+        FailingWidget widget;
+        widget.failure = [] {
+            BusyCursor busy;
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            throw std::runtime_error("drawing failed");
+        };
+        DismissNextErrorBox();
+        QTest::mousePress(&widget, Qt::LeftButton);
+        QCOMPARE(shownErrors_, QStringList{QStringLiteral("drawing failed")});
+        QVERIFY(!cursorBusyWhileShown_);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void timerHandlersAreGuardedToo() {
+        bool ran = false;
+        DismissNextErrorBox();
+        QTimer::singleShot(0, this, [&ran] {
+            ran = true;
+            throw velmora::platform::ConversionError("Not a number", {.text = "12x"});
+        });
+        QTRY_COMPARE(shownErrors_.size(), 1);
+        QVERIFY(ran);
+        QVERIFY(shownErrors_[0].contains(QStringLiteral("12x")));
+    }
+
+    void somethingThatIsNoStandardErrorStillGetsAMessage() {
+        FailingWidget widget;
+        widget.failure = [] { throw 42; };
+        DismissNextErrorBox();
+        QTest::mousePress(&widget, Qt::LeftButton);
+        QCOMPARE(shownErrors_.size(), 1);
+        QVERIFY(!shownErrors_[0].isEmpty());
+    }
+
+    void nestedBusyCursorsRestoreTheDefaultAtTheEnd() {
+        {
+            BusyCursor outer;
+            {
+                BusyCursor inner;
+                QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            }
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+};
+
+int main(int argc, char** argv) {
+    VelmoraApplication app(argc, argv);
+    ErrorGuardTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "error_guard_test.moc"

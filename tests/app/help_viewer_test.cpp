@@ -1,0 +1,72 @@
+// The help window shows our help page, or says plainly where it looked.
+
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "app/help_viewer.h"
+#include "temp_dir.h"
+
+using velmora::app::HelpViewer;
+using velmora::testing::TempDir;
+
+namespace {
+
+// The message boxes open over parent, newest last.
+QList<QMessageBox*> Notices(QWidget& parent) {
+    return parent.findChildren<QMessageBox*>();
+}
+
+}  // namespace
+
+class HelpViewerTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aMissingHelpFileIsNamedInAMessage() {
+        TempDir dir;
+        QWidget screen;
+        HelpViewer help;
+        const QString missing = QString::fromStdString((dir.path() / "velmora.html").string());
+        help.SetHelpFile(missing);
+        help.ShowContents(&screen);
+        const QList<QMessageBox*> notices = Notices(screen);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(notices[0]->text().contains(missing));
+        QVERIFY(notices[0]->text().contains(QStringLiteral("not found")));
+        QVERIFY(help.Window() == nullptr);
+    }
+
+    void theHelpPageOpensAtItsTopEachTime() {
+        TempDir dir;
+        QString page = QStringLiteral("<h1>How to play</h1>");
+        for (int i = 0; i < 200; ++i) {
+            page += QStringLiteral("<p>line %1</p>").arg(i);
+        }
+        const auto file = dir.Write("velmora.html", page.toStdString());
+        QWidget screen;
+        HelpViewer help;
+        help.SetHelpFile(QString::fromStdString(file.string()));
+        help.ShowContents(&screen);
+        QVERIFY(Notices(screen).isEmpty());
+        QVERIFY(help.Window() != nullptr);
+        QVERIFY(help.Window()->isVisible());
+        auto* browser = help.Window()->findChild<QTextBrowser*>();
+        QVERIFY(browser != nullptr);
+        QVERIFY(browser->toPlainText().startsWith(QStringLiteral("How to play")));
+
+        // Scrolled down and opened again from another screen: the same window,
+        // back at the top.
+        browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+        QVERIFY(browser->verticalScrollBar()->value() > 0);
+        QWidget otherScreen;
+        QWidget* first = help.Window();
+        help.ShowContents(&otherScreen);
+        QCOMPARE(help.Window(), first);
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    }
+};
+
+QTEST_MAIN(HelpViewerTest)
+#include "help_viewer_test.moc"

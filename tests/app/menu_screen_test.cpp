@@ -1,0 +1,176 @@
+// The menu: its layout, and where Start, Edit, Exit and "？" lead.
+
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "app/game_screen_port.h"
+#include "app/help_viewer.h"
+#include "app/menu_screen.h"
+#include "app/rounded_region.h"
+#include "controls/click_label.h"
+#include "controls/image_control.h"
+#include "controls/img_btn.h"
+#include "controls/resource_bitmap.h"
+
+using velmora::app::GameScreenPort;
+using velmora::app::HelpViewer;
+using velmora::app::RoundedScreen;
+using velmora::app::TMenuFrm;
+using velmora::controls::ClickLabel;
+using velmora::controls::ImageControl;
+using velmora::controls::LoadResourceBitmap;
+using velmora::controls::TImgBtn;
+
+namespace {
+
+// A screen the menu opens; it notes what was set on it when it was shown.
+class OpenedScreen : public RoundedScreen, public GameScreenPort {
+  public:
+    OpenedScreen() : RoundedScreen(QSize(200, 100)) {}
+    RoundedScreen& Screen() override { return *this; }
+    void SetPhase(int phase) override { phase_ = phase; }
+
+    int startUps = 0;
+    QList<int> phasesAtShaping;
+
+  protected:
+    void AfterShaping() override {
+        ++startUps;
+        phasesAtShaping.append(phase_);
+    }
+
+  private:
+    int phase_ = 0;
+};
+
+}  // namespace
+
+class MenuScreenTest : public QObject {
+    Q_OBJECT
+
+  private:
+    HelpViewer help_;
+    std::unique_ptr<TMenuFrm> menu_;
+
+    template <typename T>
+    T* Control(const char* name) {
+        T* control = menu_->findChild<T*>(QString::fromLatin1(name));
+        if (control == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return control;
+    }
+    void Click(const char* button) { QTest::mouseClick(Control<TImgBtn>(button), Qt::LeftButton); }
+    QStringList NoticeTexts() {
+        QStringList texts;
+        for (QMessageBox* box : menu_->findChildren<QMessageBox*>()) {
+            texts.append(box->text());
+        }
+        return texts;
+    }
+
+  private slots:
+    void init() {
+        menu_ = std::make_unique<TMenuFrm>(help_, QStringLiteral("/opt/velmora/bin/velmora"));
+        menu_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(menu_.get()));
+    }
+    void cleanup() { menu_.reset(); }
+
+    void controlsSitWhereTheLayoutPutsThem() {
+        QCOMPARE(menu_->size(), QSize(328, 358));
+        QCOMPARE(menu_->mask(), velmora::app::RoundedRegion(QSize(328, 358)));
+        // Image buttons take the size of their bitmaps.
+        QCOMPARE(Control<TImgBtn>("btnStart")->geometry(), QRect(120, 104, 85, 41));
+        QCOMPARE(Control<TImgBtn>("btnEdit")->geometry(), QRect(128, 176, 68, 44));
+        QCOMPARE(Control<TImgBtn>("btnExit")->geometry(), QRect(128, 256, 68, 44));
+        QCOMPARE(Control<ImageControl>("Image1")->geometry(), QRect(32, 8, 272, 83));
+        QCOMPARE(Control<ClickLabel>("labHelp")->geometry(), QRect(264, 304, 25, 24));
+        QVERIFY(Control<ClickLabel>("labHelp")->isVisible());
+        QCOMPARE(Control<ClickLabel>("labHelp")->text(), QStringLiteral("？"));
+        for (const char* hidden : {"labStart", "labEdit", "labExit"}) {
+            QVERIFY2(!Control<ClickLabel>(hidden)->isVisible(), hidden);
+        }
+    }
+
+    void buttonsShowTheirNormalImagesAndHighlightWithTheSameOne_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("Start") << QStringLiteral("btnStart") << QStringLiteral("START");
+        QTest::newRow("Edit") << QStringLiteral("btnEdit") << QStringLiteral("EDIT");
+        QTest::newRow("Exit") << QStringLiteral("btnExit") << QStringLiteral("EXIT");
+    }
+    void buttonsShowTheirNormalImagesAndHighlightWithTheSameOne() {
+        QFETCH(QString, button);
+        QFETCH(QString, stem);
+        auto* b = Control<TImgBtn>(button.toLatin1().constData());
+        QCOMPARE(b->ImgCool(), QStringLiteral("C") + stem);
+        QCOMPARE(b->ImgHot(), QStringLiteral("H") + stem);
+        QCOMPARE(b->ImgClick(), QStringLiteral("H") + stem);
+        QCOMPARE(b->Picture(), LoadResourceBitmap(QStringLiteral("C") + stem));
+    }
+
+    void theHelpFileSitsBesideTheProgram() {
+        QCOMPARE(help_.HelpFile(), QStringLiteral("/opt/velmora/bin/velmora.html"));
+    }
+
+    void startOpensTheGameForANewGameAndHidesTheMenu() {
+        OpenedScreen game;
+        menu_->SetGameScreen(&game);
+        Click("btnStart");
+        QVERIFY(game.isVisible());
+        QVERIFY(!menu_->isVisible());
+        QCOMPARE(game.phasesAtShaping, QList<int>{-1});
+
+        // Back to the menu and Start again: the game screen is shaped anew, and
+        // the menu's own activation does nothing.
+        game.SetPhase(2);
+        menu_->show();
+        game.hide();
+        QVERIFY(!menu_->NeedsShaping());
+        QTest::mouseClick(Control<ClickLabel>("labStart"), Qt::LeftButton);
+        QCOMPARE(game.startUps, 2);
+        QCOMPARE(game.phasesAtShaping, (QList<int>{-1, -1}));
+        QVERIFY(!menu_->isVisible());
+        QVERIFY(NoticeTexts().isEmpty());
+    }
+
+    void editOpensTheEditorAndHidesTheMenu() {
+        OpenedScreen editor;
+        menu_->SetEditScreen(&editor);
+        Click("btnEdit");
+        QVERIFY(editor.isVisible());
+        QCOMPARE(editor.startUps, 1);
+        QVERIFY(!menu_->isVisible());
+    }
+
+    void withoutTheOtherScreensStartAndEditSaySoAndTheMenuStays() {
+        Click("btnStart");
+        Click("btnEdit");
+        QVERIFY(menu_->isVisible());
+        const QStringList texts = NoticeTexts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts[0].contains(QStringLiteral("game screen")));
+        QVERIFY(texts[1].contains(QStringLiteral("stock list editor")));
+    }
+
+    void exitClosesTheMenuAndEndsTheProgramOnce() {
+        QSignalSpy closed(menu_.get(), &TMenuFrm::Closed);
+        Click("btnExit");
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!menu_->isVisible());
+    }
+
+    void theQuestionMarkOpensTheHelp() {
+        QTest::mouseClick(Control<ClickLabel>("labHelp"), Qt::LeftButton);
+        // The help page is not beside this made-up program path: the message names it.
+        const QStringList texts = NoticeTexts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(texts[0].contains(QStringLiteral("/opt/velmora/bin/velmora.html")));
+    }
+};
+
+QTEST_MAIN(MenuScreenTest)
+#include "menu_screen_test.moc"

@@ -1,0 +1,119 @@
+// What every picture-like control shares: presses belong to the control, not
+// to the screen behind it; transparency; and the clickable text label.
+
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "controls/click_label.h"
+#include "controls/fake_bitmaps.h"
+#include "controls/image_control.h"
+
+using velmora::controls::ClickLabel;
+using velmora::controls::ImageControl;
+using velmora::controls::TShiftState;
+using velmora::testing::Solid;
+
+namespace {
+
+// A screen stand-in that counts the presses that reach it.
+class PressCounter : public QWidget {
+  public:
+    int presses = 0;
+
+  protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+// Black with one white pixel in the middle, like our bitmaps on their background.
+QImage BlackWithWhiteDot() {
+    QImage image = Solid({9, 9}, Qt::black);
+    image.setPixelColor(4, 4, Qt::white);
+    return image;
+}
+
+}  // namespace
+
+class ImageControlTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pressesOnControlsDoNotReachTheScreen() {
+        PressCounter screen;
+        screen.resize(100, 100);
+        auto* image = new ImageControl(&screen);
+        image->setGeometry(0, 0, 20, 20);
+        auto* label = new ClickLabel(QStringLiteral("？"), &screen);
+        label->setGeometry(40, 0, 20, 20);
+        for (QWidget* control : {static_cast<QWidget*>(image), static_cast<QWidget*>(label)}) {
+            for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+                QTest::mouseClick(control, button);
+            }
+        }
+        QCOMPARE(screen.presses, 0);
+        // The bare background still gets them.
+        QTest::mousePress(&screen, Qt::LeftButton, {}, QPoint(80, 80));
+        QCOMPARE(screen.presses, 1);
+    }
+
+    void mouseDownReportsButtonShiftAndPosition() {
+        ImageControl image;
+        image.resize(50, 50);
+        std::vector<std::tuple<Qt::MouseButton, TShiftState, int, int>> downs;
+        connect(&image, &ImageControl::OnMouseDown, this,
+                [&](Qt::MouseButton b, TShiftState s, int x, int y) {
+                    downs.emplace_back(b, s, x, y);
+                });
+        QTest::mousePress(&image, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 9));
+        QTest::mouseRelease(&image, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 9));
+        QCOMPARE(downs.size(), std::size_t{1});
+        const auto& [button, shift, x, y] = downs[0];
+        QCOMPARE(button, Qt::RightButton);
+        QCOMPARE(shift, TShiftState(velmora::controls::ssShift | velmora::controls::ssRight));
+        QCOMPARE(x, 7);
+        QCOMPARE(y, 9);
+    }
+
+    void transparentControlsLetTheBackgroundShowThroughTheirKeyColour() {
+        QWidget screen;
+        screen.resize(40, 20);
+        QPalette red = screen.palette();
+        red.setColor(QPalette::Window, Qt::red);
+        screen.setPalette(red);
+        screen.setAutoFillBackground(true);
+        auto* plain = new ImageControl(&screen);
+        plain->move(0, 0);
+        auto* transparent = new ImageControl(&screen);
+        transparent->move(20, 0);
+        for (ImageControl* image : {plain, transparent}) {
+            image->SetAutoSize(true);
+            image->SetPicture(BlackWithWhiteDot());
+        }
+        transparent->SetTransparent(true);
+        QCOMPARE(transparent->size(), QSize(9, 9));
+
+        const QImage shot = screen.grab().toImage();
+        QCOMPARE(shot.pixelColor(0, 0), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(4, 4), QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(20, 0), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(24, 4), QColor(Qt::white));
+        // The picture itself stays as it was given.
+        QCOMPARE(transparent->Picture(), BlackWithWhiteDot());
+    }
+
+    void labelClickNeedsALeftPressAndReleaseOverIt() {
+        QWidget screen;
+        auto* label = new ClickLabel(QStringLiteral("Start"), &screen);
+        label->setGeometry(0, 0, 40, 17);
+        QSignalSpy clicks(label, &ClickLabel::OnClick);
+        QTest::mouseClick(label, Qt::RightButton);
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, 30));
+        QCOMPARE(clicks.count(), 0);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+    }
+};
+
+QTEST_MAIN(ImageControlTest)
+#include "image_control_test.moc"
