@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -309,6 +310,15 @@ class GameFormTest : public QObject {
         std::string expected = kMasterList;
         expected[answered == 0 ? 0 : kMasterList.find("\n") + 1] = 'X';
         QCOMPARE(dir_.Read("Data/MMst.dat"), expected);
+    }
+
+    void theQuestionMarkOpensTheMenusHelpFile() {
+        QTest::mouseClick(Control<velmora::controls::ClickLabel>("labHelp"), Qt::LeftButton);
+        // The help page is not beside the menu's made-up program path: the
+        // message names the file the menu set.
+        const QList<QMessageBox*> boxes = form_->findChildren<QMessageBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0]->text().contains(QStringLiteral("/opt/velmora/bin/velmora.html")));
     }
 
     void theCsvCommandProposesTheStocksNameAndSavesTheShownWeeks() {
