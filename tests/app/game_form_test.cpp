@@ -93,10 +93,14 @@ class GameFormTest : public QObject {
     }
     void Click(const char* button) { QTest::mouseClick(Control<TImgBtn>(button), Qt::LeftButton); }
 
-    // The menu's Start, then the first question, one second later.
-    bool StartGame() {
+    // The menu's Start: the game screen shows its waiting page.
+    void PressStart() {
         menu_->show();
         QTest::mouseClick(menu_->findChild<TImgBtn*>(QStringLiteral("btnStart")), Qt::LeftButton);
+    }
+    // Start, then the first question, one second later.
+    bool StartGame() {
+        PressStart();
         return QTest::qWaitFor([&] { return form_->Game().Phase == 0; }, 5000);
     }
 
@@ -148,8 +152,7 @@ class GameFormTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QRect, place);
         QFETCH(bool, shown);
-        menu_->show();
-        QTest::mouseClick(menu_->findChild<TImgBtn*>(QStringLiteral("btnStart")), Qt::LeftButton);
+        PressStart();
         auto* control = Control<QWidget>(name.toLatin1().constData());
         QCOMPARE(control->geometry(), place);
         QCOMPARE(control->isVisible(), shown);
@@ -157,8 +160,7 @@ class GameFormTest : public QObject {
 
     void theWindowIsRoundedAndStacksItsControlsInCreationOrder() {
         QCOMPARE(form_->size(), QSize(543, 443));
-        menu_->show();
-        QTest::mouseClick(menu_->findChild<TImgBtn*>(QStringLiteral("btnStart")), Qt::LeftButton);
+        PressStart();
         QCOMPARE(form_->mask(), velmora::app::RoundedRegion(QSize(543, 443)));
         QStringList stacking;
         for (const QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
