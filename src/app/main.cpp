@@ -3,9 +3,11 @@
 
 #include <QIcon>
 
+#include "app/editor_form.h"
 #include "app/help_viewer.h"
 #include "app/menu_screen.h"
 #include "app/velmora_application.h"
+#include "platform/program_paths.h"
 
 int main(int argc, char** argv) {
     velmora::app::VelmoraApplication app(argc, argv);
@@ -20,8 +22,10 @@ int main(int argc, char** argv) {
 
     velmora::app::HelpViewer help;
     velmora::app::TMenuFrm menu(help, QApplication::applicationFilePath());
-    // The game screen and the stock list editor are created here, after the
-    // menu, once they exist; until then the menu's Start and Edit say so.
+    // The game screen is created here, between the menu and the editor, once
+    // it exists; until then the menu's Start says so.
+    velmora::app::TEditFrm editor(menu, help, velmora::platform::DataDir());
+    menu.SetEditScreen(&editor);
     // exit() rather than quit(): quit() would first send every hidden screen a
     // close event, and a screen may act on that.
     QObject::connect(&menu, &velmora::app::TMenuFrm::Closed, &app,
