@@ -2,33 +2,65 @@
 // screen, stock list editor, and the event loop. The menu is shown first.
 
 #include <QIcon>
+#include <QMessageBox>
+#include <filesystem>
 
 #include "app/editor_form.h"
+#include "app/game_form.h"
 #include "app/help_viewer.h"
 #include "app/menu_screen.h"
 #include "app/velmora_application.h"
+#include "platform/atomic_file.h"
+#include "platform/instance_lock.h"
 #include "platform/program_paths.h"
 
-int main(int argc, char** argv) {
-    velmora::app::VelmoraApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
+namespace {
+
+void SetProgramIcon() {
     QIcon icon;
     for (const char* side : {"16", "32", "48", "256"}) {
         icon.addFile(QStringLiteral(":/icons/velmora-") + QString::fromLatin1(side));
     }
     QApplication::setWindowIcon(icon);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace velmora;
+
+    app::VelmoraApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    SetProgramIcon();
     // Hidden screens live on; only closing the menu ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    velmora::app::HelpViewer help;
-    velmora::app::TMenuFrm menu(help, QApplication::applicationFilePath());
-    // The game screen is created here, between the menu and the editor, once
-    // it exists; until then the menu's Start says so.
-    velmora::app::TEditFrm editor(menu, help, velmora::platform::DataDir());
+    const std::filesystem::path dataDir = platform::DataDir();
+    // A second copy would save its own master list over the first one's marks.
+    const platform::InstanceLock lock(dataDir / ".velmora.lock");
+    if (!lock.acquired()) {
+        QMessageBox::information(
+            nullptr, QStringLiteral("Velmora"),
+            QStringLiteral("Velmora is already running on this data folder:\n%1\n\n"
+                           "Only one copy can play at a time; use the window that is open.")
+                .arg(QString::fromStdString(dataDir.string())));
+        return 1;
+    }
+    // With the lock held no other copy is saving, so any temporary file left
+    // here is from a save that was interrupted.
+    platform::RemoveStaleTemporaries(dataDir);
+
+    app::HelpViewer help;
+    app::TMenuFrm menu(help, QApplication::applicationFilePath());
+    app::TGMainFrm game(menu, help, dataDir);
+    app::TEditFrm editor(menu, help, dataDir);
+    menu.SetGameScreen(&game);
     menu.SetEditScreen(&editor);
+    editor.SetChartView(&game);
+    game.SetEditScreen(&editor);
     // exit() rather than quit(): quit() would first send every hidden screen a
-    // close event, and a screen may act on that.
-    QObject::connect(&menu, &velmora::app::TMenuFrm::Closed, &app,
+    // close event, and the game screen takes that for its Exit.
+    QObject::connect(&menu, &app::TMenuFrm::Closed, &application,
                      [] { QCoreApplication::exit(0); });
     menu.show();
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <filesystem>
 
+#include "app/form_controls.h"
 #include "app/game_screen_port.h"
 #include "app/help_file.h"
 #include "app/help_viewer.h"
@@ -13,31 +14,10 @@
 #include "controls/resource_bitmap.h"
 
 namespace velmora::app {
-namespace {
 
 using controls::ClickLabel;
 using controls::ImageControl;
 using controls::TImgBtn;
-
-// A label that stands in for an image button's command; it is never shown.
-ClickLabel* HiddenLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* label = new ClickLabel(text, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(place);
-    label->setFont(ScreenFont(17));
-    label->hide();
-    return label;
-}
-
-TImgBtn* ImageButton(QWidget* parent, const char* name, QRect place) {
-    auto* button = new TImgBtn(parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(place);
-    button->SetTransparent(true);
-    return button;
-}
-
-}  // namespace
 
 TMenuFrm::TMenuFrm(HelpViewer& help, const QString& executable)
     : RoundedScreen(QSize(328, 358)), help_(help) {
@@ -58,15 +38,7 @@ TMenuFrm::TMenuFrm(HelpViewer& help, const QString& executable)
     Image1->SetTransparent(true);
     Image1->SetPicture(controls::LoadResourceBitmap(QStringLiteral("TITLE")));
 
-    labHelp = new ClickLabel(QStringLiteral("？"), this);
-    labHelp->setObjectName(QStringLiteral("labHelp"));
-    labHelp->setGeometry(264, 304, 25, 24);
-    QFont helpFont = ScreenFont(24);
-    helpFont.setBold(true);
-    helpFont.setItalic(true);
-    labHelp->setFont(helpFont);
-    labHelp->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
-    labHelp->setCursor(Qt::PointingHandCursor);
+    labHelp = HelpMark(this, {264, 304});
 
     connect(labStart, &ClickLabel::OnClick, this, &TMenuFrm::labStartClick);
     connect(labExit, &ClickLabel::OnClick, this, &TMenuFrm::labExitClick);

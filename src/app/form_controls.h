@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace velmora::controls {
+class ClickLabel;
+class TImgBtn;
+class TImgCHK;
+}  // namespace velmora::controls
+
+namespace velmora::app {
+
+// Builders for the controls the screens' layouts have in common. Each control
+// is owned by its parent screen and carries its layout name as object name, so
+// tests find it by that name.
+
+// A text label in the screen font of height 17 that stands in for an image
+// button's command; it is never shown.
+controls::ClickLabel* HiddenLabel(QWidget* parent, const char* name, const QString& text,
+                                  QRect place);
+
+// A transparent image button; place is its size until its bitmap loads.
+controls::TImgBtn* ImageButton(QWidget* parent, const char* name, QRect place);
+
+// A transparent image toggle at its place, unchecked; it takes the size of its
+// bitmaps once they load.
+controls::TImgCHK* ImageToggle(QWidget* parent, const char* name, QRect place);
+
+// The red "？" that opens the help.
+controls::ClickLabel* HelpMark(QWidget* parent, QPoint at);
+
+}  // namespace velmora::app
