@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "app/chart_view_port.h"
+#include "app/form_controls.h"
 #include "app/help_viewer.h"
 #include "app/notice.h"
 #include "app/screen_fonts.h"
@@ -27,25 +28,6 @@ using controls::TImgBtn;
 constexpr int kRowHeight = 15;
 // The list's tab stops, in dialog units.
 constexpr int kTabWidth = 8;
-
-TImgBtn* ImageButton(QWidget* parent, const char* name, QPoint at) {
-    auto* button = new TImgBtn(parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->move(at);
-    button->SetTransparent(true);
-    return button;
-}
-
-// A label that stands in for an image button's command; it is never shown.
-ClickLabel* HiddenLabel(QWidget* parent, const char* name, const QString& text, int left) {
-    auto* label = new ClickLabel(text, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setFont(ScreenFont(17));
-    label->move(left, 256);
-    label->adjustSize();
-    label->hide();
-    return label;
-}
 
 void SetImages(TImgBtn* button, const QString& stem) {
     button->SetImgCool(QStringLiteral("C") + stem);
@@ -97,37 +79,29 @@ void TEditFrm::CreateControls() {
     rowPainter_->SetStopDistance(
         DialogUnitsToPixels(kTabWidth, AverageCharWidth(QFontMetrics(lbMMst->font()))));
 
-    btnAllClear = ImageButton(this, "btnAllClear", {16, 216});
-    btnAllSet = ImageButton(this, "btnAllSet", {96, 216});
-    btnClear = ImageButton(this, "btnClear", {176, 216});
-    btnSet = ImageButton(this, "btnSet", {248, 216});
-    btnChart = ImageButton(this, "btnChart", {312, 216});
+    btnAllClear = ImageButton(this, "btnAllClear", {16, 216, 75, 25});
+    btnAllSet = ImageButton(this, "btnAllSet", {96, 216, 75, 25});
+    btnClear = ImageButton(this, "btnClear", {176, 216, 57, 25});
+    btnSet = ImageButton(this, "btnSet", {248, 216, 49, 25});
+    btnChart = ImageButton(this, "btnChart", {312, 216, 65, 25});
 
-    labHelp = new ClickLabel(QStringLiteral("？"), this);
-    labHelp->setObjectName(QStringLiteral("labHelp"));
-    labHelp->setGeometry(376, 218, 25, 24);
-    QFont helpFont = ScreenFont(24);
-    helpFont.setBold(true);
-    helpFont.setItalic(true);
-    labHelp->setFont(helpFont);
-    labHelp->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
-    labHelp->setCursor(Qt::PointingHandCursor);
+    labHelp = HelpMark(this, {376, 218});
 
-    btnCancel = ImageButton(this, "btnCancel", {416, 216});
-    btnExit = ImageButton(this, "btnExit", {488, 208});
+    btnCancel = ImageButton(this, "btnCancel", {416, 216, 75, 25});
+    btnExit = ImageButton(this, "btnExit", {488, 208, 75, 25});
 
     timStart = new QTimer(this);
     timStart->setObjectName(QStringLiteral("timStart"));
     timStart->setSingleShot(true);
     timStart->setInterval(1000);
 
-    labExit = HiddenLabel(this, "labExit", QStringLiteral("Exit"), 16);
-    labCancel = HiddenLabel(this, "labCancel", QStringLiteral("Cancel"), 64);
-    lanAllClear = HiddenLabel(this, "lanAllClear", QStringLiteral("AllClear"), 136);
-    labAllSet = HiddenLabel(this, "labAllSet", QStringLiteral("AllSet"), 216);
-    labClear = HiddenLabel(this, "labClear", QStringLiteral("Clear"), 280);
-    labSet = HiddenLabel(this, "labSet", QStringLiteral("Set"), 336);
-    labChart = HiddenLabel(this, "labChart", QStringLiteral("Chart"), 376);
+    labExit = HiddenLabel(this, "labExit", QStringLiteral("Exit"), {16, 256, 28, 17});
+    labCancel = HiddenLabel(this, "labCancel", QStringLiteral("Cancel"), {64, 256, 45, 17});
+    lanAllClear = HiddenLabel(this, "lanAllClear", QStringLiteral("AllClear"), {136, 256, 56, 17});
+    labAllSet = HiddenLabel(this, "labAllSet", QStringLiteral("AllSet"), {216, 256, 42, 17});
+    labClear = HiddenLabel(this, "labClear", QStringLiteral("Clear"), {280, 256, 35, 17});
+    labSet = HiddenLabel(this, "labSet", QStringLiteral("Set"), {336, 256, 23, 17});
+    labChart = HiddenLabel(this, "labChart", QStringLiteral("Chart"), {376, 256, 36, 17});
 }
 
 void TEditFrm::BindHandlers() {

@@ -5,10 +5,8 @@
 #include <QMessageBox>
 #include <filesystem>
 
-#include "app/editor_form.h"
-#include "app/game_form.h"
 #include "app/help_viewer.h"
-#include "app/menu_screen.h"
+#include "app/program_screens.h"
 #include "app/velmora_application.h"
 #include "platform/atomic_file.h"
 #include "platform/instance_lock.h"
@@ -51,15 +49,10 @@ int main(int argc, char** argv) {
     platform::RemoveStaleTemporaries(dataDir);
 
     app::HelpViewer help;
-    app::TMenuFrm menu(help, QApplication::applicationFilePath());
-    app::TGMainFrm game(menu, help, dataDir);
-    app::TEditFrm editor(menu, help, dataDir);
-    menu.SetGameScreen(&game);
-    menu.SetEditScreen(&editor);
-    editor.SetChartView(&game);
-    game.SetEditScreen(&editor);
+    app::ProgramScreens screens(help, QApplication::applicationFilePath(), dataDir);
+    app::TMenuFrm& menu = screens.Menu();
     // exit() rather than quit(): quit() would first send every hidden screen a
-    // close event, and the game screen takes that for its Exit.
+    // close event, and the game screen and the editor act on that.
     QObject::connect(&menu, &app::TMenuFrm::Closed, &application,
                      [] { QCoreApplication::exit(0); });
     menu.show();
