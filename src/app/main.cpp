@@ -5,9 +5,8 @@
 #include <QMessageBox>
 #include <filesystem>
 
-#include "app/game_form.h"
 #include "app/help_viewer.h"
-#include "app/menu_screen.h"
+#include "app/program_screens.h"
 #include "app/velmora_application.h"
 #include "platform/atomic_file.h"
 #include "platform/instance_lock.h"
@@ -50,15 +49,10 @@ int main(int argc, char** argv) {
     platform::RemoveStaleTemporaries(dataDir);
 
     app::HelpViewer help;
-    app::TMenuFrm menu(help, QApplication::applicationFilePath());
-    app::TGMainFrm game(menu, help, dataDir);
-    menu.SetGameScreen(&game);
-    // The stock list editor is created here, after the game screen, once it
-    // exists: game.SetEditScreen(&editor), and the menu's SetEditScreen.
-    // Until then the menu's Edit says that it is not part of this build.
-
+    app::ProgramScreens screens(help, QApplication::applicationFilePath(), dataDir);
+    app::TMenuFrm& menu = screens.Menu();
     // exit() rather than quit(): quit() would first send every hidden screen a
-    // close event, and the game screen takes that for its Exit.
+    // close event, and the game screen and the editor act on that.
     QObject::connect(&menu, &app::TMenuFrm::Closed, &application,
                      [] { QCoreApplication::exit(0); });
     menu.show();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+
+#include "app/editor_form.h"
+#include "app/game_form.h"
+#include "app/menu_screen.h"
+
+namespace velmora::app {
+
+class HelpViewer;
+
+// The program's three screens, created hidden in the order menu, game screen,
+// stock list editor, and told about each other: the menu opens the game and
+// the editor, the editor opens the game's chart view, and the view returns to
+// the editor. All of them work on the master list in dataDir.
+class ProgramScreens {
+  public:
+    ProgramScreens(HelpViewer& help, const QString& executable,
+                   const std::filesystem::path& dataDir);
+
+    TMenuFrm& Menu() { return menu_; }
+    TGMainFrm& Game() { return game_; }
+    TEditFrm& Editor() { return editor_; }
+
+  private:
+    TMenuFrm menu_;
+    TGMainFrm game_;
+    TEditFrm editor_;
+};
+
+}  // namespace velmora::app
