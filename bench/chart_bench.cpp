@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 
 #include "chart/draw_chart.h"
 #include "market/indicators.h"
+#include "market/weekly_file.h"
 #include "platform/bitmap.h"
 
 namespace {
@@ -53,5 +55,24 @@ void BM_DrawChartAllToggles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawChartAllToggles)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The same on the bundled GOOG sample, loaded as the game loads it.
+void BM_DrawChartAllTogglesSample(benchmark::State& state) {
+    market::Weeks weeks;
+    market::LoadWeeklyFile(std::filesystem::path(VELMORA_SAMPLE_DATA) / "WGOOGNASDAQ.dat", weeks);
+    market::ComputeIndicators(weeks);
+    const chart::IndicatorToggles all{true, true, true, true, true, true, true, true};
+    chart::BettingBoard board;
+    platform::Bitmap bitmap;
+    for (auto _ : state) {
+        chart::DrawChart(bitmap, weeks, 150, all, {"GOOG", "Google", "IT"}, board);
+        benchmark::DoNotOptimize(bitmap.indices().data());
+    }
+}
+BENCHMARK(BM_DrawChartAllTogglesSample)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

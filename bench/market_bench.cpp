@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "market/indicators.h"
@@ -42,5 +43,21 @@ void BM_ComputeIndicators(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputeIndicators);
+
+}  // namespace
+
+namespace {
+
+// A bundled sample stock of exactly 150 weeks, read from disk as the game does.
+void BM_LoadWeeklyFileAndComputeSample(benchmark::State& state) {
+    const std::filesystem::path file = std::filesystem::path(VELMORA_SAMPLE_DATA) / "W8627TSE.dat";
+    velmora::market::Weeks weeks;
+    for (auto _ : state) {
+        velmora::market::LoadWeeklyFile(file, weeks);
+        velmora::market::ComputeIndicators(weeks);
+        benchmark::DoNotOptimize(weeks[150].SD);
+    }
+}
+BENCHMARK(BM_LoadWeeklyFileAndComputeSample);
 
 }  // namespace

@@ -120,7 +120,65 @@ std::optional<double> ParseDecimal(std::string_view text) noexcept {
     return ToDouble(body);
 }
 
+namespace {
+
+// The common case in one pass: digits, optionally a sign and a fraction, no
+// spaces or exponent, at most 15 integer digits. Rounds half to even on the
+// digits. Nothing when the text is of any other form.
+std::optional<std::int64_t> FastPlainDecimal(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const char* const digitsStart = p;
+    std::int64_t whole = 0;
+    while (p != end && IsDigit(*p)) {
+        whole = whole * 10 + (*p - '0');
+        ++p;
+    }
+    const std::ptrdiff_t wholeDigits = p - digitsStart;
+    if (wholeDigits > 15) {
+        return std::nullopt;
+    }
+    bool roundUp = false;
+    if (p != end && *p == '.') {
+        ++p;
+        const char* const fraction = p;
+        bool restNonZero = false;
+        while (p != end && IsDigit(*p)) {
+            restNonZero = restNonZero || (p != fraction && *p != '0');
+            ++p;
+        }
+        if (wholeDigits == 0 && p == fraction) {
+            return std::nullopt;  // "." alone
+        }
+        if (p != fraction) {
+            const char first = *fraction;
+            roundUp = first > '5' || (first == '5' && (restNonZero || whole % 2 == 1));
+        }
+    } else if (wholeDigits == 0) {
+        return std::nullopt;
+    }
+    if (p != end) {
+        return std::nullopt;
+    }
+    whole += roundUp ? 1 : 0;
+    return negative ? -whole : whole;
+}
+
+}  // namespace
+
 std::int32_t StrToRoundedInt(std::string_view text) {
+    if (const auto fast = FastPlainDecimal(text)) {
+        if (*fast < std::numeric_limits<std::int32_t>::min() ||
+            *fast > std::numeric_limits<std::int32_t>::max()) {
+            throw RangeError("Number out of the 32-bit range", {.text = std::string(text)});
+        }
+        return static_cast<std::int32_t>(*fast);
+    }
     const std::string_view body = TrimSpaces(text);
     const Shape shape = ShapeOf(body);
     if (shape == Shape::kInvalid) {

@@ -1,7 +1,7 @@
 #include "platform/string_list.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
@@ -51,12 +51,20 @@ std::string JoinTextLines(const StringList& lines) {
 }
 
 std::string ReadFileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    // C stdio: no stream locale to set up, which an iostream pays on every
+    // question's load.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
+                                                             &std::fclose);
     if (!in) {
         throw FileOpenError("Cannot open file", {.file = file.string()});
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::string bytes;
+    char buffer[16384];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
+        bytes.append(buffer, n);
+    }
+    if (std::ferror(in.get())) {
         throw FileOpenError("Cannot read file", {.file = file.string()});
     }
     return bytes;
