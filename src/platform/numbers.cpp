@@ -136,13 +136,13 @@ std::optional<std::int64_t> FastPlainDecimal(std::string_view text) {
     const char* const digitsStart = p;
     std::int64_t whole = 0;
     while (p != end && IsDigit(*p)) {
+        if (p - digitsStart == 15) {
+            return std::nullopt;  // longer numbers could overflow; the general path takes them
+        }
         whole = whole * 10 + (*p - '0');
         ++p;
     }
     const std::ptrdiff_t wholeDigits = p - digitsStart;
-    if (wholeDigits > 15) {
-        return std::nullopt;
-    }
     bool roundUp = false;
     if (p != end && *p == '.') {
         ++p;

@@ -65,8 +65,10 @@ TEST(StrToRoundedInt, RejectsTextsOutsideTheGrammar) {
 }
 
 TEST(StrToRoundedInt, RejectsValuesBeyondThe32BitRange) {
-    for (const char* text : {"2147483647.5", "2147483648", "99999999999999999999", "-2147483649",
-                             "1e10", "1e400", "-1e400"}) {
+    // The long one was found by fuzzing: it overflowed the one-pass path.
+    for (const char* text :
+         {"2147483647.5", "2147483648", "99999999999999999999", "9992155325592629044838.5",
+          "-2147483649", "1e10", "1e400", "-1e400"}) {
         EXPECT_THROW(StrToRoundedInt(text), RangeError) << text;
     }
 }
