@@ -56,16 +56,18 @@ class Converter {
 
 }  // namespace
 
-std::string Cp932ToUtf8(std::string_view bytes) {
-    // Plain ASCII needs no conversion; most of the data is.
-    bool ascii = true;
+bool IsAscii(std::string_view bytes) {
     for (const char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
+            return false;
         }
     }
-    if (ascii) {
+    return true;
+}
+
+std::string Cp932ToUtf8(std::string_view bytes) {
+    // Plain ASCII needs no conversion; most of the data is.
+    if (IsAscii(bytes)) {
         return std::string(bytes);
     }
     Converter converter("UTF-8", "CP932");

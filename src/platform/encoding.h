@@ -10,6 +10,9 @@ constexpr bool IsCp932LeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+// True when every byte is 7-bit ASCII, which reads the same in CP932 and UTF-8.
+bool IsAscii(std::string_view bytes);
+
 // Decodes CP932 bytes to UTF-8 for display. A byte sequence that is not valid
 // CP932 becomes U+FFFD; this never fails.
 std::string Cp932ToUtf8(std::string_view bytes);

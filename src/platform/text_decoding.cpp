@@ -6,14 +6,7 @@ namespace velmora::platform {
 
 std::u32string DecodeCp932(std::string_view bytes) {
     // ASCII is the same in both; only text with other bytes goes to iconv.
-    bool ascii = true;
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii) {
+    if (IsAscii(bytes)) {
         return std::u32string(bytes.begin(), bytes.end());
     }
     return DecodeUtf8(Cp932ToUtf8(bytes));
