@@ -12,35 +12,22 @@ TImgBtn::TImgBtn(QWidget* parent, BitmapLoader loader)
 }
 
 void TImgBtn::SetImgCool(const QString& name) {
-    if (name == coolName_) {
-        return;
-    }
-    coolName_ = name;
-    cool_ = LoadNamedBitmap(loader_, name);
-    if (isEnabled() && !coolName_.isEmpty()) {
-        SetPicture(cool_);
+    if (cool_.Load(loader_, name) && isEnabled() && !cool_.empty()) {
+        SetPicture(cool_.image());
     }
 }
 
 void TImgBtn::SetImgHot(const QString& name) {
-    if (name == hotName_) {
-        return;
-    }
-    hotName_ = name;
-    hot_ = LoadNamedBitmap(loader_, name);
+    hot_.Load(loader_, name);
 }
 
 void TImgBtn::SetImgClick(const QString& name) {
-    if (name == clickName_) {
-        return;
-    }
-    clickName_ = name;
-    click_ = LoadNamedBitmap(loader_, name);
+    click_.Load(loader_, name);
 }
 
 void TImgBtn::Click() {
-    if (!clickName_.isEmpty()) {
-        SetPicture(click_);
+    if (!click_.empty()) {
+        SetPicture(click_.image());
     }
     emit OnClick();
 }
@@ -49,8 +36,8 @@ void TImgBtn::MouseEnter(TShiftState shift, int x, int y) {
     if (!isEnabled()) {
         return;
     }
-    if (!hotName_.isEmpty()) {
-        SetPicture(hot_);
+    if (!hot_.empty()) {
+        SetPicture(hot_.image());
     }
     emit OnMouseEnter(shift, x, y);
 }
@@ -59,8 +46,8 @@ void TImgBtn::MouseLeave(TShiftState shift, int x, int y) {
     if (!isEnabled()) {
         return;
     }
-    if (!coolName_.isEmpty()) {
-        SetPicture(cool_);
+    if (!cool_.empty()) {
+        SetPicture(cool_.image());
     }
     emit OnMouseLeave(shift, x, y);
 }

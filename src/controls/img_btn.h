@@ -17,17 +17,17 @@ class TImgBtn : public ImageControl {
   public:
     explicit TImgBtn(QWidget* parent = nullptr, BitmapLoader loader = LoadResourceBitmap);
 
-    const QString& ImgCool() const { return coolName_; }
+    const QString& ImgCool() const { return cool_.name(); }
     // Loads the normal bitmap and shows it at once when the button is enabled.
     // Writing the stored name again does nothing. A load failure throws and
     // keeps the new name.
     void SetImgCool(const QString& name);
 
-    const QString& ImgHot() const { return hotName_; }
+    const QString& ImgHot() const { return hot_.name(); }
     // Loads the highlighted bitmap; shows nothing.
     void SetImgHot(const QString& name);
 
-    const QString& ImgClick() const { return clickName_; }
+    const QString& ImgClick() const { return click_.name(); }
     // Loads the pressed bitmap; shows nothing.
     void SetImgClick(const QString& name);
 
@@ -49,12 +49,9 @@ class TImgBtn : public ImageControl {
 
   private:
     BitmapLoader loader_;
-    QString coolName_;
-    QString hotName_;
-    QString clickName_;
-    QImage cool_;
-    QImage hot_;
-    QImage click_;
+    NamedBitmap cool_;
+    NamedBitmap hot_;
+    NamedBitmap click_;
 };
 
 }  // namespace velmora::controls

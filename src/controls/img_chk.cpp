@@ -11,22 +11,13 @@ TImgCHK::TImgCHK(QWidget* parent, BitmapLoader loader)
 }
 
 void TImgCHK::SetImgCool(const QString& name) {
-    if (name == coolName_) {
-        return;
-    }
-    coolName_ = name;
-    cool_ = LoadNamedBitmap(loader_, name);
-    if (isEnabled() && !coolName_.isEmpty()) {
-        SetPicture(cool_);
+    if (cool_.Load(loader_, name) && isEnabled() && !cool_.empty()) {
+        SetPicture(cool_.image());
     }
 }
 
 void TImgCHK::SetImgHot(const QString& name) {
-    if (name == hotName_) {
-        return;
-    }
-    hotName_ = name;
-    hot_ = LoadNamedBitmap(loader_, name);
+    hot_.Load(loader_, name);
 }
 
 void TImgCHK::SetChecked(bool checked) {
@@ -34,24 +25,22 @@ void TImgCHK::SetChecked(bool checked) {
         return;
     }
     checked_ = checked;
-    if (!isEnabled()) {
-        return;
-    }
-    if (checked_ && !hotName_.isEmpty()) {
-        SetPicture(hot_);
-    } else if (!checked_ && !coolName_.isEmpty()) {
-        SetPicture(cool_);
+    if (isEnabled()) {
+        ShowState();
     }
 }
 
 void TImgCHK::Click() {
     checked_ = !checked_;
-    if (checked_ && !hotName_.isEmpty()) {
-        SetPicture(hot_);
-    } else if (!checked_ && !coolName_.isEmpty()) {
-        SetPicture(cool_);
-    }
+    ShowState();
     emit OnClick();
+}
+
+void TImgCHK::ShowState() {
+    const NamedBitmap& shown = checked_ ? hot_ : cool_;
+    if (!shown.empty()) {
+        SetPicture(shown.image());
+    }
 }
 
 }  // namespace velmora::controls

@@ -16,12 +16,12 @@ class TImgCHK : public ImageControl {
   public:
     explicit TImgCHK(QWidget* parent = nullptr, BitmapLoader loader = LoadResourceBitmap);
 
-    const QString& ImgCool() const { return coolName_; }
+    const QString& ImgCool() const { return cool_.name(); }
     // Loads the unchecked bitmap and shows it when the control is enabled,
     // whatever Checked is. Writing the stored name again does nothing.
     void SetImgCool(const QString& name);
 
-    const QString& ImgHot() const { return hotName_; }
+    const QString& ImgHot() const { return hot_.name(); }
     // Loads the checked bitmap; shows nothing.
     void SetImgHot(const QString& name);
 
@@ -34,12 +34,13 @@ class TImgCHK : public ImageControl {
     void Click() override;
 
   private:
+    // Shows the bitmap of the current state, where it has one.
+    void ShowState();
+
     BitmapLoader loader_;
     bool checked_ = false;
-    QString coolName_;
-    QString hotName_;
-    QImage cool_;
-    QImage hot_;
+    NamedBitmap cool_;
+    NamedBitmap hot_;
 };
 
 }  // namespace velmora::controls

@@ -15,4 +15,13 @@ QImage LoadNamedBitmap(const BitmapLoader& loader, const QString& name) {
     return name.isEmpty() ? QImage() : loader(name);
 }
 
+bool NamedBitmap::Load(const BitmapLoader& loader, const QString& name) {
+    if (name == name_) {
+        return false;
+    }
+    name_ = name;
+    image_ = LoadNamedBitmap(loader, name);
+    return true;
+}
+
 }  // namespace velmora::controls

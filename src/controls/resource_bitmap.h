@@ -25,4 +25,21 @@ using BitmapLoader = std::function<QImage(const QString& name)>;
 // nothing.
 QImage LoadNamedBitmap(const BitmapLoader& loader, const QString& name);
 
+// A bitmap known by its resource name, as the image controls hold theirs.
+class NamedBitmap {
+  public:
+    const QString& name() const { return name_; }
+    const QImage& image() const { return image_; }
+    // An empty name stands for no bitmap.
+    bool empty() const { return name_.isEmpty(); }
+
+    // Takes name and loads its bitmap. Returns false, loading nothing, when
+    // name is the stored one already. A load failure throws and keeps name.
+    bool Load(const BitmapLoader& loader, const QString& name);
+
+  private:
+    QString name_;
+    QImage image_;
+};
+
 }  // namespace velmora::controls

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -338,7 +339,14 @@ class GameFormTest : public QObject {
             answer.stop();
             proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
             filters = dialog->nameFilters();
-            dialog->selectFile(target);
+            // Type the name as a player would: selectFile() can be undone by the
+            // folder view the dialog is still filling in the background.
+            auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (nameEdit == nullptr) {
+                dialog->reject();
+                QFAIL("the save dialog has no file name field");
+            }
+            nameEdit->setText(target);
             static_cast<QDialog*>(dialog)->accept();  // through the public slot
         });
         answer.start(20);
