@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "chart/chart_geometry.h"
+#include "chart/draw_chart.h"
+#include "market/weeks.h"
 #include "platform/canvas.h"
 
 namespace velmora::chart {
@@ -44,6 +46,22 @@ SeriesEnds DrawLineSeries(platform::Canvas& canvas, int first, int last, YOf yOf
         previousY = *y;
     }
     return ends;
+}
+
+// The two moving averages as line series over weeks 90..last: the short one
+// in blue, then the long one in red, each only while its box is ticked.
+// seriesFor(field) gives the yOf of DrawLineSeries for that average's field.
+template <typename SeriesFor>
+void DrawAveragePair(platform::Canvas& canvas, const IndicatorToggles& toggles, int last,
+                     SeriesFor seriesFor) {
+    if (toggles.icbIdo5) {
+        canvas.pen.color = platform::clBlue;
+        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(&market::TKabuSyu::ShortAverage));
+    }
+    if (toggles.icbIdo25) {
+        canvas.pen.color = platform::clRed;
+        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(&market::TKabuSyu::LongAverage));
+    }
 }
 
 }  // namespace velmora::chart

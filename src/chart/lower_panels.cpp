@@ -106,19 +106,12 @@ std::optional<int> DeviationY(const market::Weeks& weeks, int week, std::int32_t
 }
 
 void DrawDeviationLines(Canvas& canvas, const ChartInput& in) {
-    const auto series = [&](std::int32_t market::TKabuSyu::*field) {
-        return [&in, field](int week) { return DeviationY(in.weeks, week, in.weeks[week].*field); };
-    };
-    if (in.toggles.icbIdo5) {
-        canvas.pen.color = platform::clBlue;
-        DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(),
-                       series(&market::TKabuSyu::ShortAverage));
-    }
-    if (in.toggles.icbIdo25) {
-        canvas.pen.color = platform::clRed;
-        DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(),
-                       series(&market::TKabuSyu::LongAverage));
-    }
+    DrawAveragePair(canvas, in.toggles, in.lastShown(),
+                    [&in](std::int32_t market::TKabuSyu::*field) {
+                        return [&in, field](int week) {
+                            return DeviationY(in.weeks, week, in.weeks[week].*field);
+                        };
+                    });
 }
 
 std::optional<int> OscillatorY(std::int32_t value) {

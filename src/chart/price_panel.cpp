@@ -53,22 +53,13 @@ void DrawPricePanelFrame(Canvas& canvas, const PriceScale& scale) {
 }
 
 void DrawMovingAverages(Canvas& canvas, const ChartInput& in) {
-    const auto series = [&](std::int32_t market::TKabuSyu::*field) {
-        return [&in, field](int week) -> std::optional<int> {
-            const std::int32_t value = in.weeks[week].*field;
-            return value > 0 ? std::optional<int>(in.scale.Y(value)) : std::nullopt;
-        };
-    };
-    if (in.toggles.icbIdo5) {
-        canvas.pen.color = platform::clBlue;
-        DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(),
-                       series(&market::TKabuSyu::ShortAverage));
-    }
-    if (in.toggles.icbIdo25) {
-        canvas.pen.color = platform::clRed;
-        DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(),
-                       series(&market::TKabuSyu::LongAverage));
-    }
+    DrawAveragePair(canvas, in.toggles, in.lastShown(),
+                    [&in](std::int32_t market::TKabuSyu::*field) {
+                        return [&in, field](int week) -> std::optional<int> {
+                            const std::int32_t value = in.weeks[week].*field;
+                            return value > 0 ? std::optional<int>(in.scale.Y(value)) : std::nullopt;
+                        };
+                    });
 }
 
 void DrawCandles(Canvas& canvas, const ChartInput& in) {

@@ -79,17 +79,9 @@ void RedrawDeviationPanel(platform::Bitmap& ChartBitmap, const market::Weeks& we
     }
 
     const int last = ShownWeeks < kLastChartWeek ? ShownWeeks : kLastChartWeek;
-    const auto curve = [&](std::int32_t market::TKabuSyu::*field, platform::Color color) {
-        canvas.pen.color = color;
-        DrawLineSeries(canvas, kFirstChartWeek, last,
-                       [&](int week) { return DeviationY(weeks, week, weeks[week].*field); });
-    };
-    if (toggles.icbIdo5) {
-        curve(&market::TKabuSyu::ShortAverage, platform::clBlue);
-    }
-    if (toggles.icbIdo25) {
-        curve(&market::TKabuSyu::LongAverage, platform::clRed);
-    }
+    DrawAveragePair(canvas, toggles, last, [&weeks](std::int32_t market::TKabuSyu::*field) {
+        return [&weeks, field](int week) { return DeviationY(weeks, week, weeks[week].*field); };
+    });
 }
 
 }  // namespace velmora::chart
