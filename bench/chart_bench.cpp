@@ -23,7 +23,7 @@ market::Weeks RandomWalkWeeks() {
     market::Weeks weeks;
     int close = 1000;
     for (int i = 1; i <= market::kWeekCount; ++i) {
-        market::TKabuSyu& w = weeks[i];
+        market::Week& w = weeks[i];
         w.Date = "2008/" + std::to_string(1 + i % 12) + "/" + std::to_string(1 + i % 28);
         w.Open = close;
         close = std::max(100, close + move(random));

@@ -16,7 +16,7 @@
 
 namespace {
 
-using velmora::app::TEditFrm;
+using velmora::app::EditorForm;
 
 constexpr int kStocks = 4000;
 
@@ -63,19 +63,19 @@ class OpenEditor {
     // The start timer's tick, then what the event loop does next: the list
     // laid out, then painted.
     void Fill() {
-        form_.timStartTimer();
+        form_.StartDelayElapsed();
         QCoreApplication::processEvents();
         list_->viewport()->repaint();
     }
 
-    TEditFrm& Form() { return form_; }
+    EditorForm& Form() { return form_; }
     QListView& List() { return *list_; }
 
   private:
     std::filesystem::path dir_;
     velmora::app::HelpViewer help_;
     velmora::app::RoundedScreen menu_;
-    TEditFrm form_;
+    EditorForm form_;
     QListView* list_ = nullptr;
 };
 
@@ -97,7 +97,7 @@ void BM_EditorFormAllMarks4000(benchmark::State& state) {
     editor.Fill();
     bool set = true;
     for (auto _ : state) {
-        set ? editor.Form().labAllSetClick() : editor.Form().lanAllClearClick();
+        set ? editor.Form().SetAllMarks() : editor.Form().ClearAllMarks();
         QCoreApplication::processEvents();
         editor.List().viewport()->repaint();
         set = !set;

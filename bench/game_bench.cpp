@@ -17,26 +17,28 @@ using velmora::game::GameScreen;
 
 const std::filesystem::path kSampleData = VELMORA_SAMPLE_DATA;
 
-// Every box ticked, the most the chart ever draws.
-velmora::chart::IndicatorToggles AllToggles() {
-    return {true, true, true, true, true, true, true, true};
+// A game on the sample data with every indicator on, the most the chart ever
+// draws, at its first question.
+void StartGame(GameScreen& screen) {
+    screen.OpenForGame();
+    screen.TogglesChanged(velmora::chart::IndicatorToggles::All());
+    screen.StartDelayElapsed();
 }
 
-// Pick, load, compute and draw, without the one-second timer.
-void BM_NextQuestion(benchmark::State& state) {
+// The answer and the next question (pick, load, compute, draw), without the
+// one-second timer. Nothing is staked, so the coins never run out.
+void BM_AnswerAndNextQuestion(benchmark::State& state) {
     velmora::bench::NullGameWindow window;
-    window.toggles = AllToggles();
     velmora::game::ClockSeededRandom random;
     GameScreen screen(window, random, kSampleData);
-    screen.OpenForGame();
-    screen.StartGame();
+    StartGame(screen);
     for (auto _ : state) {
-        screen.Coins = 10;
-        screen.NextQuestion();
-        benchmark::DoNotOptimize(screen.ChartBitmap.Pixel(300, 100));
+        screen.AnswerOrNext();
+        screen.AnswerOrNext();
+        benchmark::DoNotOptimize(screen.chartBitmap().Pixel(300, 100));
     }
 }
-BENCHMARK(BM_NextQuestion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnswerAndNextQuestion)->Unit(benchmark::kMicrosecond);
 
 long ResidentKiB() {
     long pages = 0;
@@ -48,18 +50,14 @@ long ResidentKiB() {
 // Resident memory after 1,000 questions, against that after the first.
 void BM_ThousandQuestionsMemory(benchmark::State& state) {
     velmora::bench::NullGameWindow window;
-    window.toggles = AllToggles();
     velmora::game::ClockSeededRandom random;
     for (auto _ : state) {
         GameScreen screen(window, random, kSampleData);
-        screen.OpenForGame();
-        screen.StartGame();
-        screen.NextQuestion();
+        StartGame(screen);
         const long first = ResidentKiB();
         for (int i = 1; i < 1000; ++i) {
-            screen.Coins = 10;
-            screen.ShowAnswer();
-            screen.NextQuestion();
+            screen.AnswerOrNext();
+            screen.AnswerOrNext();
         }
         state.counters["growth_KiB"] = static_cast<double>(ResidentKiB() - first);
     }
@@ -81,10 +79,9 @@ void BM_EditorFill4000(benchmark::State& state) {
     velmora::bench::NullEditorWindow window;
     velmora::master::EditorScreen editor(window, dir);
     for (auto _ : state) {
-        editor.NeedsShaping = true;
-        editor.FormActivate();
-        editor.timStartTimer();
-        benchmark::DoNotOptimize(editor.Rows.data());
+        editor.Activated();
+        editor.StartDelayElapsed();
+        benchmark::DoNotOptimize(editor.rows().data());
     }
     std::filesystem::remove_all(dir);
 }

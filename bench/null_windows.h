@@ -11,9 +11,7 @@ class NullGameWindow final : public game::GameWindow {
     void ShowChart(const platform::Bitmap&) override {}
     void SetCoinCounter(std::int32_t) override {}
     void SetOkButtonImages(game::OkButtonImages) override {}
-    chart::IndicatorToggles Toggles() const override { return toggles; }
     void SetGameControlsVisible(bool) override {}
-    void ShapeWindow() override {}
     void StartTimer() override {}
     void ShowMenu() override {}
     void ShowEditor() override {}
@@ -22,13 +20,10 @@ class NullGameWindow final : public game::GameWindow {
     std::optional<std::filesystem::path> AskCsvFileName(const std::string&) override {
         return std::nullopt;
     }
-
-    chart::IndicatorToggles toggles;
 };
 
 class NullEditorWindow final : public master::EditorWindow {
   public:
-    void ShapeWindow() override {}
     void StartTimer() override {}
     void SetRows(std::span<const std::string>) override {}
     std::vector<int> SelectedRows() const override { return {}; }

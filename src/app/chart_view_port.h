@@ -11,7 +11,7 @@ class ChartViewPort {
   public:
     virtual ~ChartViewPort() = default;
     virtual RoundedScreen& Screen() = 0;
-    // Sets Phase 99, CurrentRow and NeedsShaping on the game screen.
+    // Opens the game screen on the chart of row and marks it for shaping.
     virtual void PrepareChartView(int row) = 0;
 };
 

@@ -17,22 +17,22 @@
 #include "app/tab_stops.h"
 #include "app/tabbed_row_delegate.h"
 #include "controls/click_label.h"
-#include "controls/img_btn.h"
+#include "controls/image_button.h"
 
 namespace velmora::app {
 namespace {
 
 using controls::ClickLabel;
-using controls::TImgBtn;
+using controls::ImageButton;
 
 constexpr int kRowHeight = 15;
 // The list's tab stops, in dialog units.
 constexpr int kTabWidth = 8;
 
-void SetImages(TImgBtn* button, const QString& stem) {
-    button->SetImgCool(QStringLiteral("C") + stem);
-    button->SetImgHot(QStringLiteral("H") + stem);
-    button->SetImgClick(QStringLiteral("H") + stem);
+void SetImages(ImageButton* button, const QString& stem) {
+    button->SetNormalImage(QStringLiteral("C") + stem);
+    button->SetHoverImage(QStringLiteral("H") + stem);
+    button->SetPressedImage(QStringLiteral("H") + stem);
 }
 
 // Yellow gothic text on black; selected rows in the usual highlight colours.
@@ -47,162 +47,158 @@ QPalette ListPalette(QPalette palette) {
 
 }  // namespace
 
-TEditFrm::TEditFrm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
+EditorForm::EditorForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
     : RoundedScreen(QSize(575, 252)), menu_(menu), help_(help), rules_(*this, std::move(dataDir)) {
     setWindowTitle(QStringLiteral("Velmora"));
     setFont(ScreenFont(12));
     CreateControls();
     BindHandlers();
-    FormCreate();
+    LoadImages();
 }
 
-TEditFrm::~TEditFrm() = default;
+EditorForm::~EditorForm() = default;
 
-void TEditFrm::CreateControls() {
+void EditorForm::CreateControls() {
     rows_ = new StockListModel(this);
     rowPainter_ = new TabbedRowDelegate(kRowHeight, this);
 
-    lbMMst = new QListView(this);
-    lbMMst->setObjectName(QStringLiteral("lbMMst"));
-    lbMMst->setGeometry(16, 16, 537, 193);
-    lbMMst->setFrameShape(QFrame::NoFrame);
-    lbMMst->setFont(ListFont(15));
-    lbMMst->setPalette(ListPalette(lbMMst->palette()));
-    lbMMst->setAutoFillBackground(true);
+    stockList_ = new QListView(this);
+    stockList_->setObjectName(QStringLiteral("lbMMst"));
+    stockList_->setGeometry(16, 16, 537, 193);
+    stockList_->setFrameShape(QFrame::NoFrame);
+    stockList_->setFont(ListFont(15));
+    stockList_->setPalette(ListPalette(stockList_->palette()));
+    stockList_->setAutoFillBackground(true);
     // Shift and Ctrl extend the selection, as in a multiple-selection list box.
-    lbMMst->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lbMMst->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lbMMst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lbMMst->setUniformItemSizes(true);
-    lbMMst->setItemDelegate(rowPainter_);
-    lbMMst->setModel(rows_);
+    stockList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    stockList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stockList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stockList_->setUniformItemSizes(true);
+    stockList_->setItemDelegate(rowPainter_);
+    stockList_->setModel(rows_);
     rowPainter_->SetStopDistance(
-        DialogUnitsToPixels(kTabWidth, AverageCharWidth(QFontMetrics(lbMMst->font()))));
+        DialogUnitsToPixels(kTabWidth, AverageCharWidth(QFontMetrics(stockList_->font()))));
 
-    btnAllClear = ImageButton(this, "btnAllClear", {16, 216, 75, 25});
-    btnAllSet = ImageButton(this, "btnAllSet", {96, 216, 75, 25});
-    btnClear = ImageButton(this, "btnClear", {176, 216, 57, 25});
-    btnSet = ImageButton(this, "btnSet", {248, 216, 49, 25});
-    btnChart = ImageButton(this, "btnChart", {312, 216, 65, 25});
+    clearAllButton_ = MakeImageButton(this, "btnAllClear", {16, 216, 75, 25});
+    setAllButton_ = MakeImageButton(this, "btnAllSet", {96, 216, 75, 25});
+    clearButton_ = MakeImageButton(this, "btnClear", {176, 216, 57, 25});
+    setButton_ = MakeImageButton(this, "btnSet", {248, 216, 49, 25});
+    chartButton_ = MakeImageButton(this, "btnChart", {312, 216, 65, 25});
 
-    labHelp = HelpMark(this, {376, 218});
+    helpMark_ = HelpMark(this, {376, 218});
 
-    btnCancel = ImageButton(this, "btnCancel", {416, 216, 75, 25});
-    btnExit = ImageButton(this, "btnExit", {488, 208, 75, 25});
+    cancelButton_ = MakeImageButton(this, "btnCancel", {416, 216, 75, 25});
+    exitButton_ = MakeImageButton(this, "btnExit", {488, 208, 75, 25});
 
-    timStart = new QTimer(this);
-    timStart->setObjectName(QStringLiteral("timStart"));
-    timStart->setSingleShot(true);
-    timStart->setInterval(1000);
+    startTimer_ = new QTimer(this);
+    startTimer_->setObjectName(QStringLiteral("timStart"));
+    startTimer_->setSingleShot(true);
+    startTimer_->setInterval(1000);
 
-    labExit = HiddenLabel(this, "labExit", QStringLiteral("Exit"), {16, 256, 28, 17});
-    labCancel = HiddenLabel(this, "labCancel", QStringLiteral("Cancel"), {64, 256, 45, 17});
-    lanAllClear = HiddenLabel(this, "lanAllClear", QStringLiteral("AllClear"), {136, 256, 56, 17});
-    labAllSet = HiddenLabel(this, "labAllSet", QStringLiteral("AllSet"), {216, 256, 42, 17});
-    labClear = HiddenLabel(this, "labClear", QStringLiteral("Clear"), {280, 256, 35, 17});
-    labSet = HiddenLabel(this, "labSet", QStringLiteral("Set"), {336, 256, 23, 17});
-    labChart = HiddenLabel(this, "labChart", QStringLiteral("Chart"), {376, 256, 36, 17});
+    exitLabel_ = HiddenLabel(this, "labExit", QStringLiteral("Exit"), {16, 256, 28, 17});
+    cancelLabel_ = HiddenLabel(this, "labCancel", QStringLiteral("Cancel"), {64, 256, 45, 17});
+    clearAllLabel_ =
+        HiddenLabel(this, "lanAllClear", QStringLiteral("AllClear"), {136, 256, 56, 17});
+    setAllLabel_ = HiddenLabel(this, "labAllSet", QStringLiteral("AllSet"), {216, 256, 42, 17});
+    clearLabel_ = HiddenLabel(this, "labClear", QStringLiteral("Clear"), {280, 256, 35, 17});
+    setLabel_ = HiddenLabel(this, "labSet", QStringLiteral("Set"), {336, 256, 23, 17});
+    chartLabel_ = HiddenLabel(this, "labChart", QStringLiteral("Chart"), {376, 256, 36, 17});
 }
 
-void TEditFrm::BindHandlers() {
-    const auto bind = [this](auto* control, void (TEditFrm::*handler)()) {
-        connect(control, &std::remove_pointer_t<decltype(control)>::OnClick, this, handler);
+void EditorForm::BindHandlers() {
+    const auto bind = [this](auto* control, void (EditorForm::*handler)()) {
+        connect(control, &std::remove_pointer_t<decltype(control)>::clicked, this, handler);
     };
-    bind(btnAllClear, &TEditFrm::lanAllClearClick);
-    bind(lanAllClear, &TEditFrm::lanAllClearClick);
-    bind(btnAllSet, &TEditFrm::labAllSetClick);
-    bind(labAllSet, &TEditFrm::labAllSetClick);
-    bind(btnClear, &TEditFrm::labClearClick);
-    bind(labClear, &TEditFrm::labClearClick);
-    bind(btnSet, &TEditFrm::labSetClick);
-    bind(labSet, &TEditFrm::labSetClick);
-    bind(btnChart, &TEditFrm::labChartClick);
-    bind(labChart, &TEditFrm::labChartClick);
-    bind(btnCancel, &TEditFrm::labCancelClick);
-    bind(labCancel, &TEditFrm::labCancelClick);
-    bind(btnExit, &TEditFrm::labExitClick);
-    bind(labExit, &TEditFrm::labExitClick);
-    bind(labHelp, &TEditFrm::labHelpClick);
-    connect(timStart, &QTimer::timeout, this, &TEditFrm::timStartTimer);
+    bind(clearAllButton_, &EditorForm::ClearAllMarks);
+    bind(clearAllLabel_, &EditorForm::ClearAllMarks);
+    bind(setAllButton_, &EditorForm::SetAllMarks);
+    bind(setAllLabel_, &EditorForm::SetAllMarks);
+    bind(clearButton_, &EditorForm::ClearSelectedMarks);
+    bind(clearLabel_, &EditorForm::ClearSelectedMarks);
+    bind(setButton_, &EditorForm::SetSelectedMarks);
+    bind(setLabel_, &EditorForm::SetSelectedMarks);
+    bind(chartButton_, &EditorForm::OpenSelectedChart);
+    bind(chartLabel_, &EditorForm::OpenSelectedChart);
+    bind(cancelButton_, &EditorForm::Cancel);
+    bind(cancelLabel_, &EditorForm::Cancel);
+    bind(exitButton_, &EditorForm::SaveAndExit);
+    bind(exitLabel_, &EditorForm::SaveAndExit);
+    bind(helpMark_, &EditorForm::ShowHelp);
+    connect(startTimer_, &QTimer::timeout, this, &EditorForm::StartDelayElapsed);
 }
 
-void TEditFrm::FormCreate() {
-    SetImages(btnAllClear, QStringLiteral("ALLCLEAR"));
-    SetImages(btnAllSet, QStringLiteral("ALLSET"));
-    SetImages(btnClear, QStringLiteral("CLEAR"));
-    SetImages(btnSet, QStringLiteral("SET"));
-    SetImages(btnChart, QStringLiteral("CHART"));
-    SetImages(btnCancel, QStringLiteral("CANCEL"));
-    SetImages(btnExit, QStringLiteral("EXIT"));
+void EditorForm::LoadImages() {
+    SetImages(clearAllButton_, QStringLiteral("ALLCLEAR"));
+    SetImages(setAllButton_, QStringLiteral("ALLSET"));
+    SetImages(clearButton_, QStringLiteral("CLEAR"));
+    SetImages(setButton_, QStringLiteral("SET"));
+    SetImages(chartButton_, QStringLiteral("CHART"));
+    SetImages(cancelButton_, QStringLiteral("CANCEL"));
+    SetImages(exitButton_, QStringLiteral("EXIT"));
     SetNeedsShaping(true);
 }
 
-void TEditFrm::AfterShaping() {
+void EditorForm::AfterShaping() {
     // The shell has just shaped the window; the rules follow with their own
     // start-up: rows emptied, start timer on.
-    rules_.NeedsShaping = true;
-    rules_.FormActivate();
+    rules_.Activated();
 }
 
-void TEditFrm::timStartTimer() {
-    timStart->stop();
-    rules_.timStartTimer();
+void EditorForm::StartDelayElapsed() {
+    startTimer_->stop();
+    rules_.StartDelayElapsed();
 }
 
-void TEditFrm::lanAllClearClick() {
-    rules_.lanAllClearClick();
+void EditorForm::ClearAllMarks() {
+    rules_.ClearAllMarks();
 }
 
-void TEditFrm::labAllSetClick() {
-    rules_.labAllSetClick();
+void EditorForm::SetAllMarks() {
+    rules_.SetAllMarks();
 }
 
-void TEditFrm::labClearClick() {
-    rules_.labClearClick();
+void EditorForm::ClearSelectedMarks() {
+    rules_.ClearSelectedMarks();
 }
 
-void TEditFrm::labSetClick() {
-    rules_.labSetClick();
+void EditorForm::SetSelectedMarks() {
+    rules_.SetSelectedMarks();
 }
 
-void TEditFrm::labChartClick() {
-    rules_.labChartClick();
+void EditorForm::OpenSelectedChart() {
+    rules_.OpenSelectedChart();
 }
 
-void TEditFrm::labCancelClick() {
-    rules_.labCancelClick();
+void EditorForm::Cancel() {
+    rules_.Cancel();
 }
 
-void TEditFrm::labExitClick() {
-    rules_.labExitClick();
+void EditorForm::SaveAndExit() {
+    rules_.SaveAndExit();
 }
 
-void TEditFrm::labHelpClick() {
+void EditorForm::ShowHelp() {
     help_.ShowContents(this);
 }
 
-void TEditFrm::ShapeWindow() {
-    // Nothing left to do: the shell shapes the window before AfterShaping.
+void EditorForm::StartTimer() {
+    startTimer_->start();
 }
 
-void TEditFrm::StartTimer() {
-    timStart->start();
-}
-
-void TEditFrm::SetRows(std::span<const std::string> rows) {
+void EditorForm::SetRows(std::span<const std::string> rows) {
     rows_->SetRows(rows);
 }
 
-std::vector<int> TEditFrm::SelectedRows() const {
+std::vector<int> EditorForm::SelectedRows() const {
     std::vector<int> selected;
-    for (const QModelIndex& index : lbMMst->selectionModel()->selectedRows()) {
+    for (const QModelIndex& index : stockList_->selectionModel()->selectedRows()) {
         selected.push_back(index.row());
     }
     std::sort(selected.begin(), selected.end());
     return selected;
 }
 
-void TEditFrm::SetBusyCursor(bool busy) {
+void EditorForm::SetBusyCursor(bool busy) {
     if (busy && !busy_) {
         busy_.emplace();
     } else if (!busy) {
@@ -210,13 +206,12 @@ void TEditFrm::SetBusyCursor(bool busy) {
     }
 }
 
-void TEditFrm::ShowMenu() {
+void EditorForm::ShowMenu() {
     menu_.show();
 }
 
-void TEditFrm::OpenChartView(int row) {
+void EditorForm::OpenChartView(int row) {
     if (chartView_ == nullptr) {
-        ShowNotice(this, QStringLiteral("The chart view is not part of this build yet."));
         return;
     }
     chartView_->PrepareChartView(row);
@@ -224,11 +219,11 @@ void TEditFrm::OpenChartView(int row) {
     hide();
 }
 
-void TEditFrm::HideScreen() {
+void EditorForm::HideScreen() {
     hide();
 }
 
-master::SaveChoice TEditFrm::AskSaveChanges() {
+master::SaveChoice EditorForm::AskSaveChanges() {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Velmora"),
                     QStringLiteral("The marks have been changed. Save them?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
@@ -244,7 +239,7 @@ master::SaveChoice TEditFrm::AskSaveChanges() {
     }
 }
 
-void TEditFrm::closeEvent(QCloseEvent* event) {
+void EditorForm::closeEvent(QCloseEvent* event) {
     // The rules hide the editor themselves when it is to go.
     event->ignore();
     rules_.CloseRequested();

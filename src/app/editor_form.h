@@ -14,7 +14,7 @@ class QTimer;
 
 namespace velmora::controls {
 class ClickLabel;
-class TImgBtn;
+class ImageButton;
 }  // namespace velmora::controls
 
 namespace velmora::app {
@@ -28,32 +28,30 @@ class TabbedRowDelegate;
 // that set ("O") or clear ("-") the marks of all or of the selected rows, the
 // chart view of the first selected row, and Exit (save) or Cancel (drop). Its
 // rules live in master::EditorScreen; the form shows what they tell it.
-class TEditFrm : public RoundedScreen, public master::EditorWindow {
+class EditorForm : public RoundedScreen, public master::EditorWindow {
     Q_OBJECT
 
   public:
     // Creates the editor hidden. menu is shown when the editor is left; the
     // master list is read from and written to dataDir.
-    TEditFrm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir);
-    ~TEditFrm() override;
+    EditorForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir);
+    ~EditorForm() override;
 
-    // The game screen's chart view, opened by Chart. Until it is given, Chart
-    // says that it is not part of this build.
+    // The game screen's chart view, opened by Chart.
     void SetChartView(ChartViewPort* chartView) { chartView_ = chartView; }
 
     // The handlers, bound to the controls of the same names.
-    void timStartTimer();
-    void lanAllClearClick();
-    void labAllSetClick();
-    void labClearClick();
-    void labSetClick();
-    void labChartClick();
-    void labCancelClick();
-    void labExitClick();
-    void labHelpClick();
+    void StartDelayElapsed();
+    void ClearAllMarks();
+    void SetAllMarks();
+    void ClearSelectedMarks();
+    void SetSelectedMarks();
+    void OpenSelectedChart();
+    void Cancel();
+    void SaveAndExit();
+    void ShowHelp();
 
     // EditorWindow: what the rules ask of the form.
-    void ShapeWindow() override;
     void StartTimer() override;
     void SetRows(std::span<const std::string> rows) override;
     std::vector<int> SelectedRows() const override;
@@ -71,7 +69,7 @@ class TEditFrm : public RoundedScreen, public master::EditorWindow {
   private:
     void CreateControls();
     void BindHandlers();
-    void FormCreate();
+    void LoadImages();
 
     RoundedScreen& menu_;
     HelpViewer& help_;
@@ -83,23 +81,23 @@ class TEditFrm : public RoundedScreen, public master::EditorWindow {
     TabbedRowDelegate* rowPainter_ = nullptr;  // owned by the form
 
     // Controls; owned by the form as their parent.
-    QListView* lbMMst = nullptr;
-    controls::TImgBtn* btnAllClear = nullptr;
-    controls::TImgBtn* btnAllSet = nullptr;
-    controls::TImgBtn* btnClear = nullptr;
-    controls::TImgBtn* btnSet = nullptr;
-    controls::TImgBtn* btnChart = nullptr;
-    controls::ClickLabel* labHelp = nullptr;
-    controls::TImgBtn* btnCancel = nullptr;
-    controls::TImgBtn* btnExit = nullptr;
-    QTimer* timStart = nullptr;
-    controls::ClickLabel* labExit = nullptr;
-    controls::ClickLabel* labCancel = nullptr;
-    controls::ClickLabel* lanAllClear = nullptr;
-    controls::ClickLabel* labAllSet = nullptr;
-    controls::ClickLabel* labClear = nullptr;
-    controls::ClickLabel* labSet = nullptr;
-    controls::ClickLabel* labChart = nullptr;
+    QListView* stockList_ = nullptr;
+    controls::ImageButton* clearAllButton_ = nullptr;
+    controls::ImageButton* setAllButton_ = nullptr;
+    controls::ImageButton* clearButton_ = nullptr;
+    controls::ImageButton* setButton_ = nullptr;
+    controls::ImageButton* chartButton_ = nullptr;
+    controls::ClickLabel* helpMark_ = nullptr;
+    controls::ImageButton* cancelButton_ = nullptr;
+    controls::ImageButton* exitButton_ = nullptr;
+    QTimer* startTimer_ = nullptr;
+    controls::ClickLabel* exitLabel_ = nullptr;
+    controls::ClickLabel* cancelLabel_ = nullptr;
+    controls::ClickLabel* clearAllLabel_ = nullptr;
+    controls::ClickLabel* setAllLabel_ = nullptr;
+    controls::ClickLabel* clearLabel_ = nullptr;
+    controls::ClickLabel* setLabel_ = nullptr;
+    controls::ClickLabel* chartLabel_ = nullptr;
 };
 
 }  // namespace velmora::app

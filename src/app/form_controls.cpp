@@ -2,14 +2,14 @@
 
 #include "app/screen_fonts.h"
 #include "controls/click_label.h"
-#include "controls/img_btn.h"
-#include "controls/img_chk.h"
+#include "controls/image_button.h"
+#include "controls/image_toggle.h"
 
 namespace velmora::app {
 
 using controls::ClickLabel;
-using controls::TImgBtn;
-using controls::TImgCHK;
+using controls::ImageButton;
+using controls::ImageToggle;
 
 ClickLabel* HiddenLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
     auto* label = new ClickLabel(text, parent);
@@ -20,16 +20,16 @@ ClickLabel* HiddenLabel(QWidget* parent, const char* name, const QString& text, 
     return label;
 }
 
-TImgBtn* ImageButton(QWidget* parent, const char* name, QRect place) {
-    auto* button = new TImgBtn(parent);
+ImageButton* MakeImageButton(QWidget* parent, const char* name, QRect place) {
+    auto* button = new ImageButton(parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(place);
     button->SetTransparent(true);
     return button;
 }
 
-TImgCHK* ImageToggle(QWidget* parent, const char* name, QRect place) {
-    auto* toggle = new TImgCHK(parent);
+ImageToggle* MakeImageToggle(QWidget* parent, const char* name, QRect place) {
+    auto* toggle = new ImageToggle(parent);
     toggle->setObjectName(QString::fromUtf8(name));
     toggle->setGeometry(place);
     toggle->SetTransparent(true);

@@ -8,8 +8,8 @@ class QWidget;
 
 namespace velmora::controls {
 class ClickLabel;
-class TImgBtn;
-class TImgCHK;
+class ImageButton;
+class ImageToggle;
 }  // namespace velmora::controls
 
 namespace velmora::app {
@@ -24,11 +24,11 @@ controls::ClickLabel* HiddenLabel(QWidget* parent, const char* name, const QStri
                                   QRect place);
 
 // A transparent image button; place is its size until its bitmap loads.
-controls::TImgBtn* ImageButton(QWidget* parent, const char* name, QRect place);
+controls::ImageButton* MakeImageButton(QWidget* parent, const char* name, QRect place);
 
 // A transparent image toggle at its place, unchecked; it takes the size of its
 // bitmaps once they load.
-controls::TImgCHK* ImageToggle(QWidget* parent, const char* name, QRect place);
+controls::ImageToggle* MakeImageToggle(QWidget* parent, const char* name, QRect place);
 
 // The red "？" that opens the help.
 controls::ClickLabel* HelpMark(QWidget* parent, QPoint at);

@@ -11,29 +11,29 @@
 #include "app/help_viewer.h"
 #include "app/screen_fonts.h"
 #include "controls/click_label.h"
+#include "controls/digit_counter.h"
+#include "controls/image_button.h"
 #include "controls/image_control.h"
-#include "controls/img_btn.h"
-#include "controls/img_chk.h"
-#include "controls/img_cnt.h"
+#include "controls/image_toggle.h"
 #include "platform/encoding.h"
 
 namespace velmora::app {
 namespace {
 
 using controls::ClickLabel;
-using controls::TImgBtn;
-using controls::TImgCHK;
+using controls::ImageButton;
+using controls::ImageToggle;
 
 // A button's normal image "C<stem>"; highlighted and pressed both "H<stem>".
-void SetButtonImages(TImgBtn* button, const QString& stem) {
-    button->SetImgCool(QStringLiteral("C") + stem);
-    button->SetImgHot(QStringLiteral("H") + stem);
-    button->SetImgClick(QStringLiteral("H") + stem);
+void SetButtonImages(ImageButton* button, const QString& stem) {
+    button->SetNormalImage(QStringLiteral("C") + stem);
+    button->SetHoverImage(QStringLiteral("H") + stem);
+    button->SetPressedImage(QStringLiteral("H") + stem);
 }
 
-void SetToggleImages(TImgCHK* toggle, const QString& stem) {
-    toggle->SetImgCool(QStringLiteral("C") + stem);
-    toggle->SetImgHot(QStringLiteral("H") + stem);
+void SetToggleImages(ImageToggle* toggle, const QString& stem) {
+    toggle->SetUncheckedImage(QStringLiteral("C") + stem);
+    toggle->SetCheckedImage(QStringLiteral("H") + stem);
 }
 
 // The chart knows the three buttons of a classic mouse; others do nothing.
@@ -52,7 +52,7 @@ std::optional<chart::MouseButton> ChartButton(Qt::MouseButton button) {
 
 }  // namespace
 
-TGMainFrm::TGMainFrm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
+GameForm::GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
     : RoundedScreen(QSize(543, 443)),
       menu_(menu),
       help_(help),
@@ -61,153 +61,146 @@ TGMainFrm::TGMainFrm(RoundedScreen& menu, HelpViewer& help, std::filesystem::pat
     setFont(ScreenFont(15));
     CreateControls();
     ConnectEvents();
-    FormCreate();
+    LoadImages();
 }
 
-TGMainFrm::~TGMainFrm() = default;
+GameForm::~GameForm() = default;
 
-void TGMainFrm::FormCreate() {
-    // The black background and NeedsShaping come with the shell; the master
-    // list, CurrentRow and the chart bitmap with the rules.
-    SetButtonImages(btnReset, QStringLiteral("RESET"));
-    SetButtonImages(btnOk, QStringLiteral("ANSWER"));
-    SetButtonImages(btnExit, QStringLiteral("EXIT"));
-    SetButtonImages(btnToCSV, QStringLiteral("TOCSV"));
-    SetToggleImages(icbCan, QStringLiteral("CANDLE"));
-    SetToggleImages(icbIdo5, QStringLiteral("IDOS"));
-    SetToggleImages(icbIdo25, QStringLiteral("IDOL"));
-    SetToggleImages(icbHitomoku, QStringLiteral("FSPAN"));
-    SetToggleImages(icbVR, QStringLiteral("VR"));
-    SetToggleImages(icbRSI, QStringLiteral("RSI"));
-    SetToggleImages(icbSai, QStringLiteral("PSYCHO"));
-    SetToggleImages(icbSK, QStringLiteral("SK"));
-    icbCan->SetChecked(true);
-    icbIdo5->SetChecked(true);
-    icbIdo25->SetChecked(true);
-    icbHitomoku->SetChecked(true);
-    icntBet->SetImgHed(QStringLiteral("H"));
+void GameForm::LoadImages() {
+    // The black background comes with the shell; the master list, the current
+    // row and the chart bitmap with the rules.
+    SetButtonImages(resetButton_, QStringLiteral("RESET"));
+    SetButtonImages(answerButton_, QStringLiteral("ANSWER"));
+    SetButtonImages(exitButton_, QStringLiteral("EXIT"));
+    SetButtonImages(csvButton_, QStringLiteral("TOCSV"));
+    SetToggleImages(candlesToggle_, QStringLiteral("CANDLE"));
+    SetToggleImages(shortAverageToggle_, QStringLiteral("IDOS"));
+    SetToggleImages(longAverageToggle_, QStringLiteral("IDOL"));
+    SetToggleImages(ichimokuToggle_, QStringLiteral("FSPAN"));
+    SetToggleImages(volumeRatioToggle_, QStringLiteral("VR"));
+    SetToggleImages(rsiToggle_, QStringLiteral("RSI"));
+    SetToggleImages(psychoLineToggle_, QStringLiteral("PSYCHO"));
+    SetToggleImages(stochasticsToggle_, QStringLiteral("SK"));
+    candlesToggle_->SetChecked(true);
+    shortAverageToggle_->SetChecked(true);
+    longAverageToggle_->SetChecked(true);
+    ichimokuToggle_->SetChecked(true);
+    coinCounter_->SetDigitPrefix(QStringLiteral("H"));
 }
 
-void TGMainFrm::ConnectEvents() {
-    const auto exit = [this] { game_.labExitClick(); };
-    const auto ok = [this] { game_.labOkClick(); };
-    const auto reset = [this] { game_.labResetClick(); };
-    const auto toCsv = [this] { game_.labToCSVClick(); };
-    const auto redraw = [this] { game_.cbCanClick(); };
+void GameForm::ConnectEvents() {
+    const auto exit = [this] { game_.Exit(); };
+    const auto ok = [this] { game_.AnswerOrNext(); };
+    const auto reset = [this] { game_.ResetStakes(); };
+    const auto toCsv = [this] { game_.ExportCsv(); };
+    const auto redraw = [this] { game_.TogglesChanged(CheckedToggles()); };
 
-    connect(labExit, &ClickLabel::OnClick, this, exit);
-    connect(btnExit, &TImgBtn::OnClick, this, exit);
-    connect(labOk, &ClickLabel::OnClick, this, ok);
-    connect(btnOk, &TImgBtn::OnClick, this, ok);
-    connect(labReset, &ClickLabel::OnClick, this, reset);
-    connect(btnReset, &TImgBtn::OnClick, this, reset);
-    connect(labToCSV, &ClickLabel::OnClick, this, toCsv);
-    connect(btnToCSV, &TImgBtn::OnClick, this, toCsv);
-    connect(imgChart, &controls::ImageControl::OnMouseDown, this,
-            [this](Qt::MouseButton button, controls::TShiftState, int x, int y) {
-                imgChartMouseDown(button, x, y);
-            });
-    for (TImgCHK* toggle : {icbCan, icbIdo5, icbIdo25, icbHitomoku, icbVR, icbRSI, icbSai, icbSK}) {
-        connect(toggle, &TImgCHK::OnClick, this, redraw);
+    connect(exitLabel_, &ClickLabel::clicked, this, exit);
+    connect(exitButton_, &ImageButton::clicked, this, exit);
+    connect(answerLabel_, &ClickLabel::clicked, this, ok);
+    connect(answerButton_, &ImageButton::clicked, this, ok);
+    connect(resetLabel_, &ClickLabel::clicked, this, reset);
+    connect(resetButton_, &ImageButton::clicked, this, reset);
+    connect(csvLabel_, &ClickLabel::clicked, this, toCsv);
+    connect(csvButton_, &ImageButton::clicked, this, toCsv);
+    connect(chart_, &controls::ImageControl::pressed, this,
+            [this](Qt::MouseButton button, QPoint at) { PressChart(button, at); });
+    for (ImageToggle* toggle :
+         {candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
+          volumeRatioToggle_, rsiToggle_, psychoLineToggle_, stochasticsToggle_}) {
+        connect(toggle, &ImageToggle::clicked, this, redraw);
     }
     // Only a player's toggle counts, from the mouse or the keyboard.
-    for (QCheckBox* box : {cbHitomoku, cbVR, cbRSI, cbSai, cbIdo5, cbIdo25, cbCan}) {
+    for (QCheckBox* box : {ichimokuBox_, volumeRatioBox_, rsiBox_, psychoLineBox_, shortAverageBox_,
+                           longAverageBox_, candlesBox_}) {
         connect(box, &QCheckBox::clicked, this, redraw);
     }
-    connect(labHelp, &ClickLabel::OnClick, this, &TGMainFrm::labHelpClick);
-    connect(timStart, &QTimer::timeout, this, [this] { game_.timStartTimer(); });
+    connect(helpMark_, &ClickLabel::clicked, this, &GameForm::ShowHelp);
+    connect(startTimer_, &QTimer::timeout, this, [this] { game_.StartDelayElapsed(); });
 }
 
-void TGMainFrm::SetPhase(int phase) {
-    if (phase == game::kPhaseOpened) {
-        game_.OpenForGame();
-    } else {
-        game_.Phase = phase;
-    }
+void GameForm::OpenForGame() {
+    game_.OpenForGame();
 }
 
-void TGMainFrm::PrepareChartView(int row) {
+void GameForm::PrepareChartView(int row) {
     game_.OpenForView(row);
     SetNeedsShaping(true);
 }
 
-void TGMainFrm::AfterShaping() {
-    game_.FormActivate();
+void GameForm::AfterShaping() {
+    game_.Activated();
 }
 
-void TGMainFrm::closeEvent(QCloseEvent* event) {
+void GameForm::closeEvent(QCloseEvent* event) {
     // Exit hides the screen itself; when it fails, the screen stays open.
     event->ignore();
-    game_.labExitClick();
+    game_.Exit();
 }
 
-void TGMainFrm::imgChartMouseDown(Qt::MouseButton button, int x, int y) {
+void GameForm::PressChart(Qt::MouseButton button, QPoint at) {
     if (const auto chartButton = ChartButton(button)) {
-        game_.imgChartMouseDown(*chartButton, x, y);
+        game_.PressChart(*chartButton, at.x(), at.y());
     }
 }
 
-void TGMainFrm::labHelpClick() {
+void GameForm::ShowHelp() {
     help_.ShowContents(this);
 }
 
-void TGMainFrm::ShowChart(const platform::Bitmap& bitmap) {
-    imgChart->SetPicture(ChartImage(bitmap));
+void GameForm::ShowChart(const platform::Bitmap& bitmap) {
+    chart_->SetPicture(ChartImage(bitmap));
 }
 
-void TGMainFrm::SetCoinCounter(std::int32_t coins) {
-    icntBet->SetCount(coins);
+void GameForm::SetCoinCounter(std::int32_t coins) {
+    coinCounter_->SetCount(coins);
 }
 
-void TGMainFrm::SetOkButtonImages(game::OkButtonImages images) {
-    SetButtonImages(btnOk, images == game::OkButtonImages::Answer ? QStringLiteral("ANSWER")
-                                                                  : QStringLiteral("NEXT"));
+void GameForm::SetOkButtonImages(game::OkButtonImages images) {
+    SetButtonImages(answerButton_, images == game::OkButtonImages::Answer ? QStringLiteral("ANSWER")
+                                                                          : QStringLiteral("NEXT"));
 }
 
-chart::IndicatorToggles TGMainFrm::Toggles() const {
+chart::IndicatorToggles GameForm::CheckedToggles() const {
     chart::IndicatorToggles toggles;
-    toggles.icbCan = icbCan->Checked();
-    toggles.icbIdo5 = icbIdo5->Checked();
-    toggles.icbIdo25 = icbIdo25->Checked();
-    toggles.icbHitomoku = icbHitomoku->Checked();
-    toggles.icbSai = icbSai->Checked();
-    toggles.icbVR = icbVR->Checked();
-    toggles.icbRSI = icbRSI->Checked();
-    toggles.icbSK = icbSK->Checked();
+    toggles.candles = candlesToggle_->Checked();
+    toggles.shortAverage = shortAverageToggle_->Checked();
+    toggles.longAverage = longAverageToggle_->Checked();
+    toggles.ichimoku = ichimokuToggle_->Checked();
+    toggles.psychoLine = psychoLineToggle_->Checked();
+    toggles.volumeRatio = volumeRatioToggle_->Checked();
+    toggles.rsi = rsiToggle_->Checked();
+    toggles.stochastics = stochasticsToggle_->Checked();
     return toggles;
 }
 
-void TGMainFrm::SetGameControlsVisible(bool visible) {
-    btnOk->setVisible(visible);
-    btnReset->setVisible(visible);
-    icntBet->setVisible(visible);
+void GameForm::SetGameControlsVisible(bool visible) {
+    answerButton_->setVisible(visible);
+    resetButton_->setVisible(visible);
+    coinCounter_->setVisible(visible);
 }
 
-void TGMainFrm::ShapeWindow() {
-    // The shell has shaped the window just before it ran AfterShaping.
+void GameForm::StartTimer() {
+    startTimer_->start();
 }
 
-void TGMainFrm::StartTimer() {
-    timStart->start();
-}
-
-void TGMainFrm::ShowMenu() {
+void GameForm::ShowMenu() {
     menu_.show();
 }
 
-void TGMainFrm::ShowEditor() {
+void GameForm::ShowEditor() {
     if (editor_ != nullptr) {
         editor_->show();
     }
 }
 
-void TGMainFrm::HideScreen() {
+void GameForm::HideScreen() {
     // A hidden screen has nothing to set up.
-    timStart->stop();
+    startTimer_->stop();
     hide();
 }
 
-void TGMainFrm::SetBusyCursor(bool busy) {
+void GameForm::SetBusyCursor(bool busy) {
     if (busy) {
         busy_.emplace();
     } else {
@@ -215,7 +208,7 @@ void TGMainFrm::SetBusyCursor(bool busy) {
     }
 }
 
-std::optional<std::filesystem::path> TGMainFrm::AskCsvFileName(const std::string& proposedName) {
+std::optional<std::filesystem::path> GameForm::AskCsvFileName(const std::string& proposedName) {
     const QString chosen = QFileDialog::getSaveFileName(
         this, QString(), QString::fromStdString(platform::Cp932ToUtf8(proposedName)),
         QStringLiteral("CSV(*.CSV);;すべて(*.*)"));

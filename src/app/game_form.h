@@ -19,9 +19,9 @@ class QTimer;
 namespace velmora::controls {
 class ClickLabel;
 class ImageControl;
-class TImgBtn;
-class TImgCHK;
-class TImgCNT;
+class ImageButton;
+class ImageToggle;
+class DigitCounter;
 }  // namespace velmora::controls
 
 namespace velmora::app {
@@ -33,31 +33,30 @@ class HelpViewer;
 // form owns the widgets, forwards their events to its handlers and shows what
 // the rules tell it. The menu opens it for a game, the stock list editor for a
 // chart view of one stock.
-class TGMainFrm final : public RoundedScreen,
-                        public GameScreenPort,
-                        public ChartViewPort,
-                        private game::GameWindow {
+class GameForm final : public RoundedScreen,
+                       public GameScreenPort,
+                       public ChartViewPort,
+                       private game::GameWindow {
     Q_OBJECT
 
   public:
     // A hidden screen that plays on the data in dataDir and returns to menu
     // when a game is left.
-    TGMainFrm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir);
-    ~TGMainFrm() override;
+    GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir);
+    ~GameForm() override;
 
     // The stock list editor, which a chart view returns to.
     void SetEditScreen(RoundedScreen* editor) { editor_ = editor; }
 
     RoundedScreen& Screen() override { return *this; }
-    // -1 opens the screen for a new game.
-    void SetPhase(int phase) override;
+    void OpenForGame() override;
     void PrepareChartView(int row) override;
 
     // The rules' state, for reading.
     const game::GameScreen& Game() const { return game_; }
 
   protected:
-    // Runs FormActivate of the rules: waiting page, game-only controls, timer.
+    // Runs Activated of the rules: waiting page, game-only controls, timer.
     void AfterShaping() override;
     // Closing through the window system is the player's Exit.
     void closeEvent(QCloseEvent* event) override;
@@ -65,18 +64,18 @@ class TGMainFrm final : public RoundedScreen,
   private:
     void CreateControls();
     void ConnectEvents();
-    void FormCreate();
+    void LoadImages();
 
-    void imgChartMouseDown(Qt::MouseButton button, int x, int y);
-    void labHelpClick();
+    void PressChart(Qt::MouseButton button, QPoint at);
+    // The indicators as the toggles show them.
+    chart::IndicatorToggles CheckedToggles() const;
+    void ShowHelp();
 
     // What the rules ask of the window.
     void ShowChart(const platform::Bitmap& bitmap) override;
     void SetCoinCounter(std::int32_t coins) override;
     void SetOkButtonImages(game::OkButtonImages images) override;
-    chart::IndicatorToggles Toggles() const override;
     void SetGameControlsVisible(bool visible) override;
-    void ShapeWindow() override;
     void StartTimer() override;
     void ShowMenu() override;
     void ShowEditor() override;
@@ -93,35 +92,35 @@ class TGMainFrm final : public RoundedScreen,
 
     // Controls, in creation order, which is also their stacking order; owned
     // by the screen as their parent.
-    controls::ClickLabel* labExit = nullptr;
-    controls::ImageControl* imgChart = nullptr;
-    controls::ClickLabel* labOk = nullptr;
-    controls::ClickLabel* labReset = nullptr;
-    QLabel* labBet = nullptr;
-    controls::ClickLabel* labToCSV = nullptr;
-    controls::TImgBtn* btnReset = nullptr;
-    controls::TImgBtn* btnOk = nullptr;
-    controls::TImgBtn* btnExit = nullptr;
-    controls::TImgBtn* btnToCSV = nullptr;
-    controls::TImgCHK* icbCan = nullptr;
-    controls::TImgCHK* icbIdo5 = nullptr;
-    controls::TImgCHK* icbIdo25 = nullptr;
-    controls::TImgCHK* icbHitomoku = nullptr;
-    controls::TImgCHK* icbVR = nullptr;
-    controls::TImgCHK* icbRSI = nullptr;
-    controls::TImgCHK* icbSai = nullptr;
-    controls::TImgCNT* icntBet = nullptr;
-    controls::ClickLabel* labHelp = nullptr;
-    controls::TImgCHK* icbSK = nullptr;
-    QLabel* icntBet2 = nullptr;
-    QCheckBox* cbHitomoku = nullptr;
-    QCheckBox* cbVR = nullptr;
-    QCheckBox* cbRSI = nullptr;
-    QCheckBox* cbSai = nullptr;
-    QCheckBox* cbIdo5 = nullptr;
-    QCheckBox* cbIdo25 = nullptr;
-    QCheckBox* cbCan = nullptr;
-    QTimer* timStart = nullptr;
+    controls::ClickLabel* exitLabel_ = nullptr;
+    controls::ImageControl* chart_ = nullptr;
+    controls::ClickLabel* answerLabel_ = nullptr;
+    controls::ClickLabel* resetLabel_ = nullptr;
+    QLabel* betLabel_ = nullptr;
+    controls::ClickLabel* csvLabel_ = nullptr;
+    controls::ImageButton* resetButton_ = nullptr;
+    controls::ImageButton* answerButton_ = nullptr;
+    controls::ImageButton* exitButton_ = nullptr;
+    controls::ImageButton* csvButton_ = nullptr;
+    controls::ImageToggle* candlesToggle_ = nullptr;
+    controls::ImageToggle* shortAverageToggle_ = nullptr;
+    controls::ImageToggle* longAverageToggle_ = nullptr;
+    controls::ImageToggle* ichimokuToggle_ = nullptr;
+    controls::ImageToggle* volumeRatioToggle_ = nullptr;
+    controls::ImageToggle* rsiToggle_ = nullptr;
+    controls::ImageToggle* psychoLineToggle_ = nullptr;
+    controls::DigitCounter* coinCounter_ = nullptr;
+    controls::ClickLabel* helpMark_ = nullptr;
+    controls::ImageToggle* stochasticsToggle_ = nullptr;
+    QLabel* textCounter_ = nullptr;
+    QCheckBox* ichimokuBox_ = nullptr;
+    QCheckBox* volumeRatioBox_ = nullptr;
+    QCheckBox* rsiBox_ = nullptr;
+    QCheckBox* psychoLineBox_ = nullptr;
+    QCheckBox* shortAverageBox_ = nullptr;
+    QCheckBox* longAverageBox_ = nullptr;
+    QCheckBox* candlesBox_ = nullptr;
+    QTimer* startTimer_ = nullptr;
 };
 
 }  // namespace velmora::app

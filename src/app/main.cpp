@@ -50,10 +50,10 @@ int main(int argc, char** argv) {
 
     app::HelpViewer help;
     app::ProgramScreens screens(help, QApplication::applicationFilePath(), dataDir);
-    app::TMenuFrm& menu = screens.Menu();
+    app::MenuForm& menu = screens.Menu();
     // exit() rather than quit(): quit() would first send every hidden screen a
     // close event, and the game screen and the editor act on that.
-    QObject::connect(&menu, &app::TMenuFrm::Closed, &application,
+    QObject::connect(&menu, &app::MenuForm::Closed, &application,
                      [] { QCoreApplication::exit(0); });
     menu.show();
     return QApplication::exec();

@@ -5,7 +5,7 @@
 
 #include "app/editor_form.h"
 #include "app/game_form.h"
-#include "app/menu_screen.h"
+#include "app/menu_form.h"
 
 namespace velmora::app {
 
@@ -20,14 +20,14 @@ class ProgramScreens {
     ProgramScreens(HelpViewer& help, const QString& executable,
                    const std::filesystem::path& dataDir);
 
-    TMenuFrm& Menu() { return menu_; }
-    TGMainFrm& Game() { return game_; }
-    TEditFrm& Editor() { return editor_; }
+    MenuForm& Menu() { return menu_; }
+    GameForm& Game() { return game_; }
+    EditorForm& Editor() { return editor_; }
 
   private:
-    TMenuFrm menu_;
-    TGMainFrm game_;
-    TEditFrm editor_;
+    MenuForm menu_;
+    GameForm game_;
+    EditorForm editor_;
 };
 
 }  // namespace velmora::app

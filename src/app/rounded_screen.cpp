@@ -42,7 +42,7 @@ RoundedScreen::RoundedScreen(QSize clientSize)
     setAutoFillBackground(true);
 }
 
-void RoundedScreen::FormActivate() {
+void RoundedScreen::Activated() {
     if (!needsShaping_) {
         return;
     }
@@ -102,13 +102,13 @@ void RoundedScreen::showEvent(QShowEvent* event) {
     }
     // Showing a screen activates it. A window system without a window manager
     // may never report the activation, so the show counts as one.
-    FormActivate();
+    Activated();
 }
 
 void RoundedScreen::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        FormActivate();
+        Activated();
     }
 }
 

@@ -31,7 +31,7 @@ class RoundedScreen : public QWidget {
 
   protected:
     // Shapes the window when NeedsShaping is set, then runs AfterShaping.
-    void FormActivate();
+    void Activated();
     // The screen's own start-up after a shaping; nothing by default.
     virtual void AfterShaping() {}
 

@@ -23,12 +23,12 @@ void ShowBanner(platform::Bitmap& bitmap, int x, std::string_view text, int scre
 
 }  // namespace
 
-void ShowDrawingBanner(platform::Bitmap& ChartBitmap, int screenWidth, int screenHeight) {
-    ShowBanner(ChartBitmap, 40, "Now Chart Drawing...", screenWidth, screenHeight);
+void ShowDrawingBanner(platform::Bitmap& chartBitmap, int screenWidth, int screenHeight) {
+    ShowBanner(chartBitmap, 40, "Now Chart Drawing...", screenWidth, screenHeight);
 }
 
-void ShowGameOverBanner(platform::Bitmap& ChartBitmap, int screenWidth, int screenHeight) {
-    ShowBanner(ChartBitmap, 140, kGameOverText, screenWidth, screenHeight);
+void ShowGameOverBanner(platform::Bitmap& chartBitmap, int screenWidth, int screenHeight) {
+    ShowBanner(chartBitmap, 140, kGameOverText, screenWidth, screenHeight);
 }
 
 }  // namespace velmora::chart

@@ -9,11 +9,11 @@ inline constexpr int kGameScreenWidth = 543;
 inline constexpr int kGameScreenHeight = 443;
 
 // A white 510 x 360 page with "Now Chart Drawing..." while a question loads.
-void ShowDrawingBanner(platform::Bitmap& ChartBitmap, int screenWidth = kGameScreenWidth,
+void ShowDrawingBanner(platform::Bitmap& chartBitmap, int screenWidth = kGameScreenWidth,
                        int screenHeight = kGameScreenHeight);
 
 // A white 510 x 360 page with the game-over text.
-void ShowGameOverBanner(platform::Bitmap& ChartBitmap, int screenWidth = kGameScreenWidth,
+void ShowGameOverBanner(platform::Bitmap& chartBitmap, int screenWidth = kGameScreenWidth,
                         int screenHeight = kGameScreenHeight);
 
 }  // namespace velmora::chart

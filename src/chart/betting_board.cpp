@@ -122,7 +122,7 @@ bool BettingBoard::SetupBands(const market::Weeks& weeks) {
     std::int32_t highest = 0;
     std::int32_t lowest = 999999999;
     for (int week = kFirstChartWeek; week <= kLastChartWeek; ++week) {
-        const market::TKabuSyu& w = weeks[week];
+        const market::Week& w = weeks[week];
         if (w.Open > 0) {
             highest = std::max(highest, w.High);
             lowest = std::min(lowest, w.Low);

@@ -10,12 +10,12 @@ namespace velmora::chart {
 // What the drawing steps of one chart read.
 struct ChartInput {
     const market::Weeks& weeks;
-    int ShownWeeks;
+    int shownWeeks;
     const IndicatorToggles& toggles;
     PriceScale scale;
 
-    // Last week drawn of the chart window; below the window when ShownWeeks is.
-    int lastShown() const { return ShownWeeks < kLastChartWeek ? ShownWeeks : kLastChartWeek; }
+    // Last week drawn of the chart window; below the window when shownWeeks is.
+    int lastShown() const { return shownWeeks < kLastChartWeek ? shownWeeks : kLastChartWeek; }
 };
 
 }  // namespace velmora::chart

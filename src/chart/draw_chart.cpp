@@ -24,38 +24,38 @@ int LatestTradedWeek(const market::Weeks& weeks) {
 
 }  // namespace
 
-ChartDrawn DrawChart(platform::Bitmap& ChartBitmap, const market::Weeks& weeks, int ShownWeeks,
+ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
                      const IndicatorToggles& toggles, const StockTitle& title,
                      BettingBoard& board) {
-    // Before any question is loaded ShownWeeks is 0; a check box toggled then
+    // Before any question is loaded shownWeeks is 0; a check box toggled then
     // must not draw a week that does not exist.
-    if (ShownWeeks < 1 || ShownWeeks > kLastChartWeek) {
+    if (shownWeeks < 1 || shownWeeks > kLastChartWeek) {
         return ChartDrawn::Nothing;
     }
-    ChartBitmap.SetSize(kChartWidth, kChartHeight);
-    platform::Canvas canvas(ChartBitmap);
+    chartBitmap.SetSize(kChartWidth, kChartHeight);
+    platform::Canvas canvas(chartBitmap);
     canvas.brush.color = platform::clWhite;
     canvas.FillRect(0, 0, kChartWidth, kChartHeight);
     SetChartFont(canvas, 7, platform::clBlack);
 
     board.SetupBands(weeks);
-    const LabelWeeks labels = FindLabelWeeks(weeks, ShownWeeks);
-    DrawTitle(canvas, weeks, ShownWeeks, title);
+    const LabelWeeks labels = FindLabelWeeks(weeks, shownWeeks);
+    DrawTitle(canvas, weeks, shownWeeks, title);
 
     const int traded = LatestTradedWeek(weeks);
     if (traded == 0 || weeks[traded].Date.empty()) {
         return ChartDrawn::TitleOnly;
     }
 
-    const ChartInput in{weeks, ShownWeeks, toggles, PriceScale{board.BasePrice, board.BandWidth}};
+    const ChartInput in{weeks, shownWeeks, toggles, PriceScale{board.BasePrice, board.BandWidth}};
     // The overlay goes first so that frames and grid lines cross over it.
-    if (toggles.icbHitomoku) {
+    if (toggles.ichimoku) {
         DrawIchimokuOverlay(canvas, in);
     }
     DrawPricePanelFrame(canvas, in.scale);
     DrawLowerPanelFrames(canvas);
     DrawMovingAverages(canvas, in);
-    if (toggles.icbCan) {
+    if (toggles.candles) {
         DrawCandles(canvas, in);
         DrawPriceLabels(canvas, in, labels);
     }
@@ -64,8 +64,8 @@ ChartDrawn DrawChart(platform::Bitmap& ChartBitmap, const market::Weeks& weeks, 
     DrawOscillatorLines(canvas, in);
     // Nothing drawn before may cover the title.
     canvas.brush.color = platform::clWhite;
-    DrawTitle(canvas, weeks, ShownWeeks, title);
-    DrawBetBoard(ChartBitmap, board);
+    DrawTitle(canvas, weeks, shownWeeks, title);
+    DrawBetBoard(chartBitmap, board);
     return ChartDrawn::Complete;
 }
 

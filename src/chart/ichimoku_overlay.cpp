@@ -10,10 +10,10 @@ namespace velmora::chart {
 
 using platform::Canvas;
 
-int LeadingSpanEnd(int ShownWeeks) {
-    // ShownWeeks is 140 or 150 in play; other values must not run the spans
+int LeadingSpanEnd(int shownWeeks) {
+    // shownWeeks is 140 or 150 in play; other values must not run the spans
     // past the last week.
-    return ShownWeeks >= kLastChartWeek ? kLastChartWeek : std::min(ShownWeeks + 5, kLastChartWeek);
+    return shownWeeks >= kLastChartWeek ? kLastChartWeek : std::min(shownWeeks + 5, kLastChartWeek);
 }
 
 namespace {
@@ -44,19 +44,19 @@ void DrawCloudHatching(Canvas& canvas, const ChartInput& in, int end) {
 }  // namespace
 
 void DrawIchimokuOverlay(Canvas& canvas, const ChartInput& in) {
-    const auto series = [&](std::int32_t market::TKabuSyu::*field) {
+    const auto series = [&](std::int32_t market::Week::*field) {
         return [&in, field](int week) -> std::optional<int> {
             const std::int32_t value = in.weeks[week].*field;
             return value > 0 ? std::optional<int>(in.scale.Y(value)) : std::nullopt;
         };
     };
-    const int end = LeadingSpanEnd(in.ShownWeeks);
+    const int end = LeadingSpanEnd(in.shownWeeks);
 
     canvas.pen = {platform::clSilver, platform::PenStyle::Solid};
     const SeriesEnds span2 =
-        DrawLineSeries(canvas, kFirstChartWeek, end, series(&market::TKabuSyu::LeadingSpan2));
+        DrawLineSeries(canvas, kFirstChartWeek, end, series(&market::Week::LeadingSpan2));
     const SeriesEnds span1 =
-        DrawLineSeries(canvas, kFirstChartWeek, end, series(&market::TKabuSyu::LeadingSpan1));
+        DrawLineSeries(canvas, kFirstChartWeek, end, series(&market::Week::LeadingSpan1));
     if (Set(span2.start) && Set(span2.end) && Set(span1.start) && Set(span1.end)) {
         canvas.MoveTo(span2.start.x, span2.start.y);
         canvas.LineTo(span1.start.x, span1.start.y);
@@ -66,13 +66,11 @@ void DrawIchimokuOverlay(Canvas& canvas, const ChartInput& in) {
     }
 
     canvas.pen = {platform::clGreen, platform::PenStyle::Solid};
-    DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(),
-                   series(&market::TKabuSyu::ConversionLine));
+    DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(), series(&market::Week::ConversionLine));
     canvas.pen.style = platform::PenStyle::Dot;
-    DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(), series(&market::TKabuSyu::BaseLine));
+    DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(), series(&market::Week::BaseLine));
     canvas.pen = {platform::clRed, platform::PenStyle::Dot};
-    DrawLineSeries(canvas, kFirstChartWeek, in.lastShown() - 5,
-                   series(&market::TKabuSyu::LaggingSpan));
+    DrawLineSeries(canvas, kFirstChartWeek, in.lastShown() - 5, series(&market::Week::LaggingSpan));
     canvas.pen.style = platform::PenStyle::Solid;
 }
 

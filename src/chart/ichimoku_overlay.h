@@ -7,7 +7,7 @@ namespace velmora::chart {
 
 // The last week the leading spans are drawn to: 5 weeks into the hidden
 // stretch of a question, never past week 150.
-int LeadingSpanEnd(int ShownWeeks);
+int LeadingSpanEnd(int shownWeeks);
 
 // Leading spans with their hatched cloud, conversion line, base line and
 // lagging span; the pen is solid again afterwards.

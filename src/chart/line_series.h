@@ -54,13 +54,13 @@ SeriesEnds DrawLineSeries(platform::Canvas& canvas, int first, int last, YOf yOf
 template <typename SeriesFor>
 void DrawAveragePair(platform::Canvas& canvas, const IndicatorToggles& toggles, int last,
                      SeriesFor seriesFor) {
-    if (toggles.icbIdo5) {
+    if (toggles.shortAverage) {
         canvas.pen.color = platform::clBlue;
-        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(&market::TKabuSyu::ShortAverage));
+        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(&market::Week::ShortAverage));
     }
-    if (toggles.icbIdo25) {
+    if (toggles.longAverage) {
         canvas.pen.color = platform::clRed;
-        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(&market::TKabuSyu::LongAverage));
+        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(&market::Week::LongAverage));
     }
 }
 

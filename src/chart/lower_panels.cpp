@@ -106,12 +106,9 @@ std::optional<int> DeviationY(const market::Weeks& weeks, int week, std::int32_t
 }
 
 void DrawDeviationLines(Canvas& canvas, const ChartInput& in) {
-    DrawAveragePair(canvas, in.toggles, in.lastShown(),
-                    [&in](std::int32_t market::TKabuSyu::*field) {
-                        return [&in, field](int week) {
-                            return DeviationY(in.weeks, week, in.weeks[week].*field);
-                        };
-                    });
+    DrawAveragePair(canvas, in.toggles, in.lastShown(), [&in](std::int32_t market::Week::*field) {
+        return [&in, field](int week) { return DeviationY(in.weeks, week, in.weeks[week].*field); };
+    });
 }
 
 std::optional<int> OscillatorY(std::int32_t value) {
@@ -125,15 +122,15 @@ std::optional<int> OscillatorY(std::int32_t value) {
 void DrawOscillatorLines(Canvas& canvas, const ChartInput& in) {
     struct Line {
         bool ticked;
-        std::int32_t market::TKabuSyu::*field;
+        std::int32_t market::Week::*field;
         platform::Color color;
     };
     const Line lines[] = {
-        {in.toggles.icbSai, &market::TKabuSyu::PsychoLine, platform::clMaroon},
-        {in.toggles.icbVR, &market::TKabuSyu::VolumeRatio, platform::clOlive},
-        {in.toggles.icbRSI, &market::TKabuSyu::RSI, platform::clTeal},
-        {in.toggles.icbSK, &market::TKabuSyu::SK, platform::clBlue},
-        {in.toggles.icbSK, &market::TKabuSyu::SD, platform::clRed},
+        {in.toggles.psychoLine, &market::Week::PsychoLine, platform::clMaroon},
+        {in.toggles.volumeRatio, &market::Week::VolumeRatio, platform::clOlive},
+        {in.toggles.rsi, &market::Week::RSI, platform::clTeal},
+        {in.toggles.stochastics, &market::Week::SK, platform::clBlue},
+        {in.toggles.stochastics, &market::Week::SD, platform::clRed},
     };
     for (const Line& line : lines) {
         if (!line.ticked) {

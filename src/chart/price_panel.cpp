@@ -11,18 +11,18 @@ namespace velmora::chart {
 
 using platform::Canvas;
 
-void DrawTitle(Canvas& canvas, const market::Weeks& weeks, int ShownWeeks,
+void DrawTitle(Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
                const StockTitle& title) {
     canvas.font.size = 9;
     canvas.font.color = platform::clBlack;
     std::string text(kTitleOpen);
-    text += weeks[ShownWeeks].Date;
+    text += weeks[shownWeeks].Date;
     text += ") ";
-    text += title.StockField1;
+    text += title.code;
     text += ' ';
-    text += title.StockField2;
+    text += title.name;
     text += ' ';
-    text += title.StockField5;
+    text += title.sector;
     canvas.TextOut(4, 4, text);
     canvas.font.size = 7;
 }
@@ -53,18 +53,17 @@ void DrawPricePanelFrame(Canvas& canvas, const PriceScale& scale) {
 }
 
 void DrawMovingAverages(Canvas& canvas, const ChartInput& in) {
-    DrawAveragePair(canvas, in.toggles, in.lastShown(),
-                    [&in](std::int32_t market::TKabuSyu::*field) {
-                        return [&in, field](int week) -> std::optional<int> {
-                            const std::int32_t value = in.weeks[week].*field;
-                            return value > 0 ? std::optional<int>(in.scale.Y(value)) : std::nullopt;
-                        };
-                    });
+    DrawAveragePair(canvas, in.toggles, in.lastShown(), [&in](std::int32_t market::Week::*field) {
+        return [&in, field](int week) -> std::optional<int> {
+            const std::int32_t value = in.weeks[week].*field;
+            return value > 0 ? std::optional<int>(in.scale.Y(value)) : std::nullopt;
+        };
+    });
 }
 
 void DrawCandles(Canvas& canvas, const ChartInput& in) {
     for (int week = kFirstChartWeek; week <= in.lastShown(); ++week) {
-        const market::TKabuSyu& w = in.weeks[week];
+        const market::Week& w = in.weeks[week];
         if (w.Open <= 0) {
             continue;
         }
@@ -92,12 +91,12 @@ void DrawCandles(Canvas& canvas, const ChartInput& in) {
     }
 }
 
-LabelWeeks FindLabelWeeks(const market::Weeks& weeks, int ShownWeeks) {
+LabelWeeks FindLabelWeeks(const market::Weeks& weeks, int shownWeeks) {
     LabelWeeks labels;
     std::int32_t highest = 0;
     std::int32_t lowest = 999999999;
-    for (int week = kFirstChartWeek; week <= kLastChartWeek && week <= ShownWeeks; ++week) {
-        const market::TKabuSyu& w = weeks[week];
+    for (int week = kFirstChartWeek; week <= kLastChartWeek && week <= shownWeeks; ++week) {
+        const market::Week& w = weeks[week];
         if (w.Open <= 0) {
             continue;
         }
@@ -117,15 +116,15 @@ LabelWeeks FindLabelWeeks(const market::Weeks& weeks, int ShownWeeks) {
 void DrawPriceLabels(Canvas& canvas, const ChartInput& in, const LabelWeeks& labels) {
     canvas.font.color = platform::clRed;
     if (labels.high != 0) {
-        const market::TKabuSyu& w = in.weeks[labels.high];
+        const market::Week& w = in.weeks[labels.high];
         canvas.TextOut(SlotLeft(labels.high), in.scale.Y(w.High) - 15, FormatInt(w.High));
     }
     if (labels.low != 0) {
-        const market::TKabuSyu& w = in.weeks[labels.low];
+        const market::Week& w = in.weeks[labels.low];
         canvas.TextOut(SlotLeft(labels.low), in.scale.Y(w.Low) + 7, FormatInt(w.Low));
     }
     if (labels.last != 0) {
-        const market::TKabuSyu& w = in.weeks[labels.last];
+        const market::Week& w = in.weeks[labels.last];
         canvas.TextOut(SlotLeft(labels.last) + 12, in.scale.Y(w.Close) - 5, FormatInt(w.Close));
     }
 }

@@ -6,9 +6,9 @@
 
 namespace velmora::chart {
 
-// The title line: "週足(" date of week ShownWeeks ")" and the stock's texts, at
+// The title line: "週足(" date of week shownWeeks ")" and the stock's texts, at
 // 9 points; the font is back at 7 points afterwards.
-void DrawTitle(platform::Canvas& canvas, const market::Weeks& weeks, int ShownWeeks,
+void DrawTitle(platform::Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
                const StockTitle& title);
 
 // Axis, the green divider before week 141, grid lines and price labels.
@@ -27,7 +27,7 @@ struct LabelWeeks {
     int low = 0;
     int last = 0;
 };
-LabelWeeks FindLabelWeeks(const market::Weeks& weeks, int ShownWeeks);
+LabelWeeks FindLabelWeeks(const market::Weeks& weeks, int shownWeeks);
 
 // Red labels of the highest high, the lowest low and the last close.
 void DrawPriceLabels(platform::Canvas& canvas, const ChartInput& in, const LabelWeeks& labels);

@@ -20,18 +20,18 @@ ChartZone ZoneAt(int X, int Y, int bitmapWidth) {
     return X >= 71 && X <= 437 ? ChartZone::WeekSlots : ChartZone::Beside;
 }
 
-bool WeekReadout(platform::Bitmap& ChartBitmap, int X, const market::Weeks& weeks, int ShownWeeks) {
+bool WeekReadout(platform::Bitmap& chartBitmap, int X, const market::Weeks& weeks, int shownWeeks) {
     if (X < 71) {
         return false;
     }
     const int slot = (X - 71) / 6 + 1;
     const int week = slot + kFirstChartWeek - 1;
-    if (slot < 1 || slot > 61 || week > ShownWeeks) {
+    if (slot < 1 || slot > 61 || week > shownWeeks) {
         return false;
     }
-    Canvas canvas(ChartBitmap);
+    Canvas canvas(chartBitmap);
     canvas.brush.color = platform::clWhite;
-    canvas.FillRect(0, 251, ChartBitmap.width(), 295);
+    canvas.FillRect(0, 251, chartBitmap.width(), 295);
 
     const int x0 = SlotLeft(week);
     canvas.pen.color = platform::clGray;
@@ -40,7 +40,7 @@ bool WeekReadout(platform::Bitmap& ChartBitmap, int X, const market::Weeks& week
 
     SetChartFont(canvas, 9, platform::clBlue);
     canvas.brush.color = platform::clWhite;
-    const market::TKabuSyu& w = weeks[week];
+    const market::Week& w = weeks[week];
     std::string first = w.Date;
     first.append(kLabelOpen).append(FormatInt(w.Open));
     first.append(kLabelHigh).append(FormatInt(w.High));
@@ -55,11 +55,11 @@ bool WeekReadout(platform::Bitmap& ChartBitmap, int X, const market::Weeks& week
     return true;
 }
 
-void RedrawDeviationPanel(platform::Bitmap& ChartBitmap, const market::Weeks& weeks, int ShownWeeks,
+void RedrawDeviationPanel(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
                           const IndicatorToggles& toggles) {
-    Canvas canvas(ChartBitmap);
+    Canvas canvas(chartBitmap);
     canvas.brush.color = platform::clWhite;
-    canvas.FillRect(0, 251, ChartBitmap.width(), 295);
+    canvas.FillRect(0, 251, chartBitmap.width(), 295);
 
     canvas.pen.color = platform::clGreen;
     canvas.MoveTo(70, 260);
@@ -78,8 +78,8 @@ void RedrawDeviationPanel(platform::Bitmap& ChartBitmap, const market::Weeks& we
         canvas.LineTo(430, y);
     }
 
-    const int last = ShownWeeks < kLastChartWeek ? ShownWeeks : kLastChartWeek;
-    DrawAveragePair(canvas, toggles, last, [&weeks](std::int32_t market::TKabuSyu::*field) {
+    const int last = shownWeeks < kLastChartWeek ? shownWeeks : kLastChartWeek;
+    DrawAveragePair(canvas, toggles, last, [&weeks](std::int32_t market::Week::*field) {
         return [&weeks, field](int week) { return DeviationY(weeks, week, weeks[week].*field); };
     });
 }

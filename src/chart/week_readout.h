@@ -19,11 +19,11 @@ ChartZone ZoneAt(int X, int Y, int bitmapWidth);
 
 // Writes the figures of the shown week under X over the deviation panel's
 // band. Returns false, drawing nothing, when X selects no shown week.
-bool WeekReadout(platform::Bitmap& ChartBitmap, int X, const market::Weeks& weeks, int ShownWeeks);
+bool WeekReadout(platform::Bitmap& chartBitmap, int X, const market::Weeks& weeks, int shownWeeks);
 
 // Brings the deviation panel back after a readout, with the curves of the
 // boxes ticked now.
-void RedrawDeviationPanel(platform::Bitmap& ChartBitmap, const market::Weeks& weeks, int ShownWeeks,
+void RedrawDeviationPanel(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
                           const IndicatorToggles& toggles);
 
 }  // namespace velmora::chart

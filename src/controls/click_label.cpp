@@ -21,7 +21,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = leftPressed_ && rect().contains(event->position().toPoint());
     leftPressed_ = false;
     if (click) {
-        emit OnClick();
+        emit clicked();
     }
 }
 

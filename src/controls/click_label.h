@@ -13,7 +13,7 @@ class ClickLabel : public QLabel {
     ClickLabel(const QString& text, QWidget* parent);
 
   signals:
-    void OnClick();
+    void clicked();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

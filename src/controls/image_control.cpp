@@ -2,10 +2,18 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace velmora::controls {
 
-ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
+ImageControl::ImageControl(QWidget* parent, BitmapLoader loader)
+    : QWidget(parent), loader_(std::move(loader)) {}
+
+void ImageControl::ShowBitmap(const NamedBitmap& bitmap) {
+    if (!bitmap.empty()) {
+        SetPicture(bitmap.image());
+    }
+}
 
 void ImageControl::SetPicture(const QImage& picture) {
     picture_ = picture;
@@ -47,7 +55,7 @@ void ImageControl::Prepare() {
 }
 
 void ImageControl::Click() {
-    emit OnClick();
+    emit clicked();
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
@@ -63,9 +71,7 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftPressed_ = true;
     }
-    const QPoint at = event->position().toPoint();
-    emit OnMouseDown(event->button(), ShiftStateFrom(event->modifiers(), event->buttons()), at.x(),
-                     at.y());
+    emit pressed(event->button(), event->position().toPoint());
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {

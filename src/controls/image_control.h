@@ -1,20 +1,22 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 
-#include "controls/shift_state.h"
+#include "controls/resource_bitmap.h"
 
 namespace velmora::controls {
 
 // A picture on a screen and the base of the image controls. It shows a copy of
 // its picture at its top-left corner and owns every mouse press over it, so the
 // screen behind starts no drag. A left press and release over it is a click.
+// The image controls load their named bitmaps through it.
 class ImageControl : public QWidget {
     Q_OBJECT
 
   public:
-    explicit ImageControl(QWidget* parent = nullptr);
+    explicit ImageControl(QWidget* parent = nullptr, BitmapLoader loader = LoadResourceBitmap);
 
     // The picture shown; a null image shows nothing.
     const QImage& Picture() const { return picture_; }
@@ -30,13 +32,19 @@ class ImageControl : public QWidget {
     void SetTransparent(bool transparent);
 
   signals:
-    void OnClick();
+    void clicked();
     // Any button pressed over the control, at client coordinates.
-    void OnMouseDown(Qt::MouseButton button, velmora::controls::TShiftState shift, int x, int y);
+    void pressed(Qt::MouseButton button, QPoint at);
 
   protected:
-    // A completed click; raises OnClick.
+    // A completed click; raises clicked.
     virtual void Click();
+
+    // Loads name into bitmap; false when it was loaded already (see NamedBitmap).
+    bool Load(NamedBitmap& bitmap, const QString& name) { return bitmap.Load(loader_, name); }
+    // Shows bitmap unless it is empty.
+    void ShowBitmap(const NamedBitmap& bitmap);
+    const BitmapLoader& Loader() const { return loader_; }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,6 +53,7 @@ class ImageControl : public QWidget {
   private:
     void Prepare();
 
+    BitmapLoader loader_;
     QImage picture_;
     QImage shown_;  // picture_ as drawn, with the transparent colour cut out
     bool autoSize_ = false;

@@ -29,7 +29,7 @@ std::string WeeksCsvText(const market::Weeks& weeks, int shownWeeks) {
     text += "\r\n";
     const int last = std::min(shownWeeks, market::kWeekCount);
     for (int i = 1; i <= last; ++i) {
-        const market::TKabuSyu& w = weeks[i];
+        const market::Week& w = weeks[i];
         text += w.Date;
         for (const std::int32_t value : {w.Open, w.High, w.Low, w.Close, w.Volume}) {
             text += ',';

@@ -1,13 +1,10 @@
 #include "game/game_screen.h"
 
-#include <vector>
-
 #include "chart/banners.h"
 #include "chart/week_readout.h"
 #include "game/csv_export.h"
 #include "market/indicators.h"
 #include "market/weekly_file.h"
-#include "platform/comma_fields.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 
@@ -21,60 +18,53 @@ std::filesystem::path GameScreen::MasterListFile() const {
 }
 
 void GameScreen::OpenForGame() {
-    Phase = kPhaseOpened;
-    NeedsShaping = true;
+    phase_ = Phase::Opened;
     listLoadedForGame_ = false;
 }
 
 void GameScreen::OpenForView(int row) {
-    Phase = kPhaseView;
-    CurrentRow = row;
-    NeedsShaping = true;
+    phase_ = Phase::ChartView;
+    currentRow_ = row;
     listLoadedForGame_ = false;
 }
 
-void GameScreen::FormActivate() {
-    if (!NeedsShaping) {
-        return;
-    }
-    window_.ShapeWindow();
-    NeedsShaping = false;
-    chart::ShowDrawingBanner(ChartBitmap);
-    window_.ShowChart(ChartBitmap);
-    window_.SetGameControlsVisible(Phase != kPhaseView);
+void GameScreen::Activated() {
+    chart::ShowDrawingBanner(chartBitmap_);
+    window_.ShowChart(chartBitmap_);
+    window_.SetGameControlsVisible(phase_ != Phase::ChartView);
     window_.StartTimer();
 }
 
-void GameScreen::timStartTimer() {
+void GameScreen::StartDelayElapsed() {
     StartGame();
     NextQuestion();
 }
 
 void GameScreen::StartGame() {
     random_.Randomize();
-    MasterList.Load(MasterListFile());
-    if (Phase != kPhaseView) {
+    masterList_.Load(MasterListFile());
+    if (phase_ != Phase::ChartView) {
         listLoadedForGame_ = true;
         // A game left during an answer must not start with the Next images.
         window_.SetOkButtonImages(OkButtonImages::Answer);
     }
-    Coins = kStartCoins;
+    coins_ = kStartCoins;
 }
 
 int GameScreen::PickRow() {
-    if (MasterList.Empty()) {
+    if (masterList_.Empty()) {
         throw platform::DataError("The master list holds no stocks",
                                   {.file = MasterListFile().string()});
     }
-    const int count = MasterList.Count();
+    const int count = masterList_.Count();
     const int drawn = random_.Below(count);
     for (int row = drawn; row < count; ++row) {
-        if (!master::HasMark(MasterList.Line(row), master::kMarkWon)) {
+        if (!master::HasMark(masterList_.Line(row), master::kMarkWon)) {
             return row;
         }
     }
     for (int row = 0; row < count; ++row) {
-        if (!master::HasMark(MasterList.Line(row), master::kMarkWon)) {
+        if (!master::HasMark(masterList_.Line(row), master::kMarkWon)) {
             return row;
         }
     }
@@ -82,153 +72,150 @@ int GameScreen::PickRow() {
 }
 
 void GameScreen::ShowGameOver() {
-    chart::ShowGameOverBanner(ChartBitmap);
-    window_.ShowChart(ChartBitmap);
-    Phase = kPhaseIdle;
+    chart::ShowGameOverBanner(chartBitmap_);
+    window_.ShowChart(chartBitmap_);
+    phase_ = Phase::Idle;
 }
 
 void GameScreen::NextQuestion() {
-    if (Coins <= 0) {
+    if (coins_ <= 0) {
         ShowGameOver();
         return;
     }
-    chart::ShowDrawingBanner(ChartBitmap);
-    window_.ShowChart(ChartBitmap);
-    Board.ClearBets();
-    if (Phase != kPhaseView) {
-        Phase = kPhaseIdle;
-        CurrentRow = -1;
+    chart::ShowDrawingBanner(chartBitmap_);
+    window_.ShowChart(chartBitmap_);
+    board_.ClearBets();
+    if (phase_ != Phase::ChartView) {
+        phase_ = Phase::Idle;
+        currentRow_ = -1;
         const int row = PickRow();
         if (row < 0) {
             ShowGameOver();
             return;
         }
-        CurrentRow = row;
+        currentRow_ = row;
     }
 
-    std::vector<std::string> fields;
-    platform::WithErrorContext({.file = MasterListFile().string(), .line = CurrentRow + 1}, [&] {
-        platform::SplitCommaFields(MasterList.Line(CurrentRow), fields);
-        StockField1 = platform::FieldAt(fields, master::kFieldCode);
-        StockField4 = platform::FieldAt(fields, master::kFieldMarket);
-        StockField2 = platform::FieldAt(fields, master::kFieldName);
-        StockField5 = platform::FieldAt(fields, master::kFieldSector);
+    platform::WithErrorContext({.file = MasterListFile().string(), .line = currentRow_ + 1}, [&] {
+        stock_ = master::ParseStockLine(masterList_.Line(currentRow_));
     });
 
-    market::LoadWeeklyFile(market::WeeklyFilePath(dataDir_, StockField1, StockField4), Weeks);
-    market::ComputeIndicators(Weeks);
+    market::LoadWeeklyFile(market::WeeklyFilePath(dataDir_, stock_.code, stock_.market), weeks_);
+    market::ComputeIndicators(weeks_);
 
-    if (Phase == kPhaseView) {
-        const bool open = master::HasMark(MasterList.Line(CurrentRow), master::kMarkOpen);
-        ShownWeeks = open ? kQuestionWeeks : market::kWeekCount;
+    if (phase_ == Phase::ChartView) {
+        const bool open = master::HasMark(masterList_.Line(currentRow_), master::kMarkOpen);
+        shownWeeks_ = open ? kQuestionWeeks : market::kWeekCount;
     } else {
-        ShownWeeks = kQuestionWeeks;
-        Phase = kPhaseQuestion;
+        shownWeeks_ = kQuestionWeeks;
+        phase_ = Phase::Question;
     }
     DrawChart();
 }
 
 void GameScreen::ShowAnswer() {
-    Phase = kPhaseAnswer;
-    ShownWeeks = market::kWeekCount;
-    const std::int32_t payout = Board.SettleBets(Weeks[market::kWeekCount].Close);
+    phase_ = Phase::Answer;
+    shownWeeks_ = market::kWeekCount;
+    const std::int32_t payout = board_.SettleBets(weeks_[market::kWeekCount].Close);
     char mark = master::kMarkLost;
     if (payout > 0) {
-        Coins += payout;
+        coins_ += payout;
         mark = master::kMarkWon;
     }
-    MasterList.WriteMark(CurrentRow, mark);
+    masterList_.WriteMark(currentRow_, mark);
     DrawChart();
 }
 
 void GameScreen::DrawChart() {
-    const chart::StockTitle title{StockField1, StockField2, StockField5};
+    const chart::StockTitle title{stock_.code, stock_.name, stock_.sector};
     const chart::ChartDrawn drawn =
-        chart::DrawChart(ChartBitmap, Weeks, ShownWeeks, window_.Toggles(), title, Board);
+        chart::DrawChart(chartBitmap_, weeks_, shownWeeks_, toggles_, title, board_);
     if (drawn == chart::ChartDrawn::Nothing) {
         return;
     }
-    window_.ShowChart(ChartBitmap);
+    window_.ShowChart(chartBitmap_);
     if (drawn == chart::ChartDrawn::Complete) {
-        window_.SetCoinCounter(Coins);
+        window_.SetCoinCounter(coins_);
     }
 }
 
-void GameScreen::labOkClick() {
-    switch (Phase) {
-        case kPhaseOpened:
+void GameScreen::AnswerOrNext() {
+    switch (phase_) {
+        case Phase::Opened:
             return;
-        case kPhaseQuestion:
+        case Phase::Question:
             window_.SetOkButtonImages(OkButtonImages::Next);
             ShowAnswer();
             return;
-        case kPhaseAnswer:
+        case Phase::Answer:
             window_.SetOkButtonImages(OkButtonImages::Answer);
             NextQuestion();
             return;
-        default:
-            labExitClick();
+        case Phase::Idle:
+        case Phase::ChartView:
+            Exit();
             return;
     }
 }
 
-void GameScreen::labExitClick() {
-    if (Phase == kPhaseView) {
+void GameScreen::Exit() {
+    if (phase_ == Phase::ChartView) {
         window_.ShowEditor();
     } else {
         if (listLoadedForGame_) {
-            MasterList.Save(MasterListFile());
+            masterList_.Save(MasterListFile());
         }
         window_.ShowMenu();
     }
     window_.HideScreen();
 }
 
-void GameScreen::cbCanClick() {
-    if (Phase != kPhaseQuestion && Phase != kPhaseAnswer && Phase != kPhaseView) {
+void GameScreen::TogglesChanged(const chart::IndicatorToggles& toggles) {
+    toggles_ = toggles;
+    if (phase_ != Phase::Question && phase_ != Phase::Answer && phase_ != Phase::ChartView) {
         return;
     }
     BusyCursor busy(window_);
     DrawChart();
 }
 
-void GameScreen::labResetClick() {
-    if (Phase != kPhaseQuestion) {
+void GameScreen::ResetStakes() {
+    if (phase_ != Phase::Question) {
         return;
     }
-    Board.Reset(Coins);
+    board_.Reset(coins_);
     DrawChart();
 }
 
-void GameScreen::imgChartMouseDown(chart::MouseButton button, int X, int Y) {
-    const int width = ChartBitmap.width();
-    switch (chart::ZoneAt(X, Y, width)) {
+void GameScreen::PressChart(chart::MouseButton button, int x, int y) {
+    const int width = chartBitmap_.width();
+    switch (chart::ZoneAt(x, y, width)) {
         case chart::ChartZone::Board:
-            if (Phase != kPhaseQuestion) {
+            if (phase_ != Phase::Question) {
                 return;
             }
-            if (Board.BoardClick(X, Y, button, width, Coins)) {
-                chart::DrawBetBoard(ChartBitmap, Board);
-                window_.SetCoinCounter(Coins);
+            if (board_.BoardClick(x, y, button, width, coins_)) {
+                chart::DrawBetBoard(chartBitmap_, board_);
+                window_.SetCoinCounter(coins_);
             }
             break;
         case chart::ChartZone::WeekSlots:
-            chart::WeekReadout(ChartBitmap, X, Weeks, ShownWeeks);
+            chart::WeekReadout(chartBitmap_, x, weeks_, shownWeeks_);
             break;
         case chart::ChartZone::Beside:
-            chart::RedrawDeviationPanel(ChartBitmap, Weeks, ShownWeeks, window_.Toggles());
+            chart::RedrawDeviationPanel(chartBitmap_, weeks_, shownWeeks_, toggles_);
             break;
     }
-    window_.ShowChart(ChartBitmap);
+    window_.ShowChart(chartBitmap_);
 }
 
-void GameScreen::labToCSVClick() {
-    const auto file = window_.AskCsvFileName(StockField1 + StockField4 + ".csv");
+void GameScreen::ExportCsv() {
+    const auto file = window_.AskCsvFileName(stock_.code + stock_.market + ".csv");
     if (!file) {
         return;
     }
     BusyCursor busy(window_);
-    ExportWeeksCsv(*file, Weeks, ShownWeeks);
+    ExportWeeksCsv(*file, weeks_, shownWeeks_);
 }
 
 }  // namespace velmora::game

@@ -5,20 +5,24 @@
 #include <string>
 
 #include "chart/betting_board.h"
+#include "chart/draw_chart.h"
 #include "game/game_window.h"
 #include "game/question_random.h"
 #include "market/weeks.h"
 #include "master/master_list.h"
+#include "master/stock_line.h"
 #include "platform/bitmap.h"
 
 namespace velmora::game {
 
 // Where a game stands.
-inline constexpr int kPhaseOpened = -1;   // opened for a game, nothing set up yet
-inline constexpr int kPhaseQuestion = 0;  // question open, stakes may change
-inline constexpr int kPhaseAnswer = 1;    // answer shown, stakes settled
-inline constexpr int kPhaseIdle = 2;      // picking, Game Over, or set-up failed
-inline constexpr int kPhaseView = 99;     // chart view opened by the editor
+enum class Phase {
+    Opened,     // opened for a game, nothing set up yet
+    Question,   // question open, stakes may change
+    Answer,     // answer shown, stakes settled
+    Idle,       // picking, Game Over, or set-up failed
+    ChartView,  // chart of one stock, opened by the stock list editor
+};
 
 inline constexpr std::int32_t kStartCoins = 10;
 inline constexpr int kQuestionWeeks = 140;
@@ -28,11 +32,11 @@ inline constexpr int kQuestionWeeks = 140;
 // GameWindow.
 //
 //   GameScreen screen(window, random, dataDir);
-//   screen.OpenForGame();      // the menu's Start, before showing the form
-//   screen.FormActivate();     // the form became active: banner, timer
-//   screen.timStartTimer();    // one second later: first question
-//   screen.imgChartMouseDown(chart::MouseButton::Left, 470, 30);  // a stake
-//   screen.labOkClick();       // the answer
+//   screen.OpenForGame();          // the menu's Start, before showing the form
+//   screen.Activated();            // the form was shaped and shown: banner, timer
+//   screen.StartDelayElapsed();    // one second later: first question
+//   screen.PressChart(chart::MouseButton::Left, 470, 30);  // a stake
+//   screen.AnswerOrNext();         // the answer
 class GameScreen {
   public:
     GameScreen(GameWindow& window, QuestionRandom& random, std::filesystem::path dataDir);
@@ -42,39 +46,36 @@ class GameScreen {
     void OpenForView(int row);
 
     // Event handlers.
-    void FormActivate();
-    void timStartTimer();
-    void labOkClick();
-    void labExitClick();
-    void cbCanClick();
-    void labResetClick();
-    void imgChartMouseDown(chart::MouseButton button, int X, int Y);
-    void labToCSVClick();
+    void Activated();
+    void StartDelayElapsed();
+    void AnswerOrNext();
+    void Exit();
+    // The player switched an indicator; redraws where a chart is up.
+    void TogglesChanged(const chart::IndicatorToggles& toggles);
+    void ResetStakes();
+    void PressChart(chart::MouseButton button, int x, int y);
+    void ExportCsv();
 
+    Phase phase() const { return phase_; }
+    std::int32_t coins() const { return coins_; }
+    // The master row of the current stock, -1 before the first pick.
+    int currentRow() const { return currentRow_; }
+    // Weeks drawn up to: 140 for a question, 150 once answered.
+    int shownWeeks() const { return shownWeeks_; }
+    const master::StockLine& stock() const { return stock_; }
+    const master::MasterList& masterList() const { return masterList_; }
+    const market::Weeks& weeks() const { return weeks_; }
+    const chart::BettingBoard& board() const { return board_; }
+    const chart::IndicatorToggles& toggles() const { return toggles_; }
+    const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
+    std::filesystem::path MasterListFile() const;
+
+  private:
     // Steps of the question cycle.
     void StartGame();
     void NextQuestion();
     void ShowAnswer();
     void DrawChart();
-
-    // State, named as the rules name it; tests and the form read it.
-    int Phase = 0;
-    std::int32_t Coins = 0;
-    int CurrentRow = -1;
-    int ShownWeeks = 0;
-    std::string StockField1;
-    std::string StockField4;
-    std::string StockField2;
-    std::string StockField5;
-    bool NeedsShaping = true;
-    master::MasterList MasterList;
-    market::Weeks Weeks;
-    chart::BettingBoard Board;
-    platform::Bitmap ChartBitmap;
-
-    std::filesystem::path MasterListFile() const;
-
-  private:
     // Takes a row not marked "O": the drawn one, else the first after it, else
     // the first from the top. -1 when every row is marked "O".
     int PickRow();
@@ -83,7 +84,18 @@ class GameScreen {
     GameWindow& window_;
     QuestionRandom& random_;
     std::filesystem::path dataDir_;
-    // Whether MasterList was read for the game now open; Exit saves only then,
+
+    Phase phase_ = Phase::Question;
+    std::int32_t coins_ = 0;
+    int currentRow_ = -1;
+    int shownWeeks_ = 0;
+    master::StockLine stock_;
+    master::MasterList masterList_;
+    market::Weeks weeks_;
+    chart::BettingBoard board_;
+    chart::IndicatorToggles toggles_;
+    platform::Bitmap chartBitmap_;
+    // Whether masterList_ was read for the game now open; Exit saves only then,
     // so a list never read for this game cannot replace the file.
     bool listLoadedForGame_ = false;
 };

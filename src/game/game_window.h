@@ -25,13 +25,9 @@ class GameWindow {
     // Sets the coin counter.
     virtual void SetCoinCounter(std::int32_t coins) = 0;
     virtual void SetOkButtonImages(OkButtonImages images) = 0;
-    // The eight image toggles as they are checked now.
-    virtual chart::IndicatorToggles Toggles() const = 0;
     // Shows or hides Answer/Next, Reset and the coin counter.
     virtual void SetGameControlsVisible(bool visible) = 0;
-    // Gives the window its rounded shape and hides the taskbar button.
-    virtual void ShapeWindow() = 0;
-    // Starts the one-shot start timer; its tick calls timStartTimer.
+    // Starts the one-shot start timer; its tick calls StartDelayElapsed.
     virtual void StartTimer() = 0;
     virtual void ShowMenu() = 0;
     virtual void ShowEditor() = 0;

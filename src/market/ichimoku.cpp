@@ -22,7 +22,7 @@ std::int32_t WindowMidpoint(const Weeks& weeks, int anchor, int n) {
         if (j < anchor) {
             factor *= weeks[j + 1].AdjustFactor;
         }
-        const TKabuSyu& week = weeks[j];
+        const Week& week = weeks[j];
         if (!week.priced()) {
             continue;
         }

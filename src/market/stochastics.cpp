@@ -39,7 +39,7 @@ void ComputeStochastics(Weeks& weeks) {
         std::int32_t hi = 0;
         std::int32_t lo = kNoLow;
         for (int j = w - kRangeWindow + 1; j <= w; ++j) {
-            const TKabuSyu& week = weeks[j];
+            const Week& week = weeks[j];
             if (week.Open > 0) {
                 hi = std::max(hi, week.High);
                 lo = std::min(lo, week.Low);

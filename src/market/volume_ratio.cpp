@@ -12,7 +12,7 @@ void ComputeVolumeRatio(Weeks& weeks) {
         std::int64_t flat = 0;
         std::int64_t total = 0;
         for (int j = w - kWindow + 1; j <= w; ++j) {
-            const TKabuSyu& week = weeks[j];
+            const Week& week = weeks[j];
             if (week.Change > 0) {
                 up += week.Volume;
             } else if (week.Change == 0) {

@@ -7,7 +7,7 @@ namespace velmora::market {
 void ComputeWeeklyChange(Weeks& weeks) {
     std::int32_t previous = weeks[1].Close;
     for (int k = 2; k <= kWeekCount; ++k) {
-        TKabuSyu& week = weeks[k];
+        Week& week = weeks[k];
         if (!week.priced()) {
             continue;
         }

@@ -13,12 +13,12 @@ namespace velmora::market {
 
 using platform::FieldAt;
 
-std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir,
-                                     std::string_view stockField1, std::string_view stockField4) {
-    platform::CheckFileNamePart(stockField1);
-    platform::CheckFileNamePart(stockField4);
+std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir, std::string_view code,
+                                     std::string_view market) {
+    platform::CheckFileNamePart(code);
+    platform::CheckFileNamePart(market);
     std::string name = "W";
-    name.append(stockField1).append(stockField4).append(".dat");
+    name.append(code).append(market).append(".dat");
     return dataDir / name;
 }
 
@@ -32,7 +32,7 @@ void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, We
         // The context is built only on failure: this loop runs for every question.
         try {
             platform::SplitCommaFieldViews(lines[static_cast<std::size_t>(index)], fields);
-            TKabuSyu& week = weeks[slot];
+            Week& week = weeks[slot];
             auto number = [&fields](int field) {
                 try {
                     return platform::StrToRoundedInt(FieldAt(fields, field));

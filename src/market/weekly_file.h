@@ -9,8 +9,8 @@ namespace velmora::market {
 
 // The weekly price file of a stock: "W" + field 1 + field 4 + ".dat" in the
 // data folder. Throws UnsafeNameError when a field could lead outside it.
-std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir,
-                                     std::string_view stockField1, std::string_view stockField4);
+std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir, std::string_view code,
+                                     std::string_view market);
 
 // Reads a weekly price file into weeks, the file's last line becoming week 150.
 // The file is read whole before anything is cleared, so a file that cannot be

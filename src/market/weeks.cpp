@@ -11,7 +11,7 @@ void Weeks::ThrowBadIndex(int week) {
 }
 
 void Weeks::ClearWeeks() {
-    slots_.fill(TKabuSyu{});
+    slots_.fill(Week{});
 }
 
 }  // namespace velmora::market

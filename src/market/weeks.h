@@ -11,7 +11,7 @@ inline constexpr int kWeekCount = 150;
 
 // The record of one week: prices from the weekly file, then the derived
 // values. 0 in a derived field means "no value".
-struct TKabuSyu {
+struct Week {
     std::string Date;  // as written in the file, never parsed
     std::int32_t Open = 0;
     std::int32_t Close = 0;
@@ -36,7 +36,7 @@ struct TKabuSyu {
     // A week is priced when it has a close; empty slots are not.
     bool priced() const { return Close > 0; }
 
-    bool operator==(const TKabuSyu&) const = default;
+    bool operator==(const Week&) const = default;
 };
 
 // The 150 weeks of one stock, indexed 1 to 150, oldest first.
@@ -44,8 +44,8 @@ class Weeks {
   public:
     // Slot access; an index outside 1..150 is a programming error and throws
     // ListIndexError.
-    TKabuSyu& operator[](int week) { return slots_[Slot(week)]; }
-    const TKabuSyu& operator[](int week) const { return slots_[Slot(week)]; }
+    Week& operator[](int week) { return slots_[Slot(week)]; }
+    const Week& operator[](int week) const { return slots_[Slot(week)]; }
 
     // Empties every slot: empty date, zeros, factor 1.0.
     void ClearWeeks();
@@ -59,7 +59,7 @@ class Weeks {
     }
     [[noreturn]] static void ThrowBadIndex(int week);
 
-    std::array<TKabuSyu, kWeekCount> slots_{};
+    std::array<Week, kWeekCount> slots_{};
 };
 
 }  // namespace velmora::market

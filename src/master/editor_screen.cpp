@@ -47,46 +47,41 @@ std::filesystem::path EditorScreen::MasterListFile() const {
     return platform::MasterListPath(dataDir_);
 }
 
-void EditorScreen::FormActivate() {
-    if (!NeedsShaping) {
-        return;
-    }
-    window_.ShapeWindow();
-    NeedsShaping = false;
-    Rows.clear();
-    window_.SetRows(Rows);
+void EditorScreen::Activated() {
+    rows_.clear();
+    window_.SetRows(rows_);
     listLoaded_ = false;
     changed_ = false;
     window_.StartTimer();
 }
 
-void EditorScreen::timStartTimer() {
+void EditorScreen::StartDelayElapsed() {
     BusyCursor busy(window_);
-    MasterList.Load(MasterListFile());
+    masterList_.Load(MasterListFile());
     listLoaded_ = true;
-    PublishRows publish(window_, Rows);
-    Rows.reserve(static_cast<std::size_t>(MasterList.Count()));
-    for (int i = 0; i < MasterList.Count(); ++i) {
+    PublishRows publish(window_, rows_);
+    rows_.reserve(static_cast<std::size_t>(masterList_.Count()));
+    for (int i = 0; i < masterList_.Count(); ++i) {
         platform::WithErrorContext({.file = MasterListFile().string(), .line = i + 1},
-                                   [&] { Rows.push_back(RowText(MasterList.Line(i))); });
+                                   [&] { rows_.push_back(RowText(masterList_.Line(i))); });
     }
 }
 
 void EditorScreen::RewriteRow(int row, char mark) {
-    MasterList.WriteMark(row, mark);
-    if (row >= static_cast<int>(Rows.size())) {
+    masterList_.WriteMark(row, mark);
+    if (row >= static_cast<int>(rows_.size())) {
         throw platform::ListIndexError("The list has no row " + std::to_string(row),
                                        {.file = MasterListFile().string(), .line = row + 1});
     }
-    std::string& text = Rows[static_cast<std::size_t>(row)];
+    std::string& text = rows_[static_cast<std::size_t>(row)];
     text = RewriteMark(text, mark);
     changed_ = true;
 }
 
 void EditorScreen::RewriteAllMarks(char mark) {
     BusyCursor busy(window_);
-    PublishRows publish(window_, Rows);
-    for (int row = 0; row < MasterList.Count(); ++row) {
+    PublishRows publish(window_, rows_);
+    for (int row = 0; row < masterList_.Count(); ++row) {
         RewriteRow(row, mark);
     }
 }
@@ -96,29 +91,29 @@ void EditorScreen::RewriteMarks(const std::vector<int>& rows, char mark) {
     if (rows.empty()) {
         return;
     }
-    PublishRows publish(window_, Rows);
+    PublishRows publish(window_, rows_);
     for (const int row : rows) {
         RewriteRow(row, mark);
     }
 }
 
-void EditorScreen::lanAllClearClick() {
+void EditorScreen::ClearAllMarks() {
     RewriteAllMarks(kMarkOpen);
 }
 
-void EditorScreen::labAllSetClick() {
+void EditorScreen::SetAllMarks() {
     RewriteAllMarks(kMarkWon);
 }
 
-void EditorScreen::labClearClick() {
+void EditorScreen::ClearSelectedMarks() {
     RewriteMarks(window_.SelectedRows(), kMarkOpen);
 }
 
-void EditorScreen::labSetClick() {
+void EditorScreen::SetSelectedMarks() {
     RewriteMarks(window_.SelectedRows(), kMarkWon);
 }
 
-void EditorScreen::labChartClick() {
+void EditorScreen::OpenSelectedChart() {
     const std::vector<int> selected = window_.SelectedRows();
     if (selected.empty()) {
         return;
@@ -126,14 +121,14 @@ void EditorScreen::labChartClick() {
     window_.OpenChartView(selected.front());
 }
 
-void EditorScreen::labCancelClick() {
+void EditorScreen::Cancel() {
     window_.ShowMenu();
     window_.HideScreen();
 }
 
-void EditorScreen::labExitClick() {
+void EditorScreen::SaveAndExit() {
     if (listLoaded_) {
-        MasterList.Save(MasterListFile());
+        masterList_.Save(MasterListFile());
         changed_ = false;
     }
     window_.ShowMenu();
@@ -142,15 +137,15 @@ void EditorScreen::labExitClick() {
 
 void EditorScreen::CloseRequested() {
     if (!changed_) {
-        labCancelClick();
+        Cancel();
         return;
     }
     switch (window_.AskSaveChanges()) {
         case SaveChoice::Save:
-            labExitClick();
+            SaveAndExit();
             return;
         case SaveChoice::Discard:
-            labCancelClick();
+            Cancel();
             return;
         case SaveChoice::Stay:
             return;

@@ -7,6 +7,7 @@
 
 #include "master/editor_window.h"
 #include "master/master_list.h"
+#include "master/stock_line.h"
 
 namespace velmora::master {
 
@@ -19,32 +20,29 @@ std::string RowText(std::string_view line);
 // forwards its events here and shows the rows it is given.
 //
 //   EditorScreen editor(window, dataDir);
-//   editor.FormActivate();   // opened from the menu: rows emptied, timer on
-//   editor.timStartTimer();  // rows filled from the file
-//   editor.labSetClick();    // selected rows marked "O"
-//   editor.labExitClick();   // saved, back to the menu
+//   editor.Activated();          // shown by the menu: rows emptied, timer on
+//   editor.StartDelayElapsed();  // rows filled from the file
+//   editor.SetSelectedMarks();    // selected rows marked "O"
+//   editor.SaveAndExit();   // saved, back to the menu
 class EditorScreen {
   public:
     EditorScreen(EditorWindow& window, std::filesystem::path dataDir);
 
-    // Set by the menu before it shows the editor.
-    bool NeedsShaping = true;
-
-    void FormActivate();
-    void timStartTimer();
-    void lanAllClearClick();
-    void labAllSetClick();
-    void labClearClick();
-    void labSetClick();
-    void labChartClick();
-    void labCancelClick();
-    void labExitClick();
+    void Activated();
+    void StartDelayElapsed();
+    void ClearAllMarks();
+    void SetAllMarks();
+    void ClearSelectedMarks();
+    void SetSelectedMarks();
+    void OpenSelectedChart();
+    void Cancel();
+    void SaveAndExit();
     // The window system asks to close the editor.
     void CloseRequested();
 
-    master::MasterList MasterList;
-    // The list box rows, one per line of MasterList as far as filling got.
-    std::vector<std::string> Rows;
+    const MasterList& masterList() const { return masterList_; }
+    // The list rows, one per line of the master list as far as filling got.
+    const std::vector<std::string>& rows() const { return rows_; }
 
     std::filesystem::path MasterListFile() const;
 
@@ -56,7 +54,9 @@ class EditorScreen {
 
     EditorWindow& window_;
     std::filesystem::path dataDir_;
-    // Whether MasterList was read in this opening; Exit saves only then.
+    MasterList masterList_;
+    std::vector<std::string> rows_;
+    // Whether masterList_ was read in this opening; Exit saves only then.
     bool listLoaded_ = false;
     // Whether marks changed since the list was read.
     bool changed_ = false;

@@ -15,9 +15,7 @@ class EditorWindow {
   public:
     virtual ~EditorWindow() = default;
 
-    // Gives the window its rounded shape and hides the taskbar button.
-    virtual void ShapeWindow() = 0;
-    // Starts the one-shot start timer; its tick calls timStartTimer.
+    // Starts the one-shot start timer; its tick calls StartDelayElapsed.
     virtual void StartTimer() = 0;
     // Replaces every row of the list (CP932 bytes, TABs to expand).
     virtual void SetRows(std::span<const std::string> rows) = 0;

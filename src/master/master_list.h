@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "master/stock_line.h"
 #include "platform/string_list.h"
 
 namespace velmora::master {
@@ -12,13 +13,6 @@ namespace velmora::master {
 inline constexpr char kMarkWon = 'O';
 inline constexpr char kMarkLost = 'X';
 inline constexpr char kMarkOpen = '-';
-
-// Fields of a master line that the program reads, counted from 0.
-inline constexpr int kFieldCode = 1;
-inline constexpr int kFieldName = 2;
-inline constexpr int kFieldMarket = 4;
-inline constexpr int kFieldSector = 5;
-inline constexpr int kFieldMarketName = 7;
 
 // True when line starts with mark; an empty line has no mark.
 bool HasMark(std::string_view line, char mark);

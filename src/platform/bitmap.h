@@ -39,7 +39,7 @@ inline constexpr Color clYellow{255, 255, 0};
 inline constexpr Color clGray{128, 128, 128};
 
 // A rectangle of pixels, rows from the top, and a value type: copying a bitmap
-// copies its picture (what the game screen's "Assign" does). Pixels are 8-bit
+// copies its picture (as the game screen hands its chart to the window). Pixels are 8-bit
 // indices into a colour table that starts with the chart's colours; a
 // 510 x 360 page then fits the processor's cache, which makes clearing and
 // filling it several times faster than with 32-bit pixels. Colours are looked

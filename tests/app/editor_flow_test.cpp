@@ -10,13 +10,13 @@
 
 #include "app/help_viewer.h"
 #include "app/program_screens.h"
-#include "controls/img_btn.h"
-#include "controls/img_cnt.h"
+#include "controls/digit_counter.h"
+#include "controls/image_button.h"
 #include "game/game_screen.h"
 #include "temp_dir.h"
 
 using velmora::app::ProgramScreens;
-using velmora::controls::TImgBtn;
+using velmora::controls::ImageButton;
 using velmora::testing::TempDir;
 
 namespace {
@@ -33,7 +33,7 @@ T* Control(QWidget& screen, const char* name) {
 }
 
 void Click(QWidget& screen, const char* button) {
-    QTest::mouseClick(Control<TImgBtn>(screen, button), Qt::LeftButton);
+    QTest::mouseClick(Control<ImageButton>(screen, button), Qt::LeftButton);
 }
 
 // The file with the first byte of each of the given lines replaced by mark.
@@ -111,13 +111,13 @@ class EditorFlowTest : public QObject {
         Click(editor, "btnChart");
         QVERIFY(game.isVisible());
         QVERIFY(!editor.isVisible());
-        QCOMPARE(game.Game().Phase, velmora::game::kPhaseView);
-        QCOMPARE(game.Game().CurrentRow, 3);
+        QCOMPARE(game.Game().phase(), velmora::game::Phase::ChartView);
+        QCOMPARE(game.Game().currentRow(), 3);
         // The view reads the file, where row 3 is still open: ten weeks hidden.
-        QTRY_COMPARE(game.Game().ShownWeeks, 140);
-        QVERIFY(!Control<TImgBtn>(game, "btnOk")->isVisible());
-        QVERIFY(!Control<TImgBtn>(game, "btnReset")->isVisible());
-        QVERIFY(!Control<velmora::controls::TImgCNT>(game, "icntBet")->isVisible());
+        QTRY_COMPARE(game.Game().shownWeeks(), 140);
+        QVERIFY(!Control<ImageButton>(game, "btnOk")->isVisible());
+        QVERIFY(!Control<ImageButton>(game, "btnReset")->isVisible());
+        QVERIFY(!Control<velmora::controls::DigitCounter>(game, "icntBet")->isVisible());
         QCOMPARE(MasterFile(), original);
 
         // Back in the editor as it was left: same rows, marks and selection.

@@ -18,19 +18,19 @@
 #include "app/tab_stops.h"
 #include "app/tabbed_row_delegate.h"
 #include "controls/click_label.h"
-#include "controls/img_btn.h"
+#include "controls/image_button.h"
 #include "controls/resource_bitmap.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
 #include "temp_dir.h"
 
 using velmora::app::ChartViewPort;
+using velmora::app::EditorForm;
 using velmora::app::HelpViewer;
 using velmora::app::RoundedScreen;
-using velmora::app::TEditFrm;
 using velmora::controls::ClickLabel;
+using velmora::controls::ImageButton;
 using velmora::controls::LoadResourceBitmap;
-using velmora::controls::TImgBtn;
 using velmora::testing::TempDir;
 
 namespace {
@@ -72,7 +72,7 @@ class EditorFormTest : public QObject {
     std::unique_ptr<TempDir> dir_;
     HelpViewer help_;
     std::unique_ptr<RoundedScreen> menu_;
-    std::unique_ptr<TEditFrm> editor_;
+    std::unique_ptr<EditorForm> editor_;
 
     template <typename T>
     T* Control(const char* name) {
@@ -85,7 +85,9 @@ class EditorFormTest : public QObject {
     QListView* List() { return Control<QListView>("lbMMst"); }
     QString Row(int row) { return List()->model()->index(row, 0).data().toString(); }
     int RowCount() { return List()->model()->rowCount(); }
-    void Click(const char* button) { QTest::mouseClick(Control<TImgBtn>(button), Qt::LeftButton); }
+    void Click(const char* button) {
+        QTest::mouseClick(Control<ImageButton>(button), Qt::LeftButton);
+    }
     // A click on a row, as the player selects it.
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const QModelIndex index = List()->model()->index(row, 0);
@@ -100,7 +102,7 @@ class EditorFormTest : public QObject {
         editor_->show();
         menu_->hide();
         QVERIFY(QTest::qWaitForWindowExposed(editor_.get()));
-        editor_->timStartTimer();
+        editor_->StartDelayElapsed();
     }
     // Answers the next question box with button.
     void AnswerNextBox(QMessageBox::StandardButton button) {
@@ -116,7 +118,7 @@ class EditorFormTest : public QObject {
         dir_ = std::make_unique<TempDir>();
         dir_->Write("Data/MMst.dat", MasterListBytes());
         menu_ = std::make_unique<RoundedScreen>(QSize(100, 100));
-        editor_ = std::make_unique<TEditFrm>(*menu_, help_, dir_->path() / "Data");
+        editor_ = std::make_unique<EditorForm>(*menu_, help_, dir_->path() / "Data");
     }
     void cleanup() {
         editor_.reset();
@@ -131,13 +133,13 @@ class EditorFormTest : public QObject {
         QCOMPARE(List()->geometry(), QRect(16, 16, 537, 193));
         QCOMPARE(List()->frameShape(), QFrame::NoFrame);
         // Image buttons take the size of their bitmaps.
-        QCOMPARE(Control<TImgBtn>("btnAllClear")->geometry(), QRect(16, 216, 70, 29));
-        QCOMPARE(Control<TImgBtn>("btnAllSet")->geometry(), QRect(96, 216, 59, 29));
-        QCOMPARE(Control<TImgBtn>("btnClear")->geometry(), QRect(176, 216, 52, 29));
-        QCOMPARE(Control<TImgBtn>("btnSet")->geometry(), QRect(248, 216, 41, 28));
-        QCOMPARE(Control<TImgBtn>("btnChart")->geometry(), QRect(312, 216, 55, 29));
-        QCOMPARE(Control<TImgBtn>("btnCancel")->geometry(), QRect(416, 216, 59, 29));
-        QCOMPARE(Control<TImgBtn>("btnExit")->geometry(), QRect(488, 208, 68, 44));
+        QCOMPARE(Control<ImageButton>("btnAllClear")->geometry(), QRect(16, 216, 70, 29));
+        QCOMPARE(Control<ImageButton>("btnAllSet")->geometry(), QRect(96, 216, 59, 29));
+        QCOMPARE(Control<ImageButton>("btnClear")->geometry(), QRect(176, 216, 52, 29));
+        QCOMPARE(Control<ImageButton>("btnSet")->geometry(), QRect(248, 216, 41, 28));
+        QCOMPARE(Control<ImageButton>("btnChart")->geometry(), QRect(312, 216, 55, 29));
+        QCOMPARE(Control<ImageButton>("btnCancel")->geometry(), QRect(416, 216, 59, 29));
+        QCOMPARE(Control<ImageButton>("btnExit")->geometry(), QRect(488, 208, 68, 44));
 
         auto* help = Control<ClickLabel>("labHelp");
         QCOMPARE(help->geometry(), QRect(376, 218, 25, 24));
@@ -187,10 +189,10 @@ class EditorFormTest : public QObject {
     void buttonsShowTheirImages() {
         QFETCH(QString, button);
         QFETCH(QString, stem);
-        auto* b = Control<TImgBtn>(button.toLatin1().constData());
-        QCOMPARE(b->ImgCool(), QStringLiteral("C") + stem);
-        QCOMPARE(b->ImgHot(), QStringLiteral("H") + stem);
-        QCOMPARE(b->ImgClick(), QStringLiteral("H") + stem);
+        auto* b = Control<ImageButton>(button.toLatin1().constData());
+        QCOMPARE(b->NormalImage(), QStringLiteral("C") + stem);
+        QCOMPARE(b->HoverImage(), QStringLiteral("H") + stem);
+        QCOMPARE(b->PressedImage(), QStringLiteral("H") + stem);
         QCOMPARE(b->Picture(), LoadResourceBitmap(QStringLiteral("C") + stem));
         QVERIFY(b->Transparent());
     }
@@ -363,7 +365,7 @@ class EditorFormTest : public QObject {
         std::filesystem::remove(dir_->path() / "Data/MMst.dat");
         editor_->SetNeedsShaping(true);
         editor_->show();
-        QVERIFY_THROWS_EXCEPTION(velmora::platform::Error, editor_->timStartTimer());
+        QVERIFY_THROWS_EXCEPTION(velmora::platform::Error, editor_->StartDelayElapsed());
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QCOMPARE(RowCount(), 0);
     }

@@ -16,25 +16,25 @@
 
 #include "app/game_form.h"
 #include "app/help_viewer.h"
-#include "app/menu_screen.h"
+#include "app/menu_form.h"
 #include "app/rounded_region.h"
 #include "controls/click_label.h"
+#include "controls/digit_counter.h"
+#include "controls/image_button.h"
 #include "controls/image_control.h"
-#include "controls/img_btn.h"
-#include "controls/img_chk.h"
-#include "controls/img_cnt.h"
+#include "controls/image_toggle.h"
 #include "controls/resource_bitmap.h"
 #include "temp_dir.h"
 
+using velmora::app::GameForm;
 using velmora::app::HelpViewer;
+using velmora::app::MenuForm;
 using velmora::app::RoundedScreen;
-using velmora::app::TGMainFrm;
-using velmora::app::TMenuFrm;
+using velmora::controls::DigitCounter;
+using velmora::controls::ImageButton;
 using velmora::controls::ImageControl;
+using velmora::controls::ImageToggle;
 using velmora::controls::LoadResourceBitmap;
-using velmora::controls::TImgBtn;
-using velmora::controls::TImgCHK;
-using velmora::controls::TImgCNT;
 using velmora::testing::TempDir;
 
 namespace {
@@ -76,8 +76,8 @@ class GameFormTest : public QObject {
   private:
     TempDir dir_;
     HelpViewer help_;
-    std::unique_ptr<TMenuFrm> menu_;
-    std::unique_ptr<TGMainFrm> form_;
+    std::unique_ptr<MenuForm> menu_;
+    std::unique_ptr<GameForm> form_;
 
     template <typename T>
     T* Control(const char* name) {
@@ -88,21 +88,25 @@ class GameFormTest : public QObject {
         return control;
     }
     ImageControl* Chart() { return Control<ImageControl>("imgChart"); }
-    int Coins() { return Control<TImgCNT>("icntBet")->Count(); }
+    int Coins() { return Control<DigitCounter>("icntBet")->Count(); }
     void ClickChart(Qt::MouseButton button, QPoint at) {
         QTest::mouseClick(Chart(), button, {}, at);
     }
-    void Click(const char* button) { QTest::mouseClick(Control<TImgBtn>(button), Qt::LeftButton); }
+    void Click(const char* button) {
+        QTest::mouseClick(Control<ImageButton>(button), Qt::LeftButton);
+    }
 
     // The menu's Start: the game screen shows its waiting page.
     void PressStart() {
         menu_->show();
-        QTest::mouseClick(menu_->findChild<TImgBtn*>(QStringLiteral("btnStart")), Qt::LeftButton);
+        QTest::mouseClick(menu_->findChild<ImageButton*>(QStringLiteral("btnStart")),
+                          Qt::LeftButton);
     }
     // Start, then the first question, one second later.
     bool StartGame() {
         PressStart();
-        return QTest::qWaitFor([&] { return form_->Game().Phase == 0; }, 5000);
+        return QTest::qWaitFor(
+            [&] { return form_->Game().phase() == velmora::game::Phase::Question; }, 5000);
     }
 
   private slots:
@@ -110,8 +114,8 @@ class GameFormTest : public QObject {
         dir_.Write("Data/MMst.dat", kMasterList);
         dir_.Write("Data/W1001T.dat", WeeklyFile("1001", 1000));
         dir_.Write("Data/W1002T.dat", WeeklyFile("1002", 2000));
-        menu_ = std::make_unique<TMenuFrm>(help_, QStringLiteral("/opt/velmora/bin/velmora"));
-        form_ = std::make_unique<TGMainFrm>(*menu_, help_, dir_.path() / "Data");
+        menu_ = std::make_unique<MenuForm>(help_, QStringLiteral("/opt/velmora/bin/velmora"));
+        form_ = std::make_unique<GameForm>(*menu_, help_, dir_.path() / "Data");
         menu_->SetGameScreen(form_.get());
     }
     void cleanup() {
@@ -205,7 +209,7 @@ class GameFormTest : public QObject {
         QFETCH(QString, toggle);
         QFETCH(QString, stem);
         QFETCH(bool, checked);
-        auto* control = Control<TImgCHK>(toggle.toLatin1().constData());
+        auto* control = Control<ImageToggle>(toggle.toLatin1().constData());
         QCOMPARE(control->Checked(), checked);
         QCOMPARE(control->Picture(), LoadResourceBitmap((checked ? "H" : "C") + stem));
     }
@@ -215,7 +219,7 @@ class GameFormTest : public QObject {
         form_->SetEditScreen(&editor);
         form_->PrepareChartView(1);
         form_->show();
-        QVERIFY(QTest::qWaitFor([&] { return form_->Game().ShownWeeks == 140; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return form_->Game().shownWeeks() == 140; }, 5000));
         for (const char* gameOnly : {"btnOk", "btnReset", "icntBet"}) {
             QVERIFY2(!Control<QWidget>(gameOnly)->isVisible(), gameOnly);
         }
@@ -225,7 +229,7 @@ class GameFormTest : public QObject {
 
         // A toggle redraws the view: the volume ratio line appears.
         const QImage before = Chart()->Picture();
-        QTest::mouseClick(Control<TImgCHK>("icbVR"), Qt::LeftButton);
+        QTest::mouseClick(Control<ImageToggle>("icbVR"), Qt::LeftButton);
         QVERIFY(Chart()->Picture() != before);
 
         // Exit returns to the editor and writes nothing.
@@ -283,17 +287,17 @@ class GameFormTest : public QObject {
         QCOMPARE(Coins(), 4);
 
         // The answer falls in one x8 band: eight coins back.
-        const int answered = form_->Game().CurrentRow;
+        const int answered = form_->Game().currentRow();
         Click("btnOk");
-        QCOMPARE(form_->Game().Phase, 1);
+        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Answer);
         QCOMPARE(Coins(), 12);
-        QCOMPARE(Control<TImgBtn>("btnOk")->ImgCool(), QStringLiteral("CNEXT"));
+        QCOMPARE(Control<ImageButton>("btnOk")->NormalImage(), QStringLiteral("CNEXT"));
 
         // The answered stock is won, so Next asks the other one.
         Click("btnOk");
-        QCOMPARE(form_->Game().Phase, 0);
-        QCOMPARE(form_->Game().CurrentRow, 1 - answered);
-        QCOMPARE(Control<TImgBtn>("btnOk")->ImgCool(), QStringLiteral("CANSWER"));
+        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Question);
+        QCOMPARE(form_->Game().currentRow(), 1 - answered);
+        QCOMPARE(Control<ImageButton>("btnOk")->NormalImage(), QStringLiteral("CANSWER"));
 
         Click("btnExit");
         QVERIFY(menu_->isVisible());
@@ -305,7 +309,7 @@ class GameFormTest : public QObject {
 
     void closingTheWindowIsTheExit() {
         QVERIFY(StartGame());
-        const int answered = form_->Game().CurrentRow;
+        const int answered = form_->Game().currentRow();
         Click("btnOk");  // no stake: the stock is marked "X"
         form_->close();
         QVERIFY(!form_->isVisible());
@@ -326,7 +330,7 @@ class GameFormTest : public QObject {
 
     void theCsvCommandProposesTheStocksNameAndSavesTheShownWeeks() {
         QVERIFY(StartGame());
-        const std::string code = form_->Game().StockField1;
+        const std::string code = form_->Game().stock().code;
         const QString target = QString::fromStdString((dir_.path() / "weeks.csv").string());
         QString proposed;
         QStringList filters;

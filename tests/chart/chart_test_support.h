@@ -34,7 +34,7 @@ inline market::Weeks FlatWeeks(std::int32_t open = 650, std::int32_t high = 800,
                                std::int32_t volume = 1000) {
     market::Weeks weeks;
     for (int i = 90; i <= 150; ++i) {
-        market::TKabuSyu& w = weeks[i];
+        market::Week& w = weeks[i];
         w.Date = "2008/" + std::to_string(i);
         w.Open = open;
         w.High = high;

@@ -89,7 +89,7 @@ TEST(DrawChartTest, CandleBodiesFollowTheScreenPositions) {
         weeks[c.week].Low = 580;
     }
     IndicatorToggles toggles = NoToggles();
-    toggles.icbCan = true;
+    toggles.candles = true;
     const platform::Bitmap bitmap = Draw(weeks, 150, toggles);
 
     const int flat = 71 + 6 * 10;
@@ -117,7 +117,7 @@ TEST(DrawChartTest, HighLabelGoesToTheEarliestShownWeekWithTheHighestHigh) {
     weeks[120].High = 800;
     weeks[145].High = 900;  // hidden: moves the scale, not the label
     IndicatorToggles toggles = NoToggles();
-    toggles.icbCan = true;
+    toggles.candles = true;
     BettingBoard board;
     const platform::Bitmap bitmap = Draw(weeks, 140, toggles, &board);
     ASSERT_EQ(board.BasePrice, 700);
@@ -133,7 +133,7 @@ TEST(DrawChartTest, HighLabelGoesToTheEarliestShownWeekWithTheHighestHigh) {
 
 TEST(DrawChartTest, CandlesOffHidesCandlesAndLabelsButNotTheRest) {
     IndicatorToggles toggles;  // the start state
-    toggles.icbCan = false;
+    toggles.candles = false;
     const platform::Bitmap bitmap = Draw(FlatWeeks(), 150, toggles);
     EXPECT_EQ(CountColor(bitmap, clBlack, 71, 21, 436, 200), 0);
     EXPECT_EQ(CountColor(bitmap, clRed, 71, 0, 436, 200), 0);
@@ -149,7 +149,7 @@ market::Weeks WalkWeeks(unsigned seed) {
     market::Weeks weeks;
     int close = 1000;
     for (int i = 1; i <= 150; ++i) {
-        market::TKabuSyu& w = weeks[i];
+        market::Week& w = weeks[i];
         w.Date = "d" + std::to_string(i);
         w.Open = close;
         close = std::clamp(close + move(random), 800, 1200);

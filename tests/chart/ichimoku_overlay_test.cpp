@@ -19,7 +19,7 @@ using testing::NoToggles;
 
 IndicatorToggles OverlayOnly() {
     IndicatorToggles toggles = NoToggles();
-    toggles.icbHitomoku = true;
+    toggles.ichimoku = true;
     return toggles;
 }
 

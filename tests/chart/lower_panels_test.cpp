@@ -108,9 +108,9 @@ TEST(DeviationLinesTest, CloseAgainstItsAverageInTwoPercentSteps) {
             weeks[i].LongAverage = c.average;
         }
         IndicatorToggles shortOnly = NoToggles();
-        shortOnly.icbIdo5 = true;
+        shortOnly.shortAverage = true;
         IndicatorToggles longOnly = NoToggles();
-        longOnly.icbIdo25 = true;
+        longOnly.longAverage = true;
         EXPECT_EQ(RowsOf(Draw(weeks, 150, shortOnly), clBlue, 200, 251, 295),
                   std::vector<int>{c.y});
         EXPECT_EQ(RowsOf(Draw(weeks, 150, longOnly), platform::clRed, 200, 251, 295),
@@ -145,7 +145,7 @@ TEST(OscillatorLinesTest, HalfTheValueUpFromRow350RoundedToEven) {
             weeks[i].PsychoLine = c.value;
         }
         IndicatorToggles toggles = NoToggles();
-        toggles.icbSai = true;
+        toggles.psychoLine = true;
         EXPECT_EQ(RowsOf(Draw(weeks, 150, toggles), platform::clMaroon, 200, 280, 360),
                   std::vector<int>{c.y});
         EXPECT_EQ(OscillatorY(c.value), c.y);
@@ -167,12 +167,12 @@ TEST(OscillatorLinesTest, EachBoxDrawsItsLinesInOrder) {
         std::vector<std::pair<int, platform::Color>> rows;
     };
     const std::vector<Case> cases{
-        {"psychological line", &IndicatorToggles::icbSai, {{340, platform::clMaroon}}},
+        {"psychological line", &IndicatorToggles::psychoLine, {{340, platform::clMaroon}}},
         {"VR over the psychological line's place",
-         &IndicatorToggles::icbVR,
+         &IndicatorToggles::volumeRatio,
          {{340, platform::clOlive}}},
-        {"RSI", &IndicatorToggles::icbRSI, {{330, platform::clTeal}}},
-        {"SD drawn over SK", &IndicatorToggles::icbSK, {{320, platform::clRed}}},
+        {"RSI", &IndicatorToggles::rsi, {{330, platform::clTeal}}},
+        {"SD drawn over SK", &IndicatorToggles::stochastics, {{320, platform::clRed}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,8 +184,8 @@ TEST(OscillatorLinesTest, EachBoxDrawsItsLinesInOrder) {
         }
     }
     IndicatorToggles both = NoToggles();
-    both.icbSai = true;
-    both.icbVR = true;
+    both.psychoLine = true;
+    both.volumeRatio = true;
     EXPECT_EQ(Draw(weeks, 150, both).Pixel(200, 340), platform::clOlive);
 }
 

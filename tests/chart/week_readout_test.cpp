@@ -35,7 +35,7 @@ TEST(ChartZoneTest, BoardFirstThenWeekColumnsThenBeside) {
 
 // What a readout of week w with its mark at markX looks like on a page of
 // colour page: the band, the mark, then the two lines written by hand.
-platform::Bitmap HandReadout(const market::TKabuSyu& w, int markX, platform::Color page) {
+platform::Bitmap HandReadout(const market::Week& w, int markX, platform::Color page) {
     platform::Bitmap bitmap(510, 360);
     platform::Canvas canvas(bitmap);
     canvas.brush.color = page;
@@ -102,7 +102,7 @@ TEST(WeekReadoutTest, MarkIsTenPixelsUnderTheColumnAndTextCoversIt) {
 
 TEST(WeekReadoutTest, TwoLinesOfFiguresOverAWhiteBand) {
     market::Weeks weeks = FlatWeeks();
-    market::TKabuSyu& w = weeks[120];
+    market::Week& w = weeks[120];
     w.Date = "2008/03/10";
     w.Open = 1000;
     w.High = 1100;
@@ -166,7 +166,7 @@ TEST(WeekReadoutTest, RedrawUsesTheBoxesTickedNowAndNoCurveBeforeWeek90) {
         weeks[i].LongAverage = 600;   // y 275 + round(-50 * 50 / 650) = 271
     }
     IndicatorToggles longOnly = testing::NoToggles();
-    longOnly.icbIdo25 = true;
+    longOnly.longAverage = true;
     platform::Bitmap bitmap(510, 360);
     RedrawDeviationPanel(bitmap, weeks, 150, longOnly);
     EXPECT_EQ(CountColor(bitmap, platform::clBlue, 0, 251, 510, 295), 0);

@@ -11,7 +11,6 @@
 
 using velmora::controls::ClickLabel;
 using velmora::controls::ImageControl;
-using velmora::controls::TShiftState;
 using velmora::testing::Solid;
 
 namespace {
@@ -56,22 +55,17 @@ class ImageControlTest : public QObject {
         QCOMPARE(screen.presses, 1);
     }
 
-    void mouseDownReportsButtonShiftAndPosition() {
+    void pressReportsButtonAndPosition() {
         ImageControl image;
         image.resize(50, 50);
-        std::vector<std::tuple<Qt::MouseButton, TShiftState, int, int>> downs;
-        connect(&image, &ImageControl::OnMouseDown, this,
-                [&](Qt::MouseButton b, TShiftState s, int x, int y) {
-                    downs.emplace_back(b, s, x, y);
-                });
+        std::vector<std::pair<Qt::MouseButton, QPoint>> downs;
+        connect(&image, &ImageControl::pressed, this,
+                [&](Qt::MouseButton b, QPoint at) { downs.emplace_back(b, at); });
         QTest::mousePress(&image, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 9));
         QTest::mouseRelease(&image, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 9));
         QCOMPARE(downs.size(), std::size_t{1});
-        const auto& [button, shift, x, y] = downs[0];
-        QCOMPARE(button, Qt::RightButton);
-        QCOMPARE(shift, TShiftState(velmora::controls::ssShift | velmora::controls::ssRight));
-        QCOMPARE(x, 7);
-        QCOMPARE(y, 9);
+        QCOMPARE(downs[0].first, Qt::RightButton);
+        QCOMPARE(downs[0].second, QPoint(7, 9));
     }
 
     void transparentControlsLetTheBackgroundShowThroughTheirKeyColour() {
@@ -105,7 +99,7 @@ class ImageControlTest : public QObject {
         QWidget screen;
         auto* label = new ClickLabel(QStringLiteral("Start"), &screen);
         label->setGeometry(0, 0, 40, 17);
-        QSignalSpy clicks(label, &ClickLabel::OnClick);
+        QSignalSpy clicks(label, &ClickLabel::clicked);
         QTest::mouseClick(label, Qt::RightButton);
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, 30));

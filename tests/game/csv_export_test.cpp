@@ -52,19 +52,19 @@ TEST(CsvExport, ProposesCodeAndMarketAndWritesTheFile) {
     GameFixture f({"-"});
     // Before any stock: ".csv" and the header alone.
     f.window.csvAnswer = f.dir.path() / "early.csv";
-    f.screen.labToCSVClick();
+    f.screen.ExportCsv();
     EXPECT_EQ(f.window.proposedCsvNames.back(), ".csv");
     EXPECT_EQ(f.dir.Read("early.csv"), kHeader);
 
     f.StartGame();
     f.window.csvAnswer = f.dir.path() / "out.csv";
     f.window.events.clear();
-    f.screen.labToCSVClick();
+    f.screen.ExportCsv();
     EXPECT_EQ(f.window.proposedCsvNames.back(), "1001T.csv");
     EXPECT_EQ(LineCount(f.dir.Read("out.csv")), 141);
     EXPECT_EQ(f.window.events, (std::vector<std::string>{"busy", "default"}));
-    f.screen.labOkClick();
-    f.screen.labToCSVClick();
+    f.screen.AnswerOrNext();
+    f.screen.ExportCsv();
     EXPECT_EQ(LineCount(f.dir.Read("out.csv")), 151);
 }
 
@@ -73,18 +73,18 @@ TEST(CsvExport, CancelWritesNothingAndFailureKeepsTheOldFile) {
     f.StartGame();
     f.window.events.clear();
     f.window.csvAnswer.reset();
-    f.screen.labToCSVClick();
+    f.screen.ExportCsv();
     EXPECT_TRUE(f.window.events.empty());
 
     // A target in a folder that does not exist: the error names it and the
     // cursor comes back.
     f.window.csvAnswer = f.dir.path() / "nowhere" / "x.csv";
-    EXPECT_THROW(f.screen.labToCSVClick(), platform::FileWriteError);
+    EXPECT_THROW(f.screen.ExportCsv(), platform::FileWriteError);
     EXPECT_FALSE(f.window.busyCursor);
     // A folder in the way of the rename: the old content stays.
     std::filesystem::create_directories(f.dir.path() / "taken.csv" / "inner");
     f.window.csvAnswer = f.dir.path() / "taken.csv";
-    EXPECT_THROW(f.screen.labToCSVClick(), platform::FileWriteError);
+    EXPECT_THROW(f.screen.ExportCsv(), platform::FileWriteError);
     EXPECT_TRUE(std::filesystem::is_directory(f.dir.path() / "taken.csv" / "inner"));
     EXPECT_FALSE(f.window.busyCursor);
 }

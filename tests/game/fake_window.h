@@ -18,9 +18,7 @@ class FakeWindow : public game::GameWindow {
     }
     void SetCoinCounter(std::int32_t coins) override { counter = coins; }
     void SetOkButtonImages(game::OkButtonImages images) override { okImages = images; }
-    chart::IndicatorToggles Toggles() const override { return toggles; }
     void SetGameControlsVisible(bool visible) override { gameControlsVisible = visible; }
-    void ShapeWindow() override { ++shapes; }
     void StartTimer() override { ++timerStarts; }
     void ShowMenu() override { events.push_back("menu"); }
     void ShowEditor() override { events.push_back("editor"); }
@@ -38,9 +36,7 @@ class FakeWindow : public game::GameWindow {
     int chartShows = 0;
     std::int32_t counter = -1;
     game::OkButtonImages okImages = game::OkButtonImages::Answer;
-    chart::IndicatorToggles toggles;
     bool gameControlsVisible = false;
-    int shapes = 0;
     int timerStarts = 0;
     bool busyCursor = false;
     std::vector<std::string> events;

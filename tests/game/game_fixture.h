@@ -43,14 +43,60 @@ class GameFixture {
     // Menu Start, activation and the timer tick.
     void StartGame() {
         screen.OpenForGame();
-        screen.FormActivate();
-        screen.timStartTimer();
+        screen.Activated();
+        screen.StartDelayElapsed();
     }
 
     // One coin on every x8 row: the answer always pays 8.
     void StakeEveryX8Row() {
         for (int row = 0; row < 6; ++row) {
-            screen.imgChartMouseDown(chart::MouseButton::Left, 455, 25 + 30 * row);
+            screen.PressChart(chart::MouseButton::Left, 455, 25 + 30 * row);
+        }
+    }
+
+    // Every coin on the top bands of x8 and x4, far above the prices: the
+    // answer pays nothing.
+    void StakeAllOnTheTopBands() {
+        for (int i = 0; i < 9; ++i) {
+            screen.PressChart(chart::MouseButton::Left, 455, 25);
+            screen.PressChart(chart::MouseButton::Left, 475, 25);
+        }
+    }
+
+    // Brings the screen into phase through the handlers, with one coin staked
+    // on the top x8 band where the phase allows stakes before it.
+    void EnterPhase(game::Phase phase) {
+        switch (phase) {
+            case game::Phase::Opened:
+                StartGame();
+                screen.PressChart(chart::MouseButton::Left, 455, 25);
+                screen.OpenForGame();
+                return;
+            case game::Phase::Question:
+                StartGame();
+                screen.PressChart(chart::MouseButton::Left, 455, 25);
+                return;
+            case game::Phase::Answer:
+                StartGame();
+                screen.PressChart(chart::MouseButton::Left, 455, 25);
+                screen.AnswerOrNext();
+                return;
+            case game::Phase::Idle:
+                // The weekly file of the next pick is gone: the set-up fails.
+                StartGame();
+                screen.AnswerOrNext();
+                std::filesystem::remove(dir.path() / "Data" / "W1002T.dat");
+                random.draws = {1};
+                try {
+                    screen.AnswerOrNext();
+                } catch (const std::exception&) {
+                }
+                return;
+            case game::Phase::ChartView:
+                screen.OpenForView(0);
+                screen.Activated();
+                screen.StartDelayElapsed();
+                return;
         }
     }
 

@@ -16,28 +16,25 @@ TEST(GameScreen, FirstQuestionAfterTheTimer) {
     GameFixture f(kThreeOpen);
     f.random.draws = {1};
     f.screen.OpenForGame();
-    f.screen.FormActivate();
-    EXPECT_EQ(f.window.shapes, 1);
+    f.screen.Activated();
     EXPECT_EQ(f.window.timerStarts, 1);
     EXPECT_TRUE(f.window.gameControlsVisible);
-    EXPECT_EQ(f.screen.Phase, kPhaseOpened);
-    f.screen.FormActivate();  // activated again without shaping: nothing
-    EXPECT_EQ(f.window.timerStarts, 1);
+    EXPECT_EQ(f.screen.phase(), Phase::Opened);
 
-    f.screen.timStartTimer();
+    f.screen.StartDelayElapsed();
     EXPECT_EQ(f.random.seeds, 1);
     EXPECT_EQ(f.random.bounds, std::vector<int>{3});
-    EXPECT_EQ(f.screen.Phase, kPhaseQuestion);
-    EXPECT_EQ(f.screen.CurrentRow, 1);
-    EXPECT_EQ(f.screen.Coins, 10);
-    EXPECT_EQ(f.screen.ShownWeeks, 140);
-    EXPECT_EQ(f.screen.StockField1, "1002");
-    EXPECT_EQ(f.screen.StockField4, "T");
-    EXPECT_EQ(f.screen.StockField2, "Name1");
-    EXPECT_EQ(f.screen.StockField5, "Sector");
-    EXPECT_GT(f.screen.Weeks[150].Close, 0);
+    EXPECT_EQ(f.screen.phase(), Phase::Question);
+    EXPECT_EQ(f.screen.currentRow(), 1);
+    EXPECT_EQ(f.screen.coins(), 10);
+    EXPECT_EQ(f.screen.shownWeeks(), 140);
+    EXPECT_EQ(f.screen.stock().code, "1002");
+    EXPECT_EQ(f.screen.stock().market, "T");
+    EXPECT_EQ(f.screen.stock().name, "Name1");
+    EXPECT_EQ(f.screen.stock().sector, "Sector");
+    EXPECT_GT(f.screen.weeks()[150].Close, 0);
     EXPECT_EQ(f.window.counter, 10);
-    EXPECT_EQ(f.window.shown, f.screen.ChartBitmap);
+    EXPECT_EQ(f.window.shown, f.screen.chartBitmap());
 }
 
 TEST(GameScreen, PickSkipsRowsMarkedOForwardAndWraps) {
@@ -56,19 +53,19 @@ TEST(GameScreen, PickSkipsRowsMarkedOForwardAndWraps) {
         GameFixture f(c.marks);
         f.random.draws = {c.drawn};
         f.StartGame();
-        EXPECT_EQ(f.screen.CurrentRow, c.taken) << c.drawn;
-        EXPECT_EQ(f.screen.Phase, kPhaseQuestion);
+        EXPECT_EQ(f.screen.currentRow(), c.taken) << c.drawn;
+        EXPECT_EQ(f.screen.phase(), Phase::Question);
     }
 }
 
 TEST(GameScreen, EveryRowMarkedOEndsTheGameAtOnce) {
     GameFixture f({"O", "O"});
     f.StartGame();
-    EXPECT_EQ(f.screen.Phase, kPhaseIdle);
-    EXPECT_EQ(f.screen.CurrentRow, -1);
-    EXPECT_EQ(f.screen.ShownWeeks, 0);
+    EXPECT_EQ(f.screen.phase(), Phase::Idle);
+    EXPECT_EQ(f.screen.currentRow(), -1);
+    EXPECT_EQ(f.screen.shownWeeks(), 0);
     const std::string before = f.MasterFile();
-    f.screen.labOkClick();  // the button now leaves the game
+    f.screen.AnswerOrNext();  // the button now leaves the game
     EXPECT_EQ(f.window.events, (std::vector<std::string>{"menu", "hide"}));
     EXPECT_EQ(f.MasterFile(), before);
 }
@@ -79,16 +76,16 @@ TEST(GameScreen, AnswerMarksTheStockAndPays) {
         f.StartGame();
         if (stake) {
             f.StakeEveryX8Row();
-            EXPECT_EQ(f.screen.Coins, 4);
+            EXPECT_EQ(f.screen.coins(), 4);
             EXPECT_EQ(f.window.counter, 4);
         }
-        f.screen.labOkClick();
+        f.screen.AnswerOrNext();
         EXPECT_EQ(f.window.okImages, OkButtonImages::Next);
-        EXPECT_EQ(f.screen.Phase, kPhaseAnswer);
-        EXPECT_EQ(f.screen.ShownWeeks, 150);
-        EXPECT_EQ(f.screen.Coins, stake ? 12 : 10);
-        EXPECT_EQ(f.screen.MasterList.Line(0).front(), stake ? 'O' : 'X');
-        EXPECT_EQ(f.screen.MasterList.Line(0).substr(1), "0,1001,Name0,r,T,Sector,x,Market");
+        EXPECT_EQ(f.screen.phase(), Phase::Answer);
+        EXPECT_EQ(f.screen.shownWeeks(), 150);
+        EXPECT_EQ(f.screen.coins(), stake ? 12 : 10);
+        EXPECT_EQ(f.screen.masterList().Line(0).front(), stake ? 'O' : 'X');
+        EXPECT_EQ(f.screen.masterList().Line(0).substr(1), "0,1001,Name0,r,T,Sector,x,Market");
         // Marks stay in memory until the game is left.
         EXPECT_EQ(f.MasterFile().front(), '-');
     }
@@ -97,18 +94,19 @@ TEST(GameScreen, AnswerMarksTheStockAndPays) {
 TEST(GameScreen, NextAtZeroCoinsShowsGameOverWithoutReading) {
     GameFixture f(kThreeOpen);
     f.StartGame();
-    f.screen.labOkClick();
-    f.screen.Coins = 0;
+    f.StakeAllOnTheTopBands();
+    f.screen.AnswerOrNext();
+    ASSERT_EQ(f.screen.coins(), 0);
     std::filesystem::remove_all(f.dir.path() / "Data");  // nothing may be read
-    const int row = f.screen.CurrentRow;
-    f.screen.labOkClick();
+    const int row = f.screen.currentRow();
+    f.screen.AnswerOrNext();
     EXPECT_EQ(f.window.okImages, OkButtonImages::Answer);
-    EXPECT_EQ(f.screen.Phase, kPhaseIdle);
-    EXPECT_EQ(f.screen.CurrentRow, row);
-    EXPECT_EQ(f.screen.ShownWeeks, 150);
+    EXPECT_EQ(f.screen.phase(), Phase::Idle);
+    EXPECT_EQ(f.screen.currentRow(), row);
+    EXPECT_EQ(f.screen.shownWeeks(), 150);
 }
 
-TEST(GameScreen, SetUpFailuresStopInPhase2) {
+TEST(GameScreen, SetUpFailuresLeaveTheGameIdle) {
     // Row 1 has a missing weekly file, row 2 too few fields.
     GameFixture f(kThreeOpen);
     std::filesystem::remove(f.dir.path() / "Data" / "W1002T.dat");
@@ -118,46 +116,51 @@ TEST(GameScreen, SetUpFailuresStopInPhase2) {
                 "-2,1003,Name2,r\r\n");
     f.random.draws = {0, 1, 2};
     f.StartGame();
-    const auto firstWeeks = f.screen.Weeks[150];
-    f.screen.labOkClick();
+    const auto firstWeeks = f.screen.weeks()[150];
+    f.screen.AnswerOrNext();
     try {
-        f.screen.labOkClick();
+        f.screen.AnswerOrNext();
         FAIL();
     } catch (const platform::FileOpenError& e) {
         EXPECT_NE(std::string(e.what()).find("W1002T.dat"), std::string::npos);
     }
-    EXPECT_EQ(f.screen.Phase, kPhaseIdle);
-    EXPECT_EQ(f.screen.CurrentRow, 1);
-    EXPECT_EQ(f.screen.StockField1, "1002");
-    EXPECT_EQ(f.screen.Weeks[150], firstWeeks);  // the previous stock stays
-    EXPECT_EQ(f.screen.MasterList.Line(1).front(), '-');
-    f.screen.cbCanClick();  // toggles do nothing in phase 2
-    EXPECT_FALSE(f.window.busyCursor);
+    EXPECT_EQ(f.screen.phase(), Phase::Idle);
+    EXPECT_EQ(f.screen.currentRow(), 1);
+    EXPECT_EQ(f.screen.stock().code, "1002");
+    EXPECT_EQ(f.screen.weeks()[150], firstWeeks);  // the previous stock stays
+    EXPECT_EQ(f.screen.masterList().Line(1).front(), '-');
+    f.window.events.clear();
+    f.screen.TogglesChanged(chart::IndicatorToggles::All());  // nothing to redraw while idle
+    EXPECT_TRUE(f.window.events.empty());
 
-    f.screen.Phase = kPhaseAnswer;
+    // The button now leaves the game; a new one meets the short line.
+    f.screen.Exit();
+    f.random.draws = {2};
+    f.screen.OpenForGame();
+    f.screen.Activated();
     try {
-        f.screen.labOkClick();
+        f.screen.StartDelayElapsed();
         FAIL();
     } catch (const platform::ListIndexError& e) {
         EXPECT_EQ(e.context().line, 3);
         EXPECT_EQ(e.context().field, 4);
     }
-    EXPECT_EQ(f.screen.Phase, kPhaseIdle);
-    EXPECT_EQ(f.screen.CurrentRow, 2);
+    EXPECT_EQ(f.screen.phase(), Phase::Idle);
+    EXPECT_EQ(f.screen.currentRow(), 2);
 }
 
 TEST(GameScreen, EmptyMasterListIsAClearError) {
     GameFixture f({});
     f.screen.OpenForGame();
-    f.screen.FormActivate();
+    f.screen.Activated();
     try {
-        f.screen.timStartTimer();
+        f.screen.StartDelayElapsed();
         FAIL();
     } catch (const platform::DataError& e) {
         EXPECT_NE(std::string(e.what()).find("holds no stocks"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("MMst.dat"), std::string::npos);
     }
-    EXPECT_EQ(f.screen.Phase, kPhaseIdle);
+    EXPECT_EQ(f.screen.phase(), Phase::Idle);
 }
 
 TEST(GameScreen, ExitBeforeTheListWasReadWritesNothing) {
@@ -165,69 +168,71 @@ TEST(GameScreen, ExitBeforeTheListWasReadWritesNothing) {
     const std::string before = f.MasterFile();
     // During the one-second wait of the first game.
     f.screen.OpenForGame();
-    f.screen.FormActivate();
-    f.screen.labExitClick();
+    f.screen.Activated();
+    f.screen.Exit();
     EXPECT_EQ(f.MasterFile(), before);
     EXPECT_EQ(f.window.events, (std::vector<std::string>{"menu", "hide"}));
 
     // After the list could not be read: the next game's Exit must not write
     // the previous game's copy either.
     f.StartGame();
-    f.screen.labOkClick();  // marks row 0 "X" in memory
+    f.screen.AnswerOrNext();  // marks row 0 "X" in memory
     std::filesystem::rename(f.dir.path() / "Data" / "MMst.dat", f.dir.path() / "moved");
     f.screen.OpenForGame();
-    f.screen.FormActivate();
-    EXPECT_THROW(f.screen.timStartTimer(), platform::FileOpenError);
-    EXPECT_EQ(f.screen.Phase, kPhaseOpened);
-    f.screen.labExitClick();
+    f.screen.Activated();
+    EXPECT_THROW(f.screen.StartDelayElapsed(), platform::FileOpenError);
+    EXPECT_EQ(f.screen.phase(), Phase::Opened);
+    f.screen.Exit();
     EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "Data" / "MMst.dat"));
 }
 
 TEST(GameScreen, HandlersByPhase) {
-    // cbCanClick redraws in 0, 1 and 99 only; Reset and board clicks act in 0 only.
+    // Toggles redraw while a chart is up; Reset and board clicks act only
+    // while a question is open.
     const struct {
-        int phase;
+        Phase phase;
         bool redraws;
         bool stakes;
-    } cases[] = {{kPhaseOpened, false, false},
-                 {kPhaseQuestion, true, true},
-                 {kPhaseAnswer, true, false},
-                 {kPhaseIdle, false, false},
-                 {kPhaseView, true, false}};
+    } cases[] = {{Phase::Opened, false, false},
+                 {Phase::Question, true, true},
+                 {Phase::Answer, true, false},
+                 {Phase::Idle, false, false},
+                 {Phase::ChartView, true, false}};
     for (const auto& c : cases) {
         GameFixture f(kThreeOpen);
-        f.StartGame();
-        f.screen.imgChartMouseDown(chart::MouseButton::Left, 455, 25);  // one coin staked
-        f.screen.Phase = c.phase;
+        f.EnterPhase(c.phase);
+        ASSERT_EQ(f.screen.phase(), c.phase);
         const int shows = f.window.chartShows;
         f.window.events.clear();
-        f.screen.cbCanClick();
-        EXPECT_EQ(f.window.chartShows > shows, c.redraws) << c.phase;
+        f.screen.TogglesChanged(chart::IndicatorToggles::None());
+        EXPECT_EQ(f.screen.toggles(), chart::IndicatorToggles::None());
+        EXPECT_EQ(f.window.chartShows > shows, c.redraws) << static_cast<int>(c.phase);
         EXPECT_EQ(f.window.events, c.redraws ? (std::vector<std::string>{"busy", "default"})
                                              : std::vector<std::string>{});
 
+        const std::int32_t coins = f.screen.coins();
+        const std::int32_t staked = f.screen.board().StakeSum();
         const int showsBeforeClick = f.window.chartShows;
-        f.screen.imgChartMouseDown(chart::MouseButton::Left, 455, 55);
-        EXPECT_EQ(f.screen.Coins, c.stakes ? 8 : 9) << c.phase;
-        EXPECT_EQ(f.window.chartShows > showsBeforeClick, c.stakes) << c.phase;
+        f.screen.PressChart(chart::MouseButton::Left, 455, 55);
+        EXPECT_EQ(f.screen.coins(), coins - (c.stakes ? 1 : 0)) << static_cast<int>(c.phase);
+        EXPECT_EQ(f.window.chartShows > showsBeforeClick, c.stakes);
 
-        f.screen.labResetClick();
-        EXPECT_EQ(f.screen.Coins, c.stakes ? 10 : 9) << c.phase;
-        EXPECT_EQ(f.screen.Board.StakeSum(), c.stakes ? 0 : 1) << c.phase;
+        f.screen.ResetStakes();
+        EXPECT_EQ(f.screen.coins(), coins + (c.stakes ? staked : 0));
+        EXPECT_EQ(f.screen.board().StakeSum(), c.stakes ? 0 : staked);
     }
 }
 
 TEST(GameScreen, ReadoutClicksWorkInEveryPhase) {
-    for (const int phase : {kPhaseQuestion, kPhaseAnswer, kPhaseIdle, kPhaseView}) {
+    for (const Phase phase : {Phase::Question, Phase::Answer, Phase::Idle, Phase::ChartView}) {
         GameFixture f(kThreeOpen);
-        f.StartGame();
-        f.screen.Phase = phase;
-        const platform::Bitmap before = f.screen.ChartBitmap;
-        f.screen.imgChartMouseDown(chart::MouseButton::Right, 100, 300);
-        EXPECT_NE(f.screen.ChartBitmap, before) << phase;
-        EXPECT_EQ(f.window.shown, f.screen.ChartBitmap);
-        f.screen.imgChartMouseDown(chart::MouseButton::Middle, 20, 300);
-        EXPECT_EQ(f.window.shown, f.screen.ChartBitmap);
+        f.EnterPhase(phase);
+        const platform::Bitmap before = f.screen.chartBitmap();
+        f.screen.PressChart(chart::MouseButton::Right, 100, 300);
+        EXPECT_NE(f.screen.chartBitmap(), before) << static_cast<int>(phase);
+        EXPECT_EQ(f.window.shown, f.screen.chartBitmap());
+        f.screen.PressChart(chart::MouseButton::Middle, 20, 300);
+        EXPECT_EQ(f.window.shown, f.screen.chartBitmap());
     }
 }
 
@@ -240,14 +245,14 @@ TEST(GameScreen, ChartViewShowsWeeksByMarkAndNeverWrites) {
         GameFixture f({"-", c.mark});
         const std::string before = f.MasterFile();
         f.screen.OpenForView(1);
-        f.screen.FormActivate();
+        f.screen.Activated();
         EXPECT_FALSE(f.window.gameControlsVisible);
-        f.screen.timStartTimer();
-        EXPECT_EQ(f.screen.Phase, kPhaseView);
-        EXPECT_EQ(f.screen.CurrentRow, 1);
-        EXPECT_EQ(f.screen.ShownWeeks, c.shown) << c.mark;
+        f.screen.StartDelayElapsed();
+        EXPECT_EQ(f.screen.phase(), Phase::ChartView);
+        EXPECT_EQ(f.screen.currentRow(), 1);
+        EXPECT_EQ(f.screen.shownWeeks(), c.shown) << c.mark;
         EXPECT_TRUE(f.random.bounds.empty());
-        f.screen.labOkClick();  // hidden in a view; acts as Exit
+        f.screen.AnswerOrNext();  // hidden in a view; acts as Exit
         EXPECT_EQ(f.window.events, (std::vector<std::string>{"editor", "hide"}));
         EXPECT_EQ(f.MasterFile(), before);
     }
@@ -256,16 +261,16 @@ TEST(GameScreen, ChartViewShowsWeeksByMarkAndNeverWrites) {
 TEST(GameScreen, GameAfterAViewShowsTheGameControlsAndAnswerImages) {
     GameFixture f(kThreeOpen);
     f.StartGame();
-    f.screen.labOkClick();
+    f.screen.AnswerOrNext();
     EXPECT_EQ(f.window.okImages, OkButtonImages::Next);
-    f.screen.labExitClick();  // left during an answer
+    f.screen.Exit();  // left during an answer
     f.screen.OpenForView(0);
-    f.screen.FormActivate();
+    f.screen.Activated();
     EXPECT_FALSE(f.window.gameControlsVisible);
     f.StartGame();
     EXPECT_TRUE(f.window.gameControlsVisible);
     EXPECT_EQ(f.window.okImages, OkButtonImages::Answer);
-    EXPECT_EQ(f.screen.Phase, kPhaseQuestion);
+    EXPECT_EQ(f.screen.phase(), Phase::Question);
 }
 
 TEST(GameScreen, WholeGameThroughTheHandlers) {
@@ -273,23 +278,19 @@ TEST(GameScreen, WholeGameThroughTheHandlers) {
     f.random.draws = {0, 1};
     f.StartGame();
     f.StakeEveryX8Row();
-    f.screen.labOkClick();  // answer: row 0 wins 8
-    EXPECT_EQ(f.screen.Coins, 12);
-    f.screen.labOkClick();  // next question: row 1
-    ASSERT_EQ(f.screen.Phase, kPhaseQuestion);
-    ASSERT_EQ(f.screen.CurrentRow, 1);
-    // Every coin on the top bands, far above these prices; surplus clicks do nothing.
-    for (int i = 0; i < 9; ++i) {
-        f.screen.imgChartMouseDown(chart::MouseButton::Left, 455, 25);
-        f.screen.imgChartMouseDown(chart::MouseButton::Left, 475, 25);
-    }
-    EXPECT_EQ(f.screen.Coins, 0);
+    f.screen.AnswerOrNext();  // answer: row 0 wins 8
+    EXPECT_EQ(f.screen.coins(), 12);
+    f.screen.AnswerOrNext();  // next question: row 1
+    ASSERT_EQ(f.screen.phase(), Phase::Question);
+    ASSERT_EQ(f.screen.currentRow(), 1);
+    f.StakeAllOnTheTopBands();  // surplus clicks do nothing
+    EXPECT_EQ(f.screen.coins(), 0);
     EXPECT_EQ(f.window.counter, 0);
-    f.screen.labOkClick();  // answer: lost
-    EXPECT_EQ(f.screen.Coins, 0);
-    f.screen.labOkClick();  // Game Over
-    EXPECT_EQ(f.screen.Phase, kPhaseIdle);
-    f.screen.labOkClick();  // the button now leaves the game
+    f.screen.AnswerOrNext();  // answer: lost
+    EXPECT_EQ(f.screen.coins(), 0);
+    f.screen.AnswerOrNext();  // Game Over
+    EXPECT_EQ(f.screen.phase(), Phase::Idle);
+    f.screen.AnswerOrNext();  // the button now leaves the game
     EXPECT_EQ(f.MasterFile(),
               "O0,1001,Name0,r,T,Sector,x,Market\r\n"
               "X1,1002,Name1,r,T,Sector,x,Market\r\n"

@@ -26,18 +26,18 @@ TEST(ComputeIndicators, FirstWeeksHoldingAValueInAFullFile) {
     Weeks weeks = SeriesOf(BarsOf(150, [](int i) { return 1000 + 7 * (i % 9) + i; }));
     ComputeIndicators(weeks);
     const struct {
-        std::int32_t TKabuSyu::*field;
+        std::int32_t Week::*field;
         const char* name;
         int first;
     } cases[] = {
-        {&TKabuSyu::Change, "Change", 2},
-        {&TKabuSyu::BaseLine, "BaseLine", 2},
-        {&TKabuSyu::ConversionLine, "ConversionLine", 5},
-        {&TKabuSyu::LeadingSpan1, "LeadingSpan1", 10},
-        {&TKabuSyu::ShortAverage, "ShortAverage", 13},
-        {&TKabuSyu::LeadingSpan2, "LeadingSpan2", 15},
-        {&TKabuSyu::LongAverage, "LongAverage", 26},
-        {&TKabuSyu::LaggingSpan, "LaggingSpan", 1},
+        {&Week::Change, "Change", 2},
+        {&Week::BaseLine, "BaseLine", 2},
+        {&Week::ConversionLine, "ConversionLine", 5},
+        {&Week::LeadingSpan1, "LeadingSpan1", 10},
+        {&Week::ShortAverage, "ShortAverage", 13},
+        {&Week::LeadingSpan2, "LeadingSpan2", 15},
+        {&Week::LongAverage, "LongAverage", 26},
+        {&Week::LaggingSpan, "LaggingSpan", 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FirstWeekWithValue(weeks, c.field), c.first) << c.name;

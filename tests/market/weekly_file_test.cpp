@@ -41,7 +41,7 @@ TEST(LoadWeeklyFile, NewestLineLandsInSlot150) {
         const Weeks weeks = Load(FileOf(c.lines));
         for (int slot = 1; slot <= kWeekCount; ++slot) {
             if (slot < c.firstFilled) {
-                EXPECT_EQ(weeks[slot], TKabuSyu{}) << c.lines << " lines, slot " << slot;
+                EXPECT_EQ(weeks[slot], Week{}) << c.lines << " lines, slot " << slot;
             } else {
                 const int i = c.firstLine + slot - c.firstFilled;
                 EXPECT_EQ(weeks[slot].Date, std::to_string(2000 + i) + "/01/07");
@@ -53,7 +53,7 @@ TEST(LoadWeeklyFile, NewestLineLandsInSlot150) {
 
 TEST(LoadWeeklyFile, StoresEachFieldAndIgnoresWhatFollowsTheVolume) {
     const Weeks weeks = Load("any,text,2004/08/20, 100 ,120,90.5,110.5,1e3,extra,more\r\n");
-    const TKabuSyu& w = weeks[150];
+    const Week& w = weeks[150];
     EXPECT_EQ(w.Date, "2004/08/20");
     EXPECT_EQ(w.Open, 100);
     EXPECT_EQ(w.High, 120);
@@ -114,15 +114,15 @@ TEST(LoadWeeklyFile, FailingLineLeavesThePartialState) {
         EXPECT_EQ(weeks[148].Open, c.open) << c.badLine;
         EXPECT_EQ(weeks[148].Close, c.close) << c.badLine;
         EXPECT_EQ(weeks[148].Volume, 0);
-        EXPECT_EQ(weeks[147], TKabuSyu{});
-        EXPECT_EQ(weeks[10], TKabuSyu{});
+        EXPECT_EQ(weeks[147], Week{});
+        EXPECT_EQ(weeks[10], Week{});
     }
 }
 
 TEST(LoadWeeklyFile, SecondLineBreakAtTheEndIsAnEmptyLine) {
     Weeks weeks;
     EXPECT_THROW(LoadWeeklyText(FileOf(2) + "\r\n", "W.dat", weeks), platform::ListIndexError);
-    EXPECT_EQ(weeks[150], TKabuSyu{});
+    EXPECT_EQ(weeks[150], Week{});
 }
 
 TEST(LoadWeeklyFile, MissingFileLeavesThePreviousStock) {

@@ -12,13 +12,15 @@ using velmora::testing::TempDir;
 
 class FakeEditorWindow : public EditorWindow {
   public:
-    void ShapeWindow() override { ++shapes; }
     void StartTimer() override { ++timerStarts; }
     void SetRows(std::span<const std::string> rows) override {
         shownRows.assign(rows.begin(), rows.end());
     }
     std::vector<int> SelectedRows() const override { return selected; }
-    void SetBusyCursor(bool busy) override { busyCursor = busy; }
+    void SetBusyCursor(bool busy) override {
+        busyCursor = busy;
+        cursorChanges.push_back(busy);
+    }
     void ShowMenu() override { events.push_back("menu"); }
     void OpenChartView(int row) override { events.push_back("chart " + std::to_string(row)); }
     void HideScreen() override { events.push_back("hide"); }
@@ -27,11 +29,12 @@ class FakeEditorWindow : public EditorWindow {
         return answer;
     }
 
-    int shapes = 0;
     int timerStarts = 0;
     std::vector<std::string> shownRows;
     std::vector<int> selected;
     bool busyCursor = false;
+    // Every busy-cursor change, in order: true shown, false restored.
+    std::vector<bool> cursorChanges;
     std::vector<std::string> events;
     SaveChoice answer = SaveChoice::Stay;
 };
@@ -45,9 +48,8 @@ const char* const kList =
 struct EditorFixture {
     explicit EditorFixture(const std::string& list = kList) { dir.Write("Data/MMst.dat", list); }
     void Open() {
-        editor.NeedsShaping = true;
-        editor.FormActivate();
-        editor.timStartTimer();
+        editor.Activated();
+        editor.StartDelayElapsed();
     }
     std::string File() const { return dir.Read("Data/MMst.dat"); }
     // The first byte of every line of the file.
@@ -73,14 +75,12 @@ TEST(RowText, FiveFieldsAndEightTabs) {
 
 TEST(EditorScreen, OpeningFillsTheRowsFromTheFile) {
     EditorFixture f;
-    f.editor.NeedsShaping = true;
-    f.editor.FormActivate();
-    EXPECT_EQ(f.window.shapes, 1);
+    f.editor.Activated();
     EXPECT_EQ(f.window.timerStarts, 1);
-    f.editor.timStartTimer();
+    f.editor.StartDelayElapsed();
     ASSERT_EQ(f.window.shownRows.size(), 4u);
     EXPECT_EQ(f.window.shownRows[1], "O1\t1002\tBeta\t\t\t\tBanks\t\tPrime");
-    EXPECT_FALSE(f.window.busyCursor);
+    EXPECT_EQ(f.window.cursorChanges, (std::vector<bool>{true, false}));
 }
 
 TEST(EditorScreen, MarkCommandsOnAllRowsAndOnSelections) {
@@ -90,23 +90,24 @@ TEST(EditorScreen, MarkCommandsOnAllRowsAndOnSelections) {
         std::vector<int> selected;
         std::string marks;
     } cases[] = {
-        {"AllSet", &EditorScreen::labAllSetClick, {2}, "OOOO"},
-        {"AllClear", &EditorScreen::lanAllClearClick, {}, "----"},
-        {"Set 0 and 3", &EditorScreen::labSetClick, {0, 3}, "OOXO"},
-        {"Clear 1", &EditorScreen::labClearClick, {1}, "--X-"},
-        {"Set nothing", &EditorScreen::labSetClick, {}, "-OX-"},
-        {"Clear nothing", &EditorScreen::labClearClick, {}, "-OX-"},
+        {"AllSet", &EditorScreen::SetAllMarks, {2}, "OOOO"},
+        {"AllClear", &EditorScreen::ClearAllMarks, {}, "----"},
+        {"Set 0 and 3", &EditorScreen::SetSelectedMarks, {0, 3}, "OOXO"},
+        {"Clear 1", &EditorScreen::ClearSelectedMarks, {1}, "--X-"},
+        {"Set nothing", &EditorScreen::SetSelectedMarks, {}, "-OX-"},
+        {"Clear nothing", &EditorScreen::ClearSelectedMarks, {}, "-OX-"},
     };
     for (const auto& c : cases) {
         EditorFixture f;
         f.Open();
         f.window.selected = c.selected;
+        f.window.cursorChanges.clear();
         (f.editor.*c.command)();
-        EXPECT_FALSE(f.window.busyCursor) << c.name;
+        EXPECT_EQ(f.window.cursorChanges, (std::vector<bool>{true, false})) << c.name;
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(f.window.shownRows[i].front(), c.marks[i]) << c.name;
         }
-        f.editor.labExitClick();
+        f.editor.SaveAndExit();
         EXPECT_EQ(f.FileMarks(), c.marks) << c.name;
         EXPECT_EQ(f.window.events, (std::vector<std::string>{"menu", "hide"}));
         // Only the marks change.
@@ -117,8 +118,8 @@ TEST(EditorScreen, MarkCommandsOnAllRowsAndOnSelections) {
 TEST(EditorScreen, CancelWritesNothingAndTheNextOpeningRereads) {
     EditorFixture f;
     f.Open();
-    f.editor.labAllSetClick();
-    f.editor.labCancelClick();
+    f.editor.SetAllMarks();
+    f.editor.Cancel();
     EXPECT_EQ(f.File(), kList);
     f.Open();
     EXPECT_EQ(f.window.shownRows[0].front(), '-');
@@ -128,16 +129,13 @@ TEST(EditorScreen, ChartOpensTheFirstSelectedRowAndComesBackUnchanged) {
     EditorFixture f;
     f.Open();
     f.window.selected = {};
-    f.editor.labChartClick();
+    f.editor.OpenSelectedChart();
     EXPECT_TRUE(f.window.events.empty());
     f.window.selected = {0, 2};
-    f.editor.labSetClick();
+    f.editor.SetSelectedMarks();
     f.window.selected = {2, 3};
-    f.editor.labChartClick();
+    f.editor.OpenSelectedChart();
     EXPECT_EQ(f.window.events, std::vector<std::string>{"chart 2"});
-    // Back from the view: activation without shaping keeps the rows.
-    f.editor.FormActivate();
-    EXPECT_EQ(f.window.timerStarts, 1);
     EXPECT_EQ(f.window.shownRows[0].front(), 'O');
 }
 
@@ -152,26 +150,26 @@ TEST(EditorScreen, ShortLineStopsFillingAndAllSetAfterIt) {
     }
     EXPECT_FALSE(f.window.busyCursor);
     EXPECT_EQ(f.window.shownRows.size(), 1u);
-    EXPECT_THROW(f.editor.labAllSetClick(), platform::ListIndexError);
+    EXPECT_THROW(f.editor.SetAllMarks(), platform::ListIndexError);
     EXPECT_FALSE(f.window.busyCursor);
     EXPECT_EQ(f.window.shownRows[0].front(), 'O');
     f.window.selected = {0};
-    f.editor.labClearClick();  // the rows that exist still work
+    f.editor.ClearSelectedMarks();  // the rows that exist still work
     EXPECT_EQ(f.window.shownRows[0].front(), '-');
 }
 
 TEST(EditorScreen, ExitAfterAFailedLoadWritesNothing) {
     EditorFixture f;
     f.Open();
-    f.editor.labAllSetClick();
-    f.editor.labCancelClick();
+    f.editor.SetAllMarks();
+    f.editor.Cancel();
     std::filesystem::remove(f.dir.path() / "Data" / "MMst.dat");
-    f.editor.NeedsShaping = true;
-    f.editor.FormActivate();
-    EXPECT_THROW(f.editor.timStartTimer(), platform::FileOpenError);
-    EXPECT_FALSE(f.window.busyCursor);
+    f.editor.Activated();
+    f.window.cursorChanges.clear();
+    EXPECT_THROW(f.editor.StartDelayElapsed(), platform::FileOpenError);
+    EXPECT_EQ(f.window.cursorChanges, (std::vector<bool>{true, false}));
     EXPECT_TRUE(f.window.shownRows.empty());
-    f.editor.labExitClick();  // the earlier, unsaved copy must not be written
+    f.editor.SaveAndExit();  // the earlier, unsaved copy must not be written
     EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "Data" / "MMst.dat"));
     EXPECT_EQ(f.window.events.back(), "hide");
 }
@@ -192,7 +190,7 @@ TEST(EditorScreen, ClosingAsksOnlyWhenMarksChanged) {
         EditorFixture f;
         f.Open();
         if (c.change) {
-            f.editor.labAllSetClick();
+            f.editor.SetAllMarks();
         }
         f.window.answer = c.answer;
         f.editor.CloseRequested();

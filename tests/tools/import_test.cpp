@@ -138,7 +138,7 @@ TEST(ImportStock, MsftNewestFirstWithOtherDatesAndAnExtraColumn) {
     const market::Weeks weeks = LoadAsTheGameDoes(dir.path(), 0);
     EXPECT_EQ(weeks[137].Date, "2003/06/19");
     EXPECT_EQ(weeks[150].Close, 30);
-    EXPECT_EQ(weeks[136], market::TKabuSyu{});
+    EXPECT_EQ(weeks[136], market::Week{});
 }
 
 TEST(ImportStock, ShowPrintsTheLast150WeeksOfTheImportedGoogFile) {

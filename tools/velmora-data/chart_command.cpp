@@ -23,7 +23,7 @@ constexpr std::string_view kChartUsage =
 // Ticks the boxes named in a comma list; "none" ticks none. Nothing for an
 // unknown name.
 std::optional<chart::IndicatorToggles> ParseIndicators(std::string_view list) {
-    chart::IndicatorToggles toggles{false, false, false, false, false, false, false, false};
+    chart::IndicatorToggles toggles = chart::IndicatorToggles::None();
     if (list == "none") {
         return toggles;
     }
@@ -32,14 +32,14 @@ std::optional<chart::IndicatorToggles> ParseIndicators(std::string_view list) {
         bool chart::IndicatorToggles::*box;
     };
     constexpr Name kNames[] = {
-        {"candles", &chart::IndicatorToggles::icbCan},
-        {"short", &chart::IndicatorToggles::icbIdo5},
-        {"long", &chart::IndicatorToggles::icbIdo25},
-        {"ichimoku", &chart::IndicatorToggles::icbHitomoku},
-        {"psycho", &chart::IndicatorToggles::icbSai},
-        {"vr", &chart::IndicatorToggles::icbVR},
-        {"rsi", &chart::IndicatorToggles::icbRSI},
-        {"sk", &chart::IndicatorToggles::icbSK},
+        {"candles", &chart::IndicatorToggles::candles},
+        {"short", &chart::IndicatorToggles::shortAverage},
+        {"long", &chart::IndicatorToggles::longAverage},
+        {"ichimoku", &chart::IndicatorToggles::ichimoku},
+        {"psycho", &chart::IndicatorToggles::psychoLine},
+        {"vr", &chart::IndicatorToggles::volumeRatio},
+        {"rsi", &chart::IndicatorToggles::rsi},
+        {"sk", &chart::IndicatorToggles::stochastics},
     };
     while (true) {
         const auto comma = list.find(',');

@@ -19,7 +19,7 @@ namespace {
 constexpr int kGameFieldCount = master::kFieldSector + 1;
 
 // Value checks on one week that loaded; line is where it is in the file.
-void CheckWeekValues(const market::TKabuSyu& week, const std::string& file, int line,
+void CheckWeekValues(const market::Week& week, const std::string& file, int line,
                      Problems& problems) {
     if (week.Date.empty()) {
         problems.push_back({file, line, "the date (field 2) is empty"});
@@ -97,7 +97,7 @@ Problems CheckWeeklyFile(const std::filesystem::path& file, const std::string& n
             allLoaded = false;
             continue;
         }
-        const market::TKabuSyu& week = one[market::kWeekCount];
+        const market::Week& week = one[market::kWeekCount];
         CheckWeekValues(week, name, line, problems);
         if (index >= count - kChartWeekCount && week.Volume > 0) {
             traded = true;

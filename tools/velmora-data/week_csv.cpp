@@ -20,7 +20,7 @@ void WriteWeeksCsv(const market::Weeks& weeks, std::ostream& out) {
            "BaseLine,LeadingSpan2,LeadingSpan1,LaggingSpan,PsychoLine,VolumeRatio,RSI,SK,SD,"
            "Change,AdjustFactor\n";
     for (int i = 1; i <= market::kWeekCount; ++i) {
-        const market::TKabuSyu& w = weeks[i];
+        const market::Week& w = weeks[i];
         out << i << ',' << w.Date << ',' << w.Open << ',' << w.High << ',' << w.Low << ','
             << w.Close << ',' << w.Volume << ',' << w.ShortAverage << ',' << w.LongAverage << ','
             << w.ConversionLine << ',' << w.BaseLine << ',' << w.LeadingSpan2 << ','

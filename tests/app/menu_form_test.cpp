@@ -7,52 +7,53 @@
 
 #include "app/game_screen_port.h"
 #include "app/help_viewer.h"
-#include "app/menu_screen.h"
+#include "app/menu_form.h"
 #include "app/rounded_region.h"
 #include "controls/click_label.h"
+#include "controls/image_button.h"
 #include "controls/image_control.h"
-#include "controls/img_btn.h"
 #include "controls/resource_bitmap.h"
 
 using velmora::app::GameScreenPort;
 using velmora::app::HelpViewer;
+using velmora::app::MenuForm;
 using velmora::app::RoundedScreen;
-using velmora::app::TMenuFrm;
 using velmora::controls::ClickLabel;
+using velmora::controls::ImageButton;
 using velmora::controls::ImageControl;
 using velmora::controls::LoadResourceBitmap;
-using velmora::controls::TImgBtn;
 
 namespace {
 
-// A screen the menu opens; it notes what was set on it when it was shown.
+// A screen the menu opens; it notes how often it was opened for a game before
+// each of its start-ups.
 class OpenedScreen : public RoundedScreen, public GameScreenPort {
   public:
     OpenedScreen() : RoundedScreen(QSize(200, 100)) {}
     RoundedScreen& Screen() override { return *this; }
-    void SetPhase(int phase) override { phase_ = phase; }
+    void OpenForGame() override { ++gameOpenings_; }
 
     int startUps = 0;
-    QList<int> phasesAtShaping;
+    QList<int> gameOpeningsAtShaping;
 
   protected:
     void AfterShaping() override {
         ++startUps;
-        phasesAtShaping.append(phase_);
+        gameOpeningsAtShaping.append(gameOpenings_);
     }
 
   private:
-    int phase_ = 0;
+    int gameOpenings_ = 0;
 };
 
 }  // namespace
 
-class MenuScreenTest : public QObject {
+class MenuFormTest : public QObject {
     Q_OBJECT
 
   private:
     HelpViewer help_;
-    std::unique_ptr<TMenuFrm> menu_;
+    std::unique_ptr<MenuForm> menu_;
 
     template <typename T>
     T* Control(const char* name) {
@@ -62,7 +63,9 @@ class MenuScreenTest : public QObject {
         }
         return control;
     }
-    void Click(const char* button) { QTest::mouseClick(Control<TImgBtn>(button), Qt::LeftButton); }
+    void Click(const char* button) {
+        QTest::mouseClick(Control<ImageButton>(button), Qt::LeftButton);
+    }
     QStringList NoticeTexts() {
         QStringList texts;
         for (QMessageBox* box : menu_->findChildren<QMessageBox*>()) {
@@ -73,7 +76,7 @@ class MenuScreenTest : public QObject {
 
   private slots:
     void init() {
-        menu_ = std::make_unique<TMenuFrm>(help_, QStringLiteral("/opt/velmora/bin/velmora"));
+        menu_ = std::make_unique<MenuForm>(help_, QStringLiteral("/opt/velmora/bin/velmora"));
         menu_->show();
         QVERIFY(QTest::qWaitForWindowExposed(menu_.get()));
     }
@@ -83,9 +86,9 @@ class MenuScreenTest : public QObject {
         QCOMPARE(menu_->size(), QSize(328, 358));
         QCOMPARE(menu_->mask(), velmora::app::RoundedRegion(QSize(328, 358)));
         // Image buttons take the size of their bitmaps.
-        QCOMPARE(Control<TImgBtn>("btnStart")->geometry(), QRect(120, 104, 85, 41));
-        QCOMPARE(Control<TImgBtn>("btnEdit")->geometry(), QRect(128, 176, 68, 44));
-        QCOMPARE(Control<TImgBtn>("btnExit")->geometry(), QRect(128, 256, 68, 44));
+        QCOMPARE(Control<ImageButton>("btnStart")->geometry(), QRect(120, 104, 85, 41));
+        QCOMPARE(Control<ImageButton>("btnEdit")->geometry(), QRect(128, 176, 68, 44));
+        QCOMPARE(Control<ImageButton>("btnExit")->geometry(), QRect(128, 256, 68, 44));
         QCOMPARE(Control<ImageControl>("Image1")->geometry(), QRect(32, 8, 272, 83));
         QCOMPARE(Control<ClickLabel>("labHelp")->geometry(), QRect(264, 304, 25, 24));
         QVERIFY(Control<ClickLabel>("labHelp")->isVisible());
@@ -105,10 +108,10 @@ class MenuScreenTest : public QObject {
     void buttonsShowTheirNormalImagesAndHighlightWithTheSameOne() {
         QFETCH(QString, button);
         QFETCH(QString, stem);
-        auto* b = Control<TImgBtn>(button.toLatin1().constData());
-        QCOMPARE(b->ImgCool(), QStringLiteral("C") + stem);
-        QCOMPARE(b->ImgHot(), QStringLiteral("H") + stem);
-        QCOMPARE(b->ImgClick(), QStringLiteral("H") + stem);
+        auto* b = Control<ImageButton>(button.toLatin1().constData());
+        QCOMPARE(b->NormalImage(), QStringLiteral("C") + stem);
+        QCOMPARE(b->HoverImage(), QStringLiteral("H") + stem);
+        QCOMPARE(b->PressedImage(), QStringLiteral("H") + stem);
         QCOMPARE(b->Picture(), LoadResourceBitmap(QStringLiteral("C") + stem));
     }
 
@@ -122,17 +125,16 @@ class MenuScreenTest : public QObject {
         Click("btnStart");
         QVERIFY(game.isVisible());
         QVERIFY(!menu_->isVisible());
-        QCOMPARE(game.phasesAtShaping, QList<int>{-1});
+        QCOMPARE(game.gameOpeningsAtShaping, QList<int>{1});
 
         // Back to the menu and Start again: the game screen is shaped anew, and
         // the menu's own activation does nothing.
-        game.SetPhase(2);
         menu_->show();
         game.hide();
         QVERIFY(!menu_->NeedsShaping());
         QTest::mouseClick(Control<ClickLabel>("labStart"), Qt::LeftButton);
         QCOMPARE(game.startUps, 2);
-        QCOMPARE(game.phasesAtShaping, (QList<int>{-1, -1}));
+        QCOMPARE(game.gameOpeningsAtShaping, (QList<int>{1, 2}));
         QVERIFY(!menu_->isVisible());
         QVERIFY(NoticeTexts().isEmpty());
     }
@@ -146,18 +148,8 @@ class MenuScreenTest : public QObject {
         QVERIFY(!menu_->isVisible());
     }
 
-    void withoutTheOtherScreensStartAndEditSaySoAndTheMenuStays() {
-        Click("btnStart");
-        Click("btnEdit");
-        QVERIFY(menu_->isVisible());
-        const QStringList texts = NoticeTexts();
-        QCOMPARE(texts.size(), 2);
-        QVERIFY(texts[0].contains(QStringLiteral("game screen")));
-        QVERIFY(texts[1].contains(QStringLiteral("stock list editor")));
-    }
-
     void exitClosesTheMenuAndEndsTheProgramOnce() {
-        QSignalSpy closed(menu_.get(), &TMenuFrm::Closed);
+        QSignalSpy closed(menu_.get(), &MenuForm::Closed);
         Click("btnExit");
         QCOMPARE(closed.count(), 1);
         QVERIFY(!menu_->isVisible());
@@ -172,5 +164,5 @@ class MenuScreenTest : public QObject {
     }
 };
 
-QTEST_MAIN(MenuScreenTest)
-#include "menu_screen_test.moc"
+QTEST_MAIN(MenuFormTest)
+#include "menu_form_test.moc"

@@ -7,7 +7,7 @@ class QCloseEvent;
 namespace velmora::controls {
 class ClickLabel;
 class ImageControl;
-class TImgBtn;
+class ImageButton;
 }  // namespace velmora::controls
 
 namespace velmora::app {
@@ -18,16 +18,15 @@ class HelpViewer;
 // The menu: Start opens the game screen, Edit the stock list editor, Exit ends
 // the program, "？" opens the help. It is the program's main window: closing it
 // ends the program, while the other screens only hide when closed.
-class TMenuFrm : public RoundedScreen {
+class MenuForm : public RoundedScreen {
     Q_OBJECT
 
   public:
     // Creates the menu hidden and sets the help viewer's file to the help page
     // beside executable.
-    TMenuFrm(HelpViewer& help, const QString& executable);
+    MenuForm(HelpViewer& help, const QString& executable);
 
-    // The screens the menu opens. Until one is given, its command says that it
-    // is not part of this build.
+    // The screens the menu opens.
     void SetGameScreen(GameScreenPort* game) { game_ = game; }
     void SetEditScreen(RoundedScreen* editor) { editor_ = editor; }
 
@@ -39,25 +38,25 @@ class TMenuFrm : public RoundedScreen {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void FormCreate(const QString& executable);
-    void labStartClick();
-    void labEditClick();
-    void labExitClick();
-    void labHelpClick();
+    void LoadImages(const QString& executable);
+    void StartClassicGame();
+    void OpenEditor();
+    void Exit();
+    void ShowHelp();
 
     HelpViewer& help_;
     GameScreenPort* game_ = nullptr;
     RoundedScreen* editor_ = nullptr;
 
     // Controls, in creation order; owned by the menu as their parent.
-    controls::ClickLabel* labStart = nullptr;
-    controls::ClickLabel* labExit = nullptr;
-    controls::ClickLabel* labEdit = nullptr;
-    controls::TImgBtn* btnStart = nullptr;
-    controls::TImgBtn* btnEdit = nullptr;
-    controls::TImgBtn* btnExit = nullptr;
-    controls::ImageControl* Image1 = nullptr;
-    controls::ClickLabel* labHelp = nullptr;
+    controls::ClickLabel* startLabel_ = nullptr;
+    controls::ClickLabel* exitLabel_ = nullptr;
+    controls::ClickLabel* editLabel_ = nullptr;
+    controls::ImageButton* startButton_ = nullptr;
+    controls::ImageButton* editButton_ = nullptr;
+    controls::ImageButton* exitButton_ = nullptr;
+    controls::ImageControl* title_ = nullptr;
+    controls::ClickLabel* helpMark_ = nullptr;
 };
 
 }  // namespace velmora::app

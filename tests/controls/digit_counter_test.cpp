@@ -4,11 +4,11 @@
 #include <QTest>
 #include <memory>
 
+#include "controls/digit_counter.h"
 #include "controls/fake_bitmaps.h"
-#include "controls/img_cnt.h"
 #include "platform/errors.h"
 
-using velmora::controls::TImgCNT;
+using velmora::controls::DigitCounter;
 using velmora::testing::FakeBitmaps;
 using velmora::testing::Solid;
 
@@ -24,8 +24,8 @@ QColor DigitColour(int set, int digit) {
 // -1 for a block of no known digit.
 QList<int> ShownDigits(const QImage& picture, int set) {
     QList<int> digits;
-    for (int i = 0; i < TImgCNT::kDigits; ++i) {
-        const QRgb pixel = picture.pixel(TImgCNT::kDigitWidth * i + 11, 12);
+    for (int i = 0; i < DigitCounter::kDigits; ++i) {
+        const QRgb pixel = picture.pixel(DigitCounter::kDigitWidth * i + 11, 12);
         int found = -1;
         for (int d = 0; d < 10; ++d) {
             if (pixel == DigitColour(set, d).rgb()) {
@@ -47,13 +47,13 @@ QList<int> Digits(const char* text) {
 
 }  // namespace
 
-class ImgCntTest : public QObject {
+class DigitCounterTest : public QObject {
     Q_OBJECT
 
   private:
     FakeBitmaps bitmaps_;
     std::unique_ptr<QWidget> window_;
-    TImgCNT* counter_ = nullptr;
+    DigitCounter* counter_ = nullptr;
 
   private slots:
     void init() {
@@ -63,14 +63,14 @@ class ImgCntTest : public QObject {
             bitmaps_.Add(QStringLiteral("G%1").arg(d), Solid({23, 25}, DigitColour(1, d)));
         }
         window_ = std::make_unique<QWidget>();
-        counter_ = new TImgCNT(window_.get(), bitmaps_.Loader());
+        counter_ = new DigitCounter(window_.get(), bitmaps_.Loader());
     }
     void cleanup() { window_.reset(); }
 
     void startsAtZeroAndLoadsTheTenDigitsOfItsPrefix() {
         QCOMPARE(counter_->Count(), 0);
         QCOMPARE(counter_->size(), QSize(75, 25));
-        counter_->SetImgHed(QStringLiteral("H"));
+        counter_->SetDigitPrefix(QStringLiteral("H"));
         QCOMPARE(bitmaps_.Loads(),
                  (QStringList{"H0", "H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9"}));
         // Writing the prefix draws nothing yet.
@@ -88,7 +88,7 @@ class ImgCntTest : public QObject {
     void composesSevenDigitsWithLeadingZeros() {
         QFETCH(int, count);
         QFETCH(QList<int>, digits);
-        counter_->SetImgHed(QStringLiteral("H"));
+        counter_->SetDigitPrefix(QStringLiteral("H"));
         counter_->SetCount(count);
         QCOMPARE(counter_->Picture().size(), QSize(161, 25));
         QCOMPARE(counter_->size(), QSize(161, 25));
@@ -96,16 +96,16 @@ class ImgCntTest : public QObject {
     }
 
     void zeroIsDrawnWhenTheCountChangesBackToIt() {
-        counter_->SetImgHed(QStringLiteral("H"));
+        counter_->SetDigitPrefix(QStringLiteral("H"));
         counter_->SetCount(5);
         counter_->SetCount(0);
         QCOMPARE(ShownDigits(counter_->Picture(), 0), Digits("0000000"));
     }
 
     void theSameCountDoesNotRedrawAndNewDigitsWaitForAChange() {
-        counter_->SetImgHed(QStringLiteral("H"));
+        counter_->SetDigitPrefix(QStringLiteral("H"));
         counter_->SetCount(10);
-        counter_->SetImgHed(QStringLiteral("G"));
+        counter_->SetDigitPrefix(QStringLiteral("G"));
         QCOMPARE(ShownDigits(counter_->Picture(), 0), Digits("0000010"));
         counter_->SetCount(10);
         QCOMPARE(ShownDigits(counter_->Picture(), 0), Digits("0000010"));
@@ -118,7 +118,7 @@ class ImgCntTest : public QObject {
         QCOMPARE(counter_->Count(), 42);
         QVERIFY(counter_->Picture().isNull());
 
-        counter_->SetImgHed(QStringLiteral("H"));
+        counter_->SetDigitPrefix(QStringLiteral("H"));
         counter_->setEnabled(false);
         counter_->SetCount(43);
         QCOMPARE(counter_->Count(), 43);
@@ -129,7 +129,7 @@ class ImgCntTest : public QObject {
         for (int d = 0; d < 10; ++d) {
             bitmaps_.Add(QStringLiteral("N%1").arg(d), Solid({19, 26}, Qt::white));
         }
-        counter_->SetImgHed(QStringLiteral("N"));
+        counter_->SetDigitPrefix(QStringLiteral("N"));
         counter_->SetCount(1);
         const QImage& picture = counter_->Picture();
         QCOMPARE(picture.size(), QSize(161, 25));
@@ -147,7 +147,7 @@ class ImgCntTest : public QObject {
     }
     void countsWithoutASevenDigitFormAreRefused() {
         QFETCH(int, count);
-        counter_->SetImgHed(QStringLiteral("H"));
+        counter_->SetDigitPrefix(QStringLiteral("H"));
         counter_->SetCount(7);
         QVERIFY_THROWS_EXCEPTION(velmora::platform::RangeError, counter_->SetCount(count));
         QCOMPARE(counter_->Count(), 7);
@@ -155,5 +155,5 @@ class ImgCntTest : public QObject {
     }
 };
 
-QTEST_MAIN(ImgCntTest)
-#include "img_cnt_test.moc"
+QTEST_MAIN(DigitCounterTest)
+#include "digit_counter_test.moc"

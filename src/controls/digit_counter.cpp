@@ -1,4 +1,4 @@
-#include "controls/img_cnt.h"
+#include "controls/digit_counter.h"
 
 #include <QPainter>
 #include <string>
@@ -6,24 +6,24 @@
 
 namespace velmora::controls {
 
-TImgCNT::TImgCNT(QWidget* parent, BitmapLoader loader)
-    : ImageControl(parent), loader_(std::move(loader)) {
+DigitCounter::DigitCounter(QWidget* parent, BitmapLoader loader)
+    : ImageControl(parent, std::move(loader)) {
     resize(75, 25);
     SetAutoSize(true);
 }
 
-void TImgCNT::SetImgHed(const QString& prefix) {
+void DigitCounter::SetDigitPrefix(const QString& prefix) {
     if (prefix == prefix_) {
         return;
     }
     prefix_ = prefix;
     for (int n = 0; n < 10; ++n) {
         digits_[static_cast<std::size_t>(n)] =
-            prefix_.isEmpty() ? QImage() : loader_(prefix_ + QString::number(n));
+            prefix_.isEmpty() ? QImage() : Loader()(prefix_ + QString::number(n));
     }
 }
 
-void TImgCNT::SetCount(int count) {
+void DigitCounter::SetCount(int count) {
     if (count < 0 || count > kMaxCount) {
         throw platform::RangeError("Counter value outside 0 to 9999999",
                                    {.text = std::to_string(count)});
@@ -37,7 +37,7 @@ void TImgCNT::SetCount(int count) {
     }
 }
 
-void TImgCNT::Compose() {
+void DigitCounter::Compose() {
     QImage work(kDigits * kDigitWidth, kDigitHeight, QImage::Format_RGB32);
     work.fill(Qt::black);
     const QString text = QStringLiteral("%1").arg(count_, kDigits, 10, QLatin1Char('0'));

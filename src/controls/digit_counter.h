@@ -11,7 +11,7 @@ namespace velmora::controls {
 
 // A seven-digit counter whose picture is composed from ten digit bitmaps named
 // by a prefix and the digit ("H0" to "H9" for the prefix "H").
-class TImgCNT : public ImageControl {
+class DigitCounter : public ImageControl {
     Q_OBJECT
 
   public:
@@ -20,12 +20,11 @@ class TImgCNT : public ImageControl {
     static constexpr int kDigitHeight = 25;
     static constexpr int kMaxCount = 9'999'999;
 
-    explicit TImgCNT(QWidget* parent = nullptr, BitmapLoader loader = LoadResourceBitmap);
+    explicit DigitCounter(QWidget* parent = nullptr, BitmapLoader loader = LoadResourceBitmap);
 
-    const QString& ImgHed() const { return prefix_; }
     // Loads the ten digit bitmaps; the picture keeps its digits until Count
     // changes. Writing the stored prefix again does nothing.
-    void SetImgHed(const QString& prefix);
+    void SetDigitPrefix(const QString& prefix);
 
     int Count() const { return count_; }
     // Shows count with leading zeros when the control is enabled and has its
@@ -37,7 +36,6 @@ class TImgCNT : public ImageControl {
   private:
     void Compose();
 
-    BitmapLoader loader_;
     int count_ = 0;
     QString prefix_;
     std::array<QImage, 10> digits_;

@@ -7,39 +7,37 @@
 #include <memory>
 
 #include "controls/fake_bitmaps.h"
-#include "controls/img_btn.h"
+#include "controls/image_button.h"
 
+using velmora::controls::ImageButton;
 using velmora::controls::ResourceNotFoundError;
-using velmora::controls::TImgBtn;
-using velmora::controls::TShiftState;
 using velmora::testing::FakeBitmaps;
 using velmora::testing::Solid;
 
 namespace {
 
 struct PointerEvent {
-    TShiftState shift;
     int x;
     int y;
 };
 
 }  // namespace
 
-class ImgBtnTest : public QObject {
+class ImageButtonTest : public QObject {
     Q_OBJECT
 
   private:
     FakeBitmaps bitmaps_;
     std::unique_ptr<QWidget> window_;
-    TImgBtn* button_ = nullptr;
+    ImageButton* button_ = nullptr;
     std::vector<PointerEvent> enters_;
     std::vector<PointerEvent> leaves_;
 
     // The button with its three images named like a screen names them.
     void GiveImages() {
-        button_->SetImgCool(QStringLiteral("CB"));
-        button_->SetImgHot(QStringLiteral("HB"));
-        button_->SetImgClick(QStringLiteral("PB"));
+        button_->SetNormalImage(QStringLiteral("CB"));
+        button_->SetHoverImage(QStringLiteral("HB"));
+        button_->SetPressedImage(QStringLiteral("PB"));
     }
     void PointAtButton(QPoint at = QPoint(5, 5)) {
         QCursor::setPos(button_->mapToGlobal(at));
@@ -59,13 +57,13 @@ class ImgBtnTest : public QObject {
         bitmaps_.Add(QStringLiteral("PB"), Solid({30, 20}, Qt::red));
         window_ = std::make_unique<QWidget>();
         window_->setGeometry(100, 100, 200, 200);
-        button_ = new TImgBtn(window_.get(), bitmaps_.Loader());
+        button_ = new ImageButton(window_.get(), bitmaps_.Loader());
         button_->move(10, 10);
-        connect(button_, &TImgBtn::OnMouseEnter, this, [this](TShiftState shift, int x, int y) {
-            enters_.push_back({shift, x, y});
+        connect(button_, &ImageButton::pointerEntered, this, [this](QPoint at) {
+            enters_.push_back({at.x(), at.y()});
         });
-        connect(button_, &TImgBtn::OnMouseLeave, this, [this](TShiftState shift, int x, int y) {
-            leaves_.push_back({shift, x, y});
+        connect(button_, &ImageButton::pointerLeft, this, [this](QPoint at) {
+            leaves_.push_back({at.x(), at.y()});
         });
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -82,27 +80,27 @@ class ImgBtnTest : public QObject {
         QVERIFY(button_->AutoSize());
     }
 
-    void writingImgCoolShowsItAtItsOwnSize() {
-        button_->SetImgCool(QStringLiteral("CB"));
+    void settingTheNormalImageShowsItAtItsOwnSize() {
+        button_->SetNormalImage(QStringLiteral("CB"));
         QCOMPARE(button_->Picture(), bitmaps_.Image(QStringLiteral("CB")));
         QCOMPARE(button_->size(), QSize(30, 20));
         QCOMPARE(bitmaps_.Loads(), QStringList{QStringLiteral("CB")});
     }
 
     void hotAndClickNamesLoadWithoutShowing() {
-        button_->SetImgHot(QStringLiteral("HB"));
-        button_->SetImgClick(QStringLiteral("PB"));
+        button_->SetHoverImage(QStringLiteral("HB"));
+        button_->SetPressedImage(QStringLiteral("PB"));
         QVERIFY(button_->Picture().isNull());
         QCOMPARE(bitmaps_.Loads(), (QStringList{QStringLiteral("HB"), QStringLiteral("PB")}));
         // The same names again load nothing.
-        button_->SetImgHot(QStringLiteral("HB"));
-        button_->SetImgClick(QStringLiteral("PB"));
+        button_->SetHoverImage(QStringLiteral("HB"));
+        button_->SetPressedImage(QStringLiteral("PB"));
         QCOMPARE(bitmaps_.Loads().size(), 2);
     }
 
     void pointerAndClickCycleNormalHighlightedPressedNormal() {
         GiveImages();
-        QSignalSpy clicks(button_, &TImgBtn::OnClick);
+        QSignalSpy clicks(button_, &ImageButton::clicked);
 
         PointAtButton(QPoint(4, 6));
         QCOMPARE(button_->Picture(), bitmaps_.Image(QStringLiteral("HB")));
@@ -124,17 +122,17 @@ class ImgBtnTest : public QObject {
         QCOMPARE(enters_.size(), std::size_t{1});
     }
 
-    void sameImgCoolAgainKeepsTheHighlightAndANewOneShowsAtOnce() {
+    void sameNormalImageAgainKeepsTheHoverAndANewOneShowsAtOnce() {
         GiveImages();
         PointAtButton();
         QCOMPARE(button_->Picture(), bitmaps_.Image(QStringLiteral("HB")));
         const auto loadsBefore = bitmaps_.Loads().size();
 
-        button_->SetImgCool(QStringLiteral("CB"));
+        button_->SetNormalImage(QStringLiteral("CB"));
         QCOMPARE(bitmaps_.Loads().size(), loadsBefore);
         QCOMPARE(button_->Picture(), bitmaps_.Image(QStringLiteral("HB")));
 
-        button_->SetImgCool(QStringLiteral("CB2"));
+        button_->SetNormalImage(QStringLiteral("CB2"));
         QCOMPARE(button_->Picture(), bitmaps_.Image(QStringLiteral("CB2")));
     }
 
@@ -152,8 +150,8 @@ class ImgBtnTest : public QObject {
     }
 
     void withoutHotOrClickNameThePictureStaysButEventsAreRaised() {
-        button_->SetImgCool(QStringLiteral("CB"));
-        QSignalSpy clicks(button_, &TImgBtn::OnClick);
+        button_->SetNormalImage(QStringLiteral("CB"));
+        QSignalSpy clicks(button_, &ImageButton::clicked);
         PointAtButton();
         QTest::mouseClick(button_, Qt::LeftButton);
         QCOMPARE(button_->Picture(), bitmaps_.Image(QStringLiteral("CB")));
@@ -163,7 +161,7 @@ class ImgBtnTest : public QObject {
 
     void onlyALeftPressAndReleaseOverTheButtonIsAClick() {
         GiveImages();
-        QSignalSpy clicks(button_, &TImgBtn::OnClick);
+        QSignalSpy clicks(button_, &ImageButton::clicked);
         QTest::mouseClick(button_, Qt::RightButton);
         QTest::mouseClick(button_, Qt::MiddleButton);
         QTest::mousePress(button_, Qt::LeftButton, {}, QPoint(3, 3));
@@ -173,17 +171,17 @@ class ImgBtnTest : public QObject {
     }
 
     void missingBitmapThrowsAndTheNameIsKept() {
-        auto* real = new TImgBtn(window_.get());
+        auto* real = new ImageButton(window_.get());
         try {
-            real->SetImgCool(QStringLiteral("NOSUCHNAME"));
+            real->SetNormalImage(QStringLiteral("NOSUCHNAME"));
             QFAIL("no error for a missing bitmap");
         } catch (const ResourceNotFoundError& e) {
             QVERIFY(QByteArray(e.what()).contains("NOSUCHNAME"));
         }
-        QCOMPARE(real->ImgCool(), QStringLiteral("NOSUCHNAME"));
+        QCOMPARE(real->NormalImage(), QStringLiteral("NOSUCHNAME"));
         QVERIFY(real->Picture().isNull());
     }
 };
 
-QTEST_MAIN(ImgBtnTest)
-#include "img_btn_test.moc"
+QTEST_MAIN(ImageButtonTest)
+#include "image_button_test.moc"

@@ -1,30 +1,30 @@
 // The image check box: state and image change together, and a click raises
-// OnClick once, after both have changed.
+// clicked once, after both have changed.
 
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 #include "controls/fake_bitmaps.h"
-#include "controls/img_chk.h"
+#include "controls/image_toggle.h"
 
-using velmora::controls::TImgCHK;
+using velmora::controls::ImageToggle;
 using velmora::testing::FakeBitmaps;
 using velmora::testing::Solid;
 
-class ImgChkTest : public QObject {
+class ImageToggleTest : public QObject {
     Q_OBJECT
 
   private:
     FakeBitmaps bitmaps_;
     std::unique_ptr<QWidget> window_;
-    TImgCHK* box_ = nullptr;
+    ImageToggle* box_ = nullptr;
 
     QImage Off() const { return bitmaps_.Image(QStringLiteral("COFF")); }
     QImage On() const { return bitmaps_.Image(QStringLiteral("HON")); }
     void GiveImages() {
-        box_->SetImgCool(QStringLiteral("COFF"));
-        box_->SetImgHot(QStringLiteral("HON"));
+        box_->SetUncheckedImage(QStringLiteral("COFF"));
+        box_->SetCheckedImage(QStringLiteral("HON"));
     }
 
   private slots:
@@ -33,7 +33,7 @@ class ImgChkTest : public QObject {
         bitmaps_.Add(QStringLiteral("COFF"), Solid({40, 16}, Qt::cyan));
         bitmaps_.Add(QStringLiteral("HON"), Solid({40, 16}, Qt::yellow));
         window_ = std::make_unique<QWidget>();
-        box_ = new TImgCHK(window_.get(), bitmaps_.Loader());
+        box_ = new ImageToggle(window_.get(), bitmaps_.Loader());
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -56,7 +56,7 @@ class ImgChkTest : public QObject {
     void eachClickTogglesAndRaisesOnClickOnceAfterTheChange() {
         GiveImages();
         std::vector<std::pair<bool, QImage>> seen;  // state and image inside the handler
-        connect(box_, &TImgCHK::OnClick, this,
+        connect(box_, &ImageToggle::clicked, this,
                 [&] { seen.emplace_back(box_->Checked(), box_->Picture()); });
 
         QTest::mouseClick(box_, Qt::LeftButton);
@@ -81,7 +81,7 @@ class ImgChkTest : public QObject {
     void writingTheCurrentStateChangesNothing() {
         GiveImages();
         box_->SetChecked(true);
-        box_->SetImgHot(QStringLiteral("HON"));  // same name: no load
+        box_->SetCheckedImage(QStringLiteral("HON"));  // same name: no load
         // Put another picture up; an unchanged state must not replace it.
         box_->SetPicture(Solid({5, 5}, Qt::red));
         box_->SetChecked(true);
@@ -98,8 +98,8 @@ class ImgChkTest : public QObject {
     }
 
     void aMissingNameLeavesThePictureWhenToggled() {
-        box_->SetImgCool(QStringLiteral("COFF"));
-        QSignalSpy clicks(box_, &TImgCHK::OnClick);
+        box_->SetUncheckedImage(QStringLiteral("COFF"));
+        QSignalSpy clicks(box_, &ImageToggle::clicked);
         QTest::mouseClick(box_, Qt::LeftButton);
         QVERIFY(box_->Checked());
         QCOMPARE(box_->Picture(), Off());
@@ -107,5 +107,5 @@ class ImgChkTest : public QObject {
     }
 };
 
-QTEST_MAIN(ImgChkTest)
-#include "img_chk_test.moc"
+QTEST_MAIN(ImageToggleTest)
+#include "image_toggle_test.moc"

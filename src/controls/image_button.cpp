@@ -1,0 +1,51 @@
+#include "controls/image_button.h"
+
+#include <QCursor>
+#include <utility>
+
+namespace velmora::controls {
+
+ImageButton::ImageButton(QWidget* parent, BitmapLoader loader)
+    : ImageControl(parent, std::move(loader)) {
+    resize(75, 25);
+    SetAutoSize(true);
+}
+
+void ImageButton::SetNormalImage(const QString& name) {
+    if (Load(normal_, name) && isEnabled()) {
+        ShowBitmap(normal_);
+    }
+}
+
+void ImageButton::SetHoverImage(const QString& name) {
+    Load(hover_, name);
+}
+
+void ImageButton::SetPressedImage(const QString& name) {
+    Load(pressed_, name);
+}
+
+void ImageButton::Click() {
+    ShowBitmap(pressed_);
+    emit clicked();
+}
+
+void ImageButton::enterEvent(QEnterEvent* event) {
+    ImageControl::enterEvent(event);
+    if (!isEnabled()) {
+        return;
+    }
+    ShowBitmap(hover_);
+    emit pointerEntered(mapFromGlobal(QCursor::pos()));
+}
+
+void ImageButton::leaveEvent(QEvent* event) {
+    ImageControl::leaveEvent(event);
+    if (!isEnabled()) {
+        return;
+    }
+    ShowBitmap(normal_);
+    emit pointerLeft(mapFromGlobal(QCursor::pos()));
+}
+
+}  // namespace velmora::controls
