@@ -47,22 +47,32 @@ long ResidentKiB() {
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Resident memory after 1,000 questions, against that after the first.
-void BM_ThousandQuestionsMemory(benchmark::State& state) {
+// Resident memory over a run of questions. The first 1,000 warm the program
+// up (the font engine's glyph cache fills with the characters of the sample
+// names and dates, font files and code pages are mapped in on first use);
+// growth is measured after that, from question 1,000 to 5,000, and must be
+// nil once warm.
+void BM_QuestionsMemory(benchmark::State& state) {
     velmora::bench::NullGameWindow window;
     velmora::game::ClockSeededRandom random;
     for (auto _ : state) {
         GameScreen screen(window, random, kSampleData);
         StartGame(screen);
+        const auto answerQuestions = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                screen.AnswerOrNext();
+                screen.AnswerOrNext();
+            }
+        };
         const long first = ResidentKiB();
-        for (int i = 1; i < 1000; ++i) {
-            screen.AnswerOrNext();
-            screen.AnswerOrNext();
-        }
-        state.counters["growth_KiB"] = static_cast<double>(ResidentKiB() - first);
+        answerQuestions(999);
+        const long warm = ResidentKiB();
+        answerQuestions(4000);
+        state.counters["warmup_KiB"] = static_cast<double>(warm - first);
+        state.counters["growth_KiB"] = static_cast<double>(ResidentKiB() - warm);
     }
 }
-BENCHMARK(BM_ThousandQuestionsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuestionsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Filling the editor's rows from a master list of 4,000 stocks.
 void BM_EditorFill4000(benchmark::State& state) {

@@ -211,11 +211,12 @@ void EditorForm::ShowMenu() {
 }
 
 void EditorForm::OpenChartView(int row) {
-    if (chartView_ == nullptr) {
+    ChartViewPort* view = chartView_();
+    if (view == nullptr) {
         return;
     }
-    chartView_->PrepareChartView(row);
-    chartView_->Screen().show();
+    view->PrepareChartView(row);
+    view->Screen().show();
     hide();
 }
 

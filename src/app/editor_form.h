@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/busy_cursor.h"
@@ -38,7 +39,9 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     ~EditorForm() override;
 
     // The game screen's chart view, opened by Chart.
-    void SetChartView(ChartViewPort* chartView) { chartView_ = chartView; }
+    void SetChartView(std::function<ChartViewPort*()> provider) {
+        chartView_ = std::move(provider);
+    }
 
     // The handlers, bound to the controls of the same names.
     void StartDelayElapsed();
@@ -73,7 +76,7 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
 
     RoundedScreen& menu_;
     HelpViewer& help_;
-    ChartViewPort* chartView_ = nullptr;
+    std::function<ChartViewPort*()> chartView_ = [] { return nullptr; };
     master::EditorScreen rules_;
     std::optional<BusyCursor> busy_;
 

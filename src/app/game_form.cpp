@@ -189,8 +189,8 @@ void GameForm::ShowMenu() {
 }
 
 void GameForm::ShowEditor() {
-    if (editor_ != nullptr) {
-        editor_->show();
+    if (RoundedScreen* editor = editScreen_()) {
+        editor->show();
     }
 }
 

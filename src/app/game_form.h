@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/busy_cursor.h"
@@ -46,7 +47,9 @@ class GameForm final : public RoundedScreen,
     ~GameForm() override;
 
     // The stock list editor, which a chart view returns to.
-    void SetEditScreen(RoundedScreen* editor) { editor_ = editor; }
+    void SetEditScreen(std::function<RoundedScreen*()> provider) {
+        editScreen_ = std::move(provider);
+    }
 
     RoundedScreen& Screen() override { return *this; }
     void OpenForGame() override;
@@ -84,7 +87,7 @@ class GameForm final : public RoundedScreen,
     std::optional<std::filesystem::path> AskCsvFileName(const std::string& proposedName) override;
 
     RoundedScreen& menu_;
-    RoundedScreen* editor_ = nullptr;
+    std::function<RoundedScreen*()> editScreen_ = [] { return nullptr; };
     HelpViewer& help_;
     game::ClockSeededRandom random_;
     game::GameScreen game_;

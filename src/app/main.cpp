@@ -1,10 +1,14 @@
-// Program start: the application, its three screens in the order menu, game
-// screen, stock list editor, and the event loop. The menu is shown first.
+// Program start: the application, the menu and the event loop. The menu is
+// shown first; the other screens and the clean-up of the data folder follow
+// once it has been painted.
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QStringList>
+#include <cstdio>
 #include <filesystem>
 
+#include "app/first_paint.h"
 #include "app/help_viewer.h"
 #include "app/program_screens.h"
 #include "app/velmora_application.h"
@@ -29,7 +33,6 @@ int main(int argc, char** argv) {
 
     app::VelmoraApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    SetProgramIcon();
     // Hidden screens live on; only closing the menu ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -44,10 +47,6 @@ int main(int argc, char** argv) {
                 .arg(QString::fromStdString(dataDir.string())));
         return 1;
     }
-    // With the lock held no other copy is saving, so any temporary file left
-    // here is from a save that was interrupted.
-    platform::RemoveStaleTemporaries(dataDir);
-
     app::HelpViewer help;
     app::ProgramScreens screens(help, QApplication::applicationFilePath(), dataDir);
     app::MenuForm& menu = screens.Menu();
@@ -55,6 +54,25 @@ int main(int argc, char** argv) {
     // close event, and the game screen and the editor act on that.
     QObject::connect(&menu, &app::MenuForm::Closed, &application,
                      [] { QCoreApplication::exit(0); });
+    // For timing the start (bench/start_bench.cpp): say when the menu was
+    // painted and end there.
+    const bool quitAfterFirstPaint =
+        QApplication::arguments().contains(QStringLiteral("--quit-after-first-paint"));
+    const app::AfterFirstPaint afterFirstPaint(menu, [&] {
+        if (quitAfterFirstPaint) {
+            std::fputs("painted\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return;
+        }
+        // With the lock held no other copy is saving, so any temporary file
+        // left here is from a save that was interrupted.
+        platform::RemoveStaleTemporaries(dataDir);
+        // Decoding the icons would delay the menu; its window is a tool window
+        // without a taskbar button, so nothing shows them before now.
+        SetProgramIcon();
+        screens.CreateRemaining();
+    });
     menu.show();
     return QApplication::exec();
 }

@@ -67,21 +67,23 @@ void MenuForm::LoadImages(const QString& executable) {
 }
 
 void MenuForm::StartClassicGame() {
-    if (game_ == nullptr) {
+    GameScreenPort* game = gameScreen_();
+    if (game == nullptr) {
         return;
     }
-    game_->Screen().SetNeedsShaping(true);
-    game_->OpenForGame();
-    game_->Screen().show();
+    game->Screen().SetNeedsShaping(true);
+    game->OpenForGame();
+    game->Screen().show();
     hide();
 }
 
 void MenuForm::OpenEditor() {
-    if (editor_ == nullptr) {
+    RoundedScreen* editor = editScreen_();
+    if (editor == nullptr) {
         return;
     }
-    editor_->SetNeedsShaping(true);
-    editor_->show();
+    editor->SetNeedsShaping(true);
+    editor->show();
     hide();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/rounded_screen.h"
 
 class QCloseEvent;
@@ -27,8 +29,19 @@ class MenuForm : public RoundedScreen {
     MenuForm(HelpViewer& help, const QString& executable);
 
     // The screens the menu opens.
-    void SetGameScreen(GameScreenPort* game) { game_ = game; }
-    void SetEditScreen(RoundedScreen* editor) { editor_ = editor; }
+    // The screens the menu opens, each made by its provider when first needed.
+    void SetGameScreen(std::function<GameScreenPort*()> provider) {
+        gameScreen_ = std::move(provider);
+    }
+    void SetEditScreen(std::function<RoundedScreen*()> provider) {
+        editScreen_ = std::move(provider);
+    }
+    void SetGameScreen(GameScreenPort* game) {
+        SetGameScreen([game] { return game; });
+    }
+    void SetEditScreen(RoundedScreen* editor) {
+        SetEditScreen([editor] { return editor; });
+    }
 
   signals:
     // The menu was closed: the program ends.
@@ -45,8 +58,8 @@ class MenuForm : public RoundedScreen {
     void ShowHelp();
 
     HelpViewer& help_;
-    GameScreenPort* game_ = nullptr;
-    RoundedScreen* editor_ = nullptr;
+    std::function<GameScreenPort*()> gameScreen_ = [] { return nullptr; };
+    std::function<RoundedScreen*()> editScreen_ = [] { return nullptr; };
 
     // Controls, in creation order; owned by the menu as their parent.
     controls::ClickLabel* startLabel_ = nullptr;

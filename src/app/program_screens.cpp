@@ -1,14 +1,37 @@
 #include "app/program_screens.h"
 
+#include <utility>
+
 namespace velmora::app {
 
 ProgramScreens::ProgramScreens(HelpViewer& help, const QString& executable,
-                               const std::filesystem::path& dataDir)
-    : menu_(help, executable), game_(menu_, help, dataDir), editor_(menu_, help, dataDir) {
-    menu_.SetGameScreen(&game_);
-    menu_.SetEditScreen(&editor_);
-    editor_.SetChartView(&game_);
-    game_.SetEditScreen(&editor_);
+                               std::filesystem::path dataDir)
+    : help_(help), dataDir_(std::move(dataDir)), menu_(help, executable) {
+    menu_.SetGameScreen([this]() -> GameScreenPort* { return &Game(); });
+    menu_.SetEditScreen([this]() -> RoundedScreen* { return &Editor(); });
+}
+
+ProgramScreens::~ProgramScreens() = default;
+
+GameForm& ProgramScreens::Game() {
+    if (!game_) {
+        game_ = std::make_unique<GameForm>(menu_, help_, dataDir_);
+        game_->SetEditScreen([this]() -> RoundedScreen* { return &Editor(); });
+    }
+    return *game_;
+}
+
+EditorForm& ProgramScreens::Editor() {
+    if (!editor_) {
+        editor_ = std::make_unique<EditorForm>(menu_, help_, dataDir_);
+        editor_->SetChartView([this]() -> ChartViewPort* { return &Game(); });
+    }
+    return *editor_;
+}
+
+void ProgramScreens::CreateRemaining() {
+    Game();
+    Editor();
 }
 
 }  // namespace velmora::app

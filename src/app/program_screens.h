@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <memory>
 
 #include "app/editor_form.h"
 #include "app/game_form.h"
@@ -11,23 +12,30 @@ namespace velmora::app {
 
 class HelpViewer;
 
-// The program's three screens, created hidden in the order menu, game screen,
-// stock list editor, and told about each other: the menu opens the game and
-// the editor, the editor opens the game's chart view, and the view returns to
-// the editor. All of them work on the master list in dataDir.
+// The program's screens. The menu is made at once; the game screen and the
+// stock list editor when first needed or when CreateRemaining runs, so the
+// menu appears without waiting for them. The menu opens the game and the
+// editor, the editor opens the game's chart view, and the view returns to the
+// editor. All of them work on the master list in dataDir.
 class ProgramScreens {
   public:
-    ProgramScreens(HelpViewer& help, const QString& executable,
-                   const std::filesystem::path& dataDir);
+    ProgramScreens(HelpViewer& help, const QString& executable, std::filesystem::path dataDir);
+    ~ProgramScreens();
 
     MenuForm& Menu() { return menu_; }
-    GameForm& Game() { return game_; }
-    EditorForm& Editor() { return editor_; }
+    GameForm& Game();
+    EditorForm& Editor();
+
+    // Makes the screens not made yet; the program calls it once the menu shows.
+    void CreateRemaining();
 
   private:
+    HelpViewer& help_;
+    std::filesystem::path dataDir_;
     MenuForm menu_;
-    GameForm game_;
-    EditorForm editor_;
+    // Declared after the menu, which they return to, so they go first.
+    std::unique_ptr<GameForm> game_;
+    std::unique_ptr<EditorForm> editor_;
 };
 
 }  // namespace velmora::app

@@ -22,6 +22,12 @@ void ImageButton::SetHoverImage(const QString& name) {
 }
 
 void ImageButton::SetPressedImage(const QString& name) {
+    // Screens mostly press with the hover bitmap: share it rather than decode
+    // it twice.
+    if (!name.isEmpty() && name == hover_.name()) {
+        pressed_ = hover_;
+        return;
+    }
     Load(pressed_, name);
 }
 

@@ -372,7 +372,7 @@ class EditorFormTest : public QObject {
 
     void chartOpensTheViewOfTheFirstSelectedRowAndComesBackAsLeft() {
         FakeChartView game;
-        editor_->SetChartView(&game);
+        editor_->SetChartView([&game]() -> ChartViewPort* { return &game; });
         Open();
         Click("btnChart");
         QVERIFY(game.rows.isEmpty());

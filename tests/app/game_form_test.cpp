@@ -216,7 +216,7 @@ class GameFormTest : public QObject {
 
     void aChartViewHidesTheGameControlsAndAGameShowsThemAgain() {
         EditorStandIn editor;
-        form_->SetEditScreen(&editor);
+        form_->SetEditScreen([&editor]() -> RoundedScreen* { return &editor; });
         form_->PrepareChartView(1);
         form_->show();
         QVERIFY(QTest::qWaitFor([&] { return form_->Game().shownWeeks() == 140; }, 5000));
