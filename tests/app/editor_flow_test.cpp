@@ -136,6 +136,28 @@ class EditorFlowTest : public QObject {
         QVERIFY(!editor.isVisible());
         QCOMPARE(MasterFile(), WithMarks(original, {2, 5}, 'O'));
     }
+
+    // The program shows the menu before it makes the other screens: Start and
+    // Edit pressed first make them on demand, and they find each other.
+    void startAndEditMakeTheirScreensOnDemand() {
+        auto& menu = screens_->Menu();
+        Click(menu, "btnStart");
+        QVERIFY(!menu.isVisible());
+        auto& game = screens_->Game();
+        QVERIFY(game.isVisible());
+        QTRY_COMPARE(game.Game().phase(), velmora::game::Phase::Question);
+        Click(game, "btnExit");
+        QVERIFY(menu.isVisible());
+
+        Click(menu, "btnEdit");
+        auto& editor = screens_->Editor();
+        QVERIFY(editor.isVisible());
+        QTRY_COMPARE(List()->model()->rowCount(), 23);
+        ClickRow(0);
+        Click(editor, "btnChart");
+        QVERIFY(game.isVisible());
+        QCOMPARE(game.Game().phase(), velmora::game::Phase::ChartView);
+    }
 };
 
 QTEST_MAIN(EditorFlowTest)
