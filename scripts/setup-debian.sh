@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
     libgtest-dev libgmock-dev libbenchmark-dev
-    libfreetype-dev libfontconfig-dev libpng-dev
+    libfreetype-dev libfontconfig-dev libpng-dev nlohmann-json3-dev
     qt6-base-dev libgl-dev
     fonts-ipafont-gothic fonts-dejavu-core
     clang libclang-rt-14-dev

@@ -1,0 +1,279 @@
+#include "trainer/trainer_chart.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "chart/chart_geometry.h"
+#include "chart/chart_input.h"
+#include "chart/chart_text.h"
+#include "chart/ichimoku_overlay.h"
+#include "chart/lower_panels.h"
+#include "chart/price_panel.h"
+#include "platform/canvas.h"
+
+namespace velmora::trainer {
+namespace {
+
+using platform::Canvas;
+
+// Prices become log units on a linear scale, so equal moves in percent look
+// equal and the board's bands, equal in log price, line up with the grid.
+constexpr std::int64_t kPlotOrigin = std::int64_t{1} << 29;
+constexpr double kPlotUnitsPerLog = 1e6;
+
+struct LogPlot {
+    double base;  // the last shown close: plot value kPlotOrigin
+
+    std::int32_t Value(double price) const {
+        return static_cast<std::int32_t>(kPlotOrigin +
+                                         std::llround(kPlotUnitsPerLog * std::log(price / base)));
+    }
+    // The price-like fields of weeks on the log scale; 0 stays "no value".
+    market::Weeks Transform(const market::Weeks& weeks) const {
+        market::Weeks plot = weeks;
+        static constexpr std::array kPriceFields = {
+            &market::Week::Open,           &market::Week::Close,
+            &market::Week::High,           &market::Week::Low,
+            &market::Week::ShortAverage,   &market::Week::LongAverage,
+            &market::Week::ConversionLine, &market::Week::BaseLine,
+            &market::Week::LeadingSpan2,   &market::Week::LeadingSpan1,
+            &market::Week::LaggingSpan,
+        };
+        for (int week = 1; week <= market::kWeekCount; ++week) {
+            for (const auto field : kPriceFields) {
+                std::int32_t& v = plot[week].*field;
+                v = v > 0 ? Value(v) : 0;
+            }
+        }
+        return plot;
+    }
+};
+
+// A scale that holds the weeks drawn and the whole board, with a little room.
+chart::PriceScale FitScale(const market::Weeks& plot, int lastWeek, const LogPlot& log,
+                           const FairBoard& board) {
+    std::int64_t high = log.Value(board.high());
+    std::int64_t low = log.Value(board.low());
+    for (int week = kFirstShownWeek; week <= lastWeek; ++week) {
+        const market::Week& w = plot[week];
+        if (w.Open > 0) {
+            high = std::max<std::int64_t>(high, w.High);
+            low = std::min<std::int64_t>(low, w.Low);
+        }
+    }
+    // Six widths fill the panel; 5 % more keeps labels off its edges.
+    const std::int64_t width = std::max<std::int64_t>(1, (high - low) * 105 / 600 + 1);
+    return {static_cast<std::int32_t>(low + (high - low) / 2), static_cast<std::int32_t>(width)};
+}
+
+// Grid steps in percent, each tried until the grid has few enough lines.
+constexpr std::array kGridSteps = {1.0,  2.0,   5.0,   10.0,  20.0,  25.0,
+                                   50.0, 100.0, 200.0, 500.0, 1000.0};
+
+void DrawPriceFrame(Canvas& canvas, const chart::PriceScale& scale, const LogPlot& log,
+                    TrainerView view) {
+    canvas.brush.color = platform::clWhite;
+    canvas.pen.color = platform::clBlue;
+    canvas.MoveTo(70, 20);
+    canvas.LineTo(70, 200);
+    canvas.LineTo(436, 200);
+    canvas.pen.color = platform::clGreen;
+    canvas.MoveTo(376, 20);
+    canvas.LineTo(376, 200);
+
+    // The change a pixel row stands for, from the top and bottom of the panel.
+    const auto percentAt = [&](int y) {
+        const double units = scale.BasePrice + (110.0 - y) * scale.BandWidth / 30.0 - kPlotOrigin;
+        return (std::exp(units / kPlotUnitsPerLog) - 1) * 100;
+    };
+    const double top = percentAt(20);
+    const double bottom = percentAt(200);
+    double step = kGridSteps.back();
+    for (const double s : kGridSteps) {
+        if ((top - bottom) / s <= 7) {
+            step = s;
+            break;
+        }
+    }
+    for (double p = std::ceil(bottom / step) * step; p <= top; p += step) {
+        if (p <= -100) {
+            continue;
+        }
+        const int y = scale.Y(log.Value(log.base * (1 + p / 100)));
+        if (y < 20 || y > 200) {
+            continue;
+        }
+        canvas.font.color = platform::clBlack;
+        const std::string label = view == TrainerView::Question
+                                      ? PercentChange(1 + p / 100, 1)
+                                      : chart::FormatInt(std::llround(log.base * (1 + p / 100)), 8);
+        canvas.TextOut(4, y - 5, label);
+        canvas.pen.color = platform::clAqua;
+        canvas.MoveTo(65, y);
+        canvas.LineTo(436, y);
+    }
+}
+
+// The board's band edges across the hidden weeks, so the bands can be read
+// against the chart.
+void DrawBandEdges(Canvas& canvas, const chart::PriceScale& scale, const LogPlot& log,
+                   const FairBoard& board) {
+    canvas.pen = {platform::clSilver, platform::PenStyle::Dot};
+    for (int row = 0; row < FairBoard::kRowsInColumn[0]; ++row) {
+        const int y = scale.Y(log.Value(board.Cell(row).high));
+        canvas.MoveTo(377, y);
+        canvas.LineTo(436, y);
+    }
+    const int y = scale.Y(log.Value(board.low()));
+    canvas.MoveTo(377, y);
+    canvas.LineTo(436, y);
+    canvas.pen = {platform::clBlack, platform::PenStyle::Solid};
+}
+
+void DrawLabels(Canvas& canvas, const chart::ChartInput& plotIn, const market::Weeks& weeks,
+                int lastWeek, double base, TrainerView view) {
+    const chart::LabelWeeks labels = chart::FindLabelWeeks(weeks, lastWeek);
+    const auto text = [&](std::int32_t price) {
+        return view == TrainerView::Question ? PercentChange(price, base) : chart::FormatInt(price);
+    };
+    canvas.font.color = platform::clRed;
+    if (labels.high != 0) {
+        canvas.TextOut(chart::SlotLeft(labels.high),
+                       plotIn.scale.Y(plotIn.weeks[labels.high].High) - 15,
+                       text(weeks[labels.high].High));
+    }
+    if (labels.low != 0) {
+        canvas.TextOut(chart::SlotLeft(labels.low),
+                       plotIn.scale.Y(plotIn.weeks[labels.low].Low) + 7,
+                       text(weeks[labels.low].Low));
+    }
+    if (labels.last != 0) {
+        canvas.TextOut(chart::SlotLeft(labels.last) + 12,
+                       plotIn.scale.Y(plotIn.weeks[labels.last].Close) - 5,
+                       text(weeks[labels.last].Close));
+    }
+}
+
+void DrawTitle(Canvas& canvas, const TrainerQuestion& q, TrainerView view,
+               const TrainerCaption& caption) {
+    canvas.font.size = 9;
+    canvas.font.color = platform::clBlack;
+    std::string text =
+        "Q" + std::to_string(caption.questionNumber) + "/" + std::to_string(caption.questionCount);
+    if (view == TrainerView::Answer) {
+        text += ' ';
+        text += chart::kTitleOpen;
+        text += q.full[kFirstShownWeek].Date + " - " + q.full[market::kWeekCount].Date + ") ";
+        text += caption.stock;
+    }
+    canvas.TextOut(4, 4, text);
+    canvas.font.size = 7;
+}
+
+// The board in the classic board's place: odds under each stake, winners in
+// yellow once answered.
+void DrawBoard(platform::Bitmap& bitmap, const FairBoard& board, const Stakes& stakes,
+               const std::array<bool, FairBoard::kCellCount>* won) {
+    const int right = bitmap.width();
+    const int left = right - 60;
+    Canvas canvas(bitmap);
+    canvas.brush.color = platform::clWhite;
+    canvas.FillRect(left, 0, right, 200);
+    chart::SetChartFont(canvas, 7, platform::clBlue);
+    canvas.pen = {platform::clBlue, platform::PenStyle::Solid};
+    canvas.TextOut(left, 10, "x8");
+    canvas.TextOut(left + 20, 10, "x4");
+    canvas.TextOut(left + 40, 10, "x2");
+    canvas.Rectangle(left, 20, right + 1, 201);
+    constexpr std::array<int, 3> kRowHeight{30, 60, 90};
+    for (int i = 0; i < FairBoard::kCellCount; ++i) {
+        const BoardCell& cell = board.Cell(i);
+        const int column = static_cast<int>(cell.column);
+        const int x = left + 20 * column;
+        const int y = 20 + kRowHeight[static_cast<std::size_t>(column)] * cell.row;
+        const int bottom = y + kRowHeight[static_cast<std::size_t>(column)];
+        canvas.pen.color = platform::clBlue;
+        canvas.brush.color = won != nullptr && (*won)[static_cast<std::size_t>(i)]
+                                 ? platform::clYellow
+                                 : platform::clWhite;
+        canvas.Rectangle(x, y, x + 21, bottom + 1);
+        canvas.font.color = platform::clBlue;
+        const int stake = stakes[static_cast<std::size_t>(i)];
+        if (stake > 0) {
+            canvas.TextOut(x + 3, y + 3, chart::FormatInt(stake));
+        }
+        canvas.font.color = platform::clGray;
+        canvas.TextOut(x + 1, bottom - 11, OddsText(cell.odds));
+    }
+    canvas.brush.color = platform::clWhite;
+}
+
+}  // namespace
+
+std::string PercentChange(double price, double base) {
+    char text[32];
+    const double percent = (price / base - 1) * 100;
+    std::snprintf(text, sizeof text, "%+.1f%%", std::abs(percent) < 0.05 ? 0.0 : percent);
+    return std::string(text[1] == '0' && text[2] == '.' ? text + 1 : text);
+}
+
+std::string OddsText(double odds) {
+    const auto tenths = static_cast<std::int64_t>(std::floor(odds * 10));
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::optional<int> TrainerCellAt(int x, int y, int bitmapWidth) {
+    const int left = bitmapWidth - 60;
+    if (x < left || x >= bitmapWidth || y < 20 || y >= 200) {
+        return std::nullopt;
+    }
+    constexpr std::array<int, 3> kRowHeight{30, 60, 90};
+    const int column = (x - left) / 20;
+    const int row = (y - 20) / kRowHeight[static_cast<std::size_t>(column)];
+    return FairBoard::CellIndex(static_cast<BoardColumn>(column), row);
+}
+
+void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& question,
+                      TrainerView view, const chart::IndicatorToggles& toggles,
+                      const Stakes& stakes, const TrainerCaption& caption) {
+    const bool answered = view == TrainerView::Answer;
+    const market::Weeks& weeks = answered ? question.full : question.shown;
+    const int lastWeek = answered ? market::kWeekCount : kLastShownWeek;
+
+    chartBitmap.SetSize(chart::kChartWidth, chart::kChartHeight);
+    Canvas canvas(chartBitmap);
+    canvas.brush.color = platform::clWhite;
+    canvas.FillRect(0, 0, chart::kChartWidth, chart::kChartHeight);
+    chart::SetChartFont(canvas, 7, platform::clBlack);
+
+    const LogPlot log{question.shownClose};
+    const market::Weeks plot = log.Transform(weeks);
+    const chart::PriceScale scale = FitScale(plot, lastWeek, log, question.board);
+    const chart::ChartInput plotIn{plot, lastWeek, toggles, scale};
+    const chart::ChartInput in{weeks, lastWeek, toggles, scale};
+
+    if (toggles.ichimoku) {
+        chart::DrawIchimokuOverlay(canvas, plotIn);
+    }
+    DrawPriceFrame(canvas, scale, log, view);
+    DrawBandEdges(canvas, scale, log, question.board);
+    chart::DrawLowerPanelFrames(canvas);
+    chart::DrawMovingAverages(canvas, plotIn);
+    if (toggles.candles) {
+        chart::DrawCandles(canvas, plotIn);
+        DrawLabels(canvas, plotIn, weeks, lastWeek, question.shownClose, view);
+    }
+    chart::DrawVolumeBars(canvas, in);
+    chart::DrawDeviationLines(canvas, in);
+    chart::DrawOscillatorLines(canvas, in);
+    canvas.brush.color = platform::clWhite;
+    canvas.FillRect(0, 0, chart::kChartWidth - 60, 19);
+    DrawTitle(canvas, question, view, caption);
+
+    const auto won = question.board.WinningCells(question.answerClose);
+    DrawBoard(chartBitmap, question.board, stakes, answered ? &won : nullptr);
+}
+
+}  // namespace velmora::trainer
