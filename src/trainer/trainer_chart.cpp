@@ -68,6 +68,14 @@ chart::PriceScale FitScale(const market::Weeks& plot, int lastWeek, const LogPlo
     return {static_cast<std::int32_t>(low + (high - low) / 2), static_cast<std::int32_t>(width)};
 }
 
+// "+20%", "0%", "-5%": grid steps are whole percents.
+std::string GridPercent(double percent) {
+    char text[32];
+    std::snprintf(text, sizeof text, std::abs(percent) < 0.5 ? "%.0f%%" : "%+.0f%%",
+                  std::abs(percent) < 0.5 ? 0.0 : percent);
+    return text;
+}
+
 // Grid steps in percent, each tried until the grid has few enough lines.
 constexpr std::array kGridSteps = {1.0,  2.0,   5.0,   10.0,  20.0,  25.0,
                                    50.0, 100.0, 200.0, 500.0, 1000.0};
@@ -107,7 +115,7 @@ void DrawPriceFrame(Canvas& canvas, const chart::PriceScale& scale, const LogPlo
         }
         canvas.font.color = platform::clBlack;
         const std::string label = view == TrainerView::Question
-                                      ? PercentChange(1 + p / 100, 1)
+                                      ? GridPercent(p)
                                       : chart::FormatInt(std::llround(log.base * (1 + p / 100)), 8);
         canvas.TextOut(4, y - 5, label);
         canvas.pen.color = platform::clAqua;
@@ -172,40 +180,52 @@ void DrawTitle(Canvas& canvas, const TrainerQuestion& q, TrainerView view,
     canvas.font.size = 7;
 }
 
-// The board in the classic board's place: odds under each stake, winners in
-// yellow once answered.
+// The trainer board sits where the classic one does, a little wider so that
+// each cell holds its odds: three columns of kBoardColumnWidth pixels ending at
+// the bitmap's right edge, rows as in the classic board.
+constexpr int kBoardColumnWidth = 23;
+constexpr std::array<int, 3> kRowHeight{30, 60, 90};
+
+int BoardLeft(int bitmapWidth) {
+    return bitmapWidth - 3 * kBoardColumnWidth;
+}
+
+// Odds at the foot of each cell, the stake at its head, winners in yellow
+// once answered.
 void DrawBoard(platform::Bitmap& bitmap, const FairBoard& board, const Stakes& stakes,
                const std::array<bool, FairBoard::kCellCount>* won) {
-    const int right = bitmap.width();
-    const int left = right - 60;
+    const int left = BoardLeft(bitmap.width());
     Canvas canvas(bitmap);
     canvas.brush.color = platform::clWhite;
-    canvas.FillRect(left, 0, right, 200);
+    canvas.FillRect(left, 0, bitmap.width(), 201);
     chart::SetChartFont(canvas, 7, platform::clBlue);
+    for (int column = 0; column < 3; ++column) {
+        canvas.TextOut(left + kBoardColumnWidth * column + 4, 8,
+                       ColumnName(static_cast<BoardColumn>(column)));
+    }
     canvas.pen = {platform::clBlue, platform::PenStyle::Solid};
-    canvas.TextOut(left, 10, "x8");
-    canvas.TextOut(left + 20, 10, "x4");
-    canvas.TextOut(left + 40, 10, "x2");
-    canvas.Rectangle(left, 20, right + 1, 201);
-    constexpr std::array<int, 3> kRowHeight{30, 60, 90};
     for (int i = 0; i < FairBoard::kCellCount; ++i) {
         const BoardCell& cell = board.Cell(i);
-        const int column = static_cast<int>(cell.column);
-        const int x = left + 20 * column;
-        const int y = 20 + kRowHeight[static_cast<std::size_t>(column)] * cell.row;
-        const int bottom = y + kRowHeight[static_cast<std::size_t>(column)];
-        canvas.pen.color = platform::clBlue;
-        canvas.brush.color = won != nullptr && (*won)[static_cast<std::size_t>(i)]
-                                 ? platform::clYellow
-                                 : platform::clWhite;
-        canvas.Rectangle(x, y, x + 21, bottom + 1);
-        canvas.font.color = platform::clBlue;
+        const auto column = static_cast<std::size_t>(cell.column);
+        const int x = left + kBoardColumnWidth * static_cast<int>(column);
+        const int y = 20 + kRowHeight[column] * cell.row;
+        const int bottom = y + kRowHeight[column];
+        const bool winner = won != nullptr && (*won)[static_cast<std::size_t>(i)];
+        canvas.brush.color = winner ? platform::clYellow : platform::clWhite;
+        // Neighbours share their edges; the last column's right edge is the
+        // bitmap's.
+        canvas.Rectangle(x, y, x + kBoardColumnWidth + 1, bottom + 1);
         const int stake = stakes[static_cast<std::size_t>(i)];
         if (stake > 0) {
+            canvas.font.color = platform::clBlue;
             canvas.TextOut(x + 3, y + 3, chart::FormatInt(stake));
         }
+        // Right-aligned, a point smaller when a wide figure would not fit.
+        const std::string odds = OddsText(cell.odds);
         canvas.font.color = platform::clGray;
-        canvas.TextOut(x + 1, bottom - 11, OddsText(cell.odds));
+        canvas.font.size = canvas.TextWidth(odds) > kBoardColumnWidth - 3 ? 6 : 7;
+        canvas.TextOut(x + kBoardColumnWidth - 1 - canvas.TextWidth(odds), bottom - 11, odds);
+        canvas.font.size = 7;
     }
     canvas.brush.color = platform::clWhite;
 }
@@ -225,12 +245,11 @@ std::string OddsText(double odds) {
 }
 
 std::optional<int> TrainerCellAt(int x, int y, int bitmapWidth) {
-    const int left = bitmapWidth - 60;
+    const int left = BoardLeft(bitmapWidth);
     if (x < left || x >= bitmapWidth || y < 20 || y >= 200) {
         return std::nullopt;
     }
-    constexpr std::array<int, 3> kRowHeight{30, 60, 90};
-    const int column = (x - left) / 20;
+    const int column = std::min(2, (x - left) / kBoardColumnWidth);
     const int row = (y - 20) / kRowHeight[static_cast<std::size_t>(column)];
     return FairBoard::CellIndex(static_cast<BoardColumn>(column), row);
 }
@@ -268,8 +287,8 @@ void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& ques
     chart::DrawVolumeBars(canvas, in);
     chart::DrawDeviationLines(canvas, in);
     chart::DrawOscillatorLines(canvas, in);
+    // Nothing drawn before may cover the title.
     canvas.brush.color = platform::clWhite;
-    canvas.FillRect(0, 0, chart::kChartWidth - 60, 19);
     DrawTitle(canvas, question, view, caption);
 
     const auto won = question.board.WinningCells(question.answerClose);
