@@ -6,6 +6,7 @@
 #include "app/editor_form.h"
 #include "app/game_form.h"
 #include "app/menu_form.h"
+#include "app/trainer_form.h"
 
 namespace velmora::app {
 
@@ -23,11 +24,13 @@ class ProgramScreens {
     MenuForm& Menu() { return menu_; }
     GameForm& Game() { return game_; }
     EditorForm& Editor() { return editor_; }
+    TrainerForm& Trainer() { return trainer_; }
 
   private:
     MenuForm menu_;
     GameForm game_;
     EditorForm editor_;
+    TrainerForm trainer_;
 };
 
 }  // namespace velmora::app

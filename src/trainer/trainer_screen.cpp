@@ -16,7 +16,7 @@ namespace {
 
 std::string ReturnText(CoinTenths paid, std::int64_t staked) {
     if (staked == 0) {
-        return "nothing staked yet";
+        return "-";
     }
     char text[64];
     std::snprintf(text, sizeof text, "%.2f per coin staked",
@@ -150,6 +150,11 @@ void TrainerScreen::StartDailyRound(std::string_view isoDate) {
     BeginRound(DailySeed(isoDate));
 }
 
+void TrainerScreen::StartTodaysRound() {
+    // UTC, so that players in different time zones share the day's round.
+    StartDailyRound(clock_.UtcNow().substr(0, 10));
+}
+
 void TrainerScreen::BeginRound(std::uint64_t seed) {
     round_ = RoundWindows(seed, static_cast<int>(pool_.Windows().size()));
     if (round_.empty()) {
@@ -221,8 +226,8 @@ void TrainerScreen::PublishStatus() {
                 std::to_string(staked) + ", paid " + FormatCoins(lastPayout_) + ", result " +
                 (result > 0 ? "+" : "") + FormatCoins(result) + "\n";
     }
-    text += "This round: " + ReturnText(roundPaid_, roundStaked_) +
-            "    all trainer answers: " + ReturnText(allPaid_, allStaked_) + " (chance gives 1.00)";
+    text += "This round " + ReturnText(roundPaid_, roundStaked_) + ", all answers " +
+            ReturnText(allPaid_, allStaked_) + "; chance gives 1.00";
     if (phase_ == TrainerPhase::RoundOver) {
         text += "\nRound over. New round starts another.";
     }

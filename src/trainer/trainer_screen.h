@@ -52,6 +52,8 @@ class TrainerScreen {
     bool StartCodeRound(std::string_view code);
     // The round every player with the same data gets on isoDate ("2026-12-16").
     void StartDailyRound(std::string_view isoDate);
+    // The daily round of the current UTC date.
+    void StartTodaysRound();
 
     // Event handlers.
     void AnswerOrNext();
