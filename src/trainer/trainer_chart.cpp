@@ -244,6 +244,44 @@ std::string OddsText(double odds) {
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
+bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int X, const TrainerQuestion& question,
+                        TrainerView view) {
+    const bool answered = view == TrainerView::Answer;
+    const int lastWeek = answered ? market::kWeekCount : kLastShownWeek;
+    if (X < 71) {
+        return false;
+    }
+    const int week = (X - 71) / 6 + chart::kFirstChartWeek;
+    if (week > lastWeek) {
+        return false;
+    }
+    const market::Week& w = (answered ? question.full : question.shown)[week];
+    if (w.Close <= 0) {
+        return false;
+    }
+    Canvas canvas(chartBitmap);
+    canvas.brush.color = platform::clWhite;
+    canvas.FillRect(0, 251, chartBitmap.width(), 295);
+    canvas.pen.color = platform::clGray;
+    canvas.MoveTo(chart::VertexX(week), 261);
+    canvas.LineTo(chart::VertexX(week), 271);
+    chart::SetChartFont(canvas, 9, platform::clBlue);
+    canvas.brush.color = platform::clWhite;
+    const auto price = [&](std::int32_t value) {
+        return answered ? chart::FormatInt(value) : PercentChange(value, question.shownClose);
+    };
+    std::string first = answered ? w.Date : "week " + std::to_string(week - kLastShownWeek);
+    first.append(chart::kLabelOpen).append(price(w.Open));
+    first.append(chart::kLabelHigh).append(price(w.High));
+    first.append(chart::kLabelLow).append(price(w.Low));
+    canvas.TextOut(80, 260, first);
+    std::string second(10, ' ');
+    second.append(chart::kLabelClose).append(price(w.Close));
+    second.append(chart::kLabelVolume).append(chart::FormatInt(w.Volume));
+    canvas.TextOut(80, 260 + canvas.TextHeight(chart::kHiraganaA), second);
+    return true;
+}
+
 std::optional<int> TrainerCellAt(int x, int y, int bitmapWidth) {
     const int left = BoardLeft(bitmapWidth);
     if (x < left || x >= bitmapWidth || y < 20 || y >= 200) {

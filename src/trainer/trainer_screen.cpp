@@ -313,11 +313,21 @@ void TrainerScreen::ResetStakes() {
 }
 
 void TrainerScreen::PressChart(chart::MouseButton button, int x, int y) {
-    if (phase_ != TrainerPhase::Question) {
+    if (!question_ || phase_ == TrainerPhase::Start) {
         return;
     }
     const std::optional<int> cell = TrainerCellAt(x, y, chartBitmap_.width());
     if (!cell) {
+        // Off the board: a week's figures, or the deviation panel back.
+        const TrainerView view =
+            phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer;
+        if (!TrainerWeekReadout(chartBitmap_, x, *question_, view)) {
+            Draw();
+        }
+        window_.ShowChart(chartBitmap_);
+        return;
+    }
+    if (phase_ != TrainerPhase::Question) {
         return;
     }
     int& stake = stakes_[static_cast<std::size_t>(*cell)];
