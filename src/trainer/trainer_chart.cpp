@@ -233,10 +233,14 @@ void DrawBoard(platform::Bitmap& bitmap, const FairBoard& board, const Stakes& s
 }  // namespace
 
 std::string PercentChange(double price, double base) {
-    char text[32];
     const double percent = (price / base - 1) * 100;
-    std::snprintf(text, sizeof text, "%+.1f%%", std::abs(percent) < 0.05 ? 0.0 : percent);
-    return std::string(text[1] == '0' && text[2] == '.' ? text + 1 : text);
+    // No sign on a change that shows as zero.
+    if (std::abs(percent) < 0.05) {
+        return "0.0%";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f%%", percent);
+    return text;
 }
 
 std::string OddsText(double odds) {

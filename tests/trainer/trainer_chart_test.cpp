@@ -75,7 +75,8 @@ TEST(TrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesChangeAPixel) {
 
 TEST(TrainerChart, TextsAndBoardCells) {
     const std::pair<double, const char*> changes[] = {
-        {100, "0.0%"}, {112.5, "+12.5%"}, {97, "-3.0%"}, {100.04, "0.0%"}, {300, "+200.0%"}};
+        {100, "0.0%"},   {112.5, "+12.5%"}, {97, "-3.0%"},    {100.04, "0.0%"},
+        {99.96, "0.0%"}, {99.4, "-0.6%"},   {100.6, "+0.6%"}, {300, "+200.0%"}};
     for (const auto& [price, text] : changes) {
         EXPECT_EQ(PercentChange(price, 100), text);
     }
