@@ -9,6 +9,7 @@
 #include "app/help_viewer.h"
 #include "app/notice.h"
 #include "app/screen_fonts.h"
+#include "app/trainer_screen_port.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "controls/resource_bitmap.h"
@@ -39,6 +40,9 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     title_->SetPicture(controls::LoadResourceBitmap(QStringLiteral("TITLE")));
 
     helpMark_ = HelpMark(this, {264, 304});
+    // Between Edit and Exit, after the classic controls so their order stays.
+    trainLabel_ = HiddenLabel(this, "labTrain", QStringLiteral("Train"), {32, 236, 36, 17});
+    trainButton_ = MakeImageButton(this, "btnTrain", {128, 221, 68, 34});
 
     connect(startLabel_, &ClickLabel::clicked, this, &MenuForm::StartClassicGame);
     connect(exitLabel_, &ClickLabel::clicked, this, &MenuForm::Exit);
@@ -47,6 +51,8 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     connect(editButton_, &ImageButton::clicked, this, &MenuForm::OpenEditor);
     connect(exitButton_, &ImageButton::clicked, this, &MenuForm::Exit);
     connect(helpMark_, &ClickLabel::clicked, this, &MenuForm::ShowHelp);
+    connect(trainLabel_, &ClickLabel::clicked, this, &MenuForm::OpenTrainer);
+    connect(trainButton_, &ImageButton::clicked, this, &MenuForm::OpenTrainer);
 
     LoadImages(executable);
 }
@@ -63,6 +69,9 @@ void MenuForm::LoadImages(const QString& executable) {
     exitButton_->SetNormalImage(QStringLiteral("CEXIT"));
     exitButton_->SetHoverImage(QStringLiteral("HEXIT"));
     exitButton_->SetPressedImage(QStringLiteral("HEXIT"));
+    trainButton_->SetNormalImage(QStringLiteral("CTRAIN"));
+    trainButton_->SetHoverImage(QStringLiteral("HTRAIN"));
+    trainButton_->SetPressedImage(QStringLiteral("HTRAIN"));
     SetNeedsShaping(true);
 }
 
@@ -84,6 +93,17 @@ void MenuForm::OpenEditor() {
     }
     editor->SetNeedsShaping(true);
     editor->show();
+    hide();
+}
+
+void MenuForm::OpenTrainer() {
+    TrainerScreenPort* trainer = trainerScreen_();
+    if (trainer == nullptr) {
+        return;
+    }
+    trainer->Screen().SetNeedsShaping(true);
+    trainer->OpenTrainer();
+    trainer->Screen().show();
     hide();
 }
 

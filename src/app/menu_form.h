@@ -16,8 +16,9 @@ namespace velmora::app {
 
 class GameScreenPort;
 class HelpViewer;
+class TrainerScreenPort;
 
-// The menu: Start opens the game screen, Edit the stock list editor, Exit ends
+// The menu: Start opens the game screen, Train the trainer, Edit the stock list editor, Exit ends
 // the program, "？" opens the help. It is the program's main window: closing it
 // ends the program, while the other screens only hide when closed.
 class MenuForm : public RoundedScreen {
@@ -42,6 +43,12 @@ class MenuForm : public RoundedScreen {
     void SetEditScreen(RoundedScreen* editor) {
         SetEditScreen([editor] { return editor; });
     }
+    void SetTrainerScreen(std::function<TrainerScreenPort*()> provider) {
+        trainerScreen_ = std::move(provider);
+    }
+    void SetTrainerScreen(TrainerScreenPort* trainer) {
+        SetTrainerScreen([trainer] { return trainer; });
+    }
 
   signals:
     // The menu was closed: the program ends.
@@ -54,12 +61,14 @@ class MenuForm : public RoundedScreen {
     void LoadImages(const QString& executable);
     void StartClassicGame();
     void OpenEditor();
+    void OpenTrainer();
     void Exit();
     void ShowHelp();
 
     HelpViewer& help_;
     std::function<GameScreenPort*()> gameScreen_ = [] { return nullptr; };
     std::function<RoundedScreen*()> editScreen_ = [] { return nullptr; };
+    std::function<TrainerScreenPort*()> trainerScreen_ = [] { return nullptr; };
 
     // Controls, in creation order; owned by the menu as their parent.
     controls::ClickLabel* startLabel_ = nullptr;
@@ -70,6 +79,8 @@ class MenuForm : public RoundedScreen {
     controls::ImageButton* exitButton_ = nullptr;
     controls::ImageControl* title_ = nullptr;
     controls::ClickLabel* helpMark_ = nullptr;
+    controls::ClickLabel* trainLabel_ = nullptr;
+    controls::ImageButton* trainButton_ = nullptr;
 };
 
 }  // namespace velmora::app

@@ -9,6 +9,7 @@ ProgramScreens::ProgramScreens(HelpViewer& help, const QString& executable,
     : help_(help), dataDir_(std::move(dataDir)), menu_(help, executable) {
     menu_.SetGameScreen([this]() -> GameScreenPort* { return &Game(); });
     menu_.SetEditScreen([this]() -> RoundedScreen* { return &Editor(); });
+    menu_.SetTrainerScreen([this]() -> TrainerScreenPort* { return &Trainer(); });
 }
 
 ProgramScreens::~ProgramScreens() = default;
@@ -29,9 +30,17 @@ EditorForm& ProgramScreens::Editor() {
     return *editor_;
 }
 
+TrainerForm& ProgramScreens::Trainer() {
+    if (!trainer_) {
+        trainer_ = std::make_unique<TrainerForm>(menu_, dataDir_);
+    }
+    return *trainer_;
+}
+
 void ProgramScreens::CreateRemaining() {
     Game();
     Editor();
+    Trainer();
 }
 
 }  // namespace velmora::app

@@ -7,6 +7,7 @@
 #include "app/editor_form.h"
 #include "app/game_form.h"
 #include "app/menu_form.h"
+#include "app/trainer_form.h"
 
 namespace velmora::app {
 
@@ -25,6 +26,7 @@ class ProgramScreens {
     MenuForm& Menu() { return menu_; }
     GameForm& Game();
     EditorForm& Editor();
+    TrainerForm& Trainer();
 
     // Makes the screens not made yet; the program calls it once the menu shows.
     void CreateRemaining();
@@ -36,6 +38,7 @@ class ProgramScreens {
     // Declared after the menu, which they return to, so they go first.
     std::unique_ptr<GameForm> game_;
     std::unique_ptr<EditorForm> editor_;
+    std::unique_ptr<TrainerForm> trainer_;
 };
 
 }  // namespace velmora::app

@@ -12,13 +12,16 @@
 #include "platform/errors.h"
 #include "platform/png_writer.h"
 #include "tools/velmora-data/commands.h"
+#include "tools/velmora-data/trainer_chart_command.h"
 
 namespace velmora::tools {
 namespace {
 
 constexpr std::string_view kChartUsage =
     "usage: velmora-data chart WEEKLY_FILE -o OUT.png [--shown N] [--indicators LIST] "
-    "[--stock TEXT]\n";
+    "[--stock TEXT]\n"
+    "       velmora-data chart WEEKLY_FILE --trainer --end N -o OUT.png [--answer] "
+    "[--indicators LIST] [--stock TEXT]\n";
 
 // Ticks the boxes named in a comma list; "none" ticks none. Nothing for an
 // unknown name.
@@ -78,6 +81,7 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
     int shown = 140;
     chart::IndicatorToggles toggles;
     std::string stock;
+    TrainerChartRequest trainer;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -107,6 +111,16 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
                 io.err << "velmora-data: --stock: " << e.what() << '\n';
                 return 2;
             }
+        } else if (arg == "--trainer") {
+            trainer.wanted = true;
+        } else if (arg == "--answer") {
+            trainer.answer = true;
+        } else if (arg == "--end" && hasValue) {
+            trainer.endLine = ParseLineNumber(args[++i]);
+            if (!trainer.endLine) {
+                io.err << "velmora-data: --end takes a line number\n" << kChartUsage;
+                return 2;
+            }
         } else if (!input && !arg.starts_with("-")) {
             input = arg;
         } else {
@@ -114,9 +128,13 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
             return 2;
         }
     }
-    if (!input || !output) {
+    if (!input || !output || trainer.wanted != trainer.endLine.has_value() ||
+        (trainer.answer && !trainer.wanted)) {
         io.err << kChartUsage;
         return 2;
+    }
+    if (trainer.wanted) {
+        return RunTrainerChart(*input, *output, trainer, toggles, stock, io);
     }
 
     market::Weeks weeks;

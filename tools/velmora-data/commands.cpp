@@ -27,13 +27,25 @@ constexpr std::array kCommands{
             RunCheck},
     Command{"chart",
             "velmora-data chart WEEKLY_FILE -o OUT.png [--shown N] [--indicators LIST] "
-            "[--stock TEXT]",
+            "[--stock TEXT]\n"
+            "        velmora-data chart WEEKLY_FILE --trainer --end N -o OUT.png [--answer]",
             "Loads a weekly price file as the game does and draws the game screen's\n"
             "510 x 360 chart of it with empty stakes into a PNG file. N is the last shown\n"
             "week (default 140). LIST names the ticked boxes: candles, short, long,\n"
             "ichimoku, vr, rsi, psycho, sk, comma-separated, or none (default\n"
-            "candles,short,long,ichimoku). TEXT follows the date in the title.",
+            "candles,short,long,ichimoku). TEXT follows the date in the title.\n"
+            "With --trainer, draws the trainer question of the window ending at line N\n"
+            "of the file, blind as the trainer shows it, or answered with --answer.",
             RunChart},
+    Command{"question",
+            "velmora-data question WEEKLY_FILE (--end N [--json] | --all)\n"
+            "        velmora-data question --code CODE [--data-dir DIR]",
+            "Prints the trainer question of the window ending at line N (line 1 is the\n"
+            "oldest): its shown and answer closes, weekly volatility and the board's\n"
+            "bands with their odds; as JSON with --json. --all prints every window that\n"
+            "is a question as JSON Lines. --code lists the ten windows of a challenge\n"
+            "code (stock code, market, end line), one per line.",
+            RunQuestion},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -1,0 +1,180 @@
+#include "app/trainer_form.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <utility>
+
+#include "app/chart_image.h"
+#include "app/form_controls.h"
+#include "app/screen_fonts.h"
+#include "controls/image_button.h"
+#include "controls/image_control.h"
+#include "controls/image_toggle.h"
+
+namespace velmora::app {
+namespace {
+
+using controls::ImageButton;
+using controls::ImageToggle;
+
+void SetButtonImages(ImageButton* button, const QString& stem) {
+    button->SetNormalImage(QStringLiteral("C") + stem);
+    button->SetHoverImage(QStringLiteral("H") + stem);
+    button->SetPressedImage(QStringLiteral("H") + stem);
+}
+
+ImageToggle* Toggle(QWidget* parent, const char* name, int x, const QString& stem, bool checked) {
+    ImageToggle* toggle = MakeImageToggle(parent, name, {x, 8, 57, 25});
+    toggle->SetUncheckedImage(QStringLiteral("C") + stem);
+    toggle->SetCheckedImage(QStringLiteral("H") + stem);
+    toggle->SetChecked(checked);
+    return toggle;
+}
+
+}  // namespace
+
+TrainerForm::TrainerForm(RoundedScreen& menu, std::filesystem::path dataDir)
+    : RoundedScreen(QSize(543, 548)), menu_(menu), trainer_(*this, clock_, std::move(dataDir)) {
+    // Fixed: the title must not name a stock before the answer.
+    setWindowTitle(QStringLiteral("Velmora Trainer"));
+    setFont(ScreenFont(15));
+    CreateControls();
+    ConnectEvents();
+}
+
+TrainerForm::~TrainerForm() = default;
+
+void TrainerForm::CreateControls() {
+    // The game screen's places for the toggles, the chart and its buttons;
+    // the round buttons and the status lines below them.
+    candlesToggle_ = Toggle(this, "icbCan", 16, QStringLiteral("CANDLE"), true);
+    shortAverageToggle_ = Toggle(this, "icbIdo5", 72, QStringLiteral("IDOS"), true);
+    longAverageToggle_ = Toggle(this, "icbIdo25", 128, QStringLiteral("IDOL"), true);
+    ichimokuToggle_ = Toggle(this, "icbHitomoku", 184, QStringLiteral("FSPAN"), true);
+    volumeRatioToggle_ = Toggle(this, "icbVR", 240, QStringLiteral("VR"), false);
+    rsiToggle_ = Toggle(this, "icbRSI", 296, QStringLiteral("RSI"), false);
+    psychoLineToggle_ = Toggle(this, "icbSai", 352, QStringLiteral("PSYCHO"), false);
+    stochasticsToggle_ = Toggle(this, "icbSK", 408, QStringLiteral("SK"), false);
+
+    chart_ = new controls::ImageControl(this);
+    chart_->setObjectName(QStringLiteral("imgChart"));
+    chart_->setGeometry(16, 32, 510, 360);
+
+    resetButton_ = MakeImageButton(this, "btnReset", {184, 400, 75, 25});
+    answerButton_ = MakeImageButton(this, "btnOk", {264, 400, 75, 25});
+    exitButton_ = MakeImageButton(this, "btnExit", {448, 396, 75, 25});
+    roundButton_ = MakeImageButton(this, "btnRound", {16, 440, 82, 30});
+    todayButton_ = MakeImageButton(this, "btnToday", {104, 441, 66, 28});
+    codeEdit_ = new QLineEdit(this);
+    codeEdit_->setObjectName(QStringLiteral("edCode"));
+    codeEdit_->setGeometry(184, 443, 120, 24);
+    codeEdit_->setMaxLength(16);
+    codeEdit_->setPlaceholderText(QStringLiteral("code"));
+    codeButton_ = MakeImageButton(this, "btnCode", {312, 441, 70, 28});
+    SetButtonImages(resetButton_, QStringLiteral("RESET"));
+    SetButtonImages(answerButton_, QStringLiteral("NEXT"));
+    SetButtonImages(exitButton_, QStringLiteral("EXIT"));
+    SetButtonImages(roundButton_, QStringLiteral("ROUND"));
+    SetButtonImages(todayButton_, QStringLiteral("TODAY"));
+    SetButtonImages(codeButton_, QStringLiteral("CODE"));
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("labStatus"));
+    status_->setGeometry(16, 478, 511, 64);
+    QFont statusFont = font();
+    statusFont.setPixelSize(12);
+    status_->setFont(statusFont);
+    status_->setStyleSheet(QStringLiteral("color: #c4f6ff; background: transparent;"));
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TrainerForm::ConnectEvents() {
+    connect(exitButton_, &ImageButton::clicked, this, [this] { trainer_.Exit(); });
+    connect(answerButton_, &ImageButton::clicked, this, [this] { trainer_.AnswerOrNext(); });
+    connect(resetButton_, &ImageButton::clicked, this, [this] { trainer_.ResetStakes(); });
+    connect(roundButton_, &ImageButton::clicked, this, [this] { trainer_.StartNewRound(); });
+    connect(todayButton_, &ImageButton::clicked, this, [this] { trainer_.StartTodaysRound(); });
+    const auto playCode = [this] { trainer_.StartCodeRound(codeEdit_->text().toStdString()); };
+    connect(codeButton_, &ImageButton::clicked, this, playCode);
+    connect(codeEdit_, &QLineEdit::returnPressed, this, playCode);
+    connect(chart_, &controls::ImageControl::pressed, this,
+            [this](Qt::MouseButton button, QPoint at) {
+                if (button == Qt::LeftButton) {
+                    trainer_.PressChart(chart::MouseButton::Left, at.x(), at.y());
+                } else if (button == Qt::RightButton) {
+                    trainer_.PressChart(chart::MouseButton::Right, at.x(), at.y());
+                }
+            });
+    for (ImageToggle* toggle :
+         {candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
+          volumeRatioToggle_, rsiToggle_, psychoLineToggle_, stochasticsToggle_}) {
+        connect(toggle, &ImageToggle::clicked, this,
+                [this] { trainer_.TogglesChanged(CheckedToggles()); });
+    }
+}
+
+void TrainerForm::OpenTrainer() {
+    trainer_.TogglesChanged(CheckedToggles());
+    trainer_.Open();
+}
+
+void TrainerForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    trainer_.Exit();
+}
+
+chart::IndicatorToggles TrainerForm::CheckedToggles() const {
+    chart::IndicatorToggles toggles;
+    toggles.candles = candlesToggle_->Checked();
+    toggles.shortAverage = shortAverageToggle_->Checked();
+    toggles.longAverage = longAverageToggle_->Checked();
+    toggles.ichimoku = ichimokuToggle_->Checked();
+    toggles.psychoLine = psychoLineToggle_->Checked();
+    toggles.volumeRatio = volumeRatioToggle_->Checked();
+    toggles.rsi = rsiToggle_->Checked();
+    toggles.stochastics = stochasticsToggle_->Checked();
+    return toggles;
+}
+
+void TrainerForm::ShowChart(const platform::Bitmap& bitmap) {
+    chart_->SetPicture(ChartImage(bitmap));
+}
+
+void TrainerForm::ShowStatus(const std::string& text) {
+    status_->setText(QString::fromStdString(text));
+}
+
+void TrainerForm::SetAnswerButton(trainer::AnswerButton button) {
+    switch (button) {
+        case trainer::AnswerButton::Answer:
+            SetButtonImages(answerButton_, QStringLiteral("ANSWER"));
+            return;
+        case trainer::AnswerButton::Next:
+            SetButtonImages(answerButton_, QStringLiteral("NEXT"));
+            return;
+        case trainer::AnswerButton::NewRound:
+            SetButtonImages(answerButton_, QStringLiteral("ROUND"));
+            return;
+    }
+}
+
+void TrainerForm::ShowMessage(const std::string& text) {
+    // Window-modal and not waited for: the rules have finished their step.
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Velmora Trainer"),
+                                QString::fromStdString(text), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("trainerMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void TrainerForm::ShowMenu() {
+    menu_.show();
+}
+
+void TrainerForm::HideScreen() {
+    hide();
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/rounded_screen.h"
+#include "app/trainer_screen_port.h"
+#include "trainer/trainer_screen.h"
+#include "trainer/trainer_window.h"
+
+class QCloseEvent;
+class QLabel;
+class QLineEdit;
+
+namespace velmora::controls {
+class ImageControl;
+class ImageButton;
+class ImageToggle;
+}  // namespace velmora::controls
+
+namespace velmora::app {
+
+// The trainer screen: the blind chart with its fair board, the indicator
+// toggles, Answer/Next, Reset, Exit, and the round buttons: a new round,
+// today's challenge, or a code typed in. The rules live in
+// trainer::TrainerScreen; this form owns the widgets, forwards their events and
+// shows what the rules tell it.
+class TrainerForm final : public RoundedScreen,
+                          public TrainerScreenPort,
+                          private trainer::TrainerWindow {
+    Q_OBJECT
+
+  public:
+    TrainerForm(RoundedScreen& menu, std::filesystem::path dataDir);
+    ~TrainerForm() override;
+
+    RoundedScreen& Screen() override { return *this; }
+    void OpenTrainer() override;
+
+    const trainer::TrainerScreen& Trainer() const { return trainer_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateControls();
+    void ConnectEvents();
+    chart::IndicatorToggles CheckedToggles() const;
+
+    void ShowChart(const platform::Bitmap& bitmap) override;
+    void ShowStatus(const std::string& text) override;
+    void SetAnswerButton(trainer::AnswerButton button) override;
+    void ShowMessage(const std::string& text) override;
+    void ShowMenu() override;
+    void HideScreen() override;
+
+    RoundedScreen& menu_;
+    trainer::SystemTrainerClock clock_;
+    trainer::TrainerScreen trainer_;
+
+    // Owned by the screen as their parent.
+    controls::ImageControl* chart_ = nullptr;
+    controls::ImageButton* resetButton_ = nullptr;
+    controls::ImageButton* answerButton_ = nullptr;
+    controls::ImageButton* exitButton_ = nullptr;
+    controls::ImageButton* roundButton_ = nullptr;
+    controls::ImageButton* todayButton_ = nullptr;
+    controls::ImageButton* codeButton_ = nullptr;
+    QLineEdit* codeEdit_ = nullptr;
+    QLabel* status_ = nullptr;
+    controls::ImageToggle* candlesToggle_ = nullptr;
+    controls::ImageToggle* shortAverageToggle_ = nullptr;
+    controls::ImageToggle* longAverageToggle_ = nullptr;
+    controls::ImageToggle* ichimokuToggle_ = nullptr;
+    controls::ImageToggle* volumeRatioToggle_ = nullptr;
+    controls::ImageToggle* rsiToggle_ = nullptr;
+    controls::ImageToggle* psychoLineToggle_ = nullptr;
+    controls::ImageToggle* stochasticsToggle_ = nullptr;
+};
+
+}  // namespace velmora::app

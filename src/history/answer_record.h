@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::history {
+
+// Which game an answer was given in.
+enum class Mode { Classic, Trainer };  // stored as "classic" / "trainer"
+// The board's columns by their payout in classic.
+enum class Column { X8, X4, X2 };  // stored as "x8" / "x4" / "x2"
+
+// One cell of the board as it stood at the answer.
+struct CellRecord {
+    Column column = Column::X8;
+    int row = 0;      // 0 = top band of its column
+    double low = 0;   // price, inclusive (classic: BasePrice-based band edges)
+    double high = 0;  // price, exclusive
+    double odds = 0;  // payout factor offered (classic 8/4/2; trainer 1/P)
+    int stake = 0;    // coins placed on it (0 for unstaked cells; every cell is kept)
+    bool won = false;
+
+    bool operator==(const CellRecord&) const = default;
+};
+
+// One answered question, everything the statistics need to judge it again.
+struct AnswerRecord {
+    std::int64_t id = 0;     // assigned by the database
+    std::string answeredAt;  // ISO 8601 UTC, "2026-12-16T10:00:00Z"
+    Mode mode = Mode::Classic;
+    std::string code, market, name;  // UTF-8 (decode the CP932 master fields)
+    int windowEndLine = 0;           // 1-based line of the weekly file the window ends at
+    std::string firstShownDate, lastShownDate, answerDate;  // as in the weekly file
+    std::string indicators;         // comma list of names as velmora-data chart takes them
+    std::vector<CellRecord> cells;  // every cell of the board, top band first per column
+    double shownClose = 0;          // last shown close
+    double answerClose = 0;         // the settlement close
+    double trend13 = 0;             // ln(shownClose / close 13 weeks before it), 0 if unknown
+    double payout = 0;              // coins paid
+    double coinsBefore = 0, coinsAfter = 0;
+    double secondsToAnswer = 0;
+    std::string roundId;        // empty in classic
+    int questionInRound = 0;    // 1..10 in trainer, 0 in classic
+    std::string challengeCode;  // empty in classic
+
+    bool operator==(const AnswerRecord&) const = default;
+};
+
+// The stored names of modes and columns, and back; nothing for an unknown name.
+std::string_view ModeName(Mode mode);
+std::optional<Mode> ParseMode(std::string_view name);
+std::string_view ColumnName(Column column);
+std::optional<Column> ParseColumn(std::string_view name);
+
+// Sum of the stakes of an answer's cells.
+int StakeSum(const AnswerRecord& answer);
+
+// The current time as answeredAt writes it, "2026-12-16T10:00:00Z".
+std::string UtcNowText();
+
+}  // namespace velmora::history

@@ -1,0 +1,70 @@
+#include "history/cell_blob.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "platform/errors.h"
+
+namespace velmora::history {
+namespace {
+
+constexpr std::size_t kCellBytes = 3 + 4 + 3 * 8;
+
+template <typename Unsigned>
+void PutLittleEndian(std::string& out, Unsigned value) {
+    for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
+        out += static_cast<char>(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+template <typename Unsigned>
+Unsigned GetLittleEndian(std::string_view bytes, std::size_t& at) {
+    Unsigned value = 0;
+    for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
+        value |= static_cast<Unsigned>(static_cast<std::uint8_t>(bytes[at + i])) << (8 * i);
+    }
+    at += sizeof(Unsigned);
+    return value;
+}
+
+}  // namespace
+
+std::string PackCells(std::span<const CellRecord> cells) {
+    std::string out;
+    out.reserve(cells.size() * kCellBytes);
+    for (const CellRecord& cell : cells) {
+        out += static_cast<char>(static_cast<std::uint8_t>(cell.column));
+        out += static_cast<char>(static_cast<std::uint8_t>(cell.row));
+        out += static_cast<char>(cell.won ? 1 : 0);
+        PutLittleEndian(out, static_cast<std::uint32_t>(cell.stake));
+        for (const double value : {cell.low, cell.high, cell.odds}) {
+            PutLittleEndian(out, std::bit_cast<std::uint64_t>(value));
+        }
+    }
+    return out;
+}
+
+std::vector<CellRecord> UnpackCells(std::string_view bytes) {
+    if (bytes.size() % kCellBytes != 0) {
+        throw platform::DataError("The stored cells of an answer are cut short");
+    }
+    std::vector<CellRecord> cells(bytes.size() / kCellBytes);
+    std::size_t at = 0;
+    for (CellRecord& cell : cells) {
+        const auto column = static_cast<std::uint8_t>(bytes[at]);
+        if (column > static_cast<std::uint8_t>(Column::X2)) {
+            throw platform::DataError("A stored cell names no column of the board");
+        }
+        cell.column = static_cast<Column>(column);
+        cell.row = static_cast<std::uint8_t>(bytes[at + 1]);
+        cell.won = bytes[at + 2] != 0;
+        at += 3;
+        cell.stake = static_cast<int>(GetLittleEndian<std::uint32_t>(bytes, at));
+        for (double* value : {&cell.low, &cell.high, &cell.odds}) {
+            *value = std::bit_cast<double>(GetLittleEndian<std::uint64_t>(bytes, at));
+        }
+    }
+    return cells;
+}
+
+}  // namespace velmora::history

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "history/answer_record.h"
+
+namespace velmora::history {
+
+// The board's cells packed into one column of the answer's row: reading a
+// hundred thousand answers then costs one row each instead of a dozen.
+// Per cell, little-endian: column, row and won as one byte each, the stake as
+// 4 bytes, then low, high and odds as 8-byte IEEE doubles.
+std::string PackCells(std::span<const CellRecord> cells);
+// Throws DataError when bytes is not a whole number of valid cells.
+std::vector<CellRecord> UnpackCells(std::string_view bytes);
+
+}  // namespace velmora::history

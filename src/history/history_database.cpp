@@ -1,0 +1,229 @@
+#include "history/history_database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <array>
+#include <string_view>
+
+#include "history/cell_blob.h"
+#include "platform/errors.h"
+
+namespace velmora::history {
+namespace {
+
+// Migrations[v] takes a file from schema version v to v + 1.
+constexpr std::array<std::string_view, HistoryDatabase::kSchemaVersion> kMigrations{{
+    R"sql(
+CREATE TABLE answers (
+    id INTEGER PRIMARY KEY,
+    answered_at TEXT NOT NULL,
+    mode TEXT NOT NULL CHECK (mode IN ('classic', 'trainer')),
+    code TEXT NOT NULL,
+    market TEXT NOT NULL,
+    name TEXT NOT NULL,
+    window_end_line INTEGER NOT NULL,
+    first_shown_date TEXT NOT NULL,
+    last_shown_date TEXT NOT NULL,
+    answer_date TEXT NOT NULL,
+    indicators TEXT NOT NULL,
+    cells BLOB NOT NULL,
+    shown_close REAL NOT NULL,
+    answer_close REAL NOT NULL,
+    trend13 REAL NOT NULL,
+    payout REAL NOT NULL,
+    coins_before REAL NOT NULL,
+    coins_after REAL NOT NULL,
+    seconds_to_answer REAL NOT NULL,
+    round_id TEXT NOT NULL,
+    question_in_round INTEGER NOT NULL,
+    challenge_code TEXT NOT NULL
+);
+CREATE INDEX answers_by_window ON answers (mode, code, market, window_end_line);
+CREATE INDEX answers_by_time ON answers (answered_at);
+)sql",
+}};
+
+constexpr std::string_view kColumns =
+    "id, answered_at, mode, code, market, name, window_end_line, first_shown_date, "
+    "last_shown_date, answer_date, indicators, cells, shown_close, answer_close, trend13, "
+    "payout, coins_before, coins_after, seconds_to_answer, round_id, question_in_round, "
+    "challenge_code";
+
+template <typename Error, typename Fn>
+decltype(auto) Guarded(const std::filesystem::path& file, Fn&& fn) {
+    try {
+        return fn();
+    } catch (const SQLite::Exception& e) {
+        throw Error(e.what(), {.file = file.string()});
+    }
+}
+
+AnswerRecord ReadAnswer(SQLite::Statement& row) {
+    AnswerRecord a;
+    int i = 0;
+    a.id = row.getColumn(i++).getInt64();
+    a.answeredAt = row.getColumn(i++).getString();
+    const std::string mode = row.getColumn(i++).getString();
+    a.mode = ParseMode(mode).value_or(Mode::Classic);
+    a.code = row.getColumn(i++).getString();
+    a.market = row.getColumn(i++).getString();
+    a.name = row.getColumn(i++).getString();
+    a.windowEndLine = row.getColumn(i++).getInt();
+    a.firstShownDate = row.getColumn(i++).getString();
+    a.lastShownDate = row.getColumn(i++).getString();
+    a.answerDate = row.getColumn(i++).getString();
+    a.indicators = row.getColumn(i++).getString();
+    const SQLite::Column cells = row.getColumn(i++);
+    a.cells = UnpackCells(std::string_view(static_cast<const char*>(cells.getBlob()),
+                                           static_cast<std::size_t>(cells.getBytes())));
+    a.shownClose = row.getColumn(i++).getDouble();
+    a.answerClose = row.getColumn(i++).getDouble();
+    a.trend13 = row.getColumn(i++).getDouble();
+    a.payout = row.getColumn(i++).getDouble();
+    a.coinsBefore = row.getColumn(i++).getDouble();
+    a.coinsAfter = row.getColumn(i++).getDouble();
+    a.secondsToAnswer = row.getColumn(i++).getDouble();
+    a.roundId = row.getColumn(i++).getString();
+    a.questionInRound = row.getColumn(i++).getInt();
+    a.challengeCode = row.getColumn(i++).getString();
+    return a;
+}
+
+}  // namespace
+
+struct HistoryDatabase::Connection {
+    explicit Connection(const std::filesystem::path& file)
+        : db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
+    SQLite::Database db;
+};
+
+HistoryDatabase::HistoryDatabase(const std::filesystem::path& file) : file_(file) {
+    Guarded<platform::FileOpenError>(file_, [&] {
+        connection_ = std::make_unique<Connection>(file_);
+        SQLite::Database& db = connection_->db;
+        // Another program on the same data folder may be writing an answer.
+        db.setBusyTimeout(5000);
+        db.exec("PRAGMA journal_mode = WAL");
+        // Full syncs: an answer the player saw settled survives a power cut.
+        db.exec("PRAGMA synchronous = FULL");
+        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+        int version = db.execAndGet("PRAGMA user_version").getInt();
+        if (version > kSchemaVersion) {
+            throw platform::FileOpenError(
+                "The answer history was written by a newer Velmora (schema version " +
+                    std::to_string(version) + ", this one knows " + std::to_string(kSchemaVersion) +
+                    ")",
+                {.file = file_.string()});
+        }
+        for (; version < kSchemaVersion; ++version) {
+            db.exec(std::string(kMigrations[static_cast<std::size_t>(version)]));
+            db.exec("PRAGMA user_version = " + std::to_string(version + 1));
+        }
+        transaction.commit();
+    });
+}
+
+HistoryDatabase::HistoryDatabase(HistoryDatabase&&) noexcept = default;
+HistoryDatabase& HistoryDatabase::operator=(HistoryDatabase&&) noexcept = default;
+HistoryDatabase::~HistoryDatabase() = default;
+
+std::filesystem::path HistoryDatabase::FileIn(const std::filesystem::path& dataDir) {
+    return dataDir / "history.sqlite3";
+}
+
+std::int64_t HistoryDatabase::Append(const AnswerRecord& answer) {
+    return Guarded<platform::FileWriteError>(file_, [&] {
+        SQLite::Database& db = connection_->db;
+        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+        SQLite::Statement insert(
+            db,
+            "INSERT INTO answers (answered_at, mode, code, market, name, window_end_line, "
+            "first_shown_date, last_shown_date, answer_date, indicators, cells, shown_close, "
+            "answer_close, trend13, payout, coins_before, coins_after, seconds_to_answer, "
+            "round_id, question_in_round, challenge_code) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const std::string cells = PackCells(answer.cells);
+        int i = 1;
+        insert.bind(i++, answer.answeredAt.empty() ? UtcNowText() : answer.answeredAt);
+        insert.bind(i++, std::string(ModeName(answer.mode)));
+        insert.bind(i++, answer.code);
+        insert.bind(i++, answer.market);
+        insert.bind(i++, answer.name);
+        insert.bind(i++, answer.windowEndLine);
+        insert.bind(i++, answer.firstShownDate);
+        insert.bind(i++, answer.lastShownDate);
+        insert.bind(i++, answer.answerDate);
+        insert.bind(i++, answer.indicators);
+        insert.bind(i++, cells.data(), static_cast<int>(cells.size()));
+        for (const double value :
+             {answer.shownClose, answer.answerClose, answer.trend13, answer.payout,
+              answer.coinsBefore, answer.coinsAfter, answer.secondsToAnswer}) {
+            insert.bind(i++, value);
+        }
+        insert.bind(i++, answer.roundId);
+        insert.bind(i++, answer.questionInRound);
+        insert.bind(i++, answer.challengeCode);
+        insert.exec();
+        const std::int64_t id = db.getLastInsertRowid();
+        transaction.commit();
+        return id;
+    });
+}
+
+std::vector<AnswerRecord> HistoryDatabase::Answers(const Filter& filter) const {
+    return Guarded<platform::FileOpenError>(file_, [&] {
+        std::string sql = "SELECT " + std::string(kColumns) + " FROM answers WHERE 1";
+        if (filter.mode) {
+            sql += " AND mode = :mode";
+        }
+        if (filter.fromDate) {
+            sql += " AND substr(answered_at, 1, length(:from)) >= :from";
+        }
+        if (filter.toDate) {
+            sql += " AND substr(answered_at, 1, length(:to)) <= :to";
+        }
+        if (filter.code) {
+            sql += " AND code = :code";
+        }
+        sql += " ORDER BY id";
+        SQLite::Statement query(connection_->db, sql);
+        if (filter.mode) {
+            query.bind(":mode", std::string(ModeName(*filter.mode)));
+        }
+        if (filter.fromDate) {
+            query.bind(":from", *filter.fromDate);
+        }
+        if (filter.toDate) {
+            query.bind(":to", *filter.toDate);
+        }
+        if (filter.code) {
+            query.bind(":code", *filter.code);
+        }
+        std::vector<AnswerRecord> answers;
+        while (query.executeStep()) {
+            answers.push_back(platform::WithErrorContext({.file = file_.string()},
+                                                         [&] { return ReadAnswer(query); }));
+        }
+        return answers;
+    });
+}
+
+std::set<std::tuple<std::string, std::string, int>> HistoryDatabase::AnsweredWindows(
+    Mode mode) const {
+    return Guarded<platform::FileOpenError>(file_, [&] {
+        SQLite::Statement query(
+            connection_->db,
+            "SELECT DISTINCT code, market, window_end_line FROM answers WHERE mode = ?");
+        query.bind(1, std::string(ModeName(mode)));
+        std::set<std::tuple<std::string, std::string, int>> windows;
+        while (query.executeStep()) {
+            windows.emplace(query.getColumn(0).getString(), query.getColumn(1).getString(),
+                            query.getColumn(2).getInt());
+        }
+        return windows;
+    });
+}
+
+}  // namespace velmora::history

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "history/answer_record.h"
+
+namespace velmora::history {
+
+// Every answered question, classic and trainer, in one SQLite file in the data
+// folder. Appends are one transaction each in WAL mode with full syncs, so a
+// crash loses at most the answer being written and never a stored one.
+//
+//   HistoryDatabase db(HistoryDatabase::FileIn(dataDir));
+//   db.Append(answer);
+//   for (const AnswerRecord& a : db.Answers({.mode = Mode::Trainer})) { ... }
+class HistoryDatabase {
+  public:
+    // The schema version this program writes; older files are migrated forward.
+    static constexpr int kSchemaVersion = 1;
+
+    // Opens or creates file: WAL, schema version in PRAGMA user_version,
+    // migrations applied forward. Throws FileOpenError naming the file when it
+    // cannot be opened, is no database, or was written by a newer schema.
+    explicit HistoryDatabase(const std::filesystem::path& file);
+    HistoryDatabase(HistoryDatabase&&) noexcept;
+    HistoryDatabase& operator=(HistoryDatabase&&) noexcept;
+    ~HistoryDatabase();
+
+    // dataDir / "history.sqlite3".
+    static std::filesystem::path FileIn(const std::filesystem::path& dataDir);
+
+    // Stores answer in one transaction and returns its id; answer.id is
+    // ignored, an empty answeredAt is stored as the current time. Throws
+    // FileWriteError naming the file; nothing is stored then.
+    std::int64_t Append(const AnswerRecord& answer);
+
+    // Which answers to read; an empty field does not filter. Dates compare
+    // with answeredAt on its leading characters, both ends inclusive:
+    // fromDate "2026-12-01" and toDate "2026-12-16" take the whole of both days.
+    struct Filter {
+        std::optional<Mode> mode;
+        std::optional<std::string> fromDate, toDate;
+        std::optional<std::string> code;
+    };
+    // The answers that pass filter, oldest first. Throws FileOpenError.
+    std::vector<AnswerRecord> Answers(const Filter& filter = {}) const;
+
+    // Windows answered in a mode, as (code, market, windowEndLine).
+    std::set<std::tuple<std::string, std::string, int>> AnsweredWindows(Mode mode) const;
+
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    struct Connection;
+    std::filesystem::path file_;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace velmora::history

@@ -1,0 +1,83 @@
+#include "trainer/fair_board.h"
+
+#include <cmath>
+
+namespace velmora::trainer {
+
+std::string_view ColumnName(BoardColumn column) {
+    switch (column) {
+        case BoardColumn::X8:
+            return "x8";
+        case BoardColumn::X4:
+            return "x4";
+        case BoardColumn::X2:
+            return "x2";
+    }
+    return "";
+}
+
+double NormalCdf(double z) {
+    return 0.5 * std::erfc(-z / std::sqrt(2.0));
+}
+
+int FairBoard::CellIndex(BoardColumn column, int row) {
+    int index = row;
+    for (int c = 0; c < static_cast<int>(column); ++c) {
+        index += kRowsInColumn[static_cast<std::size_t>(c)];
+    }
+    return index;
+}
+
+FairBoard::FairBoard(double shownClose, double sigmaWeekly) {
+    // Band edges in units of the 10-week spread; every column covers the
+    // same range, so the odds do not depend on the spread itself.
+    const double spread = sigmaWeekly * std::sqrt(static_cast<double>(kWeeksAhead));
+    std::size_t index = 0;
+    for (int c = 0; c < 3; ++c) {
+        const int rows = kRowsInColumn[static_cast<std::size_t>(c)];
+        const double step = 2 * kHalfSpanInSigmas / rows;
+        for (int row = 0; row < rows; ++row) {
+            const double top = kHalfSpanInSigmas - step * row;
+            const double bottom = top - step;
+            BoardCell& cell = cells_[index++];
+            cell.column = static_cast<BoardColumn>(c);
+            cell.row = row;
+            cell.high = shownClose * std::exp(top * spread);
+            // The middle edge is C itself, exactly, so an unchanged close
+            // lands in "C or above" whatever the rounding of exp.
+            cell.low =
+                std::abs(bottom) < 1e-12 ? shownClose : shownClose * std::exp(bottom * spread);
+            cell.probability = NormalCdf(top) - NormalCdf(bottom);
+            cell.odds = 1.0 / cell.probability;
+        }
+    }
+}
+
+std::array<bool, FairBoard::kCellCount> FairBoard::WinningCells(double close) const {
+    std::array<bool, kCellCount> won{};
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        won[i] = cells_[i].low <= close && close < cells_[i].high;
+    }
+    return won;
+}
+
+CoinTenths Payout(const FairBoard& board, const Stakes& stakes, double close) {
+    const auto won = board.WinningCells(close);
+    double tenths = 0;
+    for (std::size_t i = 0; i < won.size(); ++i) {
+        if (won[i]) {
+            tenths += stakes[i] * board.Cells()[i].odds * kTenthsPerCoin;
+        }
+    }
+    return static_cast<CoinTenths>(std::floor(tenths));
+}
+
+int StakeSum(const Stakes& stakes) {
+    int sum = 0;
+    for (const int s : stakes) {
+        sum += s;
+    }
+    return sum;
+}
+
+}  // namespace velmora::trainer

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "trainer/coin_tenths.h"
+
+namespace velmora::trainer {
+
+enum class BoardColumn { X8, X4, X2 };
+
+// "x8", "x4", "x2".
+std::string_view ColumnName(BoardColumn column);
+
+// One band of the trainer board. A close wins it when low <= close < high.
+struct BoardCell {
+    BoardColumn column = BoardColumn::X8;
+    int row = 0;  // 0 = top band of its column
+    double low = 0;
+    double high = 0;
+    double probability = 0;  // of the 10-week close landing in the band
+    double odds = 0;         // 1 / probability, the payout per coin staked
+};
+
+// Standard normal distribution function.
+double NormalCdf(double z);
+
+// The trainer board of one question: centred on the last shown close C, it
+// spans C e^(-1.5 s sqrt(10)) to C e^(+1.5 s sqrt(10)), split into 6 (x8),
+// 3 (x4) and 2 (x2) bands equal in log price. Each band's odds are fair under
+// a driftless normal model of the 10-week log change with weekly spread s.
+class FairBoard {
+  public:
+    static constexpr int kCellCount = 11;
+    static constexpr std::array<int, 3> kRowsInColumn{6, 3, 2};
+    static constexpr double kHalfSpanInSigmas = 1.5;
+    static constexpr int kWeeksAhead = 10;
+
+    FairBoard() = default;
+    FairBoard(double shownClose, double sigmaWeekly);
+
+    // Cells column by column (x8, x4, x2), top band first in each.
+    std::span<const BoardCell> Cells() const { return cells_; }
+    const BoardCell& Cell(int index) const { return cells_[static_cast<std::size_t>(index)]; }
+    // Index of (column, row) in Cells().
+    static int CellIndex(BoardColumn column, int row);
+
+    double low() const { return cells_[5].low; }
+    double high() const { return cells_[0].high; }
+
+    // The cells close wins: at most one per column, none outside the board.
+    std::array<bool, kCellCount> WinningCells(double close) const;
+
+  private:
+    std::array<BoardCell, kCellCount> cells_{};
+};
+
+// Stakes in whole coins per cell, indexed as FairBoard::Cells().
+using Stakes = std::array<int, FairBoard::kCellCount>;
+
+// What the stakes earn at close: stake times odds over the winning cells,
+// rounded down to a tenth of a coin so rounding never favours the player.
+CoinTenths Payout(const FairBoard& board, const Stakes& stakes, double close);
+
+int StakeSum(const Stakes& stakes);
+
+}  // namespace velmora::trainer

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "market/weeks.h"
+#include "trainer/fair_board.h"
+#include "trainer/volatility.h"
+#include "trainer/weekly_history.h"
+
+namespace velmora::trainer {
+
+// One trainer question: the window of a stock's history that ends at endLine.
+struct TrainerQuestion {
+    int endLine = 0;
+    // Weeks 141 to 150 left empty and every indicator computed without them:
+    // all that is drawn before the answer comes from here.
+    market::Weeks shown;
+    // The whole window with its indicators, for the answer.
+    market::Weeks full;
+    double shownClose = 0;   // close of week 140
+    double answerClose = 0;  // close of week 150
+    WeeklyVolatility volatility;
+    FairBoard board;
+};
+
+// The closes of the shown weeks 90 to 140 of the window ending at endLine,
+// taken from a file's closes (line 1 first); lines before the file count as
+// unpriced.
+std::array<std::int32_t, kLastShownWeek - kFirstShownWeek + 1> ShownCloses(
+    std::span<const std::int32_t> closes, int endLine);
+
+// The question of the window ending at endLine, or nothing when that window is
+// no question: fewer than 20 priced weekly returns or no movement among the
+// shown weeks, or no last shown or answer close. Throws what the loader
+// throws for a line of the window it cannot read.
+std::optional<TrainerQuestion> MakeTrainerQuestion(const WeeklyHistory& history, int endLine);
+
+}  // namespace velmora::trainer

@@ -1,0 +1,365 @@
+#include "trainer/trainer_screen.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "chart/chart_geometry.h"
+#include "chart/chart_text.h"
+#include "platform/canvas.h"
+#include "platform/encoding.h"
+#include "trainer/challenge_code.h"
+#include "trainer/round_draw.h"
+#include "trainer/trainer_chart.h"
+
+namespace velmora::trainer {
+namespace {
+
+std::string ReturnText(CoinTenths paid, std::int64_t staked) {
+    if (staked == 0) {
+        return "-";
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f per coin staked",
+                  static_cast<double>(paid) / static_cast<double>(staked * kTenthsPerCoin));
+    return text;
+}
+
+history::Column HistoryColumn(BoardColumn column) {
+    switch (column) {
+        case BoardColumn::X8:
+            return history::Column::X8;
+        case BoardColumn::X4:
+            return history::Column::X4;
+        case BoardColumn::X2:
+            break;
+    }
+    return history::Column::X2;
+}
+
+// A white page with a line of text, for the start of the screen.
+void DrawStartPage(platform::Bitmap& bitmap) {
+    bitmap.SetSize(chart::kChartWidth, chart::kChartHeight);
+    platform::Canvas canvas(bitmap);
+    canvas.brush.color = platform::clWhite;
+    canvas.FillRect(0, 0, chart::kChartWidth, chart::kChartHeight);
+    chart::SetChartFont(canvas, 16, platform::clBlue);
+    canvas.TextOut(40, 120, "Trainer");
+    chart::SetChartFont(canvas, 9, platform::clBlack);
+    canvas.TextOut(40, 170, "Ten blind questions from any week of any stock.");
+    canvas.TextOut(40, 190, "Odds are fair: guessing returns 1.00 per coin staked.");
+}
+
+}  // namespace
+
+double Trend13(const market::Weeks& weeks) {
+    const std::int32_t now = weeks[kLastShownWeek].Close;
+    const std::int32_t before = weeks[kLastShownWeek - 13].Close;
+    return now > 0 && before > 0 ? std::log(static_cast<double>(now) / before) : 0.0;
+}
+
+std::string IndicatorNames(const chart::IndicatorToggles& toggles) {
+    struct Name {
+        bool chart::IndicatorToggles::*box;
+        const char* name;
+    };
+    constexpr Name kNames[] = {
+        {&chart::IndicatorToggles::candles, "candles"},
+        {&chart::IndicatorToggles::shortAverage, "short"},
+        {&chart::IndicatorToggles::longAverage, "long"},
+        {&chart::IndicatorToggles::ichimoku, "ichimoku"},
+        {&chart::IndicatorToggles::psychoLine, "psycho"},
+        {&chart::IndicatorToggles::volumeRatio, "vr"},
+        {&chart::IndicatorToggles::rsi, "rsi"},
+        {&chart::IndicatorToggles::stochastics, "sk"},
+    };
+    std::string names;
+    for (const Name& n : kNames) {
+        if (toggles.*n.box) {
+            names += names.empty() ? "" : ",";
+            names += n.name;
+        }
+    }
+    return names.empty() ? "none" : names;
+}
+
+TrainerScreen::TrainerScreen(TrainerWindow& window, TrainerClock& clock,
+                             std::filesystem::path dataDir)
+    : window_(window), clock_(clock), dataDir_(std::move(dataDir)) {}
+
+history::HistoryDatabase& TrainerScreen::Database() {
+    if (!database_) {
+        database_.emplace(history::HistoryDatabase::FileIn(dataDir_));
+    }
+    return *database_;
+}
+
+void TrainerScreen::Open() {
+    phase_ = TrainerPhase::Start;
+    round_.clear();
+    questionIndex_ = -1;
+    question_.reset();
+    code_.clear();
+    DrawStartPage(chartBitmap_);
+    window_.ShowChart(chartBitmap_);
+    window_.SetAnswerButton(AnswerButton::NewRound);
+    status_ =
+        "New round: ten windows you have not answered yet.\n"
+        "Today: the same round for everyone with these price files.\n"
+        "Code: type a round's code to play it again.";
+    window_.ShowStatus(status_);
+}
+
+void TrainerScreen::StartNewRound() {
+    pool_ = WindowPool::FromDataFolder(dataDir_);
+    const auto answeredSet = Database().AnsweredWindows(history::Mode::Trainer);
+    std::vector<bool> answered(pool_.Windows().size(), false);
+    for (std::size_t i = 0; i < answered.size(); ++i) {
+        const WindowRef& w = pool_.Windows()[i];
+        const master::StockLine& s = pool_.Stock(w.stock).stock;
+        answered[i] = answeredSet.contains({s.code, s.market, w.endLine});
+    }
+    const std::uint64_t start = clock_.FreshSeedStart();
+    std::optional<std::uint64_t> seed = FindFreshSeed(start, answered);
+    if (!seed) {
+        // Every window answered, or too few left for a round: a new cycle.
+        seed = FindFreshSeed(start, std::vector<bool>(answered.size(), false));
+    }
+    BeginRound(seed.value_or(start & kSeedMask));
+}
+
+bool TrainerScreen::StartCodeRound(std::string_view code) {
+    const auto decoded = DecodeChallengeCode(code);
+    if (!decoded) {
+        window_.ShowMessage("\"" + std::string(code) +
+                            "\" is no round code: a code has 10 letters and digits.");
+        return false;
+    }
+    pool_ = WindowPool::FromDataFolder(dataDir_);
+    if (!CodeFitsFolder(*decoded, pool_.Fingerprint())) {
+        window_.ShowMessage("The code " + std::string(code) +
+                            " was made with other price files than those in this data folder, "
+                            "so its round cannot be played here.");
+        return false;
+    }
+    BeginRound(decoded->seed);
+    return true;
+}
+
+void TrainerScreen::StartDailyRound(std::string_view isoDate) {
+    pool_ = WindowPool::FromDataFolder(dataDir_);
+    BeginRound(DailySeed(isoDate));
+}
+
+void TrainerScreen::StartTodaysRound() {
+    // UTC, so that players in different time zones share the day's round.
+    StartDailyRound(clock_.UtcNow().substr(0, 10));
+}
+
+void TrainerScreen::BeginRound(std::uint64_t seed) {
+    round_ = RoundWindows(seed, static_cast<int>(pool_.Windows().size()));
+    if (round_.empty()) {
+        phase_ = TrainerPhase::Start;
+        window_.ShowMessage("No stock in the data folder has enough weeks for a trainer question.");
+        return;
+    }
+    code_ = EncodeChallengeCode(seed, pool_.Fingerprint());
+    roundId_ = code_ + "@" + clock_.UtcNow();
+    roundStaked_ = 0;
+    roundPaid_ = 0;
+    allStaked_ = 0;
+    allPaid_ = 0;
+    for (const history::AnswerRecord& a : Database().Answers({.mode = history::Mode::Trainer})) {
+        allStaked_ += history::StakeSum(a);
+        allPaid_ += static_cast<CoinTenths>(std::llround(a.payout * kTenthsPerCoin));
+    }
+    questionIndex_ = 0;
+    ShowQuestion();
+}
+
+const PoolStock& TrainerScreen::CurrentStock() const {
+    return pool_.Stock(
+        pool_.Windows()[static_cast<std::size_t>(round_[static_cast<std::size_t>(questionIndex_)])]
+            .stock);
+}
+
+void TrainerScreen::ShowQuestion() {
+    const WindowRef& w =
+        pool_.Windows()[static_cast<std::size_t>(round_[static_cast<std::size_t>(questionIndex_)])];
+    // The pool only holds windows that are questions.
+    question_ = MakeTrainerQuestion(pool_.Stock(w.stock).history, w.endLine);
+    stakes_ = {};
+    lastPayout_ = 0;
+    phase_ = TrainerPhase::Question;
+    shownAt_ = clock_.SteadySeconds();
+    window_.SetAnswerButton(AnswerButton::Answer);
+    Draw();
+    PublishStatus();
+}
+
+void TrainerScreen::Draw() {
+    if (!question_) {
+        return;
+    }
+    TrainerCaption caption{questionNumber(), questionCount(), ""};
+    if (phase_ != TrainerPhase::Question) {
+        const master::StockLine& s = CurrentStock().stock;
+        caption.stock = s.code + " " + s.market + " " + s.name;
+    }
+    DrawTrainerChart(chartBitmap_, *question_,
+                     phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer,
+                     toggles_, stakes_, caption);
+    window_.ShowChart(chartBitmap_);
+}
+
+void TrainerScreen::PublishStatus() {
+    std::string text = "Question " + std::to_string(questionNumber()) + " of " +
+                       std::to_string(questionCount()) + "    round code " + code_ + "\n";
+    const int staked = StakeSum(stakes_);
+    if (phase_ == TrainerPhase::Question) {
+        text += "Coins to place: " + std::to_string(coinsInHand()) + " of " +
+                std::to_string(kCoinsPerQuestion) +
+                " (left click places one, right click takes it back)\n";
+    } else {
+        const master::StockLine& s = CurrentStock().stock;
+        const CoinTenths result = lastPayout_ - staked * kTenthsPerCoin;
+        text += platform::Cp932ToUtf8(s.code + " " + s.market + " " + s.name) + ": staked " +
+                std::to_string(staked) + ", paid " + FormatCoins(lastPayout_) + ", result " +
+                (result > 0 ? "+" : "") + FormatCoins(result) + "\n";
+    }
+    text += "This round " + ReturnText(roundPaid_, roundStaked_) + ", all answers " +
+            ReturnText(allPaid_, allStaked_) + "; chance gives 1.00";
+    if (phase_ == TrainerPhase::RoundOver) {
+        text += "\nRound over. New round starts another.";
+    }
+    status_ = text;
+    window_.ShowStatus(status_);
+}
+
+void TrainerScreen::Settle() {
+    const TrainerQuestion& q = *question_;
+    const PoolStock& stock = CurrentStock();
+    const CoinTenths payout = Payout(q.board, stakes_, q.answerClose);
+    const auto won = q.board.WinningCells(q.answerClose);
+    const int staked = StakeSum(stakes_);
+
+    history::AnswerRecord record;
+    record.answeredAt = clock_.UtcNow();
+    record.mode = history::Mode::Trainer;
+    record.code = platform::Cp932ToUtf8(stock.stock.code);
+    record.market = platform::Cp932ToUtf8(stock.stock.market);
+    record.name = platform::Cp932ToUtf8(stock.stock.name);
+    record.windowEndLine = q.endLine;
+    for (int week = kFirstShownWeek; week <= kLastShownWeek && record.firstShownDate.empty();
+         ++week) {
+        record.firstShownDate = q.full[week].Date;
+    }
+    record.lastShownDate = q.full[kLastShownWeek].Date;
+    record.answerDate = q.full[market::kWeekCount].Date;
+    record.indicators = IndicatorNames(toggles_);
+    for (int i = 0; i < FairBoard::kCellCount; ++i) {
+        const BoardCell& cell = q.board.Cell(i);
+        record.cells.push_back({HistoryColumn(cell.column), cell.row, cell.low, cell.high,
+                                cell.odds, stakes_[static_cast<std::size_t>(i)],
+                                won[static_cast<std::size_t>(i)]});
+    }
+    record.shownClose = q.shownClose;
+    record.answerClose = q.answerClose;
+    record.trend13 = Trend13(q.full);
+    record.payout = static_cast<double>(payout) / kTenthsPerCoin;
+    record.coinsBefore = kCoinsPerQuestion;
+    record.coinsAfter = kCoinsPerQuestion - staked + record.payout;
+    record.secondsToAnswer = clock_.SteadySeconds() - shownAt_;
+    record.roundId = roundId_;
+    record.questionInRound = questionNumber();
+    record.challengeCode = code_;
+    // Stored before anything is shown: an answer on screen is an answer kept.
+    Database().Append(record);
+
+    lastPayout_ = payout;
+    roundStaked_ += staked;
+    roundPaid_ += payout;
+    allStaked_ += staked;
+    allPaid_ += payout;
+    phase_ = questionNumber() == questionCount() ? TrainerPhase::RoundOver : TrainerPhase::Answer;
+    window_.SetAnswerButton(phase_ == TrainerPhase::RoundOver ? AnswerButton::NewRound
+                                                              : AnswerButton::Next);
+    Draw();
+    PublishStatus();
+}
+
+void TrainerScreen::AnswerOrNext() {
+    switch (phase_) {
+        case TrainerPhase::Start:
+        case TrainerPhase::RoundOver:
+            StartNewRound();
+            return;
+        case TrainerPhase::Question:
+            Settle();
+            return;
+        case TrainerPhase::Answer:
+            ++questionIndex_;
+            ShowQuestion();
+            return;
+    }
+}
+
+void TrainerScreen::ResetStakes() {
+    if (phase_ != TrainerPhase::Question) {
+        return;
+    }
+    stakes_ = {};
+    Draw();
+    PublishStatus();
+}
+
+void TrainerScreen::PressChart(chart::MouseButton button, int x, int y) {
+    if (!question_ || phase_ == TrainerPhase::Start) {
+        return;
+    }
+    const std::optional<int> cell = TrainerCellAt(x, y, chartBitmap_.width());
+    if (!cell) {
+        // Off the board: a week's figures, or the deviation panel back.
+        const TrainerView view =
+            phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer;
+        if (!TrainerWeekReadout(chartBitmap_, x, *question_, view)) {
+            Draw();
+        }
+        window_.ShowChart(chartBitmap_);
+        return;
+    }
+    if (phase_ != TrainerPhase::Question) {
+        return;
+    }
+    int& stake = stakes_[static_cast<std::size_t>(*cell)];
+    if (button == chart::MouseButton::Left && coinsInHand() > 0) {
+        ++stake;
+    } else if (button == chart::MouseButton::Right && stake > 0) {
+        --stake;
+    } else {
+        return;
+    }
+    Draw();
+    PublishStatus();
+}
+
+void TrainerScreen::TogglesChanged(const chart::IndicatorToggles& toggles) {
+    toggles_ = toggles;
+    Draw();
+}
+
+void TrainerScreen::Exit() {
+    window_.ShowMenu();
+    window_.HideScreen();
+}
+
+std::vector<std::tuple<std::string, std::string, int>> TrainerScreen::RoundWindowList() const {
+    std::vector<std::tuple<std::string, std::string, int>> list;
+    for (const int index : round_) {
+        const WindowRef& w = pool_.Windows()[static_cast<std::size_t>(index)];
+        const master::StockLine& s = pool_.Stock(w.stock).stock;
+        list.emplace_back(s.code, s.market, w.endLine);
+    }
+    return list;
+}
+
+}  // namespace velmora::trainer

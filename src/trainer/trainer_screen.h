@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/betting_board.h"
+#include "chart/draw_chart.h"
+#include "history/history_database.h"
+#include "platform/bitmap.h"
+#include "trainer/coin_tenths.h"
+#include "trainer/fair_board.h"
+#include "trainer/trainer_question.h"
+#include "trainer/trainer_window.h"
+#include "trainer/window_pool.h"
+
+namespace velmora::trainer {
+
+enum class TrainerPhase {
+    Start,      // no round yet: choose a new round, today's challenge or a code
+    Question,   // stakes may change
+    Answer,     // settled and recorded, everything revealed
+    RoundOver,  // the tenth answer is shown; the next press starts a new round
+};
+
+// Coins handed to the player for each question.
+inline constexpr int kCoinsPerQuestion = 10;
+
+// The rules and state of the trainer screen, with no widgets: the Qt form owns
+// one, forwards its events and shows what it is told through TrainerWindow.
+// Every answer goes to the history database in the data folder.
+//
+//   TrainerScreen screen(window, clock, dataDir);
+//   screen.StartNewRound();                          // windows not answered yet
+//   screen.PressChart(chart::MouseButton::Left, 460, 30);  // a coin on x8, top band
+//   screen.AnswerOrNext();                           // settle, record, reveal
+//   screen.AnswerOrNext();                           // next question
+class TrainerScreen {
+  public:
+    TrainerScreen(TrainerWindow& window, TrainerClock& clock, std::filesystem::path dataDir);
+
+    // The screen was opened from the menu: the start page.
+    void Open();
+    // A round of windows this data folder's trainer has not answered yet; when
+    // fewer than a round's worth are left, the cycle starts over.
+    void StartNewRound();
+    // The round of a code as typed. False, with a message, for a code that is
+    // malformed or was made on other price files.
+    bool StartCodeRound(std::string_view code);
+    // The round every player with the same data gets on isoDate ("2026-12-16").
+    void StartDailyRound(std::string_view isoDate);
+    // The daily round of the current UTC date.
+    void StartTodaysRound();
+
+    // Event handlers.
+    void AnswerOrNext();
+    void ResetStakes();
+    void PressChart(chart::MouseButton button, int x, int y);
+    void TogglesChanged(const chart::IndicatorToggles& toggles);
+    void Exit();
+
+    TrainerPhase phase() const { return phase_; }
+    const std::string& code() const { return code_; }
+    // 1-based number of the question on screen, 0 before a round.
+    int questionNumber() const { return questionIndex_ + 1; }
+    int questionCount() const { return static_cast<int>(round_.size()); }
+    const Stakes& stakes() const { return stakes_; }
+    int coinsInHand() const { return kCoinsPerQuestion - StakeSum(stakes_); }
+    // The windows of the round, as (code, market, end line).
+    std::vector<std::tuple<std::string, std::string, int>> RoundWindowList() const;
+    const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
+    const std::string& status() const { return status_; }
+    std::filesystem::path HistoryFile() const { return history::HistoryDatabase::FileIn(dataDir_); }
+
+  private:
+    // Loads the pool and starts the round of seed: its windows in order.
+    void BeginRound(std::uint64_t seed);
+    void ShowQuestion();
+    void Settle();
+    void Draw();
+    void PublishStatus();
+    history::HistoryDatabase& Database();
+    const PoolStock& CurrentStock() const;
+
+    TrainerWindow& window_;
+    TrainerClock& clock_;
+    std::filesystem::path dataDir_;
+    std::optional<history::HistoryDatabase> database_;
+
+    TrainerPhase phase_ = TrainerPhase::Start;
+    WindowPool pool_;
+    std::vector<int> round_;  // indices into pool_.Windows()
+    int questionIndex_ = -1;
+    std::string code_;
+    std::string roundId_;
+    std::optional<TrainerQuestion> question_;
+    Stakes stakes_{};
+    CoinTenths lastPayout_ = 0;
+    double shownAt_ = 0;
+    chart::IndicatorToggles toggles_;
+    platform::Bitmap chartBitmap_;
+    std::string status_;
+
+    // Coins staked and paid (tenths) in this round and in every trainer
+    // answer of the database, this round's included.
+    std::int64_t roundStaked_ = 0;
+    CoinTenths roundPaid_ = 0;
+    std::int64_t allStaked_ = 0;
+    CoinTenths allPaid_ = 0;
+};
+
+// "Trend" of an answer record: ln(close of week 140 / close of week 127), 0
+// when either is missing.
+double Trend13(const market::Weeks& weeks);
+
+// The indicators ticked, named as velmora-data chart takes them.
+std::string IndicatorNames(const chart::IndicatorToggles& toggles);
+
+}  // namespace velmora::trainer

@@ -1,0 +1,74 @@
+#include "trainer/weekly_history.h"
+
+#include "market/weekly_file.h"
+#include "platform/comma_fields.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "platform/string_list.h"
+
+namespace velmora::trainer {
+
+WeeklyHistory::WeeklyHistory(std::string text, std::filesystem::path file)
+    : text_(std::move(text)), file_(std::move(file)) {
+    for (const std::string_view line : platform::SplitTextLineViews(text_)) {
+        lines_.push_back({static_cast<std::size_t>(line.data() - text_.data()), line.size()});
+    }
+}
+
+std::string_view WeeklyHistory::Line(int line) const {
+    const LineSpan& span = lines_.at(static_cast<std::size_t>(line - 1));
+    return std::string_view(text_).substr(span.start, span.size);
+}
+
+bool WeeklyHistory::LineLoads(int line) const {
+    std::vector<std::string_view> fields;
+    platform::SplitCommaFieldViews(Line(line), fields);
+    if (fields.size() < 8) {
+        return false;
+    }
+    for (std::size_t field = 3; field <= 7; ++field) {
+        try {
+            platform::StrToRoundedInt(fields[field]);
+        } catch (const platform::Error&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+WeeklyHistory WeeklyHistory::Read(const std::filesystem::path& file) {
+    return WeeklyHistory(platform::ReadFileBytes(file), file);
+}
+
+void WeeklyHistory::LoadWindow(int endLine, market::Weeks& weeks) const {
+    if (endLine < 1 || endLine > LineCount()) {
+        throw platform::ListIndexError("Window end outside the file",
+                                       {.file = file_.string(), .line = endLine});
+    }
+    // The text up to the end of line endLine loads as a file of its own: the
+    // loader then keeps its newest 150 lines and numbers lines as the file does.
+    const LineSpan& last = lines_[static_cast<std::size_t>(endLine - 1)];
+    const std::size_t end = last.start + last.size;
+    market::LoadWeeklyText(std::string_view(text_).substr(0, end), file_, weeks);
+}
+
+std::vector<std::int32_t> WeeklyHistory::Closes() const {
+    std::vector<std::int32_t> closes;
+    closes.reserve(lines_.size());
+    std::vector<std::string_view> fields;
+    for (int line = 1; line <= LineCount(); ++line) {
+        platform::SplitCommaFieldViews(Line(line), fields);
+        std::int32_t close = 0;
+        if (fields.size() > 6) {
+            try {
+                close = platform::StrToRoundedInt(fields[6]);
+            } catch (const platform::Error&) {
+                close = 0;
+            }
+        }
+        closes.push_back(close);
+    }
+    return closes;
+}
+
+}  // namespace velmora::trainer

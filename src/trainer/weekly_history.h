@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "market/weeks.h"
+
+namespace velmora::trainer {
+
+// Slots of a question window: the chart shows weeks 90 to 140 and hides 141
+// to 150, as in the classic game.
+inline constexpr int kFirstShownWeek = 90;
+inline constexpr int kLastShownWeek = 140;
+inline constexpr int kHiddenWeeks = market::kWeekCount - kLastShownWeek;
+// The first line a window may end at: slot 90 then holds line 1.
+inline constexpr int kFirstWindowEnd = 61;
+
+// The whole text of one weekly price file with its lines, so that any window
+// of it loads without reading the file again.
+class WeeklyHistory {
+  public:
+    explicit WeeklyHistory(std::string text, std::filesystem::path file = {});
+    // Reads the file whole. Throws FileOpenError naming it.
+    static WeeklyHistory Read(const std::filesystem::path& file);
+
+    int LineCount() const { return static_cast<int>(lines_.size()); }
+    const std::filesystem::path& file() const { return file_; }
+
+    // Loads the window that ends at line endLine (1-based, oldest line first)
+    // exactly as the game loads a file whose last line is endLine: slot 150
+    // holds that line, slot 150 - k line endLine - k. Errors name the file and
+    // the line as the loader does. ListIndexError for an endLine outside the file.
+    void LoadWindow(int endLine, market::Weeks& weeks) const;
+
+    // Close (field 6, rounded as the loader does) of every line, 0 for a line
+    // whose close cannot be read: such a line never prices a window.
+    std::vector<std::int32_t> Closes() const;
+
+    // Whether the loader reads every field it stores from line (1-based).
+    bool LineLoads(int line) const;
+
+    const std::string& text() const { return text_; }
+    std::string_view Line(int line) const;
+
+  private:
+    struct LineSpan {
+        std::size_t start;
+        std::size_t size;
+    };
+    std::string text_;
+    // Offsets rather than views: a moved short string changes its address.
+    std::vector<LineSpan> lines_;
+    std::filesystem::path file_;
+};
+
+}  // namespace velmora::trainer

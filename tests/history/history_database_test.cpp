@@ -1,0 +1,274 @@
+#include "history/history_database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include "history/cell_blob.h"
+#include "history_records.h"
+#include "kill_during_writes.h"
+#include "platform/errors.h"
+#include "temp_dir.h"
+
+namespace velmora::history {
+namespace {
+
+using testing::SampleAnswer;
+using testing::TempDir;
+
+AnswerRecord TrainerAnswer(std::string at, std::string code, int endLine) {
+    AnswerRecord a = SampleAnswer(std::move(at));
+    a.mode = Mode::Trainer;
+    a.code = std::move(code);
+    a.market = "TSE";
+    a.windowEndLine = endLine;
+    a.roundId = "r1";
+    a.questionInRound = 3;
+    a.challengeCode = "K7Q2M";
+    a.cells[0].odds = 13.7;
+    a.payout = 4.1;
+    return a;
+}
+
+TEST(HistoryDatabase, StoresEveryFieldAndReadsItBackOldestFirst) {
+    TempDir dir;
+    const auto file = HistoryDatabase::FileIn(dir.path());
+    EXPECT_EQ(file, dir.path() / "history.sqlite3");
+    AnswerRecord first = SampleAnswer();
+    AnswerRecord second = TrainerAnswer("2026-12-16T11:00:00Z", "1873", 77);
+    {
+        HistoryDatabase db(file);
+        first.id = db.Append(first);
+        second.id = db.Append(second);
+        EXPECT_LT(first.id, second.id);
+    }
+    // A new connection sees what the first one committed.
+    const HistoryDatabase reopened(file);
+    const std::vector<AnswerRecord> answers = reopened.Answers();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], first);
+    EXPECT_EQ(answers[1], second);
+}
+
+TEST(HistoryDatabase, AnEmptyTimeIsStoredAsNow) {
+    TempDir dir;
+    HistoryDatabase db(HistoryDatabase::FileIn(dir.path()));
+    const std::string before = UtcNowText();
+    db.Append(SampleAnswer(""));
+    const std::string after = UtcNowText();
+    const std::string at = db.Answers().at(0).answeredAt;
+    EXPECT_EQ(at.size(), 20u) << at;
+    EXPECT_EQ(at.back(), 'Z');
+    EXPECT_LE(before, at);
+    EXPECT_LE(at, after);
+}
+
+TEST(HistoryDatabase, FileIsInWalModeWithTheSchemaVersion) {
+    TempDir dir;
+    const auto file = HistoryDatabase::FileIn(dir.path());
+    { HistoryDatabase db(file); }
+    SQLite::Database raw(file.string());
+    EXPECT_EQ(raw.execAndGet("PRAGMA journal_mode").getString(), "wal");
+    EXPECT_EQ(raw.execAndGet("PRAGMA user_version").getInt(), HistoryDatabase::kSchemaVersion);
+}
+
+TEST(HistoryDatabase, MigratesAnOlderFileForward) {
+    TempDir dir;
+    const auto file = HistoryDatabase::FileIn(dir.path());
+    {
+        // Version 0: a database file with none of our tables yet.
+        SQLite::Database raw(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        raw.exec("CREATE TABLE unrelated (x INTEGER)");
+    }
+    HistoryDatabase db(file);
+    EXPECT_EQ(db.Answers().size(), 0u);
+    db.Append(SampleAnswer());
+    EXPECT_EQ(db.Answers().size(), 1u);
+    SQLite::Database raw(file.string());
+    EXPECT_EQ(raw.execAndGet("PRAGMA user_version").getInt(), HistoryDatabase::kSchemaVersion);
+}
+
+TEST(HistoryDatabase, RefusesFilesItCannotUseNamingThem) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> prepare;
+    };
+    const Case cases[] = {
+        {"newer schema",
+         [](const std::filesystem::path& file) {
+             SQLite::Database raw(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+             raw.exec("PRAGMA user_version = " +
+                      std::to_string(HistoryDatabase::kSchemaVersion + 1));
+         }},
+        {"not a database",
+         [](const std::filesystem::path& file) { std::ofstream(file) << std::string(4096, 'x'); }},
+        {"a folder", [](const std::filesystem::path& file) { create_directory(file); }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const auto file = HistoryDatabase::FileIn(dir.path());
+        c.prepare(file);
+        try {
+            HistoryDatabase db(file);
+            ADD_FAILURE() << c.what << ": opened";
+        } catch (const platform::FileOpenError& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos)
+                << c.what << ": " << e.what();
+        }
+    }
+}
+
+TEST(HistoryDatabase, AFailedAppendStoresNothingAndNamesTheFile) {
+    TempDir dir;
+    const auto file = HistoryDatabase::FileIn(dir.path());
+    HistoryDatabase db(file);
+    db.Append(SampleAnswer());
+    {
+        SQLite::Database raw(file.string(), SQLite::OPEN_READWRITE);
+        // Another program's trigger stands for a disk that refuses the write.
+        raw.exec(
+            "CREATE TRIGGER refuse BEFORE INSERT ON answers "
+            "BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
+    }
+    try {
+        db.Append(SampleAnswer());
+        ADD_FAILURE() << "appended";
+    } catch (const platform::FileWriteError& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("disk says no"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(db.Answers().size(), 1u);
+}
+
+TEST(HistoryDatabase, FiltersByModeDatesAndCode) {
+    TempDir dir;
+    HistoryDatabase db(HistoryDatabase::FileIn(dir.path()));
+    const std::vector<AnswerRecord> stored{
+        SampleAnswer("2026-11-30T23:59:59Z"),
+        TrainerAnswer("2026-12-01T00:00:00Z", "1873", 70),
+        SampleAnswer("2026-12-10T12:00:00Z"),
+        TrainerAnswer("2026-12-16T23:59:59Z", "9138", 80),
+        TrainerAnswer("2026-12-17T00:00:00Z", "1873", 90),
+    };
+    for (const AnswerRecord& a : stored) {
+        db.Append(a);
+    }
+    using Filter = HistoryDatabase::Filter;
+    struct Case {
+        const char* what;
+        Filter filter;
+        std::vector<std::string> expectedTimes;
+    };
+    const Case cases[] = {
+        {"nothing",
+         {},
+         {"2026-11-30T23:59:59Z", "2026-12-01T00:00:00Z", "2026-12-10T12:00:00Z",
+          "2026-12-16T23:59:59Z", "2026-12-17T00:00:00Z"}},
+        {"classic", {.mode = Mode::Classic}, {"2026-11-30T23:59:59Z", "2026-12-10T12:00:00Z"}},
+        {"trainer",
+         {.mode = Mode::Trainer},
+         {"2026-12-01T00:00:00Z", "2026-12-16T23:59:59Z", "2026-12-17T00:00:00Z"}},
+        {"whole days",
+         {.fromDate = "2026-12-01", .toDate = "2026-12-16"},
+         {"2026-12-01T00:00:00Z", "2026-12-10T12:00:00Z", "2026-12-16T23:59:59Z"}},
+        {"from a time",
+         {.fromDate = "2026-12-16T23:59:59Z"},
+         {"2026-12-16T23:59:59Z", "2026-12-17T00:00:00Z"}},
+        {"to a month", {.toDate = "2026-11"}, {"2026-11-30T23:59:59Z"}},
+        {"code", {.code = "1873"}, {"2026-12-01T00:00:00Z", "2026-12-17T00:00:00Z"}},
+        {"all at once",
+         {.mode = Mode::Trainer, .fromDate = "2026-12-02", .toDate = "2026-12-31", .code = "1873"},
+         {"2026-12-17T00:00:00Z"}},
+        {"no such code", {.code = "0000"}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> times;
+        for (const AnswerRecord& a : db.Answers(c.filter)) {
+            times.push_back(a.answeredAt);
+        }
+        EXPECT_EQ(times, c.expectedTimes) << c.what;
+    }
+}
+
+TEST(HistoryDatabase, AnsweredWindowsAreThoseOfTheMode) {
+    TempDir dir;
+    HistoryDatabase db(HistoryDatabase::FileIn(dir.path()));
+    EXPECT_TRUE(db.AnsweredWindows(Mode::Trainer).empty());
+    db.Append(TrainerAnswer("2026-12-01T00:00:00Z", "1873", 70));
+    db.Append(TrainerAnswer("2026-12-02T00:00:00Z", "1873", 70));
+    db.Append(TrainerAnswer("2026-12-03T00:00:00Z", "1873", 71));
+    db.Append(SampleAnswer());
+    using Window = std::tuple<std::string, std::string, int>;
+    EXPECT_EQ(db.AnsweredWindows(Mode::Trainer),
+              (std::set<Window>{{"1873", "TSE", 70}, {"1873", "TSE", 71}}));
+    EXPECT_EQ(db.AnsweredWindows(Mode::Classic), (std::set<Window>{{"GOOG", "NASDAQ", 218}}));
+}
+
+TEST(HistoryDatabase, AKilledWriterLeavesOnlyWholeAnswers) {
+    TempDir dir;
+    const auto file = HistoryDatabase::FileIn(dir.path());
+    { HistoryDatabase create(file); }
+    const AnswerRecord answer = SampleAnswer();
+    std::optional<HistoryDatabase> writer;  // opened in the child only
+    std::size_t lastCount = 0;
+    testing::KillDuringWrites(
+        8, std::chrono::milliseconds(80),
+        [&] {
+            if (!writer) {
+                writer.emplace(file);
+            }
+            writer->Append(answer);
+        },
+        [&] {
+            const HistoryDatabase reader(file);
+            const std::vector<AnswerRecord> answers = reader.Answers();
+            EXPECT_GE(answers.size(), lastCount);
+            lastCount = answers.size();
+            for (AnswerRecord a : answers) {
+                a.id = 0;
+                ASSERT_EQ(a, answer);
+            }
+        });
+    // The kills landed while answers were being written, not before the first.
+    EXPECT_GT(lastCount, 0u);
+}
+
+TEST(CellBlob, PacksAndUnpacksEveryValue) {
+    const std::vector<CellRecord> cells{
+        {Column::X8, 5, -1.5, 1e300, 1.0 / 3.0, 2147483647, true},
+        {Column::X4, 0, 0, 0, 0, 0, false},
+        {Column::X2, 255, 123456.789, 123457, 2, 9, true},
+    };
+    EXPECT_EQ(UnpackCells(PackCells(cells)), cells);
+    EXPECT_TRUE(UnpackCells(PackCells({})).empty());
+}
+
+TEST(CellBlob, RefusesBytesThatAreNoCells) {
+    const std::string packed = PackCells(SampleAnswer().cells);
+    EXPECT_THROW(UnpackCells(std::string_view(packed).substr(0, packed.size() - 1)),
+                 platform::DataError);
+    std::string badColumn = packed;
+    badColumn[0] = 7;
+    EXPECT_THROW(UnpackCells(badColumn), platform::DataError);
+}
+
+TEST(AnswerRecord, NamesRoundTripAndUnknownNamesAreRefused) {
+    for (const Mode mode : {Mode::Classic, Mode::Trainer}) {
+        EXPECT_EQ(ParseMode(ModeName(mode)), mode);
+    }
+    for (const Column column : {Column::X8, Column::X4, Column::X2}) {
+        EXPECT_EQ(ParseColumn(ColumnName(column)), column);
+    }
+    EXPECT_EQ(ModeName(Mode::Trainer), "trainer");
+    EXPECT_EQ(ColumnName(Column::X4), "x4");
+    EXPECT_EQ(ParseMode("Classic"), std::nullopt);
+    EXPECT_EQ(ParseColumn("x16"), std::nullopt);
+    EXPECT_EQ(StakeSum(SampleAnswer()), 5);
+}
+
+}  // namespace
+}  // namespace velmora::history

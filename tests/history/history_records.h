@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "history/answer_record.h"
+
+namespace velmora::testing {
+
+// A classic-looking answer: a board of 11 cells with bands 100 wide from 1000
+// to 1600, stakes on x8 row 2 and x2 row 0, settled at 1250 (x8 row 3 wins).
+inline history::AnswerRecord SampleAnswer(std::string answeredAt = "2026-12-16T10:00:00Z") {
+    using history::Column;
+    history::AnswerRecord a;
+    a.answeredAt = std::move(answeredAt);
+    a.mode = history::Mode::Classic;
+    a.code = "GOOG";
+    a.market = "NASDAQ";
+    a.name = "グーグル";
+    a.windowEndLine = 218;
+    a.firstShownDate = "2004/08/19";
+    a.lastShownDate = "2008/08/04";
+    a.answerDate = "2008/10/13";
+    a.indicators = "candles,short,long,ichimoku";
+    for (int row = 0; row < 6; ++row) {
+        a.cells.push_back({Column::X8, row, 1500.0 - 100 * row, 1600.0 - 100 * row, 8,
+                           row == 2 ? 3 : 0, row == 3});
+    }
+    for (int row = 0; row < 3; ++row) {
+        a.cells.push_back(
+            {Column::X4, row, 1400.0 - 200 * row, 1600.0 - 200 * row, 4, 0, row == 1});
+    }
+    for (int row = 0; row < 2; ++row) {
+        a.cells.push_back({Column::X2, row, 1300.0 - 300 * row, 1600.0 - 300 * row, 2,
+                           row == 0 ? 2 : 0, row == 1});
+    }
+    a.shownClose = 1320;
+    a.answerClose = 1250;
+    a.trend13 = -0.05;
+    a.payout = 0;
+    a.coinsBefore = 10;
+    a.coinsAfter = 5;
+    a.secondsToAnswer = 12.5;
+    return a;
+}
+
+}  // namespace velmora::testing

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+#include "tools/velmora-data/commands.h"
+#include "trainer/challenge_code.h"
+#include "trainer/round_draw.h"
+#include "trainer/weekly_lines.h"
+#include "trainer/window_pool.h"
+
+namespace velmora::tools {
+namespace {
+
+using testing::RandomWalkCloses;
+using testing::SeededNormal;
+using testing::TempDir;
+using testing::WeeklyFileText;
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun Velmora(std::vector<std::string_view> args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunVelmoraData(args, {out, err});
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::int32_t> Walk(std::uint64_t seed, int weeks) {
+    SeededNormal normal(seed);
+    return RandomWalkCloses(normal, weeks, 2500, 0.035);
+}
+
+// Two files that differ only in lines end - 9 to end: those hidden by the
+// window that ends at end.
+struct HiddenPair {
+    TempDir dir;
+    std::string a;
+    std::string b;
+    HiddenPair(int lines, int end) {
+        std::vector<std::int32_t> closes = Walk(11, lines);
+        a = dir.Write("a.dat", WeeklyFileText(closes)).string();
+        for (int line = end - 9; line <= end; ++line) {
+            closes[static_cast<std::size_t>(line - 1)] =
+                closes[static_cast<std::size_t>(line - 1)] * (line % 2 == 0 ? 2 : 1) / 3 + 7;
+        }
+        b = dir.Write("b.dat", WeeklyFileText(closes)).string();
+    }
+};
+
+TEST(TrainerChartCommand, HiddenLinesChangeNoPixelBeforeTheAnswer) {
+    for (const int end : {61, 120, 190}) {
+        HiddenPair files(200, end);
+        const std::string endText = std::to_string(end);
+        for (const char* indicators : {"candles,short,long,ichimoku", "candles,vr,rsi,psycho,sk"}) {
+            const auto pa = (files.dir.path() / "a.png").string();
+            const auto pb = (files.dir.path() / "b.png").string();
+            ASSERT_EQ(Velmora({"chart", files.a, "--trainer", "--end", endText, "-o", pa,
+                               "--indicators", indicators})
+                          .status,
+                      0);
+            ASSERT_EQ(Velmora({"chart", files.b, "--trainer", "--end", endText, "-o", pb,
+                               "--indicators", indicators})
+                          .status,
+                      0);
+            EXPECT_EQ(files.dir.Read("a.png"), files.dir.Read("b.png")) << end << " " << indicators;
+
+            ASSERT_EQ(Velmora({"chart", files.a, "--trainer", "--end", endText, "-o", pa,
+                               "--answer", "--indicators", indicators})
+                          .status,
+                      0);
+            ASSERT_EQ(Velmora({"chart", files.b, "--trainer", "--end", endText, "-o", pb,
+                               "--answer", "--indicators", indicators})
+                          .status,
+                      0);
+            EXPECT_NE(files.dir.Read("a.png"), files.dir.Read("b.png")) << end;
+        }
+    }
+}
+
+TEST(QuestionCommand, HiddenLinesChangeOnlyTheAnswerClose) {
+    HiddenPair files(150, 150);
+    const CommandRun a = Velmora({"question", files.a, "--end", "150", "--json"});
+    const CommandRun b = Velmora({"question", files.b, "--end", "150", "--json"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    nlohmann::json ja = nlohmann::json::parse(a.out);
+    nlohmann::json jb = nlohmann::json::parse(b.out);
+    EXPECT_NE(ja["answer_close"], jb["answer_close"]);
+    ja.erase("answer_close");
+    jb.erase("answer_close");
+    EXPECT_EQ(ja, jb);
+}
+
+TEST(QuestionCommand, JsonHoldsTheBoardTopBandFirstPerColumn) {
+    TempDir dir;
+    const std::vector<std::int32_t> closes = Walk(12, 90);
+    const auto file = dir.Write("w.dat", WeeklyFileText(closes)).string();
+    const CommandRun run = Velmora({"question", file, "--end", "85", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json q = nlohmann::json::parse(run.out);
+    EXPECT_EQ(q["end_line"], 85);
+    EXPECT_EQ(q["shown_close"], closes[74]);
+    EXPECT_EQ(q["answer_close"], closes[84]);
+    EXPECT_GT(q["sigma_weekly"].get<double>(), 0.02);
+    const std::vector<std::string> columns{"x8", "x8", "x8", "x8", "x8", "x8",
+                                           "x4", "x4", "x4", "x2", "x2"};
+    ASSERT_EQ(q["cells"].size(), columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const nlohmann::json& cell = q["cells"][i];
+        EXPECT_EQ(cell["column"], columns[i]);
+        EXPECT_LT(cell["low"].get<double>(), cell["high"].get<double>());
+        EXPECT_GT(cell["odds"].get<double>(), 1.0);
+        if (i > 0 && columns[i] == columns[i - 1]) {
+            EXPECT_DOUBLE_EQ(cell["high"].get<double>(), q["cells"][i - 1]["low"].get<double>());
+        }
+    }
+    EXPECT_EQ(q["cells"][9]["low"], closes[74]);  // "close or above" starts at the close
+}
+
+TEST(QuestionCommand, AllPrintsEveryQuestionAsJsonLines) {
+    TempDir dir;
+    std::vector<std::int32_t> closes = Walk(13, 100);
+    for (int line = 20; line <= 80; ++line) {
+        closes[static_cast<std::size_t>(line - 1)] = 2000;  // windows 90..140 see no movement
+    }
+    const auto file = dir.Write("w.dat", WeeklyFileText(closes)).string();
+    const CommandRun all = Velmora({"question", file, "--all"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    std::istringstream lines(all.out);
+    std::vector<int> ends;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json q = nlohmann::json::parse(line);
+        ends.push_back(q["end_line"].get<int>());
+        const CommandRun one =
+            Velmora({"question", file, "--end", std::to_string(ends.back()), "--json"});
+        EXPECT_EQ(nlohmann::json::parse(one.out), q);
+    }
+    // Window e shows lines e - 60 to e - 10; they hold a change from e = 91 on
+    // (line 81 moves) and before e = 80 (line 19 moves).
+    std::vector<int> expected;
+    for (int e = 61; e <= 100; ++e) {
+        if (e <= 79 || e >= 91) {
+            expected.push_back(e);
+        }
+    }
+    EXPECT_EQ(ends, expected);
+}
+
+TEST(QuestionCommand, RefusesBadCalls) {
+    TempDir dir;
+    std::vector<std::int32_t> closes = Walk(14, 80);
+    const auto file = dir.Write("w.dat", WeeklyFileText(closes)).string();
+    closes.assign(80, 3000);
+    const auto flat = dir.Write("flat.dat", WeeklyFileText(closes)).string();
+    struct Case {
+        std::vector<std::string_view> args;
+        int status;
+    };
+    const Case cases[] = {
+        {{"question", file, "--end", "60"}, 2},
+        {{"question", file, "--end", "81"}, 2},
+        {{"question", file, "--end", "x"}, 2},
+        {{"question", file, "--end", "70", "--all"}, 2},
+        {{"question", file}, 2},
+        {{"question", flat, "--end", "70"}, 1},
+        {{"question", (dir.path() / "none.dat").string(), "--end", "70"}, 1},
+        {{"question", "--code", "not-a-code"}, 2},
+        {{"chart", file, "--trainer", "-o", (dir.path() / "x.png").string()}, 2},
+        {{"chart", file, "--answer", "--end", "70", "-o", (dir.path() / "x.png").string()}, 2},
+        {{"chart", flat, "--trainer", "--end", "70", "-o", (dir.path() / "x.png").string()}, 1},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = Velmora(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args[1] << " " << c.args.back() << ": " << run.err;
+        EXPECT_FALSE(run.err.empty());
+    }
+    EXPECT_EQ(Velmora({"question", file, "--end", "70"}).status, 0);
+}
+
+TEST(QuestionCommand, CodeListsTheRoundsWindowsOfItsFolderOnly) {
+    TempDir dir;
+    std::string master;
+    for (const std::string code : {"1111", "2222"}) {
+        dir.Write("W" + code + "TSE.dat", WeeklyFileText(Walk(std::stoul(code), 120), code));
+        master += "-0001," + code + ",N,R,TSE,S,M,T\r\n";
+    }
+    dir.Write("MMst.dat", master);
+    const trainer::WindowPool pool = trainer::WindowPool::FromDataFolder(dir.path());
+    const std::string code = trainer::EncodeChallengeCode(4242, pool.Fingerprint());
+    const CommandRun run = Velmora({"question", "--code", code, "--data-dir", dir.path().string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string expected;
+    for (const int i : trainer::RoundWindows(4242, static_cast<int>(pool.Windows().size()))) {
+        const trainer::WindowRef& w = pool.Windows()[static_cast<std::size_t>(i)];
+        expected += pool.Stock(w.stock).stock.code + " TSE " + std::to_string(w.endLine) + "\n";
+    }
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 10);
+
+    const std::string foreign = trainer::EncodeChallengeCode(4242, pool.Fingerprint() + 1);
+    const CommandRun refused =
+        Velmora({"question", "--code", foreign, "--data-dir", dir.path().string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("other price files"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora::tools

@@ -1,0 +1,152 @@
+#include "trainer/fair_board.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "trainer/coin_tenths.h"
+
+namespace velmora::trainer {
+namespace {
+
+constexpr double kClose = 1000;
+constexpr double kSigma = 0.04;
+const double kSpread = kSigma * std::sqrt(10.0);
+
+TEST(FairBoard, SpansOneAndAHalfTenWeekSpreadsEitherSideOfTheClose) {
+    const FairBoard board(kClose, kSigma);
+    EXPECT_DOUBLE_EQ(board.high(), kClose * std::exp(1.5 * kSpread));
+    EXPECT_DOUBLE_EQ(board.low(), kClose * std::exp(-1.5 * kSpread));
+    for (const BoardCell& cell : board.Cells()) {
+        const int rows = FairBoard::kRowsInColumn[static_cast<std::size_t>(cell.column)];
+        // Equal widths in log price.
+        EXPECT_NEAR(std::log(cell.high / cell.low), 3 * kSpread / rows, 1e-12);
+    }
+}
+
+TEST(FairBoard, CellsRunTopDownInEachColumnWithoutGaps) {
+    const FairBoard board(kClose, kSigma);
+    ASSERT_EQ(board.Cells().size(), 11u);
+    for (int i = 1; i < FairBoard::kCellCount; ++i) {
+        const BoardCell& above = board.Cell(i - 1);
+        const BoardCell& cell = board.Cell(i);
+        if (cell.column == above.column) {
+            EXPECT_EQ(cell.row, above.row + 1);
+            EXPECT_NEAR(cell.high, above.low, 1e-9);
+        } else {
+            EXPECT_EQ(cell.row, 0);
+        }
+    }
+    EXPECT_EQ(FairBoard::CellIndex(BoardColumn::X4, 2), 8);
+    EXPECT_EQ(board.Cell(FairBoard::CellIndex(BoardColumn::X2, 1)).column, BoardColumn::X2);
+}
+
+TEST(FairBoard, OddsAreOneOverTheNormalProbabilityOfEachBand) {
+    const FairBoard board(kClose, kSigma);
+    struct Case {
+        BoardColumn column;
+        int row;
+        double top, bottom;  // in ten-week spreads
+    };
+    const Case cases[] = {
+        {BoardColumn::X8, 0, 1.5, 1.0},  {BoardColumn::X8, 2, 0.5, 0.0},
+        {BoardColumn::X8, 3, 0.0, -0.5}, {BoardColumn::X8, 5, -1.0, -1.5},
+        {BoardColumn::X4, 0, 1.5, 0.5},  {BoardColumn::X4, 1, 0.5, -0.5},
+        {BoardColumn::X2, 0, 1.5, 0.0},  {BoardColumn::X2, 1, 0.0, -1.5},
+    };
+    for (const Case& c : cases) {
+        const BoardCell& cell = board.Cell(FairBoard::CellIndex(c.column, c.row));
+        const double p = NormalCdf(c.top) - NormalCdf(c.bottom);
+        EXPECT_NEAR(cell.odds, 1 / p, 1e-9) << ColumnName(c.column) << " row " << c.row;
+    }
+    // Known values of the normal distribution, independent of NormalCdf.
+    EXPECT_NEAR(board.Cell(0).odds, 1 / (0.9331928 - 0.8413447), 1e-4);
+    EXPECT_NEAR(board.Cell(FairBoard::CellIndex(BoardColumn::X4, 1)).odds, 1 / 0.3829249, 1e-4);
+    // Every column covers the same range, so the same total probability.
+    for (const BoardColumn column : {BoardColumn::X8, BoardColumn::X4, BoardColumn::X2}) {
+        double total = 0;
+        for (const BoardCell& cell : board.Cells()) {
+            total += cell.column == column ? cell.probability : 0;
+        }
+        EXPECT_NEAR(total, 0.8663856, 1e-6);
+    }
+}
+
+TEST(FairBoard, CloseWinsOneBandPerColumnLowInclusiveHighExclusive) {
+    const FairBoard board(kClose, kSigma);
+    const auto index = [](BoardColumn c, int row) { return FairBoard::CellIndex(c, row); };
+    struct Case {
+        double close;
+        std::vector<int> winners;
+    };
+    const Case cases[] = {
+        {kClose, {index(BoardColumn::X8, 2), index(BoardColumn::X4, 1), index(BoardColumn::X2, 0)}},
+        {kClose - 0.01,
+         {index(BoardColumn::X8, 3), index(BoardColumn::X4, 1), index(BoardColumn::X2, 1)}},
+        {board.high(), {}},
+        {board.high() - 1e-6,
+         {index(BoardColumn::X8, 0), index(BoardColumn::X4, 0), index(BoardColumn::X2, 0)}},
+        {board.low(),
+         {index(BoardColumn::X8, 5), index(BoardColumn::X4, 2), index(BoardColumn::X2, 1)}},
+        {board.low() - 1e-6, {}},
+        {board.Cell(1).low,
+         {index(BoardColumn::X8, 1), index(BoardColumn::X4, 0), index(BoardColumn::X2, 0)}},
+    };
+    for (const Case& c : cases) {
+        const auto won = board.WinningCells(c.close);
+        std::vector<int> winners;
+        for (int i = 0; i < FairBoard::kCellCount; ++i) {
+            if (won[static_cast<std::size_t>(i)]) {
+                winners.push_back(i);
+            }
+        }
+        EXPECT_EQ(winners, c.winners) << "close " << c.close;
+    }
+}
+
+TEST(Payout, StakeTimesOddsOverWinnersRoundedDownToATenth) {
+    const FairBoard board(kClose, kSigma);
+    const double centre8 = board.Cell(2).odds;  // x8 band just above the close
+    const double up2 = board.Cell(9).odds;      // x2 "close or above"
+    struct Case {
+        Stakes stakes;
+        double close;
+        CoinTenths expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, kClose, static_cast<CoinTenths>(std::floor(centre8 * 10))},
+        {{0, 0, 3, 0, 0, 0, 0, 0, 0, 2, 0},
+         kClose,
+         static_cast<CoinTenths>(std::floor((3 * centre8 + 2 * up2) * 10))},
+        {{0, 0, 3, 0, 0, 0, 0, 0, 0, 2, 0}, kClose - 1, 0},
+        {{10}, board.high(), 0},
+        {{}, kClose, 0},
+    };
+    for (const Case& c : cases) {
+        const CoinTenths paid = Payout(board, c.stakes, c.close);
+        EXPECT_EQ(paid, c.expected);
+        // Never more than the exact amount, never a tenth less.
+        double exact = 0;
+        const auto won = board.WinningCells(c.close);
+        for (int i = 0; i < FairBoard::kCellCount; ++i) {
+            exact += won[static_cast<std::size_t>(i)]
+                         ? c.stakes[static_cast<std::size_t>(i)] * board.Cell(i).odds
+                         : 0;
+        }
+        EXPECT_LE(static_cast<double>(paid) / 10, exact + 1e-12);
+        EXPECT_GT(static_cast<double>(paid) / 10, exact - 0.1);
+    }
+    EXPECT_EQ(StakeSum({1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 4}), 10);
+}
+
+TEST(CoinTenths, ShowsOneDecimalAlways) {
+    const std::pair<CoinTenths, const char*> cases[] = {
+        {0, "0.0"}, {7, "0.7"}, {10, "1.0"}, {123, "12.3"}, {-45, "-4.5"}, {-5, "-0.5"},
+    };
+    for (const auto& [tenths, text] : cases) {
+        EXPECT_EQ(FormatCoins(tenths), text);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::trainer

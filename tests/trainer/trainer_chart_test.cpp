@@ -1,0 +1,101 @@
+#include "trainer/trainer_chart.h"
+
+#include <gtest/gtest.h>
+
+#include "weekly_lines.h"
+
+namespace velmora::trainer {
+namespace {
+
+using testing::RandomWalkCloses;
+using testing::SeededNormal;
+using testing::WeeklyFileText;
+
+bool SamePixels(const platform::Bitmap& a, const platform::Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height()) {
+        return false;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!(a.Pixel(x, y) == b.Pixel(x, y))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Every line's date moved by a year: the same prices in another period.
+std::string OtherDates(std::string text) {
+    for (std::size_t at = text.find(",TSE,20"); at != std::string::npos;
+         at = text.find(",TSE,20", at + 1)) {
+        text[at + 8] = static_cast<char>(text[at + 8] == '9' ? '0' : text[at + 8] + 1);
+    }
+    return text;
+}
+
+TEST(TrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesChangeAPixel) {
+    SeededNormal normal(31);
+    std::vector<std::int32_t> closes = RandomWalkCloses(normal, 180, 1200, 0.04);
+    const std::string text = WeeklyFileText(closes);
+    for (int line = 171; line <= 180; ++line) {
+        closes[static_cast<std::size_t>(line - 1)] += 300;
+    }
+    const auto base = MakeTrainerQuestion(WeeklyHistory(text), 180);
+    const auto hiddenChanged = MakeTrainerQuestion(WeeklyHistory(WeeklyFileText(closes)), 180);
+    const auto datesChanged = MakeTrainerQuestion(WeeklyHistory(OtherDates(text)), 180);
+    ASSERT_TRUE(base && hiddenChanged && datesChanged);
+    ASSERT_NE(base->full[150].Date, datesChanged->full[150].Date);
+
+    const Stakes stakes{1, 0, 2, 0, 0, 0, 0, 3, 0, 0, 1};
+    const auto draw = [&](const TrainerQuestion& q, TrainerView view, const std::string& stock) {
+        platform::Bitmap bitmap;
+        DrawTrainerChart(bitmap, q, view, chart::IndicatorToggles::All(), stakes, {3, 10, stock});
+        return bitmap;
+    };
+    const platform::Bitmap question = draw(*base, TrainerView::Question, "9999 TSE A");
+    for (const TrainerQuestion* other : {&*hiddenChanged, &*datesChanged}) {
+        EXPECT_TRUE(SamePixels(question, draw(*other, TrainerView::Question, "1111 TSE B")));
+        EXPECT_FALSE(SamePixels(draw(*base, TrainerView::Answer, "9999 TSE A"),
+                                draw(*other, TrainerView::Answer, "9999 TSE A")));
+    }
+    // The week readout of every slot, too.
+    for (int x = 60; x < 450; x += 3) {
+        platform::Bitmap a = question;
+        platform::Bitmap b = draw(*datesChanged, TrainerView::Question, "");
+        platform::Bitmap c = draw(*hiddenChanged, TrainerView::Question, "");
+        const bool drawn = TrainerWeekReadout(a, x, *base, TrainerView::Question);
+        EXPECT_EQ(TrainerWeekReadout(b, x, *datesChanged, TrainerView::Question), drawn);
+        EXPECT_EQ(TrainerWeekReadout(c, x, *hiddenChanged, TrainerView::Question), drawn);
+        EXPECT_TRUE(SamePixels(a, b)) << "x " << x;
+        EXPECT_TRUE(SamePixels(a, c)) << "x " << x;
+        EXPECT_EQ(drawn, x >= 71 && x < 71 + 6 * 51) << "x " << x;
+    }
+}
+
+TEST(TrainerChart, TextsAndBoardCells) {
+    const std::pair<double, const char*> changes[] = {
+        {100, "0.0%"},   {112.5, "+12.5%"}, {97, "-3.0%"},    {100.04, "0.0%"},
+        {99.96, "0.0%"}, {99.4, "-0.6%"},   {100.6, "+0.6%"}, {300, "+200.0%"}};
+    for (const auto& [price, text] : changes) {
+        EXPECT_EQ(PercentChange(price, 100), text);
+    }
+    EXPECT_EQ(OddsText(10.8875), "10.8");
+    EXPECT_EQ(OddsText(2.3084), "2.3");
+    EXPECT_EQ(OddsText(5.0), "5.0");
+
+    struct Case {
+        int x, y;
+        std::optional<int> cell;
+    };
+    const Case cells[] = {
+        {441, 20, 0},   {463, 49, 0},  {463, 50, 1},   {464, 20, 6},  {486, 199, 8},
+        {487, 110, 10}, {509, 109, 9}, {440, 100, {}}, {500, 19, {}}, {500, 200, {}},
+    };
+    for (const Case& c : cells) {
+        EXPECT_EQ(TrainerCellAt(c.x, c.y, 510), c.cell) << c.x << "," << c.y;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::trainer

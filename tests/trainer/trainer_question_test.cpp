@@ -1,0 +1,122 @@
+#include "trainer/trainer_question.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "trainer/window_pool.h"
+#include "weekly_lines.h"
+
+namespace velmora::trainer {
+namespace {
+
+using testing::RandomWalkCloses;
+using testing::SeededNormal;
+using testing::WeeklyFileText;
+
+std::vector<std::int32_t> Walk(std::uint64_t seed, int weeks) {
+    SeededNormal normal(seed);
+    return RandomWalkCloses(normal, weeks, 5000, 0.03);
+}
+
+TEST(WeeklyHistory, AWindowLoadsAsAFileEndingAtItsLastLine) {
+    const std::vector<std::int32_t> closes = Walk(1, 200);
+    const WeeklyHistory history(WeeklyFileText(closes), "W9999TSE.dat");
+    ASSERT_EQ(history.LineCount(), 200);
+    struct Case {
+        int end;
+        int slot;
+        int line;  // 0: the slot is empty
+    };
+    const Case cases[] = {{200, 150, 200}, {200, 1, 51}, {180, 150, 180}, {180, 1, 31},
+                          {61, 150, 61},   {61, 90, 1},  {61, 89, 0},     {150, 1, 1}};
+    for (const Case& c : cases) {
+        market::Weeks weeks;
+        history.LoadWindow(c.end, weeks);
+        const std::int32_t expected =
+            c.line == 0 ? 0 : closes[static_cast<std::size_t>(c.line - 1)];
+        EXPECT_EQ(weeks[c.slot].Close, expected) << "end " << c.end << " slot " << c.slot;
+    }
+    market::Weeks weeks;
+    EXPECT_THROW(history.LoadWindow(0, weeks), platform::ListIndexError);
+    EXPECT_THROW(history.LoadWindow(201, weeks), platform::ListIndexError);
+}
+
+TEST(TrainerQuestion, ShowsWeeksUpTo140AndSettlesOnWeek150) {
+    const std::vector<std::int32_t> closes = Walk(2, 170);
+    const WeeklyHistory history(WeeklyFileText(closes));
+    const auto q = MakeTrainerQuestion(history, 165);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->shownClose, closes[165 - 10 - 1]);
+    EXPECT_EQ(q->answerClose, closes[165 - 1]);
+    EXPECT_EQ(q->volatility.returns, 50);
+    EXPECT_DOUBLE_EQ(q->board.low(), FairBoard(q->shownClose, q->volatility.sigma).low());
+    for (int week = kLastShownWeek + 1; week <= market::kWeekCount; ++week) {
+        const market::Week& w = q->shown[week];
+        EXPECT_TRUE(w.Date.empty() && w.Open == 0 && w.High == 0 && w.Low == 0 && w.Close == 0 &&
+                    w.Volume == 0)
+            << week;
+        EXPECT_GT(q->full[week].Close, 0) << week;
+    }
+    EXPECT_EQ(q->shown[kLastShownWeek].Close, q->full[kLastShownWeek].Close);
+}
+
+TEST(TrainerQuestion, NothingInTheShownWeeksDependsOnTheHiddenLines) {
+    std::vector<std::int32_t> closes = Walk(3, 190);
+    const int end = 175;
+    const auto before = MakeTrainerQuestion(WeeklyHistory(WeeklyFileText(closes)), end);
+    for (int line = end - 9; line <= end; ++line) {
+        closes[static_cast<std::size_t>(line - 1)] *= 3;  // a huge rise hidden
+    }
+    const auto after = MakeTrainerQuestion(WeeklyHistory(WeeklyFileText(closes)), end);
+    ASSERT_TRUE(before && after);
+    for (int week = 1; week <= market::kWeekCount; ++week) {
+        ASSERT_EQ(before->shown[week], after->shown[week]) << "week " << week;
+    }
+    for (int i = 0; i < FairBoard::kCellCount; ++i) {
+        EXPECT_EQ(before->board.Cell(i).low, after->board.Cell(i).low);
+        EXPECT_EQ(before->board.Cell(i).odds, after->board.Cell(i).odds);
+    }
+    EXPECT_NE(before->answerClose, after->answerClose);
+    // The full window does see them: the moving averages of week 150 differ.
+    EXPECT_NE(before->full[150].ShortAverage, after->full[150].ShortAverage);
+}
+
+TEST(QuestionEnds, EveryLineFrom61WhoseShownWeeksMove) {
+    std::vector<std::int32_t> closes = Walk(4, 140);
+    // Lines 71 to 125 flat: a window whose shown lines all lie among them has
+    // no movement; one moving pair among them is enough to price it.
+    for (int line = 71; line <= 125; ++line) {
+        closes[static_cast<std::size_t>(line - 1)] = 4000;
+    }
+    const WeeklyHistory history(WeeklyFileText(closes));
+    const std::vector<int> ends = QuestionEnds(history);
+    for (int end = 1; end <= history.LineCount(); ++end) {
+        bool isQuestion = false;
+        if (end >= kFirstWindowEnd) {
+            isQuestion = MakeTrainerQuestion(history, end).has_value();
+        }
+        const bool listed = std::find(ends.begin(), ends.end(), end) != ends.end();
+        EXPECT_EQ(listed, isQuestion) << "end " << end;
+    }
+    // Shown lines end-60..end-10 all inside 71..125: no movement.
+    EXPECT_EQ(std::find(ends.begin(), ends.end(), 133), ends.end());
+    EXPECT_NE(std::find(ends.begin(), ends.end(), 61), ends.end());
+    EXPECT_TRUE(MakeTrainerQuestion(history, 130).has_value());   // lines 70..120 shown
+    EXPECT_FALSE(MakeTrainerQuestion(history, 131).has_value());  // lines 71..121 shown
+}
+
+TEST(QuestionEnds, LeavesOutWindowsHoldingALineTheLoaderRejects) {
+    std::string text = WeeklyFileText(Walk(5, 100));
+    const WeeklyHistory good(text);
+    const std::size_t at = text.find("\r\n", text.find("9999,TSE", 0));  // end of line 1
+    std::string broken = text.substr(0, at) + "\r\n9999,TSE,2001/1/1,abc,1,1,1,1" + text.substr(at);
+    const WeeklyHistory bad(broken);  // line 2 is unreadable, 101 lines
+    EXPECT_EQ(QuestionEnds(good).front(), 61);
+    // Windows reach back 149 lines: every window up to line 150 holds line 2.
+    EXPECT_TRUE(QuestionEnds(bad).empty());
+    market::Weeks weeks;
+    EXPECT_THROW(bad.LoadWindow(80, weeks), platform::ConversionError);
+}
+
+}  // namespace
+}  // namespace velmora::trainer

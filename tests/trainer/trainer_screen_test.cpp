@@ -1,0 +1,246 @@
+#include "trainer/trainer_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "temp_dir.h"
+#include "weekly_lines.h"
+
+namespace velmora::trainer {
+namespace {
+
+using testing::RandomWalkCloses;
+using testing::SeededNormal;
+using testing::TempDir;
+using testing::WeeklyFileText;
+
+class FakeWindow final : public TrainerWindow {
+  public:
+    void ShowChart(const platform::Bitmap&) override { ++charts; }
+    void ShowStatus(const std::string& text) override { status = text; }
+    void SetAnswerButton(AnswerButton b) override { button = b; }
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowMenu() override { menuShown = true; }
+    void HideScreen() override { hidden = true; }
+
+    int charts = 0;
+    std::string status;
+    AnswerButton button = AnswerButton::Answer;
+    std::vector<std::string> messages;
+    bool menuShown = false;
+    bool hidden = false;
+};
+
+class FakeClock final : public TrainerClock {
+  public:
+    std::string UtcNow() override { return "2026-12-16T10:00:00Z"; }
+    double SteadySeconds() override { return seconds += 2.5; }
+    std::uint64_t FreshSeedStart() override { return ++starts; }
+    double seconds = 0;
+    std::uint64_t starts = 0;
+};
+
+// A data folder whose stocks have the given numbers of weekly lines; a stock
+// of n lines has n - 60 question windows.
+void WriteFolder(const TempDir& dir, const std::vector<std::pair<std::string, int>>& stocks) {
+    std::string master;
+    for (const auto& [code, lines] : stocks) {
+        SeededNormal normal(std::stoul(code));
+        dir.Write("W" + code + "TSE.dat",
+                  WeeklyFileText(RandomWalkCloses(normal, lines, 1500, 0.04), code));
+        master += "-0001," + code + ",Stock" + code + ",R,TSE,S,M,T\r\n";
+    }
+    dir.Write("MMst.dat", master);
+}
+
+// Where a click lands on a cell of the board.
+struct CellPoint {
+    int x;
+    int y;
+};
+CellPoint PointOf(BoardColumn column, int row) {
+    constexpr int kRowHeight[] = {30, 60, 90};
+    return {441 + 23 * static_cast<int>(column) + 5,
+            20 + kRowHeight[static_cast<int>(column)] * row + 5};
+}
+
+class TrainerScreenTest : public ::testing::Test {
+  protected:
+    TrainerScreenTest() { WriteFolder(dir, {{"1111", 70}, {"2222", 75}}); }  // 10 + 15 windows
+
+    void Stake(BoardColumn column, int row, int coins) {
+        const CellPoint p = PointOf(column, row);
+        for (int i = 0; i < coins; ++i) {
+            screen.PressChart(chart::MouseButton::Left, p.x, p.y);
+        }
+    }
+    void PlayRound() {
+        for (int q = 0; q < screen.questionCount(); ++q) {
+            Stake(BoardColumn::X2, q % 2, 1 + q % 3);
+            screen.AnswerOrNext();  // answer
+            if (q + 1 < screen.questionCount()) {
+                screen.AnswerOrNext();  // next
+            }
+        }
+    }
+    std::vector<history::AnswerRecord> Answers() {
+        return history::HistoryDatabase(screen.HistoryFile()).Answers();
+    }
+
+    TempDir dir;
+    FakeWindow window;
+    FakeClock clock;
+    TrainerScreen screen{window, clock, dir.path()};
+};
+
+TEST_F(TrainerScreenTest, ARoundOfTenRecordsEveryAnswerWithItsStakes) {
+    screen.Open();
+    EXPECT_EQ(screen.phase(), TrainerPhase::Start);
+    screen.StartNewRound();
+    ASSERT_EQ(screen.questionCount(), 10);
+    EXPECT_EQ(screen.code().size(), 10u);
+    for (int q = 0; q < 10; ++q) {
+        EXPECT_EQ(screen.phase(), TrainerPhase::Question);
+        EXPECT_EQ(screen.questionNumber(), q + 1);
+        EXPECT_EQ(window.button, AnswerButton::Answer);
+        Stake(BoardColumn::X8, q % 6, 2);
+        Stake(BoardColumn::X2, 1, 1);
+        EXPECT_EQ(screen.coinsInHand(), 7);
+        screen.AnswerOrNext();
+        EXPECT_EQ(screen.phase(), q < 9 ? TrainerPhase::Answer : TrainerPhase::RoundOver);
+        EXPECT_EQ(window.button, q < 9 ? AnswerButton::Next : AnswerButton::NewRound);
+        if (q < 9) {
+            screen.AnswerOrNext();
+        }
+    }
+    const std::vector<history::AnswerRecord> answers = Answers();
+    ASSERT_EQ(answers.size(), 10u);
+    const auto windows = screen.RoundWindowList();
+    for (int q = 0; q < 10; ++q) {
+        const history::AnswerRecord& a = answers[static_cast<std::size_t>(q)];
+        EXPECT_EQ(a.mode, history::Mode::Trainer);
+        EXPECT_EQ(a.questionInRound, q + 1);
+        EXPECT_EQ(a.challengeCode, screen.code());
+        EXPECT_EQ(std::tie(a.code, a.market, a.windowEndLine),
+                  windows[static_cast<std::size_t>(q)]);
+        ASSERT_EQ(a.cells.size(), 11u);
+        EXPECT_EQ(a.cells[static_cast<std::size_t>(q % 6)].stake, 2);
+        EXPECT_EQ(a.cells[10].stake, 1);
+        EXPECT_EQ(history::StakeSum(a), 3);
+        // The payout is what the board pays on the stored cells, rounded down.
+        double exact = 0;
+        for (const history::CellRecord& c : a.cells) {
+            exact += c.won ? c.stake * c.odds : 0;
+        }
+        EXPECT_LE(a.payout, exact + 1e-9);
+        EXPECT_GT(a.payout, exact - 0.1);
+        EXPECT_DOUBLE_EQ(a.coinsAfter, 10 - 3 + a.payout);
+        EXPECT_DOUBLE_EQ(a.secondsToAnswer, 2.5);
+        EXPECT_FALSE(a.answerDate.empty());
+    }
+}
+
+TEST_F(TrainerScreenTest, NothingBeforeTheAnswerNamesTheStock) {
+    screen.StartNewRound();
+    const auto [code, market, end] = screen.RoundWindowList().front();
+    EXPECT_EQ(window.status.find(code), std::string::npos) << window.status;
+    EXPECT_EQ(window.status.find("Stock"), std::string::npos);
+    screen.AnswerOrNext();
+    EXPECT_NE(window.status.find("Stock" + code), std::string::npos) << window.status;
+}
+
+TEST_F(TrainerScreenTest, CoinsPerQuestionAreTenAndComeBack) {
+    screen.StartNewRound();
+    Stake(BoardColumn::X4, 1, 12);  // two more than there are
+    EXPECT_EQ(screen.stakes()[static_cast<std::size_t>(FairBoard::CellIndex(BoardColumn::X4, 1))],
+              10);
+    EXPECT_EQ(screen.coinsInHand(), 0);
+    const CellPoint p = PointOf(BoardColumn::X4, 1);
+    screen.PressChart(chart::MouseButton::Right, p.x, p.y);
+    screen.PressChart(chart::MouseButton::Middle, p.x, p.y);
+    EXPECT_EQ(screen.coinsInHand(), 1);
+    screen.PressChart(chart::MouseButton::Left, 300, 100);  // the chart, not the board
+    EXPECT_EQ(screen.coinsInHand(), 1);
+    screen.ResetStakes();
+    EXPECT_EQ(screen.coinsInHand(), 10);
+    screen.AnswerOrNext();
+    Stake(BoardColumn::X8, 0, 1);  // answered: the board is closed
+    EXPECT_EQ(StakeSum(screen.stakes()), 0);
+}
+
+TEST_F(TrainerScreenTest, ANewRoundNeverRepeatsAnAnsweredWindowUntilAllAreAnswered) {
+    TempDir small;
+    WriteFolder(small, {{"3333", 80}});  // exactly 20 windows
+    TrainerScreen trainer(window, clock, small.path());
+    std::set<std::tuple<std::string, std::string, int>> seen;
+    for (int round = 0; round < 2; ++round) {
+        trainer.StartNewRound();
+        for (const auto& w : trainer.RoundWindowList()) {
+            EXPECT_TRUE(seen.insert(w).second)
+                << "round " << round << " repeats line " << std::get<2>(w);
+        }
+        for (int q = 0; q < 10; ++q) {
+            trainer.AnswerOrNext();
+            if (q < 9) {
+                trainer.AnswerOrNext();
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 20u);
+    // Everything answered: the cycle starts over with a full round.
+    trainer.AnswerOrNext();
+    EXPECT_EQ(trainer.phase(), TrainerPhase::Question);
+    EXPECT_EQ(trainer.questionCount(), 10);
+}
+
+TEST_F(TrainerScreenTest, ACodeReplaysItsRoundOnlyOnTheSamePriceFiles) {
+    screen.StartNewRound();
+    const std::string code = screen.code();
+    const auto windows = screen.RoundWindowList();
+    PlayRound();
+
+    TempDir copy;
+    WriteFolder(copy, {{"2222", 75}, {"1111", 70}});
+    FakeWindow otherWindow;
+    TrainerScreen other(otherWindow, clock, copy.path());
+    ASSERT_TRUE(other.StartCodeRound(code));
+    EXPECT_EQ(other.RoundWindowList(), windows);
+    EXPECT_EQ(other.code(), code);
+
+    TempDir different;
+    WriteFolder(different, {{"1111", 70}, {"2222", 76}});
+    TrainerScreen refused(otherWindow, clock, different.path());
+    EXPECT_FALSE(refused.StartCodeRound(code));
+    ASSERT_EQ(otherWindow.messages.size(), 1u);
+    EXPECT_NE(otherWindow.messages[0].find("other price files"), std::string::npos);
+    EXPECT_FALSE(refused.StartCodeRound("nonsense"));
+    EXPECT_EQ(refused.phase(), TrainerPhase::Start);
+}
+
+TEST_F(TrainerScreenTest, TodaysChallengeIsTheSameRoundForTheSameDate) {
+    screen.StartDailyRound("2026-12-16");
+    const auto first = screen.RoundWindowList();
+    const std::string code = screen.code();
+    PlayRound();  // answered windows do not change a challenge
+    screen.StartDailyRound("2026-12-16");
+    EXPECT_EQ(screen.RoundWindowList(), first);
+    EXPECT_EQ(screen.code(), code);
+    screen.StartDailyRound("2026-12-17");
+    EXPECT_NE(screen.code(), code);
+}
+
+TEST(TrainerRecordFields, IndicatorNamesAndTrend) {
+    EXPECT_EQ(IndicatorNames(chart::IndicatorToggles{}), "candles,short,long,ichimoku");
+    EXPECT_EQ(IndicatorNames(chart::IndicatorToggles::None()), "none");
+    EXPECT_EQ(IndicatorNames(chart::IndicatorToggles::All()),
+              "candles,short,long,ichimoku,psycho,vr,rsi,sk");
+    market::Weeks weeks;
+    EXPECT_EQ(Trend13(weeks), 0.0);
+    weeks[127].Close = 100;
+    weeks[140].Close = 150;
+    EXPECT_DOUBLE_EQ(Trend13(weeks), std::log(1.5));
+}
+
+}  // namespace
+}  // namespace velmora::trainer

@@ -1,0 +1,148 @@
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/errors.h"
+#include "platform/program_paths.h"
+#include "tools/velmora-data/commands.h"
+#include "tools/velmora-data/trainer_chart_command.h"
+#include "trainer/challenge_code.h"
+#include "trainer/round_draw.h"
+#include "trainer/trainer_question.h"
+#include "trainer/window_pool.h"
+
+namespace velmora::tools {
+namespace {
+
+constexpr std::string_view kQuestionUsage =
+    "usage: velmora-data question WEEKLY_FILE (--end N [--json] | --all)\n"
+    "       velmora-data question --code CODE [--data-dir DIR]\n";
+
+nlohmann::ordered_json QuestionJson(const trainer::TrainerQuestion& q) {
+    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+    for (const trainer::BoardCell& cell : q.board.Cells()) {
+        cells.push_back({{"column", trainer::ColumnName(cell.column)},
+                         {"low", cell.low},
+                         {"high", cell.high},
+                         {"odds", cell.odds}});
+    }
+    return {{"end_line", q.endLine},
+            {"shown_close", q.shownClose},
+            {"answer_close", q.answerClose},
+            {"sigma_weekly", q.volatility.sigma},
+            {"cells", std::move(cells)}};
+}
+
+void PrintQuestionText(const trainer::TrainerQuestion& q, std::ostream& out) {
+    out << "window ending at line " << q.endLine << "\n"
+        << "shown close " << q.shownClose << ", weekly sigma " << q.volatility.sigma << " from "
+        << q.volatility.returns << " returns\n";
+    for (const trainer::BoardCell& cell : q.board.Cells()) {
+        out << trainer::ColumnName(cell.column) << " row " << cell.row << ": " << cell.low << " to "
+            << cell.high << ", odds " << cell.odds << '\n';
+    }
+    out << "answer close " << q.answerClose << '\n';
+}
+
+int RunCodeListing(std::string_view code, const std::filesystem::path& dataDir, CommandIo io) {
+    const auto decoded = trainer::DecodeChallengeCode(code);
+    if (!decoded) {
+        io.err << "velmora-data: \"" << code << "\" is no challenge code (10 letters and digits)\n";
+        return 2;
+    }
+    const trainer::WindowPool pool = trainer::WindowPool::FromDataFolder(dataDir);
+    if (!trainer::CodeFitsFolder(*decoded, pool.Fingerprint())) {
+        io.err << "velmora-data: the code " << code
+               << " was made for other price files than those in " << dataDir.string() << '\n';
+        return 1;
+    }
+    for (const int index :
+         trainer::RoundWindows(decoded->seed, static_cast<int>(pool.Windows().size()))) {
+        const trainer::WindowRef& w = pool.Windows()[static_cast<std::size_t>(index)];
+        const master::StockLine& stock = pool.Stock(w.stock).stock;
+        io.out << stock.code << ' ' << stock.market << ' ' << w.endLine << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunQuestion(std::span<const std::string_view> args, CommandIo io) {
+    std::optional<std::string_view> input;
+    std::optional<int> end;
+    std::optional<std::string_view> code;
+    std::optional<std::string_view> dataDir;
+    bool json = false;
+    bool all = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--end" && hasValue) {
+            end = ParseLineNumber(args[++i]);
+            if (!end) {
+                io.err << "velmora-data: --end takes a line number\n" << kQuestionUsage;
+                return 2;
+            }
+        } else if (arg == "--json") {
+            json = true;
+        } else if (arg == "--all") {
+            all = true;
+        } else if (arg == "--code" && hasValue) {
+            code = args[++i];
+        } else if (arg == "--data-dir" && hasValue) {
+            dataDir = args[++i];
+        } else if (!input && !arg.starts_with("-")) {
+            input = arg;
+        } else {
+            io.err << kQuestionUsage;
+            return 2;
+        }
+    }
+    try {
+        if (code) {
+            if (input || end || all || json) {
+                io.err << kQuestionUsage;
+                return 2;
+            }
+            return RunCodeListing(
+                *code, dataDir ? std::filesystem::path(*dataDir) : platform::DataDir(), io);
+        }
+        if (!input || dataDir || end.has_value() == all) {
+            io.err << kQuestionUsage;
+            return 2;
+        }
+        const trainer::WeeklyHistory history =
+            trainer::WeeklyHistory::Read(std::filesystem::path(*input));
+        if (all) {
+            for (const int line : trainer::QuestionEnds(history)) {
+                io.out << QuestionJson(*trainer::MakeTrainerQuestion(history, line)).dump() << '\n';
+            }
+            return 0;
+        }
+        if (*end < trainer::kFirstWindowEnd || *end > history.LineCount()) {
+            io.err << "velmora-data: --end takes a line from " << trainer::kFirstWindowEnd << " to "
+                   << history.LineCount() << " of " << *input << '\n';
+            return 2;
+        }
+        const auto question = trainer::MakeTrainerQuestion(history, *end);
+        if (!question) {
+            io.err << "velmora-data: the window ending at line " << *end
+                   << " is no question: its shown weeks need 20 weekly returns and some movement\n";
+            return 1;
+        }
+        if (json) {
+            io.out << QuestionJson(*question).dump(2) << '\n';
+        } else {
+            PrintQuestionText(*question, io.out);
+        }
+        return 0;
+    } catch (const platform::Error& e) {
+        io.err << "velmora-data: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace velmora::tools

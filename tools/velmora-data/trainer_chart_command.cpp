@@ -1,0 +1,56 @@
+#include "tools/velmora-data/trainer_chart_command.h"
+
+#include <charconv>
+#include <filesystem>
+#include <ostream>
+
+#include "platform/errors.h"
+#include "platform/png_writer.h"
+#include "trainer/trainer_chart.h"
+#include "trainer/trainer_question.h"
+
+namespace velmora::tools {
+
+std::optional<int> ParseLineNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int RunTrainerChart(std::string_view input, std::string_view output,
+                    const TrainerChartRequest& request, const chart::IndicatorToggles& toggles,
+                    std::string stock, CommandIo io) {
+    try {
+        const auto history = trainer::WeeklyHistory::Read(std::filesystem::path(input));
+        const int end = *request.endLine;
+        if (end < trainer::kFirstWindowEnd || end > history.LineCount()) {
+            io.err << "velmora-data: --end takes a line from " << trainer::kFirstWindowEnd << " to "
+                   << history.LineCount() << " of " << input << '\n';
+            return 2;
+        }
+        const auto question = trainer::MakeTrainerQuestion(history, end);
+        if (!question) {
+            io.err << "velmora-data: the window ending at line " << end
+                   << " is no question: its shown weeks need 20 weekly returns and some movement\n";
+            return 1;
+        }
+        if (stock.empty()) {
+            stock = std::filesystem::path(input).stem().string();
+        }
+        platform::Bitmap bitmap(chart::kChartWidth, chart::kChartHeight);
+        trainer::DrawTrainerChart(
+            bitmap, *question,
+            request.answer ? trainer::TrainerView::Answer : trainer::TrainerView::Question, toggles,
+            trainer::Stakes{}, {1, 1, stock});
+        platform::WritePng(bitmap, std::filesystem::path(output));
+        return 0;
+    } catch (const platform::Error& e) {
+        io.err << "velmora-data: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace velmora::tools
