@@ -3,6 +3,7 @@
 #include "app/rounded_screen.h"
 
 class QCloseEvent;
+class QLabel;
 
 namespace velmora::controls {
 class ClickLabel;
@@ -30,19 +31,26 @@ class MenuForm : public RoundedScreen {
     void SetGameScreen(GameScreenPort* game) { game_ = game; }
     void SetEditScreen(RoundedScreen* editor) { editor_ = editor; }
 
+    // Shows the zoom in the menu's zoom control.
+    void ShowZoom(int percent);
+
   signals:
     // The menu was closed: the program ends.
     void Closed();
+    // The player chose another zoom for every screen.
+    void ZoomChosen(int percent);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void LoadImages(const QString& executable);
+    void BindKeyTable();
     void StartClassicGame();
     void OpenEditor();
     void Exit();
     void ShowHelp();
+    void ChangeZoom(int percent);
 
     HelpViewer& help_;
     GameScreenPort* game_ = nullptr;
@@ -57,6 +65,9 @@ class MenuForm : public RoundedScreen {
     controls::ImageButton* exitButton_ = nullptr;
     controls::ImageControl* title_ = nullptr;
     controls::ClickLabel* helpMark_ = nullptr;
+    controls::ClickLabel* zoomOutLabel_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
+    controls::ClickLabel* zoomInLabel_ = nullptr;
 };
 
 }  // namespace velmora::app
