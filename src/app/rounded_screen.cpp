@@ -120,6 +120,9 @@ void RoundedScreen::ApplyScale() {
     if (!needsShaping_) {
         setMask(RoundedRegion(size()));
     }
+    if (placed_) {
+        KeepOnScreen();
+    }
     ScaleChanged(scale);
 }
 
@@ -144,6 +147,18 @@ void RoundedScreen::CentreOnScreen() {
     const QRect area = screen->geometry();
     move(std::max(0, area.x() + (area.width() - width()) / 2),
          std::max(0, area.y() + (area.height() - height()) / 2));
+}
+
+void RoundedScreen::KeepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    // A grown window moves back in as far as the screen allows, its top-left
+    // corner last.
+    const QRect area = screen->availableGeometry();
+    move(std::max(area.left(), std::min(x(), area.right() + 1 - width())),
+         std::max(area.top(), std::min(y(), area.bottom() + 1 - height())));
 }
 
 void RoundedScreen::FormMouseDown(Qt::MouseButton button) {

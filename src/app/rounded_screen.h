@@ -74,6 +74,7 @@ class RoundedScreen : public QWidget {
     void Shape();
     void Place();
     void CentreOnScreen();
+    void KeepOnScreen();
     void MoveBy(ScreenPoint offset);
     void ApplyScale();
 

@@ -269,6 +269,13 @@ class KeysFlowTest : public QObject {
         }
         QCOMPARE(menu.Zoom(), 100);
     }
+
+    // Each screen's position is kept under its own name.
+    void eachScreenKeepsItsPlaceUnderItsOwnName() {
+        QCOMPARE(screens_->Menu().PlaceName(), QStringLiteral("MenuForm"));
+        QCOMPARE(screens_->Game().PlaceName(), QStringLiteral("GameForm"));
+        QCOMPARE(screens_->Editor().PlaceName(), QStringLiteral("EditorForm"));
+    }
 };
 
 QTEST_MAIN(KeysFlowTest)
