@@ -89,7 +89,8 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
 }
 
 void MenuForm::BindKeyTable() {
-    // Each screen the menu opens has its key here, beside its button.
+    // Each screen the menu opens has its key here, beside its button; a new
+    // screen (the trainer's T, say) joins this table with its button.
     BindKeys(this,
              {
                  {QKeySequence(Qt::Key_Return), [this] { StartClassicGame(); }},
