@@ -6,11 +6,14 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 #include "app/chart_view_port.h"
 #include "app/form_controls.h"
+#include "app/form_events.h"
 #include "app/help_viewer.h"
+#include "app/key_bindings.h"
 #include "app/notice.h"
 #include "app/screen_fonts.h"
 #include "app/stock_list_model.h"
@@ -53,7 +56,9 @@ EditorForm::EditorForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::p
     setFont(ScreenFont(12));
     CreateControls();
     BindHandlers();
+    BindKeyTable();
     LoadImages();
+    DescribeControls();
 }
 
 EditorForm::~EditorForm() = default;
@@ -76,6 +81,8 @@ void EditorForm::CreateControls() {
     stockList_->setUniformItemSizes(true);
     stockList_->setItemDelegate(rowPainter_);
     stockList_->setModel(rows_);
+    // The list has the keyboard when the editor opens: arrows, Shift, Ctrl+A.
+    stockList_->setFocus();
     rowPainter_->SetStopDistance(
         DialogUnitsToPixels(kTabWidth, AverageCharWidth(QFontMetrics(stockList_->font()))));
 
@@ -107,7 +114,8 @@ void EditorForm::CreateControls() {
 
 void EditorForm::BindHandlers() {
     const auto bind = [this](auto* control, void (EditorForm::*handler)()) {
-        connect(control, &std::remove_pointer_t<decltype(control)>::clicked, this, handler);
+        Bind(control, &std::remove_pointer_t<decltype(control)>::clicked, this,
+             [this, handler] { (this->*handler)(); });
     };
     bind(clearAllButton_, &EditorForm::ClearAllMarks);
     bind(clearAllLabel_, &EditorForm::ClearAllMarks);
@@ -124,7 +132,46 @@ void EditorForm::BindHandlers() {
     bind(exitButton_, &EditorForm::SaveAndExit);
     bind(exitLabel_, &EditorForm::SaveAndExit);
     bind(helpMark_, &EditorForm::ShowHelp);
-    connect(startTimer_, &QTimer::timeout, this, &EditorForm::StartDelayElapsed);
+    Bind(startTimer_, &QTimer::timeout, this, [this] { StartDelayElapsed(); });
+}
+
+void EditorForm::BindKeyTable() {
+    // The list keeps its own keys: arrows, Shift and Ctrl to select, Ctrl+A.
+    BindKeys(this, {
+                       {QKeySequence(Qt::Key_O), [this] { SetSelectedMarks(); }},
+                       {QKeySequence(Qt::Key_Delete), [this] { ClearSelectedMarks(); }},
+                       {QKeySequence(Qt::Key_Minus), [this] { ClearSelectedMarks(); }},
+                       {QKeySequence(Qt::Key_Return), [this] { OpenSelectedChart(); }},
+                       {QKeySequence(Qt::Key_Enter), [this] { OpenSelectedChart(); }},
+                       {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveAndExit(); }},
+                       {QKeySequence(Qt::Key_Escape), [this] { Cancel(); }},
+                       {QKeySequence(Qt::Key_F1), [this] { ShowHelp(); }},
+                   });
+}
+
+void EditorForm::DescribeControls() {
+    DescribeControl(stockList_, QStringLiteral("Stock list"),
+                    QStringLiteral("Every stock with its mark; O out of the questions, "
+                                   "- in them"),
+                    QString());
+    DescribeControl(clearAllButton_, QStringLiteral("Clear all"),
+                    QStringLiteral("Clears the mark of every stock"), QString());
+    DescribeControl(setAllButton_, QStringLiteral("Set all"),
+                    QStringLiteral("Sets the mark of every stock"), QString());
+    DescribeControl(clearButton_, QStringLiteral("Clear"),
+                    QStringLiteral("Clears the mark of the selected stocks"),
+                    QStringLiteral("Delete or -"));
+    DescribeControl(setButton_, QStringLiteral("Set"),
+                    QStringLiteral("Sets the mark of the selected stocks"), QStringLiteral("O"));
+    DescribeControl(chartButton_, QStringLiteral("Chart"),
+                    QStringLiteral("Opens the chart of the first selected stock"),
+                    QStringLiteral("Return"));
+    DescribeControl(helpMark_, QStringLiteral("Help"), QStringLiteral("Opens the help page"),
+                    QStringLiteral("F1"));
+    DescribeControl(cancelButton_, QStringLiteral("Cancel"),
+                    QStringLiteral("Leaves without saving"), QStringLiteral("Esc"));
+    DescribeControl(exitButton_, QStringLiteral("Exit"), QStringLiteral("Saves and leaves"),
+                    QStringLiteral("Ctrl+S"));
 }
 
 void EditorForm::LoadImages() {
@@ -141,7 +188,14 @@ void EditorForm::LoadImages() {
 void EditorForm::AfterShaping() {
     // The shell has just shaped the window; the rules follow with their own
     // start-up: rows emptied, start timer on.
-    rules_.Activated();
+    RunHandler([this] { rules_.Activated(); });
+}
+
+void EditorForm::ScaleChanged(double scale) {
+    rowPainter_->SetRowHeight(static_cast<int>(std::lround(kRowHeight * scale)));
+    rowPainter_->SetStopDistance(
+        DialogUnitsToPixels(kTabWidth, AverageCharWidth(QFontMetrics(stockList_->font()))));
+    stockList_->reset();
 }
 
 void EditorForm::StartDelayElapsed() {
@@ -243,7 +297,7 @@ master::SaveChoice EditorForm::AskSaveChanges() {
 void EditorForm::closeEvent(QCloseEvent* event) {
     // The rules hide the editor themselves when it is to go.
     event->ignore();
-    rules_.CloseRequested();
+    RunHandler([this] { rules_.CloseRequested(); });
 }
 
 }  // namespace velmora::app

@@ -66,12 +66,16 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
 
   protected:
     void AfterShaping() override;
+    // Rows and tab stops follow the list's scaled font.
+    void ScaleChanged(double scale) override;
     // A close from the window system; the rules decide what it means.
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreateControls();
     void BindHandlers();
+    void BindKeyTable();
+    void DescribeControls();
     void LoadImages();
 
     RoundedScreen& menu_;

@@ -8,13 +8,18 @@
 #include <utility>
 
 #include "app/chart_image.h"
+#include "app/form_events.h"
 #include "app/help_viewer.h"
+#include "app/key_bindings.h"
+#include "app/program_settings.h"
 #include "app/screen_fonts.h"
+#include "chart/board_cursor_frame.h"
 #include "controls/click_label.h"
 #include "controls/digit_counter.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "controls/image_toggle.h"
+#include "game/answer_key.h"
 #include "platform/encoding.h"
 
 namespace velmora::app {
@@ -61,7 +66,9 @@ GameForm::GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path 
     setFont(ScreenFont(15));
     CreateControls();
     ConnectEvents();
+    BindKeyTable();
     LoadImages();
+    DescribeControls();
 }
 
 GameForm::~GameForm() = default;
@@ -81,10 +88,19 @@ void GameForm::LoadImages() {
     SetToggleImages(rsiToggle_, QStringLiteral("RSI"));
     SetToggleImages(psychoLineToggle_, QStringLiteral("PSYCHO"));
     SetToggleImages(stochasticsToggle_, QStringLiteral("SK"));
-    candlesToggle_->SetChecked(true);
-    shortAverageToggle_->SetChecked(true);
-    longAverageToggle_->SetChecked(true);
-    ichimokuToggle_->SetChecked(true);
+    // The toggles as the player left them last time.
+    const chart::IndicatorToggles toggles = ProgramSettings().Toggles();
+    candlesToggle_->SetChecked(toggles.candles);
+    shortAverageToggle_->SetChecked(toggles.shortAverage);
+    longAverageToggle_->SetChecked(toggles.longAverage);
+    ichimokuToggle_->SetChecked(toggles.ichimoku);
+    volumeRatioToggle_->SetChecked(toggles.volumeRatio);
+    rsiToggle_->SetChecked(toggles.rsi);
+    psychoLineToggle_->SetChecked(toggles.psychoLine);
+    stochasticsToggle_->SetChecked(toggles.stochastics);
+    if (toggles != chart::IndicatorToggles{}) {
+        game_.TogglesChanged(toggles);
+    }
     coinCounter_->SetDigitPrefix(QStringLiteral("H"));
 }
 
@@ -93,33 +109,124 @@ void GameForm::ConnectEvents() {
     const auto ok = [this] { game_.AnswerOrNext(); };
     const auto reset = [this] { game_.ResetStakes(); };
     const auto toCsv = [this] { game_.ExportCsv(); };
-    const auto redraw = [this] { game_.TogglesChanged(CheckedToggles()); };
+    const auto redraw = [this] {
+        ProgramSettings().SetToggles(CheckedToggles());
+        game_.TogglesChanged(CheckedToggles());
+    };
 
-    connect(exitLabel_, &ClickLabel::clicked, this, exit);
-    connect(exitButton_, &ImageButton::clicked, this, exit);
-    connect(answerLabel_, &ClickLabel::clicked, this, ok);
-    connect(answerButton_, &ImageButton::clicked, this, ok);
-    connect(resetLabel_, &ClickLabel::clicked, this, reset);
-    connect(resetButton_, &ImageButton::clicked, this, reset);
-    connect(csvLabel_, &ClickLabel::clicked, this, toCsv);
-    connect(csvButton_, &ImageButton::clicked, this, toCsv);
-    connect(chart_, &controls::ImageControl::pressed, this,
-            [this](Qt::MouseButton button, QPoint at) { PressChart(button, at); });
+    Bind(exitLabel_, &ClickLabel::clicked, this, exit);
+    Bind(exitButton_, &ImageButton::clicked, this, exit);
+    Bind(answerLabel_, &ClickLabel::clicked, this, ok);
+    Bind(answerButton_, &ImageButton::clicked, this, ok);
+    Bind(resetLabel_, &ClickLabel::clicked, this, reset);
+    Bind(resetButton_, &ImageButton::clicked, this, reset);
+    Bind(csvLabel_, &ClickLabel::clicked, this, toCsv);
+    Bind(csvButton_, &ImageButton::clicked, this, toCsv);
+    Bind(chart_, &controls::ImageControl::pressed, this,
+         [this](Qt::MouseButton button, QPoint at) { PressChart(button, at); });
     for (ImageToggle* toggle :
          {candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
           volumeRatioToggle_, rsiToggle_, psychoLineToggle_, stochasticsToggle_}) {
-        connect(toggle, &ImageToggle::clicked, this, redraw);
+        Bind(toggle, &ImageToggle::clicked, this, redraw);
     }
     // Only a player's toggle counts, from the mouse or the keyboard.
     for (QCheckBox* box : {ichimokuBox_, volumeRatioBox_, rsiBox_, psychoLineBox_, shortAverageBox_,
                            longAverageBox_, candlesBox_}) {
-        connect(box, &QCheckBox::clicked, this, redraw);
+        Bind(box, &QCheckBox::clicked, this, [redraw](bool) { redraw(); });
     }
-    connect(helpMark_, &ClickLabel::clicked, this, &GameForm::ShowHelp);
-    connect(startTimer_, &QTimer::timeout, this, [this] { game_.StartDelayElapsed(); });
+    Bind(helpMark_, &ClickLabel::clicked, this, [this] { ShowHelp(); });
+    Bind(startTimer_, &QTimer::timeout, this, [this] { game_.StartDelayElapsed(); });
+}
+
+void GameForm::BindKeyTable() {
+    using game::CursorMove;
+    BindKeys(this, {
+                       {QKeySequence(Qt::Key_Left), [this] { MoveCursor(CursorMove::Left); }},
+                       {QKeySequence(Qt::Key_Right), [this] { MoveCursor(CursorMove::Right); }},
+                       {QKeySequence(Qt::Key_Up), [this] { MoveCursor(CursorMove::Up); }},
+                       {QKeySequence(Qt::Key_Down), [this] { MoveCursor(CursorMove::Down); }},
+                       {QKeySequence(Qt::Key_Space), [this] { cursor_.Stake(game_); }},
+                       {QKeySequence(Qt::Key_Backspace), [this] { cursor_.Unstake(game_); }},
+                       {QKeySequence(Qt::Key_Return), [this] { AnswerKey(); }},
+                       {QKeySequence(Qt::Key_Enter), [this] { AnswerKey(); }},
+                       {QKeySequence(Qt::Key_R), [this] { game_.ResetStakes(); }},
+                       {QKeySequence(Qt::Key_1), [this] { ToggleIndicator(0); }},
+                       {QKeySequence(Qt::Key_2), [this] { ToggleIndicator(1); }},
+                       {QKeySequence(Qt::Key_3), [this] { ToggleIndicator(2); }},
+                       {QKeySequence(Qt::Key_4), [this] { ToggleIndicator(3); }},
+                       {QKeySequence(Qt::Key_5), [this] { ToggleIndicator(4); }},
+                       {QKeySequence(Qt::Key_6), [this] { ToggleIndicator(5); }},
+                       {QKeySequence(Qt::Key_7), [this] { ToggleIndicator(6); }},
+                       {QKeySequence(Qt::Key_8), [this] { ToggleIndicator(7); }},
+                       {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { game_.ExportCsv(); }},
+                       {QKeySequence(Qt::Key_F1), [this] { ShowHelp(); }},
+                       {QKeySequence(Qt::Key_Escape), [this] { game_.Exit(); }},
+                   });
+}
+
+void GameForm::DescribeControls() {
+    DescribeControl(answerButton_, QStringLiteral("Answer"),
+                    QStringLiteral("Shows the answer, then asks the next question"),
+                    QStringLiteral("Return"));
+    DescribeControl(resetButton_, QStringLiteral("Reset"), QStringLiteral("Takes every stake back"),
+                    QStringLiteral("R"));
+    DescribeControl(exitButton_, QStringLiteral("Exit"),
+                    QStringLiteral("Saves the marks and goes back"), QStringLiteral("Esc"));
+    DescribeControl(csvButton_, QStringLiteral("CSV"),
+                    QStringLiteral("Saves the shown weeks as a CSV file"),
+                    QStringLiteral("Ctrl+S"));
+    DescribeControl(chart_, QStringLiteral("Chart"),
+                    QStringLiteral("The weekly chart with the betting board at its right; "
+                                   "arrow keys move on the board, Space stakes a coin, "
+                                   "Backspace takes one back"),
+                    QString());
+    DescribeControl(coinCounter_, QStringLiteral("Coins"), QStringLiteral("The coins in hand"),
+                    QString());
+    DescribeControl(helpMark_, QStringLiteral("Help"), QStringLiteral("Opens the help page"),
+                    QStringLiteral("F1"));
+    const std::array<std::pair<const char*, const char*>, 8> toggles{{
+        {"Candles", "the candles and the price labels"},
+        {"Short average", "the 13-week moving average"},
+        {"Long average", "the 26-week moving average"},
+        {"Ichimoku", "the Ichimoku cloud"},
+        {"Volume ratio", "the volume ratio"},
+        {"RSI", "the relative strength index"},
+        {"Psychological line", "the psychological line"},
+        {"Stochastics", "the slow stochastics"},
+    }};
+    const auto controls = IndicatorToggles();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        DescribeControl(
+            controls[i], QString::fromUtf8(toggles[i].first),
+            QStringLiteral("Shows or hides %1").arg(QString::fromUtf8(toggles[i].second)),
+            QString::number(i + 1));
+    }
+}
+
+std::array<ImageToggle*, 8> GameForm::IndicatorToggles() const {
+    return {candlesToggle_,     shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
+            volumeRatioToggle_, rsiToggle_,          psychoLineToggle_,  stochasticsToggle_};
+}
+
+void GameForm::MoveCursor(game::CursorMove move) {
+    if (cursor_.Move(move, game_.phase())) {
+        ShowChart(game_.chartBitmap());
+    }
+}
+
+void GameForm::AnswerKey() {
+    if (game::AnswerButtonWorks(game_.phase())) {
+        game_.AnswerOrNext();
+    }
+}
+
+void GameForm::ToggleIndicator(std::size_t index) {
+    IndicatorToggles()[index]->Activate();
 }
 
 void GameForm::OpenForGame() {
+    // A new game starts with the board cursor hidden on its first cell.
+    cursor_ = {};
     game_.OpenForGame();
 }
 
@@ -129,13 +236,13 @@ void GameForm::PrepareChartView(int row) {
 }
 
 void GameForm::AfterShaping() {
-    game_.Activated();
+    RunHandler([this] { game_.Activated(); });
 }
 
 void GameForm::closeEvent(QCloseEvent* event) {
     // Exit hides the screen itself; when it fails, the screen stays open.
     event->ignore();
-    game_.Exit();
+    RunHandler([this] { game_.Exit(); });
 }
 
 void GameForm::PressChart(Qt::MouseButton button, QPoint at) {
@@ -149,7 +256,15 @@ void GameForm::ShowHelp() {
 }
 
 void GameForm::ShowChart(const platform::Bitmap& bitmap) {
-    chart_->SetPicture(ChartImage(bitmap));
+    if (!cursor_.FrameShown(game_.phase())) {
+        chart_->SetPicture(ChartImage(bitmap));
+        return;
+    }
+    // The frame goes on a copy: the rules' chart stays as the mouse sees it.
+    platform::Bitmap framed = bitmap;
+    const game::CellArea cell = cursor_.Area(framed.width());
+    chart::DrawBoardCursorFrame(framed, cell.left, cell.top, cell.right, cell.bottom);
+    chart_->SetPicture(ChartImage(framed));
 }
 
 void GameForm::SetCoinCounter(std::int32_t coins) {
@@ -157,8 +272,9 @@ void GameForm::SetCoinCounter(std::int32_t coins) {
 }
 
 void GameForm::SetOkButtonImages(game::OkButtonImages images) {
-    SetButtonImages(answerButton_, images == game::OkButtonImages::Answer ? QStringLiteral("ANSWER")
-                                                                          : QStringLiteral("NEXT"));
+    const bool answer = images == game::OkButtonImages::Answer;
+    SetButtonImages(answerButton_, answer ? QStringLiteral("ANSWER") : QStringLiteral("NEXT"));
+    answerButton_->setAccessibleName(answer ? QStringLiteral("Answer") : QStringLiteral("Next"));
 }
 
 chart::IndicatorToggles GameForm::CheckedToggles() const {

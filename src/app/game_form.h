@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "app/chart_view_port.h"
 #include "app/game_screen_port.h"
 #include "app/rounded_screen.h"
+#include "game/board_cursor.h"
 #include "game/game_screen.h"
 #include "game/game_window.h"
 #include "game/question_random.h"
@@ -67,9 +69,17 @@ class GameForm final : public RoundedScreen,
   private:
     void CreateControls();
     void ConnectEvents();
+    void BindKeyTable();
+    void DescribeControls();
     void LoadImages();
 
     void PressChart(Qt::MouseButton button, QPoint at);
+    // The keyboard on the board: the cursor moves, and its frame is redrawn.
+    void MoveCursor(game::CursorMove move);
+    // Keys 1 to 8: the toggles in the order they stand.
+    void ToggleIndicator(std::size_t index);
+    // Return: Answer/Next where that button does anything.
+    void AnswerKey();
     // The indicators as the toggles show them.
     chart::IndicatorToggles CheckedToggles() const;
     void ShowHelp();
@@ -91,7 +101,11 @@ class GameForm final : public RoundedScreen,
     HelpViewer& help_;
     game::ClockSeededRandom random_;
     game::GameScreen game_;
+    game::BoardCursor cursor_;
     std::optional<BusyCursor> busy_;
+
+    // The eight toggles in the order they stand, for keys 1 to 8.
+    std::array<controls::ImageToggle*, 8> IndicatorToggles() const;
 
     // Controls, in creation order, which is also their stacking order; owned
     // by the screen as their parent.

@@ -20,11 +20,12 @@ namespace {
 using controls::ClickLabel;
 using controls::DigitCounter;
 
-// A plain check box below the client area. Nobody sees it, but it can take the
-// keyboard focus.
+// A plain check box below the client area. Nobody sees it, so it takes no
+// keyboard focus: the focus must always be where the player can see it.
 QCheckBox* HiddenCheckBox(QWidget* parent, const char* name, const QString& text, QRect place,
                           bool checked) {
     auto* box = new QCheckBox(text, parent);
+    box->setFocusPolicy(Qt::NoFocus);
     box->setObjectName(QString::fromUtf8(name));
     box->setGeometry(place);
     box->setChecked(checked);

@@ -3,13 +3,14 @@
 // once it has been painted.
 
 #include <QIcon>
-#include <QMessageBox>
 #include <QStringList>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/first_paint.h"
 #include "app/help_viewer.h"
+#include "app/instance_channel.h"
 #include "app/program_screens.h"
 #include "app/velmora_application.h"
 #include "platform/atomic_file.h"
@@ -26,6 +27,16 @@ void SetProgramIcon() {
     QApplication::setWindowIcon(icon);
 }
 
+// Every screen that is open comes to the front with the keyboard.
+void BringScreensForward() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<velmora::app::RoundedScreen*>(window) != nullptr) {
+            window->raise();
+            window->activateWindow();
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,14 +48,19 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::filesystem::path dataDir = platform::DataDir();
-    // A second copy would save its own master list over the first one's marks.
+    const QString serverName = app::InstanceServerName(dataDir);
+    // A second copy would save its own master list over the first one's marks:
+    // it brings the running copy's window forward instead, and ends.
     const platform::InstanceLock lock(dataDir / ".velmora.lock");
     if (!lock.acquired()) {
-        QMessageBox::information(
-            nullptr, QStringLiteral("Velmora"),
+        if (app::AskRunningCopyToShow(serverName, std::chrono::seconds(2))) {
+            return 0;
+        }
+        app::ShowClosingMessage(
             QStringLiteral("Velmora is already running on this data folder:\n%1\n\n"
                            "Only one copy can play at a time; use the window that is open.")
-                .arg(QString::fromStdString(dataDir.string())));
+                .arg(QString::fromStdString(dataDir.string())),
+            std::chrono::seconds(10));
         return 1;
     }
     app::HelpViewer help;
@@ -73,6 +89,7 @@ int main(int argc, char** argv) {
         SetProgramIcon();
         screens.CreateRemaining();
     });
+    const app::InstanceServer server(serverName, [] { BringScreensForward(); });
     menu.show();
     return QApplication::exec();
 }

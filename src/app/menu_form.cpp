@@ -4,12 +4,16 @@
 #include <filesystem>
 
 #include "app/form_controls.h"
+#include "app/form_events.h"
 #include "app/game_screen_port.h"
 #include "app/help_file.h"
 #include "app/help_viewer.h"
+#include "app/key_bindings.h"
 #include "app/notice.h"
+#include "app/program_settings.h"
 #include "app/screen_fonts.h"
 #include "app/trainer_screen_port.h"
+#include "app/zoom_steps.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "controls/resource_bitmap.h"
@@ -44,17 +48,83 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     trainLabel_ = HiddenLabel(this, "labTrain", QStringLiteral("Train"), {32, 236, 36, 17});
     trainButton_ = MakeImageButton(this, "btnTrain", {128, 221, 68, 34});
 
-    connect(startLabel_, &ClickLabel::clicked, this, &MenuForm::StartClassicGame);
-    connect(exitLabel_, &ClickLabel::clicked, this, &MenuForm::Exit);
-    connect(editLabel_, &ClickLabel::clicked, this, &MenuForm::OpenEditor);
-    connect(startButton_, &ImageButton::clicked, this, &MenuForm::StartClassicGame);
-    connect(editButton_, &ImageButton::clicked, this, &MenuForm::OpenEditor);
-    connect(exitButton_, &ImageButton::clicked, this, &MenuForm::Exit);
-    connect(helpMark_, &ClickLabel::clicked, this, &MenuForm::ShowHelp);
-    connect(trainLabel_, &ClickLabel::clicked, this, &MenuForm::OpenTrainer);
-    connect(trainButton_, &ImageButton::clicked, this, &MenuForm::OpenTrainer);
+    // The zoom control: "−", the zoom, "+", small and grey in the corner.
+    const auto zoomLabel = [this](const char* name, const QString& text, QRect place) {
+        auto* label = new ClickLabel(text, this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(place);
+        label->setFont(ScreenFont(15));
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("color: gray; background: transparent;"));
+        label->setCursor(Qt::PointingHandCursor);
+        return label;
+    };
+    zoomOutLabel_ = zoomLabel("labZoomOut", QStringLiteral("−"), {24, 316, 16, 20});
+    zoomLabel_ = zoomLabel("labZoom", QStringLiteral("100%"), {40, 316, 44, 20});
+    zoomInLabel_ = zoomLabel("labZoomIn", QStringLiteral("+"), {84, 316, 16, 20});
+
+    Bind(startLabel_, &ClickLabel::clicked, this, [this] { StartClassicGame(); });
+    Bind(exitLabel_, &ClickLabel::clicked, this, [this] { Exit(); });
+    Bind(editLabel_, &ClickLabel::clicked, this, [this] { OpenEditor(); });
+    Bind(startButton_, &ImageButton::clicked, this, [this] { StartClassicGame(); });
+    Bind(editButton_, &ImageButton::clicked, this, [this] { OpenEditor(); });
+    Bind(exitButton_, &ImageButton::clicked, this, [this] { Exit(); });
+    Bind(helpMark_, &ClickLabel::clicked, this, [this] { ShowHelp(); });
+    Bind(zoomOutLabel_, &ClickLabel::clicked, this, [this] { ChangeZoom(ZoomOut(Zoom())); });
+    Bind(zoomInLabel_, &ClickLabel::clicked, this, [this] { ChangeZoom(ZoomIn(Zoom())); });
+    Bind(trainLabel_, &ClickLabel::clicked, this, [this] { OpenTrainer(); });
+    Bind(trainButton_, &ImageButton::clicked, this, [this] { OpenTrainer(); });
 
     LoadImages(executable);
+    BindKeyTable();
+    DescribeControl(startButton_, QStringLiteral("Start"), QStringLiteral("Starts a classic game"),
+                    QStringLiteral("Return"));
+    DescribeControl(trainButton_, QStringLiteral("Train"),
+                    QStringLiteral("Opens the trainer: blind questions at fair odds"),
+                    QStringLiteral("T"));
+    DescribeControl(editButton_, QStringLiteral("Edit"),
+                    QStringLiteral("Opens the stock list editor"), QStringLiteral("E"));
+    DescribeControl(exitButton_, QStringLiteral("Exit"), QStringLiteral("Ends Velmora"),
+                    QStringLiteral("Esc"));
+    DescribeControl(helpMark_, QStringLiteral("Help"), QStringLiteral("Opens the help page"),
+                    QStringLiteral("F1"));
+    DescribeControl(title_, QStringLiteral("Velmora"), QStringLiteral("The title"), QString());
+    DescribeControl(zoomOutLabel_, QStringLiteral("Smaller"),
+                    QStringLiteral("Makes every screen smaller"), QStringLiteral("Ctrl+-"));
+    DescribeControl(zoomLabel_, QStringLiteral("Zoom"), QStringLiteral("The size of the screens"),
+                    QString());
+    DescribeControl(zoomInLabel_, QStringLiteral("Larger"),
+                    QStringLiteral("Makes every screen larger"), QStringLiteral("Ctrl++"));
+}
+
+void MenuForm::BindKeyTable() {
+    // Each screen the menu opens has its key here, beside its button.
+    BindKeys(this,
+             {
+                 {QKeySequence(Qt::Key_Return), [this] { StartClassicGame(); }},
+                 {QKeySequence(Qt::Key_Enter), [this] { StartClassicGame(); }},
+                 {QKeySequence(Qt::Key_T), [this] { OpenTrainer(); }},
+                 {QKeySequence(Qt::Key_E), [this] { OpenEditor(); }},
+                 {QKeySequence(Qt::Key_F1), [this] { ShowHelp(); }},
+                 {QKeySequence(Qt::Key_Escape), [this] { Exit(); }},
+                 {QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { ChangeZoom(ZoomIn(Zoom())); }},
+                 {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { ChangeZoom(ZoomIn(Zoom())); }},
+                 {QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { ChangeZoom(ZoomOut(Zoom())); }},
+             });
+}
+
+void MenuForm::ChangeZoom(int percent) {
+    if (percent == Zoom()) {
+        return;
+    }
+    ProgramSettings().SetZoom(percent);
+    ShowZoom(percent);
+    emit ZoomChosen(percent);
+}
+
+void MenuForm::ShowZoom(int percent) {
+    zoomLabel_->setText(QStringLiteral("%1%").arg(percent));
+    SetZoom(percent);
 }
 
 void MenuForm::LoadImages(const QString& executable) {
@@ -80,6 +150,7 @@ void MenuForm::StartClassicGame() {
     if (game == nullptr) {
         return;
     }
+    ProgramSettings().SetLastMode(QStringLiteral("classic"));
     game->Screen().SetNeedsShaping(true);
     game->OpenForGame();
     game->Screen().show();
@@ -101,6 +172,7 @@ void MenuForm::OpenTrainer() {
     if (trainer == nullptr) {
         return;
     }
+    ProgramSettings().SetLastMode(QStringLiteral("trainer"));
     trainer->Screen().SetNeedsShaping(true);
     trainer->OpenTrainer();
     trainer->Screen().show();

@@ -5,6 +5,7 @@
 #include "app/rounded_screen.h"
 
 class QCloseEvent;
+class QLabel;
 
 namespace velmora::controls {
 class ClickLabel;
@@ -50,20 +51,27 @@ class MenuForm : public RoundedScreen {
         SetTrainerScreen([trainer] { return trainer; });
     }
 
+    // Shows the zoom in the menu's zoom control.
+    void ShowZoom(int percent);
+
   signals:
     // The menu was closed: the program ends.
     void Closed();
+    // The player chose another zoom for every screen.
+    void ZoomChosen(int percent);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void LoadImages(const QString& executable);
+    void BindKeyTable();
     void StartClassicGame();
     void OpenEditor();
     void OpenTrainer();
     void Exit();
     void ShowHelp();
+    void ChangeZoom(int percent);
 
     HelpViewer& help_;
     std::function<GameScreenPort*()> gameScreen_ = [] { return nullptr; };
@@ -81,6 +89,9 @@ class MenuForm : public RoundedScreen {
     controls::ClickLabel* helpMark_ = nullptr;
     controls::ClickLabel* trainLabel_ = nullptr;
     controls::ImageButton* trainButton_ = nullptr;
+    controls::ClickLabel* zoomOutLabel_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
+    controls::ClickLabel* zoomInLabel_ = nullptr;
 };
 
 }  // namespace velmora::app

@@ -31,9 +31,13 @@ class ProgramScreens {
     // Makes the screens not made yet; the program calls it once the menu shows.
     void CreateRemaining();
 
+    // Every screen, made or to be made, at percent.
+    void SetZoom(int percent);
+
   private:
     HelpViewer& help_;
     std::filesystem::path dataDir_;
+    int zoom_ = 100;
     MenuForm menu_;
     // Declared after the menu, which they return to, so they go first.
     std::unique_ptr<GameForm> game_;

@@ -1,12 +1,17 @@
 #include "app/rounded_screen.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 
+#include "app/program_settings.h"
 #include "app/rounded_region.h"
+#include "controls/image_control.h"
 
 namespace velmora::app {
 namespace {
@@ -34,7 +39,7 @@ DragButton ToDragButton(Qt::MouseButton button) {
 RoundedScreen::RoundedScreen(QSize clientSize)
     // A tool window gets no taskbar button from the window system, so none ever
     // shows, not even before the first shaping.
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), layoutSize_(clientSize) {
     setFixedSize(clientSize);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -56,6 +61,84 @@ void RoundedScreen::Shape() {
     needsShaping_ = false;
 }
 
+QString RoundedScreen::PlaceName() const {
+    const QString name = QString::fromLatin1(metaObject()->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+void RoundedScreen::SetZoom(int percent) {
+    zoom_ = percent;
+    ApplyScale();
+}
+
+double RoundedScreen::Scale() const {
+    return zoom_ / 100.0 / devicePixelRatioF();
+}
+
+void RoundedScreen::ApplyScale() {
+    const double scale = Scale();
+    if (scale == appliedScale_) {
+        return;
+    }
+    if (layout_.empty()) {
+        // Everything still stands where the layout put it.
+        layoutFont_ = font();
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow()) {
+                layout_.push_back({child, child->geometry(), child->font(),
+                                   child->testAttribute(Qt::WA_SetFont)});
+            }
+        }
+    }
+    appliedScale_ = scale;
+    const auto scaled = [scale](int length) {
+        return static_cast<int>(std::lround(length * scale));
+    };
+    const auto scaledFont = [&](QFont font) {
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(std::max(1, scaled(font.pixelSize())));
+        } else {
+            font.setPointSizeF(font.pointSizeF() * scale);
+        }
+        return font;
+    };
+    setFixedSize(scaled(layoutSize_.width()), scaled(layoutSize_.height()));
+    setFont(scaledFont(layoutFont_));
+    for (const LayoutPlace& place : layout_) {
+        if (place.control.isNull()) {
+            continue;
+        }
+        place.control->setGeometry(scaled(place.place.x()), scaled(place.place.y()),
+                                   scaled(place.place.width()), scaled(place.place.height()));
+        if (place.ownFont) {
+            place.control->setFont(scaledFont(place.font));
+        }
+        if (auto* image = qobject_cast<controls::ImageControl*>(place.control.data())) {
+            image->SetScale(scale);
+        }
+    }
+    if (!needsShaping_) {
+        setMask(RoundedRegion(size()));
+    }
+    if (placed_) {
+        KeepOnScreen();
+    }
+    ScaleChanged(scale);
+}
+
+void RoundedScreen::Place() {
+    // Back where the player left it, when that is still on a screen.
+    if (const auto at = ProgramSettings().WindowPosition(PlaceName())) {
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (screen->geometry().contains(*at)) {
+                move(*at);
+                return;
+            }
+        }
+    }
+    CentreOnScreen();
+}
+
 void RoundedScreen::CentreOnScreen() {
     const QScreen* screen = this->screen();
     if (screen == nullptr) {
@@ -64,6 +147,18 @@ void RoundedScreen::CentreOnScreen() {
     const QRect area = screen->geometry();
     move(std::max(0, area.x() + (area.width() - width()) / 2),
          std::max(0, area.y() + (area.height() - height()) / 2));
+}
+
+void RoundedScreen::KeepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    // A grown window moves back in as far as the screen allows, its top-left
+    // corner last.
+    const QRect area = screen->availableGeometry();
+    move(std::max(area.left(), std::min(x(), area.right() + 1 - width())),
+         std::max(area.top(), std::min(y(), area.bottom() + 1 - height())));
 }
 
 void RoundedScreen::FormMouseDown(Qt::MouseButton button) {
@@ -85,6 +180,7 @@ void RoundedScreen::FormMouseUp() {
     releaseMouse();
     if (const auto offset = drag_.MouseUp(CursorPosition())) {
         MoveBy(*offset);
+        ProgramSettings().SetWindowPosition(PlaceName(), pos());
     }
 }
 
@@ -97,9 +193,22 @@ void RoundedScreen::MoveBy(ScreenPoint offset) {
 void RoundedScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!placed_) {
-        CentreOnScreen();
+        ApplyScale();
+        Place();
         placed_ = true;
+        // Moved to a screen of another pixel ratio: the same zoom is another
+        // scale there.
+        if (QWindow* window = windowHandle()) {
+            connect(window, &QWindow::screenChanged, this, [this] { ApplyScale(); });
+        }
     }
+    // Until the player tabs to a control, the keys belong to the screen
+    // itself, and no control shows a focus frame it was never given.
+    if (focusWidget() == nullptr) {
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
+    // The keys of the screen work at once, also without a window manager.
+    activateWindow();
     // Showing a screen activates it. A window system without a window manager
     // may never report the activation, so the show counts as one.
     Activated();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <vector>
 
 #include "app/window_drag.h"
 
@@ -29,11 +32,24 @@ class RoundedScreen : public QWidget {
     bool Dragging() const { return drag_.Dragging(); }
     ScreenPoint DragOrigin() const { return drag_.DragOrigin(); }
 
+    // The zoom in percent of device pixels (see zoom_steps.h). The screen and
+    // its controls grow with it; image controls scale their pictures and map
+    // presses back to picture pixels, so clicks land where they did at 100%.
+    int Zoom() const { return zoom_; }
+    void SetZoom(int percent);
+    // Logical pixels per layout pixel at the current zoom on this screen.
+    double Scale() const;
+
+    // The name under which the window's position is remembered.
+    QString PlaceName() const;
+
   protected:
     // Shapes the window when NeedsShaping is set, then runs AfterShaping.
     void Activated();
     // The screen's own start-up after a shaping; nothing by default.
     virtual void AfterShaping() {}
+    // What the screen scales beyond the places and fonts of its controls.
+    virtual void ScaleChanged(double /*scale*/) {}
 
     // The drag by the background; the cursor is read from the window system.
     void FormMouseDown(Qt::MouseButton button);
@@ -47,13 +63,29 @@ class RoundedScreen : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // A control's place and font at 100%.
+    struct LayoutPlace {
+        QPointer<QWidget> control;
+        QRect place;
+        QFont font;
+        bool ownFont;
+    };
+
     void Shape();
+    void Place();
     void CentreOnScreen();
+    void KeepOnScreen();
     void MoveBy(ScreenPoint offset);
+    void ApplyScale();
 
     bool needsShaping_ = true;
     bool placed_ = false;
     WindowDrag drag_;
+    int zoom_ = 100;
+    double appliedScale_ = 1.0;
+    QSize layoutSize_;
+    QFont layoutFont_;
+    std::vector<LayoutPlace> layout_;
 };
 
 }  // namespace velmora::app

@@ -16,6 +16,7 @@ class TabbedRowDelegate : public QAbstractItemDelegate {
 
     int StopDistance() const { return stopDistance_; }
     void SetStopDistance(int pixels) { stopDistance_ = pixels; }
+    void SetRowHeight(int pixels) { rowHeight_ = pixels; }
 
     // Where a row's text starts, from the row's left edge.
     static constexpr int kTextInset = 2;

@@ -8,6 +8,8 @@
 
 #include "app/chart_image.h"
 #include "app/form_controls.h"
+#include "app/form_events.h"
+#include "app/key_bindings.h"
 #include "app/screen_fonts.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
@@ -91,27 +93,41 @@ void TrainerForm::CreateControls() {
 }
 
 void TrainerForm::ConnectEvents() {
-    connect(exitButton_, &ImageButton::clicked, this, [this] { trainer_.Exit(); });
-    connect(answerButton_, &ImageButton::clicked, this, [this] { trainer_.AnswerOrNext(); });
-    connect(resetButton_, &ImageButton::clicked, this, [this] { trainer_.ResetStakes(); });
-    connect(roundButton_, &ImageButton::clicked, this, [this] { trainer_.StartNewRound(); });
-    connect(todayButton_, &ImageButton::clicked, this, [this] { trainer_.StartTodaysRound(); });
+    Bind(exitButton_, &ImageButton::clicked, this, [this] { trainer_.Exit(); });
+    Bind(answerButton_, &ImageButton::clicked, this, [this] { trainer_.AnswerOrNext(); });
+    Bind(resetButton_, &ImageButton::clicked, this, [this] { trainer_.ResetStakes(); });
+    Bind(roundButton_, &ImageButton::clicked, this, [this] { trainer_.StartNewRound(); });
+    Bind(todayButton_, &ImageButton::clicked, this, [this] { trainer_.StartTodaysRound(); });
     const auto playCode = [this] { trainer_.StartCodeRound(codeEdit_->text().toStdString()); };
-    connect(codeButton_, &ImageButton::clicked, this, playCode);
-    connect(codeEdit_, &QLineEdit::returnPressed, this, playCode);
-    connect(chart_, &controls::ImageControl::pressed, this,
-            [this](Qt::MouseButton button, QPoint at) {
-                if (button == Qt::LeftButton) {
-                    trainer_.PressChart(chart::MouseButton::Left, at.x(), at.y());
-                } else if (button == Qt::RightButton) {
-                    trainer_.PressChart(chart::MouseButton::Right, at.x(), at.y());
-                }
-            });
+    Bind(codeButton_, &ImageButton::clicked, this, playCode);
+    // Return goes on: it plays the typed code while the code field has the
+    // keyboard, else it answers or moves to the next question.
+    const auto goOn = [this, playCode] {
+        if (codeEdit_->hasFocus()) {
+            playCode();
+        } else {
+            trainer_.AnswerOrNext();
+        }
+    };
+    BindKeys(this, {
+                       {QKeySequence(Qt::Key_Return), goOn},
+                       {QKeySequence(Qt::Key_Enter), goOn},
+                       {QKeySequence(Qt::Key_R), [this] { trainer_.ResetStakes(); }},
+                       {QKeySequence(Qt::Key_N), [this] { trainer_.StartNewRound(); }},
+                       {QKeySequence(Qt::Key_Escape), [this] { trainer_.Exit(); }},
+                   });
+    Bind(chart_, &controls::ImageControl::pressed, this, [this](Qt::MouseButton button, QPoint at) {
+        if (button == Qt::LeftButton) {
+            trainer_.PressChart(chart::MouseButton::Left, at.x(), at.y());
+        } else if (button == Qt::RightButton) {
+            trainer_.PressChart(chart::MouseButton::Right, at.x(), at.y());
+        }
+    });
     for (ImageToggle* toggle :
          {candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
           volumeRatioToggle_, rsiToggle_, psychoLineToggle_, stochasticsToggle_}) {
-        connect(toggle, &ImageToggle::clicked, this,
-                [this] { trainer_.TogglesChanged(CheckedToggles()); });
+        Bind(toggle, &ImageToggle::clicked, this,
+             [this] { trainer_.TogglesChanged(CheckedToggles()); });
     }
 }
 
@@ -122,7 +138,7 @@ void TrainerForm::OpenTrainer() {
 
 void TrainerForm::closeEvent(QCloseEvent* event) {
     event->ignore();
-    trainer_.Exit();
+    RunHandler([this] { trainer_.Exit(); });
 }
 
 chart::IndicatorToggles TrainerForm::CheckedToggles() const {

@@ -2,24 +2,15 @@
 
 #include <QMessageBox>
 #include <QStringDecoder>
-#include <exception>
 #include <string>
 
+#include "controls/image_control_accessible.h"
 #include "platform/encoding.h"
 
 namespace velmora::app {
 
-VelmoraApplication::VelmoraApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool VelmoraApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        ShowErrorBox(ErrorMessageText(e.what()));
-    } catch (...) {
-        ShowErrorBox(QStringLiteral("An unexpected error occurred."));
-    }
-    return false;
+VelmoraApplication::VelmoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    controls::InstallImageControlAccessibility();
 }
 
 QString ErrorMessageText(std::string_view message) {

@@ -6,16 +6,14 @@
 
 namespace velmora::app {
 
-// The program's application object. Handlers catch nothing: its one guard
-// around event dispatch shows an error that escapes a handler in a message box,
-// and that handler ends there, leaving the state as far as it got.
+// The program's application object. Handlers catch nothing: the forms bind
+// their events through RunHandler (form_events.h), which shows an error that
+// escapes a handler in a message box before it can reach Qt.
 class VelmoraApplication : public QApplication {
     Q_OBJECT
 
   public:
     VelmoraApplication(int& argc, char** argv);
-
-    bool notify(QObject* receiver, QEvent* event) override;
 };
 
 // An error message for the screen. Messages are UTF-8, but they may quote
@@ -23,7 +21,7 @@ class VelmoraApplication : public QApplication {
 // is read as Shift-JIS.
 QString ErrorMessageText(std::string_view message);
 
-// The modal error box of the guard.
+// The modal error box of the handlers' guard.
 void ShowErrorBox(const QString& text);
 
 }  // namespace velmora::app

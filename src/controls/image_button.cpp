@@ -9,6 +9,8 @@ ImageButton::ImageButton(QWidget* parent, BitmapLoader loader)
     : ImageControl(parent, std::move(loader)) {
     resize(75, 25);
     SetAutoSize(true);
+    // Tab reaches it, a click does not take the focus from where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ImageButton::SetNormalImage(const QString& name) {

@@ -1,7 +1,9 @@
 #include "controls/image_control.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 #include <utility>
 
 namespace velmora::controls {
@@ -18,16 +20,25 @@ void ImageControl::ShowBitmap(const NamedBitmap& bitmap) {
 void ImageControl::SetPicture(const QImage& picture) {
     picture_ = picture;
     Prepare();
-    if (autoSize_ && !picture_.isNull()) {
-        resize(picture_.size());
-    }
+    FitPicture();
     update();
 }
 
 void ImageControl::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
+    FitPicture();
+}
+
+void ImageControl::SetScale(double scale) {
+    scale_ = scale;
+    FitPicture();
+    update();
+}
+
+void ImageControl::FitPicture() {
     if (autoSize_ && !picture_.isNull()) {
-        resize(picture_.size());
+        resize(static_cast<int>(std::lround(picture_.width() * scale_)),
+               static_cast<int>(std::lround(picture_.height() * scale_)));
     }
 }
 
@@ -58,12 +69,58 @@ void ImageControl::Click() {
     emit clicked();
 }
 
-void ImageControl::paintEvent(QPaintEvent*) {
-    if (shown_.isNull()) {
+namespace {
+
+bool IsPlainSpace(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Space && event.modifiers() == Qt::NoModifier;
+}
+
+}  // namespace
+
+bool ImageControl::event(QEvent* event) {
+    // A focused control takes Space for itself before any screen's shortcut.
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsPlainSpace(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* event) {
+    if (IsPlainSpace(*event) && !event->isAutoRepeat()) {
+        event->accept();
+        Activate();
         return;
     }
+    QWidget::keyPressEvent(event);
+}
+
+void ImageControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, shown_);
+    if (!shown_.isNull() && scale_ == 1.0) {
+        painter.drawImage(0, 0, shown_);
+    } else if (!shown_.isNull()) {
+        // Whole device pixels per picture pixel keep the chart crisp.
+        const double devicePixels = scale_ * devicePixelRatioF();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              std::abs(devicePixels - std::round(devicePixels)) > 1e-6);
+        painter.drawImage(QRectF(0, 0, shown_.width() * scale_, shown_.height() * scale_), shown_);
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::yellow, 1, Qt::SolidLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
@@ -71,7 +128,9 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftPressed_ = true;
     }
-    emit pressed(event->button(), event->position().toPoint());
+    const QPointF at = event->position() / scale_;
+    emit pressed(event->button(), QPoint(static_cast<int>(std::floor(at.x())),
+                                         static_cast<int>(std::floor(at.y()))));
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {

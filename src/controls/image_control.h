@@ -11,7 +11,8 @@ namespace velmora::controls {
 // A picture on a screen and the base of the image controls. It shows a copy of
 // its picture at its top-left corner and owns every mouse press over it, so the
 // screen behind starts no drag. A left press and release over it is a click.
-// The image controls load their named bitmaps through it.
+// The image controls load their named bitmaps through it. A control that takes
+// the keyboard focus shows it with a yellow frame.
 class ImageControl : public QWidget {
     Q_OBJECT
 
@@ -31,9 +32,21 @@ class ImageControl : public QWidget {
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
 
+    // Picture pixels are shown scale logical pixels wide: nearest-neighbour
+    // where that makes whole device pixels, smoothed otherwise. Presses are
+    // reported in picture pixels. With AutoSize the control takes the scaled
+    // picture's size.
+    double Scale() const { return scale_; }
+    void SetScale(double scale);
+
+    // The keyboard's click: what a left click does. Space runs it on a control
+    // that has the keyboard focus.
+    void Activate() { Click(); }
+
   signals:
     void clicked();
-    // Any button pressed over the control, at client coordinates.
+    // Any button pressed over the control, at picture coordinates (client
+    // coordinates at scale 1).
     void pressed(Qt::MouseButton button, QPoint at);
 
   protected:
@@ -46,12 +59,17 @@ class ImageControl : public QWidget {
     void ShowBitmap(const NamedBitmap& bitmap);
     const BitmapLoader& Loader() const { return loader_; }
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     void Prepare();
+    void FitPicture();
 
     BitmapLoader loader_;
     QImage picture_;
@@ -59,6 +77,7 @@ class ImageControl : public QWidget {
     bool autoSize_ = false;
     bool transparent_ = false;
     bool leftPressed_ = false;
+    double scale_ = 1.0;
 };
 
 }  // namespace velmora::controls

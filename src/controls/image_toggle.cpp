@@ -1,5 +1,6 @@
 #include "controls/image_toggle.h"
 
+#include <QAccessible>
 #include <utility>
 
 namespace velmora::controls {
@@ -8,6 +9,8 @@ ImageToggle::ImageToggle(QWidget* parent, BitmapLoader loader)
     : ImageControl(parent, std::move(loader)) {
     resize(75, 25);
     SetAutoSize(true);
+    // Tab reaches it, a click does not take the focus from where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ImageToggle::SetUncheckedImage(const QString& name) {
@@ -28,12 +31,21 @@ void ImageToggle::SetChecked(bool checked) {
     if (isEnabled()) {
         ShowState();
     }
+    AnnounceState();
 }
 
 void ImageToggle::Click() {
     checked_ = !checked_;
     ShowState();
+    AnnounceState();
     emit clicked();
+}
+
+void ImageToggle::AnnounceState() {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace velmora::controls

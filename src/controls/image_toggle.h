@@ -35,6 +35,8 @@ class ImageToggle : public ImageControl {
   private:
     // Shows the bitmap of the current state, where it has one.
     void ShowState() { ShowBitmap(checked_ ? checkedImage_ : unchecked_); }
+    // Tells screen readers that the state changed.
+    void AnnounceState();
 
     bool checked_ = false;
     NamedBitmap unchecked_;

@@ -1,6 +1,6 @@
-// The application's guard: an error escaping a handler is shown in a message
+// The forms' guard: an error escaping a bound handler is shown in a message
 // box, the handler ends where it failed, and the program carries on. The
-// hourglass is gone by then.
+// hourglass is gone by then, and nothing unwinds into Qt.
 
 #include <QMessageBox>
 #include <QTest>
@@ -8,29 +8,40 @@
 #include <memory>
 
 #include "app/busy_cursor.h"
+#include "app/form_events.h"
 #include "app/velmora_application.h"
+#include "controls/click_label.h"
 #include "platform/errors.h"
 
+using velmora::app::Bind;
 using velmora::app::BusyCursor;
+using velmora::app::RunHandler;
 using velmora::app::VelmoraApplication;
+using velmora::controls::ClickLabel;
 
 namespace {
 
-// A widget whose press handler runs a step, fails, and would run another.
-class FailingWidget : public QWidget {
+// A label whose click handler runs a step, fails, and would run another.
+class FailingLabel {
   public:
     std::function<void()> failure;
     QStringList steps;
+    ClickLabel label{QStringLiteral("Fail"), nullptr};
 
-  protected:
-    void mousePressEvent(QMouseEvent*) override {
-        steps.append(QStringLiteral("before"));
-        if (failure) {
-            failure();
-        }
-        steps.append(QStringLiteral("after"));
+    FailingLabel() {
+        Bind(&label, &ClickLabel::clicked, &label, [this] {
+            steps.append(QStringLiteral("before"));
+            if (failure) {
+                failure();
+            }
+            steps.append(QStringLiteral("after"));
+        });
     }
+    void Click() { QTest::mouseClick(&label, Qt::LeftButton); }
 };
+
+// A guarded handler never lets an exception out.
+static_assert(noexcept(RunHandler([] { throw 1; })));
 
 }  // namespace
 
@@ -62,13 +73,13 @@ class ErrorGuardTest : public QObject {
     }
 
     void anErrorIsShownAndEndsOnlyItsHandler() {
-        FailingWidget widget;
+        FailingLabel widget;
         widget.failure = [] {
             throw velmora::platform::FileOpenError("Cannot open the file",
                                                    {.file = "Data/MMst.dat"});
         };
         DismissNextErrorBox();
-        QTest::mousePress(&widget, Qt::LeftButton);
+        widget.Click();
         QCOMPARE(widget.steps, QStringList{QStringLiteral("before")});
         QCOMPARE(shownErrors_.size(), 1);
         QVERIFY(shownErrors_[0].contains(QStringLiteral("Cannot open the file")));
@@ -76,20 +87,20 @@ class ErrorGuardTest : public QObject {
 
         // The next event is handled as usual.
         widget.failure = nullptr;
-        QTest::mousePress(&widget, Qt::LeftButton);
+        widget.Click();
         QCOMPARE(widget.steps.size(), 3);
         QCOMPARE(shownErrors_.size(), 1);
     }
 
     void theHourglassIsGoneWhenTheErrorIsShown() {
-        FailingWidget widget;
+        FailingLabel widget;
         widget.failure = [] {
             BusyCursor busy;
             QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
             throw std::runtime_error("drawing failed");
         };
         DismissNextErrorBox();
-        QTest::mousePress(&widget, Qt::LeftButton);
+        widget.Click();
         QCOMPARE(shownErrors_, QStringList{QStringLiteral("drawing failed")});
         QVERIFY(!cursorBusyWhileShown_);
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -97,23 +108,25 @@ class ErrorGuardTest : public QObject {
 
     void timerHandlersAreGuardedToo() {
         bool ran = false;
-        DismissNextErrorBox();
-        QTimer::singleShot(0, this, [&ran] {
+        QTimer timer;
+        timer.setSingleShot(true);
+        Bind(&timer, &QTimer::timeout, this, [&ran] {
             ran = true;
             throw velmora::platform::ConversionError("Not a number", {.text = "12x"});
         });
+        DismissNextErrorBox();
+        timer.start(0);
         QTRY_COMPARE(shownErrors_.size(), 1);
         QVERIFY(ran);
         QVERIFY(shownErrors_[0].contains(QStringLiteral("12x")));
     }
 
     void somethingThatIsNoStandardErrorStillGetsAMessage() {
-        FailingWidget widget;
+        FailingLabel widget;
         widget.failure = [] { throw 42; };
         DismissNextErrorBox();
-        QTest::mousePress(&widget, Qt::LeftButton);
-        QCOMPARE(shownErrors_.size(), 1);
-        QVERIFY(!shownErrors_[0].isEmpty());
+        widget.Click();
+        QCOMPARE(shownErrors_, QStringList{QStringLiteral("An unexpected error occurred.")});
     }
 
     void nestedBusyCursorsRestoreTheDefaultAtTheEnd() {

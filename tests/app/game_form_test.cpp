@@ -2,6 +2,7 @@
 // show, the wiring of toggles, board, buttons, close and CSV to the rules, and
 // one game played through the widgets on a small data folder.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -11,19 +12,24 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
+#include "app/chart_image.h"
 #include "app/game_form.h"
 #include "app/help_viewer.h"
 #include "app/menu_form.h"
+#include "app/program_settings.h"
 #include "app/rounded_region.h"
 #include "controls/click_label.h"
 #include "controls/digit_counter.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
+#include "controls/image_control_accessible.h"
 #include "controls/image_toggle.h"
 #include "controls/resource_bitmap.h"
+#include "settings_folder.h"
 #include "temp_dir.h"
 
 using velmora::app::GameForm;
@@ -35,6 +41,7 @@ using velmora::controls::ImageButton;
 using velmora::controls::ImageControl;
 using velmora::controls::ImageToggle;
 using velmora::controls::LoadResourceBitmap;
+using velmora::testing::SettingsFolder;
 using velmora::testing::TempDir;
 
 namespace {
@@ -62,6 +69,28 @@ QPoint X8Cell(int row) {
     return {455, 25 + 30 * row};
 }
 
+// What a key of the game screen is expected to do, by row.
+enum class KeyEffect {
+    CursorOnTopX8,
+    CursorOnTopX4,
+    CursorOnSecondX8,
+    Stakes,
+    Unstakes,
+    Answers,
+    ResetsStakes,
+    Toggle1,
+    Toggle2,
+    Toggle3,
+    Toggle4,
+    Toggle5,
+    Toggle6,
+    Toggle7,
+    Toggle8,
+    AsksForCsvFile,
+    OpensHelp,
+    Exits,
+};
+
 // A stand-in for the stock list editor, which a chart view returns to.
 class EditorStandIn : public RoundedScreen {
   public:
@@ -74,6 +103,7 @@ class GameFormTest : public QObject {
     Q_OBJECT
 
   private:
+    std::unique_ptr<SettingsFolder> settings_;
     TempDir dir_;
     HelpViewer help_;
     std::unique_ptr<MenuForm> menu_;
@@ -96,6 +126,28 @@ class GameFormTest : public QObject {
         QTest::mouseClick(Control<ImageButton>(button), Qt::LeftButton);
     }
 
+    void Key(Qt::Key key) { QTest::keyClick(form_.get(), key); }
+    // Whether the chart shows the cursor's red frame at picture pixel p's cell.
+    bool RedAt(QPoint cell) {
+        // The frame's top-left pixel lies one pixel inside the cell's grid
+        // lines; cell is any point of the cell's top row band.
+        const QImage picture = Chart()->Picture();
+        const int left = 450 + (cell.x() - 450) / 20 * 20;
+        const int column = (cell.x() - 450) / 20;
+        const int height = column == 0 ? 30 : column == 1 ? 60 : 90;
+        const int top = 20 + (cell.y() - 20) / height * height;
+        return picture.pixelColor(left + 1, top + 1) == QColor(Qt::red);
+    }
+    std::array<bool, 8> Toggles() {
+        std::array<bool, 8> checked{};
+        const char* names[] = {"icbCan", "icbIdo5", "icbIdo25", "icbHitomoku",
+                               "icbVR",  "icbRSI",  "icbSai",   "icbSK"};
+        for (std::size_t i = 0; i < checked.size(); ++i) {
+            checked[i] = Control<ImageToggle>(names[i])->Checked();
+        }
+        return checked;
+    }
+
     // The menu's Start: the game screen shows its waiting page.
     void PressStart() {
         menu_->show();
@@ -110,7 +162,9 @@ class GameFormTest : public QObject {
     }
 
   private slots:
+    void initTestCase() { velmora::controls::InstallImageControlAccessibility(); }
     void init() {
+        settings_ = std::make_unique<SettingsFolder>();
         dir_.Write("Data/MMst.dat", kMasterList);
         dir_.Write("Data/W1001T.dat", WeeklyFile("1001", 1000));
         dir_.Write("Data/W1002T.dat", WeeklyFile("1002", 2000));
@@ -121,6 +175,7 @@ class GameFormTest : public QObject {
     void cleanup() {
         form_.reset();
         menu_.reset();
+        settings_.reset();
     }
 
     void controlsSitWhereTheLayoutPutsThem_data() {
@@ -244,7 +299,7 @@ class GameFormTest : public QObject {
         }
     }
 
-    void aPlainCheckBoxToggledFromTheKeyboardRedrawsTheChart() {
+    void aPlainCheckBoxRedrawsTheChartFromTheImageToggles() {
         QVERIFY(StartGame());
         const QImage chart = Chart()->Picture();
         // A click over the week columns writes that week's figures.
@@ -252,23 +307,40 @@ class GameFormTest : public QObject {
         QVERIFY(Chart()->Picture() != chart);
 
         auto* box = Control<QCheckBox>("cbVR");
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Space);
+        box->click();
         QVERIFY(box->isChecked());
         // The redraw follows the image toggles alone, so the plain chart is back.
         QCOMPARE(Chart()->Picture(), chart);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
 
-        // The keyboard walks the plain check boxes in their tab order.
-        QStringList order{box->objectName()};
-        for (int step = 0; step < 6; ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order.append(QApplication::focusWidget()->objectName());
+    // Tab walks the controls the player sees, never the check boxes below the
+    // window, and the control that has the focus shows a yellow frame.
+    void theKeyboardFocusWalksTheVisibleControlsAndShows() {
+        QVERIFY(StartGame());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QStringList order;
+        for (int step = 0; step < 13; ++step) {
+            QTest::keyClick(form_.get(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr);
+            order.append(focus->objectName());
         }
-        QCOMPARE(order, (QStringList{"cbVR", "cbRSI", "cbSai", "cbIdo5", "cbIdo25", "cbCan",
-                                     "cbHitomoku"}));
+        QCOMPARE(order, (QStringList{"btnReset", "btnOk", "btnExit", "btnToCSV", "icbCan",
+                                     "icbIdo5", "icbIdo25", "icbHitomoku", "icbVR", "icbRSI",
+                                     "icbSai", "icbSK", "btnReset"}));
+        auto* reset = Control<ImageButton>("btnReset");
+        const QImage focused = reset->grab().toImage();
+        QCOMPARE(focused.pixelColor(0, 0), QColor(Qt::yellow));
+        QTest::keyClick(form_.get(), Qt::Key_Tab);
+        QVERIFY(reset->grab().toImage().pixelColor(0, 0) != QColor(Qt::yellow));
+
+        // Space presses the focused control: here the VR toggle, not a stake.
+        auto* vr = Control<ImageToggle>("icbVR");
+        vr->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(vr, Qt::Key_Space);
+        QVERIFY(vr->Checked());
+        QCOMPARE(Coins(), 10);
     }
 
     void aGamePlayedThroughTheWidgetsSavesItsMarksOnExit() {
@@ -305,6 +377,323 @@ class GameFormTest : public QObject {
         std::string expected = kMasterList;
         expected[answered == 0 ? 0 : kMasterList.find("\n") + 1] = 'O';
         QCOMPARE(dir_.Read("Data/MMst.dat"), expected);
+    }
+
+    // The same game as above, played with keys alone: the same marks.
+    void aGamePlayedWithKeysAloneLeavesTheSameMarks() {
+        menu_->show();
+        QVERIFY(QTest::qWaitForWindowActive(menu_.get()));
+        QTest::keyClick(menu_.get(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return form_->Game().phase() == velmora::game::Phase::Question; }, 5000));
+        QVERIFY(!menu_->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+
+        // The first arrow shows the cursor on the top x8 cell; a coin on every
+        // x8 cell, one taken back and placed again.
+        Key(Qt::Key_Up);
+        Key(Qt::Key_Space);
+        for (int row = 1; row < 6; ++row) {
+            Key(Qt::Key_Down);
+            Key(Qt::Key_Space);
+        }
+        QCOMPARE(Coins(), 4);
+        Key(Qt::Key_Backspace);
+        QCOMPARE(Coins(), 5);
+        Key(Qt::Key_Space);
+        QCOMPARE(Coins(), 4);
+        for (int row = 0; row < 6; ++row) {
+            QCOMPARE(form_->Game().board().Bets[0][static_cast<std::size_t>(row)], 1);
+        }
+
+        const int answered = form_->Game().currentRow();
+        Key(Qt::Key_Return);
+        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Answer);
+        QCOMPARE(Coins(), 12);
+        Key(Qt::Key_Return);
+        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Question);
+        QCOMPARE(form_->Game().currentRow(), 1 - answered);
+
+        Key(Qt::Key_Escape);
+        QVERIFY(menu_->isVisible());
+        QVERIFY(!form_->isVisible());
+        std::string expected = kMasterList;
+        expected[answered == 0 ? 0 : kMasterList.find("\n") + 1] = 'O';
+        QCOMPARE(dir_.Read("Data/MMst.dat"), expected);
+    }
+
+    // Every key of the game screen, pressed while a question is open.
+    void eachKeyDoesWhatItsButtonDoes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("effect");
+        const struct {
+            const char* name;
+            int key;
+            int modifiers;
+            KeyEffect effect;
+        } rows[] = {
+            {"Left", Qt::Key_Left, 0, KeyEffect::CursorOnTopX8},
+            {"Right", Qt::Key_Right, 0, KeyEffect::CursorOnTopX4},
+            {"Up", Qt::Key_Up, 0, KeyEffect::CursorOnTopX8},
+            {"Down", Qt::Key_Down, 0, KeyEffect::CursorOnSecondX8},
+            {"Space", Qt::Key_Space, 0, KeyEffect::Stakes},
+            {"Backspace", Qt::Key_Backspace, 0, KeyEffect::Unstakes},
+            {"Return", Qt::Key_Return, 0, KeyEffect::Answers},
+            {"Enter", Qt::Key_Enter, Qt::KeypadModifier, KeyEffect::Answers},
+            {"R", Qt::Key_R, 0, KeyEffect::ResetsStakes},
+            {"1", Qt::Key_1, 0, KeyEffect::Toggle1},
+            {"2", Qt::Key_2, 0, KeyEffect::Toggle2},
+            {"3", Qt::Key_3, 0, KeyEffect::Toggle3},
+            {"4", Qt::Key_4, 0, KeyEffect::Toggle4},
+            {"5", Qt::Key_5, 0, KeyEffect::Toggle5},
+            {"6", Qt::Key_6, 0, KeyEffect::Toggle6},
+            {"7", Qt::Key_7, 0, KeyEffect::Toggle7},
+            {"8", Qt::Key_8, 0, KeyEffect::Toggle8},
+            {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, KeyEffect::AsksForCsvFile},
+            {"F1", Qt::Key_F1, 0, KeyEffect::OpensHelp},
+            {"Esc", Qt::Key_Escape, 0, KeyEffect::Exits},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.name) << row.key << row.modifiers << static_cast<int>(row.effect);
+        }
+    }
+    void eachKeyDoesWhatItsButtonDoes() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, effect);
+        QVERIFY(StartGame());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // One coin on the top x8 cell by the mouse, so that there is one to
+        // take back or reset.
+        ClickChart(Qt::LeftButton, X8Cell(0));
+        QCOMPARE(Coins(), 9);
+        const auto toggles = Toggles();
+        const QImage before = Chart()->Picture();
+
+        QString csvDialog;
+        QTimer closeDialog;
+        connect(&closeDialog, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                csvDialog = dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+        });
+        closeDialog.start(20);
+        QTest::keyClick(form_.get(), static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        closeDialog.stop();
+
+        const auto keyEffect = static_cast<KeyEffect>(effect);
+        const auto phase = form_->Game().phase();
+        switch (keyEffect) {
+            case KeyEffect::CursorOnTopX8:
+            case KeyEffect::CursorOnTopX4:
+            case KeyEffect::CursorOnSecondX8: {
+                // The first key shows the cursor; the second moves it.
+                QCOMPARE(RedAt(X8Cell(0)), true);
+                QTest::keyClick(form_.get(), static_cast<Qt::Key>(key));
+                const QPoint cell = keyEffect == KeyEffect::CursorOnTopX8   ? X8Cell(0)
+                                    : keyEffect == KeyEffect::CursorOnTopX4 ? QPoint(471, 21)
+                                                                            : X8Cell(1);
+                QVERIFY(RedAt(cell));
+                QCOMPARE(Coins(), 9);
+                break;
+            }
+            case KeyEffect::Stakes:
+                QCOMPARE(Coins(), 8);
+                QCOMPARE(form_->Game().board().Bets[0][0], 2);
+                QVERIFY(RedAt(X8Cell(0)));
+                break;
+            case KeyEffect::Unstakes:
+                QCOMPARE(Coins(), 10);
+                QCOMPARE(form_->Game().board().Bets[0][0], 0);
+                break;
+            case KeyEffect::Answers:
+                QCOMPARE(phase, velmora::game::Phase::Answer);
+                break;
+            case KeyEffect::ResetsStakes:
+                QCOMPARE(Coins(), 10);
+                QCOMPARE(form_->Game().board().StakeSum(), 0);
+                break;
+            case KeyEffect::Toggle1:
+            case KeyEffect::Toggle2:
+            case KeyEffect::Toggle3:
+            case KeyEffect::Toggle4:
+            case KeyEffect::Toggle5:
+            case KeyEffect::Toggle6:
+            case KeyEffect::Toggle7:
+            case KeyEffect::Toggle8: {
+                const auto index = static_cast<std::size_t>(effect - int(KeyEffect::Toggle1));
+                auto expected = toggles;
+                expected[index] = !expected[index];
+                QCOMPARE(Toggles(), expected);
+                QVERIFY(Chart()->Picture() != before);
+                // The rules draw what the toggles show, and the choice is kept.
+                const auto kept = velmora::app::ProgramSettings().Toggles();
+                QCOMPARE(form_->Game().toggles(), kept);
+                break;
+            }
+            case KeyEffect::AsksForCsvFile:
+                QVERIFY(csvDialog.endsWith(QStringLiteral(".csv")));
+                break;
+            case KeyEffect::OpensHelp:
+                QCOMPARE(form_->findChildren<QMessageBox*>().size(), 1);
+                break;
+            case KeyEffect::Exits:
+                QVERIFY(!form_->isVisible());
+                QVERIFY(menu_->isVisible());
+                break;
+        }
+        if (keyEffect != KeyEffect::Answers && keyEffect != KeyEffect::Exits) {
+            QCOMPARE(phase, velmora::game::Phase::Question);
+        }
+    }
+
+    // A key does nothing where its button or the board would do nothing.
+    void boardKeysDoNothingOnceTheAnswerIsShown() {
+        QVERIFY(StartGame());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        ClickChart(Qt::LeftButton, X8Cell(0));
+        Key(Qt::Key_Return);
+        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Answer);
+        const QImage answered = Chart()->Picture();
+        const int coins = Coins();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+                                  Qt::Key_Space, Qt::Key_Backspace, Qt::Key_R}) {
+            Key(key);
+            QCOMPARE(Chart()->Picture(), answered);
+            QCOMPARE(Coins(), coins);
+        }
+        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Answer);
+    }
+
+    void returnDoesNothingInAChartViewWhereAnswerIsHidden() {
+        EditorStandIn editor;
+        form_->SetEditScreen([&editor]() -> RoundedScreen* { return &editor; });
+        form_->PrepareChartView(1);
+        form_->show();
+        QVERIFY(QTest::qWaitFor([&] { return form_->Game().shownWeeks() == 140; }, 5000));
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Key(Qt::Key_Return);
+        QVERIFY(form_->isVisible());
+        QCOMPARE(form_->Game().phase(), velmora::game::Phase::ChartView);
+        Key(Qt::Key_Escape);
+        QVERIFY(!form_->isVisible());
+        QVERIFY(editor.isVisible());
+    }
+
+    // Without keys, the chart is exactly the rules' chart: no cursor frame.
+    void theMouseAloneSeesTheRulesChartUnchanged() {
+        QVERIFY(StartGame());
+        ClickChart(Qt::LeftButton, X8Cell(2));
+        QCOMPARE(Chart()->Picture(), velmora::app::ChartImage(form_->Game().chartBitmap()));
+    }
+
+    // At every zoom a click lands on the cell under the pointer.
+    void aClickStakesOnTheCellUnderItAtEveryZoom_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("150%") << 150;
+        QTest::newRow("200%") << 200;
+        QTest::newRow("300%") << 300;
+    }
+    void aClickStakesOnTheCellUnderItAtEveryZoom() {
+        QFETCH(int, zoom);
+        form_->SetZoom(zoom);
+        const double scale = zoom / 100.0;
+        QCOMPARE(form_->size(), QSize(qRound(543 * scale), qRound(443 * scale)));
+        QVERIFY(StartGame());
+        QCOMPARE(Chart()->size(), QSize(qRound(510 * scale), qRound(360 * scale)));
+        // Cells by their picture pixels: the x8 rows' first and last pixel
+        // rows, x4's middle row, x2's lower row.
+        const struct {
+            QPoint pixel;
+            int column;
+            int row;
+        } cells[] = {{{451, 21}, 0, 0},
+                     {{469, 49}, 0, 0},
+                     {{451, 50 + 1}, 0, 1},
+                     {{480, 100}, 1, 1},
+                     {{509, 199}, 2, 1}};
+        int staked = 0;
+        for (const auto& cell : cells) {
+            // The middle of that picture pixel on the screen.
+            const QPoint at(int((cell.pixel.x() + 0.5) * scale),
+                            int((cell.pixel.y() + 0.5) * scale));
+            ClickChart(Qt::LeftButton, at);
+            ++staked;
+            QCOMPARE(form_->Game().board().Bets[static_cast<std::size_t>(cell.column)]
+                                               [static_cast<std::size_t>(cell.row)] > 0,
+                     true);
+            QCOMPARE(form_->Game().board().StakeSum(), staked);
+        }
+        QCOMPARE(form_->Game().board().Bets[0][0], 2);
+        // The picture is the chart, pixel for pixel, scaled up.
+        const QImage shown = Chart()->grab().toImage();
+        const QImage picture = Chart()->Picture();
+        if (zoom % 100 == 0) {
+            const int factor = zoom / 100;
+            for (const QPoint p : {QPoint(0, 0), QPoint(455, 25), QPoint(200, 150)}) {
+                for (int dy = 0; dy < factor; ++dy) {
+                    for (int dx = 0; dx < factor; ++dx) {
+                        QCOMPARE(shown.pixel(p.x() * factor + dx, p.y() * factor + dy),
+                                 picture.pixel(p));
+                    }
+                }
+            }
+        }
+    }
+
+    void theTogglesAreRememberedForTheNextStart() {
+        QTest::mouseClick(Control<ImageToggle>("icbVR"), Qt::LeftButton);
+        QTest::mouseClick(Control<ImageToggle>("icbCan"), Qt::LeftButton);
+        form_.reset();
+        form_ = std::make_unique<GameForm>(*menu_, help_, dir_.path() / "Data");
+        QVERIFY(Control<ImageToggle>("icbVR")->Checked());
+        QVERIFY(!Control<ImageToggle>("icbCan")->Checked());
+        QCOMPARE(Control<ImageToggle>("icbVR")->Picture(), LoadResourceBitmap("HVR"));
+        auto expected = velmora::chart::IndicatorToggles{};
+        expected.volumeRatio = true;
+        expected.candles = false;
+        QCOMPARE(form_->Game().toggles(), expected);
+    }
+
+    // Screen readers hear "Answer, button" and "Ichimoku, toggle, on"; the
+    // tooltips name the keys.
+    void imageControlsHaveNamesRolesStatesAndKeysInTheirTooltips() {
+        auto* answer = Control<ImageButton>("btnOk");
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(answer);
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Answer"));
+        QCOMPARE(button->role(), QAccessible::Button);
+        QVERIFY(!button->text(QAccessible::Description).isEmpty());
+        QCOMPARE(answer->toolTip(), QStringLiteral("Answer (Return)"));
+
+        auto* ichimoku = Control<ImageToggle>("icbHitomoku");
+        QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(ichimoku);
+        QCOMPARE(toggle->text(QAccessible::Name), QStringLiteral("Ichimoku"));
+        QCOMPARE(toggle->role(), QAccessible::Button);
+        QVERIFY(toggle->state().checkable);
+        QVERIFY(toggle->state().checked);
+        QCOMPARE(toggle->text(QAccessible::Value), QStringLiteral("on"));
+        QCOMPARE(ichimoku->toolTip(), QStringLiteral("Ichimoku (4)"));
+        // Assistive tools can press it.
+        toggle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!ichimoku->Checked());
+        QVERIFY(!toggle->state().checked);
+        QCOMPARE(toggle->text(QAccessible::Value), QStringLiteral("off"));
+
+        // Every image control of the screen has a name and a description.
+        for (ImageControl* control : form_->findChildren<ImageControl*>()) {
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!control->accessibleDescription().isEmpty(),
+                     qPrintable(control->objectName()));
+        }
+
+        // After the answer the button is Next.
+        QVERIFY(StartGame());
+        Click("btnOk");
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Next"));
     }
 
     void closingTheWindowIsTheExit() {

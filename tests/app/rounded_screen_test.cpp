@@ -5,9 +5,11 @@
 #include <QTest>
 #include <memory>
 
+#include "app/program_settings.h"
 #include "app/rounded_region.h"
 #include "app/rounded_screen.h"
 #include "controls/image_control.h"
+#include "settings_folder.h"
 
 using velmora::app::RoundedRegion;
 using velmora::app::RoundedScreen;
@@ -35,6 +37,7 @@ class RoundedScreenTest : public QObject {
     Q_OBJECT
 
   private:
+    std::unique_ptr<velmora::testing::SettingsFolder> settings_;
     std::unique_ptr<CountingScreen> screen_;
 
     // Puts the pointer at a point of the screen's client area.
@@ -58,6 +61,7 @@ class RoundedScreenTest : public QObject {
 
   private slots:
     void init() {
+        settings_ = std::make_unique<velmora::testing::SettingsFolder>();
         screen_ = std::make_unique<CountingScreen>();
         screen_->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
@@ -67,6 +71,7 @@ class RoundedScreenTest : public QObject {
             Release(Qt::LeftButton);
         }
         screen_.reset();
+        settings_.reset();
     }
 
     void isABorderlessToolWindowWithoutTaskbarButton() {
@@ -164,6 +169,56 @@ class RoundedScreenTest : public QObject {
         Press(Qt::LeftButton);
         QVERIFY(!screen_->Dragging());
         Release(Qt::LeftButton);
+    }
+
+    // Where the player drags a screen, it opens at the next start; a place no
+    // screen shows any more is forgotten.
+    void aDraggedScreenOpensWhereItWasLeft() {
+        PointAt(QPoint(20, 100));
+        Press(Qt::LeftButton);
+        MovePointerBy(-40, 30);
+        Release(Qt::LeftButton);
+        const QPoint left = screen_->pos();
+        screen_ = std::make_unique<CountingScreen>();
+        screen_->show();
+        QCOMPARE(screen_->pos(), left);
+
+        velmora::app::ProgramSettings().SetWindowPosition(screen_->PlaceName(),
+                                                          QPoint(-5000, -5000));
+        screen_ = std::make_unique<CountingScreen>();
+        screen_->show();
+        const QRect area = screen_->screen()->geometry();
+        QCOMPARE(screen_->pos(), QPoint((area.width() - 200) / 2, (area.height() - 150) / 2));
+    }
+
+    // At a zoom the screen, its controls' places and its fonts grow; back at
+    // 100% everything is where the layout put it.
+    void aZoomScalesTheScreenAndItsControls() {
+        screen_->setFont(QFont(QStringLiteral("Sans"), -1));
+        QFont font = screen_->font();
+        font.setPixelSize(15);
+        screen_->setFont(font);
+        screen_->SetZoom(200);
+        QCOMPARE(screen_->Scale(), 2.0);
+        QCOMPARE(screen_->size(), QSize(400, 300));
+        QCOMPARE(screen_->control->geometry(), QRect(200, 20, 120, 80));
+        QCOMPARE(screen_->control->Scale(), 2.0);
+        QCOMPARE(screen_->font().pixelSize(), 30);
+        QCOMPARE(screen_->mask(), RoundedRegion(QSize(400, 300)));
+        screen_->SetZoom(150);
+        QCOMPARE(screen_->size(), QSize(300, 225));
+        QCOMPARE(screen_->control->geometry(), QRect(150, 15, 90, 60));
+        screen_->SetZoom(100);
+        QCOMPARE(screen_->size(), QSize(200, 150));
+        QCOMPARE(screen_->control->geometry(), QRect(100, 10, 60, 40));
+        QCOMPARE(screen_->font().pixelSize(), 15);
+        QCOMPARE(screen_->mask(), RoundedRegion(QSize(200, 150)));
+
+        // Grown near the screen's corner, it moves back onto the screen.
+        const QRect area = screen_->screen()->availableGeometry();
+        screen_->move(area.right() - 250, area.bottom() - 200);
+        screen_->SetZoom(200);
+        QCOMPARE(screen_->frameGeometry().bottomRight(), area.bottomRight());
     }
 };
 

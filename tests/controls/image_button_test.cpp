@@ -181,6 +181,33 @@ class ImageButtonTest : public QObject {
         QCOMPARE(real->NormalImage(), QStringLiteral("NOSUCHNAME"));
         QVERIFY(real->Picture().isNull());
     }
+
+    // Tab reaches the button, a click does not take the focus, Space presses
+    // it, and while it has the focus a yellow frame shows it.
+    void theKeyboardFocusShowsAndSpacePresses() {
+        GiveImages();
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QCOMPARE(button_->focusPolicy(), Qt::TabFocus);
+        window_->setFocus();
+        QSignalSpy clicked(button_, &ImageButton::clicked);
+        QTest::mouseClick(button_, Qt::LeftButton);
+        QVERIFY(!button_->hasFocus());
+        QCOMPARE(button_->grab().toImage().pixelColor(0, 0), QColor(Qt::red));
+
+        button_->setFocus(Qt::TabFocusReason);
+        const QImage focused = button_->grab().toImage();
+        QCOMPARE(focused.pixelColor(0, 0), QColor(Qt::yellow));
+        QCOMPARE(focused.pixelColor(29, 19), QColor(Qt::yellow));
+        QCOMPARE(focused.pixelColor(15, 10), QColor(Qt::red));
+        QTest::keyClick(button_, Qt::Key_Space);
+        QCOMPARE(clicked.size(), 2);
+        // Other keys are not its own.
+        QTest::keyClick(button_, Qt::Key_Return);
+        QTest::keyClick(button_, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(clicked.size(), 2);
+    }
 };
 
 QTEST_MAIN(ImageButtonTest)

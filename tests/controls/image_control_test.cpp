@@ -107,6 +107,48 @@ class ImageControlTest : public QObject {
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(clicks.count(), 1);
     }
+
+    // At a zoom the picture grows with the control and presses are told in
+    // picture pixels, so a point of the picture means the same at every zoom.
+    void aScaledControlShowsItsPictureLargerAndReportsPicturePixels_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QPoint>("pixel");
+        // (A null point would mean the middle to QTest.)
+        QTest::newRow("2x, top-left") << 2.0 << QPoint(1, 1) << QPoint(0, 0);
+        QTest::newRow("2x, second half of pixel 4") << 2.0 << QPoint(9, 9) << QPoint(4, 4);
+        QTest::newRow("2x, pixel 5") << 2.0 << QPoint(10, 11) << QPoint(5, 5);
+        QTest::newRow("3x") << 3.0 << QPoint(14, 26) << QPoint(4, 8);
+        QTest::newRow("1.5x") << 1.5 << QPoint(7, 8) << QPoint(4, 5);
+    }
+    void aScaledControlShowsItsPictureLargerAndReportsPicturePixels() {
+        QFETCH(double, scale);
+        QFETCH(QPoint, at);
+        QFETCH(QPoint, pixel);
+        ImageControl image;
+        image.SetAutoSize(true);
+        image.SetPicture(BlackWithWhiteDot());
+        image.SetScale(scale);
+        QCOMPARE(image.size(), QSize(qRound(9 * scale), qRound(9 * scale)));
+        QSignalSpy pressed(&image, &ImageControl::pressed);
+        QTest::mousePress(&image, Qt::RightButton, {}, at);
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(pressed[0][1].toPoint(), pixel);
+    }
+
+    void integerScalesKeepEveryPixelSharp() {
+        ImageControl image;
+        image.SetAutoSize(true);
+        image.SetPicture(BlackWithWhiteDot());
+        image.SetScale(3);
+        const QImage shown = image.grab().toImage();
+        for (int y = 0; y < 27; ++y) {
+            for (int x = 0; x < 27; ++x) {
+                const bool dot = x / 3 == 4 && y / 3 == 4;
+                QCOMPARE(shown.pixelColor(x, y), dot ? QColor(Qt::white) : QColor(Qt::black));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(ImageControlTest)

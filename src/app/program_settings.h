@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPoint>
+#include <QSettings>
+#include <QString>
+#include <optional>
+
+#include "chart/draw_chart.h"
+
+namespace velmora::app {
+
+// The player's settings, kept between starts in the desktop's settings file
+// (on Linux $XDG_CONFIG_HOME/velmora/velmora.conf): the zoom, the indicator
+// toggles, the last mode played and where each screen was dragged to. A file
+// that cannot be read, or a value that makes no sense, gives the default:
+// settings never stop the program.
+class ProgramSettings {
+  public:
+    ProgramSettings();
+
+    // The zoom in percent, one of kZoomSteps; none when never chosen.
+    std::optional<int> Zoom() const;
+    void SetZoom(int percent);
+
+    chart::IndicatorToggles Toggles() const;
+    void SetToggles(const chart::IndicatorToggles& toggles);
+
+    // The mode of the last game started: "classic" unless another was played.
+    QString LastMode() const;
+    void SetLastMode(const QString& mode);
+
+    // Where the named screen's window was last left; none when never moved.
+    std::optional<QPoint> WindowPosition(const QString& screen) const;
+    void SetWindowPosition(const QString& screen, QPoint topLeft);
+
+  private:
+    // The stored text of key, or none when the file was unreadable.
+    std::optional<QString> Text(const QString& key) const;
+    void Write(const QString& key, const QString& text);
+
+    QSettings settings_;
+};
+
+}  // namespace velmora::app
