@@ -105,7 +105,7 @@ bool CreateFromSample(const std::filesystem::path& dataDir,
     if (ec) {
         fs::remove_all(partial, ec);
         // Another copy of a program made the folder in the meantime.
-        if (fs::is_directory(dataDir)) {
+        if (fs::is_directory(dataDir, ec)) {
             return false;
         }
         throw FileWriteError("Cannot create the data folder", {.file = dataDir.string()});

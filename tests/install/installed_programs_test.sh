@@ -23,10 +23,14 @@ unset XDG_DATA_HOME VELMORA_DATA
 data=$HOME/.local/share/velmora/Data
 stocks=$(find "$source/data/sample" -name 'W*.dat' | wc -l)
 
-echo "== help names the user's folder and creates nothing"
+echo "== help names the user's folder; neither it nor a bad call creates anything"
 help=$("$tool" --help)
 grep -qF "Data folder in use: $data (the user's data folder)" <<<"$help" || fail "$help"
 [ ! -e "$HOME/.local" ] || fail "--help created $HOME/.local"
+status=0
+"$tool" import prices.csv --code A --market M --name N --date-order ymd 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "a bad import call exited with $status"
+[ ! -e "$HOME/.local" ] || fail "a bad import call created $HOME/.local"
 
 echo "== the first check fills the user's folder from the sample data"
 out=$("$tool" check) || fail "$out"
