@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the program need,
-# asking apt only for the ones that are missing.
+# and any named as arguments, asking apt only for the ones that are missing.
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,8 @@ packages=(
     libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev
     fonts-ipafont-gothic fonts-dejavu-core
     clang libclang-rt-14-dev
+    desktop-file-utils appstream
+    "$@"
 )
 
 missing=()

@@ -2,11 +2,14 @@
 // shown first; the other screens and the clean-up of the data folder follow
 // once it has been painted.
 
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStringList>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "app/first_paint.h"
 #include "app/help_viewer.h"
@@ -14,6 +17,7 @@
 #include "app/program_screens.h"
 #include "app/velmora_application.h"
 #include "platform/atomic_file.h"
+#include "platform/errors.h"
 #include "platform/instance_lock.h"
 #include "platform/program_paths.h"
 
@@ -37,6 +41,31 @@ void BringScreensForward() {
     }
 }
 
+// --data-dir DIR, --help and --version; the parser ends the program for the last two.
+std::optional<std::filesystem::path> DataDirArgument(const QApplication& application) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A quiz game about reading weekly stock charts.\n"
+                       "Data: --data-dir, else $VELMORA_DATA, else a writable Data folder beside "
+                       "the program, else ~/.local/share/velmora/Data."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
+                                     QStringLiteral("Use DIR as the data folder."),
+                                     QStringLiteral("DIR"));
+    parser.addOption(dataDir);
+    // Read by the start benchmark's runs (see below); no player needs it.
+    QCommandLineOption quitAfterFirstPaint(QStringLiteral("quit-after-first-paint"),
+                                           QStringLiteral("End once the menu was painted."));
+    quitAfterFirstPaint.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(quitAfterFirstPaint);
+    parser.process(application);
+    if (!parser.isSet(dataDir)) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(parser.value(dataDir).toStdString());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,10 +73,20 @@ int main(int argc, char** argv) {
 
     app::VelmoraApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmora.Velmora"));
     // Hidden screens live on; only closing the menu ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const std::filesystem::path dataDir = platform::DataDir();
+    platform::DataFolder dataFolder;
+    try {
+        dataFolder = platform::OpenDataFolder(DataDirArgument(application));
+    } catch (const platform::Error& e) {
+        app::ShowErrorBox(app::ErrorMessageText(e.what()));
+        return 1;
+    }
+    const std::filesystem::path& dataDir = dataFolder.path;
     const QString serverName = app::InstanceServerName(dataDir);
     // A second copy would save its own master list over the first one's marks:
     // it brings the running copy's window forward instead, and ends.
@@ -59,12 +98,17 @@ int main(int argc, char** argv) {
         app::ShowClosingMessage(
             QStringLiteral("Velmora is already running on this data folder:\n%1\n\n"
                            "Only one copy can play at a time; use the window that is open.")
-                .arg(QString::fromStdString(dataDir.string())),
+                .arg(QString::fromStdString(platform::DescribeDataFolder(dataFolder))),
             std::chrono::seconds(10));
         return 1;
     }
     app::HelpViewer help;
     app::ProgramScreens screens(help, QApplication::applicationFilePath(), dataDir);
+    // Installed, the help page is not beside the program but with its shared files.
+    if (!QFileInfo::exists(help.HelpFile())) {
+        help.SetHelpFile(QString::fromStdString(
+            (platform::SharedFilesDir(platform::ProgramDir()) / "velmora.html").string()));
+    }
     app::MenuForm& menu = screens.Menu();
     // exit() rather than quit(): quit() would first send every hidden screen a
     // close event, and the game screen and the editor act on that.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -130,6 +131,65 @@ TEST(CheckCommand, ListsProblemsWithFileAndLineAndExitsWithOne) {
 
     const std::vector<std::string_view> badCall{"check", "a", "b"};
     EXPECT_EQ(RunVelmoraData(badCall, {out, err}), 2);
+}
+
+// Sets an environment variable for the life of the object; each test runs in
+// a process of its own.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        ::setenv(name, value.c_str(), 1);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment() { ::unsetenv(name_); }
+
+  private:
+    const char* name_;
+};
+
+TEST(CheckCommand, TakesTheFolderFromTheOptionOrTheEnvironment) {
+    testing::TempDir bad;
+    bad.Write("MMst.dat", kMaster);  // names a weekly file that is missing
+    const std::string badFolder = bad.path().string();
+    const std::string sample = kSample.string();
+    const std::string joined = "--data-dir=" + sample;
+    const ScopedEnvironment environment("VELMORA_DATA", badFolder);
+
+    struct Case {
+        std::vector<std::string_view> args;
+        int status;
+        std::string folder;  // named on the last line of the output
+    };
+    const std::vector<Case> cases{
+        {{"check"}, 1, badFolder},
+        {{"check", "--data-dir", sample}, 0, sample},
+        {{"check", joined}, 0, sample},
+        {{"check", sample}, 0, sample},
+        {{"check", sample, "--data-dir", sample}, 2, ""},
+        {{"check", "--folder", sample}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunVelmoraData(c.args, {out, err}), c.status) << out.str() << err.str();
+        if (!c.folder.empty()) {
+            EXPECT_TRUE(out.str().ends_with(" in " + c.folder + "\n")) << out.str();
+        } else {
+            EXPECT_NE(err.str().find("usage: velmora-data check"), std::string::npos) << err.str();
+        }
+    }
+}
+
+TEST(HelpCommand, NamesTheDataFolderInUse) {
+    const ScopedEnvironment environment("VELMORA_DATA", "/somewhere/my-data");
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string_view> args{"--help"};
+    EXPECT_EQ(RunVelmoraData(args, {out, err}), 0);
+    EXPECT_NE(out.str().find("Data folder in use: /somewhere/my-data (from VELMORA_DATA)\n"),
+              std::string::npos)
+        << out.str();
 }
 
 }  // namespace

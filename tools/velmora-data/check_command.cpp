@@ -1,7 +1,10 @@
+#include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "platform/program_paths.h"
+#include "tools/velmora-data/command_options.h"
 #include "tools/velmora-data/commands.h"
 #include "tools/velmora-data/data_check.h"
 
@@ -15,12 +18,20 @@ std::string Count(std::size_t n, std::string_view thing) {
 }  // namespace
 
 int RunCheck(std::span<const std::string_view> args, CommandIo io) {
-    if (args.size() > 1 || (!args.empty() && args[0].starts_with("--"))) {
-        io.err << "usage: velmora-data check [DATA_DIR]\n";
+    constexpr std::array<std::string_view, 1> kOptions{"--data-dir"};
+    const CommandOptions options = ParseCommandOptions(args, kOptions);
+    const std::size_t given = options.positional.size() + (options.Has("--data-dir") ? 1 : 0);
+    if (!options.error.empty() || given > 1) {
+        io.err << "usage: velmora-data check [DATA_DIR | --data-dir DATA_DIR]\n";
         return 2;
     }
-    const std::filesystem::path dataDir =
-        args.empty() ? platform::DataDir() : std::filesystem::path(args[0]);
+    std::optional<std::filesystem::path> named;
+    if (!options.positional.empty()) {
+        named = std::filesystem::path(options.positional[0]);
+    } else if (options.Has("--data-dir")) {
+        named = std::filesystem::path(options.values.find("--data-dir")->second);
+    }
+    const std::filesystem::path dataDir = platform::OpenDataFolder(named).path;
     const DataCheck check = CheckDataFolder(dataDir);
     PrintProblems(check.problems, io.out);
     const std::string folder = DisplayPath(dataDir.string());

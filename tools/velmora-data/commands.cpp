@@ -1,7 +1,11 @@
 #include "tools/velmora-data/commands.h"
 
 #include <array>
+#include <exception>
+#include <filesystem>
 #include <ostream>
+
+#include "platform/program_paths.h"
 
 namespace velmora::tools {
 namespace {
@@ -17,13 +21,14 @@ constexpr std::array kCommands{
             "        [--date-order dmy|mdy] [--volume-unit N]",
             "Reads daily or weekly prices from a CSV file (header in English or Japanese,\n"
             "UTF-8 or Shift-JIS), groups them into weeks (Monday to Sunday), writes the\n"
-            "weekly price file W<CODE><MARKET>.dat into the data folder (default: Data\n"
-            "beside this program) and adds the stock to MMst.dat, or updates its line.\n"
+            "weekly price file W<CODE><MARKET>.dat into the data folder (default: the\n"
+            "one in use, below) and adds the stock to MMst.dat, or updates its line.\n"
             "Nothing is written when the input has a problem; each is listed with its line.",
             RunImport},
-    Command{"check", "velmora-data check [DATA_DIR]",
+    Command{"check", "velmora-data check [DATA_DIR | --data-dir DATA_DIR]",
             "Reads MMst.dat and every weekly file it names as the game does and lists\n"
-            "every problem with file and line. Exit status 1 when there is any.",
+            "every problem with file and line. Exit status 1 when there is any. Without\n"
+            "a folder it checks the one in use, below.",
             RunCheck},
     Command{"chart",
             "velmora-data chart WEEKLY_FILE -o OUT.png [--shown N] [--indicators LIST] "
@@ -59,6 +64,22 @@ void PrintHelp(std::ostream& out) {
             text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
         }
     }
+    out << "\nThe data folder is the one given with --data-dir, else $VELMORA_DATA, else a\n"
+           "writable Data folder beside this program, else the user's folder\n"
+           "$XDG_DATA_HOME/velmora/Data (~/.local/share/velmora/Data), which is filled\n"
+           "from the installed sample data when it is first used.\n";
+    // Named without creating it: asking for help changes nothing.
+    try {
+        const platform::DataFolder folder =
+            platform::ChooseDataFolder(platform::ProcessDataDirInputs(std::nullopt));
+        out << "Data folder in use: " << platform::DescribeDataFolder(folder) << '\n';
+        if (folder.source == platform::DataDirSource::User &&
+            !std::filesystem::exists(folder.path)) {
+            out << "It does not exist yet; the first command that uses it creates it.\n";
+        }
+    } catch (const std::exception& e) {
+        out << "Data folder in use: none. " << e.what() << '\n';
+    }
     out << "\nExit status: 0 on success, 1 when a file cannot be used, 2 for a bad call.\n";
 }
 
@@ -73,9 +94,20 @@ int RunVelmoraData(std::span<const std::string_view> args, CommandIo io) {
         PrintHelp(io.out);
         return 0;
     }
+    if (args[0] == "--version") {
+        io.out << "velmora-data " << VELMORA_VERSION << '\n';
+        return 0;
+    }
     for (const Command& c : kCommands) {
         if (c.name == args[0]) {
-            return c.run(args.subspan(1), io);
+            // The data folder may be missing or impossible to create; that
+            // ends the command with a message, never an abort.
+            try {
+                return c.run(args.subspan(1), io);
+            } catch (const std::exception& e) {
+                io.err << "velmora-data " << c.name << ": " << e.what() << '\n';
+                return 2;
+            }
         }
     }
     io.err << "velmora-data: unknown command \"" << args[0] << "\"\n\n";

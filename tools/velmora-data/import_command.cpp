@@ -45,18 +45,14 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
         }
     }
 
-    ImportRequest request{
-        .csv = std::filesystem::path(options.positional[0]),
-        .dataDir = options.Has("--data-dir")
-                       ? std::filesystem::path(options.values.find("--data-dir")->second)
-                       : platform::DataDir(),
-        .stock = {.code = *Optional(options, "--code"),
-                  .market = *Optional(options, "--market"),
-                  .name = *Optional(options, "--name"),
-                  .reading = Optional(options, "--reading"),
-                  .sector = Optional(options, "--sector"),
-                  .memo = Optional(options, "--memo"),
-                  .marketName = Optional(options, "--market-name")}};
+    ImportRequest request{.csv = std::filesystem::path(options.positional[0]),
+                          .stock = {.code = *Optional(options, "--code"),
+                                    .market = *Optional(options, "--market"),
+                                    .name = *Optional(options, "--name"),
+                                    .reading = Optional(options, "--reading"),
+                                    .sector = Optional(options, "--sector"),
+                                    .memo = Optional(options, "--memo"),
+                                    .marketName = Optional(options, "--market-name")}};
     if (const auto order = Optional(options, "--date-order")) {
         if (*order == "dmy") {
             request.dateOrder = DayMonthOrder::DayFirst;
@@ -74,6 +70,10 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
         request.volumeUnit = *value;
     }
 
+    // Only a valid call may create the user's data folder.
+    request.dataDir = options.Has("--data-dir")
+                          ? std::filesystem::path(options.values.find("--data-dir")->second)
+                          : platform::DataDir();
     const ImportResult result = ImportStock(request);
     if (!result.problems.empty()) {
         PrintProblems(result.problems, io.err);
