@@ -9,6 +9,7 @@
 #include "app/rounded_screen.h"
 #include "game/game_screen.h"
 #include "game/game_window.h"
+#include "game/history_answer_log.h"
 #include "game/question_random.h"
 
 class QCheckBox;
@@ -87,6 +88,7 @@ class GameForm final : public RoundedScreen,
     RoundedScreen* editor_ = nullptr;
     HelpViewer& help_;
     game::ClockSeededRandom random_;
+    game::HistoryAnswerLog answerLog_;
     game::GameScreen game_;
     std::optional<BusyCursor> busy_;
 

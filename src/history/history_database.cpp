@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "history/cell_blob.h"
@@ -97,6 +98,8 @@ struct HistoryDatabase::Connection {
     explicit Connection(const std::filesystem::path& file)
         : db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
     SQLite::Database db;
+    // Prepared once; destroyed before db.
+    std::optional<SQLite::Statement> insert;
 };
 
 HistoryDatabase::HistoryDatabase(const std::filesystem::path& file) : file_(file) {
@@ -135,41 +138,69 @@ std::filesystem::path HistoryDatabase::FileIn(const std::filesystem::path& dataD
 
 std::int64_t HistoryDatabase::Append(const AnswerRecord& answer) {
     return Guarded<platform::FileWriteError>(file_, [&] {
-        SQLite::Database& db = connection_->db;
-        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-        SQLite::Statement insert(
+        SQLite::Transaction transaction(connection_->db, SQLite::TransactionBehavior::IMMEDIATE);
+        const std::int64_t id = Insert(answer);
+        transaction.commit();
+        return id;
+    });
+}
+
+void HistoryDatabase::AppendAll(std::span<const AnswerRecord> answers) {
+    Guarded<platform::FileWriteError>(file_, [&] {
+        SQLite::Transaction transaction(connection_->db, SQLite::TransactionBehavior::IMMEDIATE);
+        for (const AnswerRecord& answer : answers) {
+            Insert(answer);
+        }
+        transaction.commit();
+    });
+}
+
+std::int64_t HistoryDatabase::Insert(const AnswerRecord& answer) {
+    SQLite::Database& db = connection_->db;
+    if (!connection_->insert) {
+        connection_->insert.emplace(
             db,
             "INSERT INTO answers (answered_at, mode, code, market, name, window_end_line, "
             "first_shown_date, last_shown_date, answer_date, indicators, cells, shown_close, "
             "answer_close, trend13, payout, coins_before, coins_after, seconds_to_answer, "
             "round_id, question_in_round, challenge_code) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const std::string cells = PackCells(answer.cells);
-        int i = 1;
-        insert.bind(i++, answer.answeredAt.empty() ? UtcNowText() : answer.answeredAt);
-        insert.bind(i++, std::string(ModeName(answer.mode)));
-        insert.bind(i++, answer.code);
-        insert.bind(i++, answer.market);
-        insert.bind(i++, answer.name);
-        insert.bind(i++, answer.windowEndLine);
-        insert.bind(i++, answer.firstShownDate);
-        insert.bind(i++, answer.lastShownDate);
-        insert.bind(i++, answer.answerDate);
-        insert.bind(i++, answer.indicators);
-        insert.bind(i++, cells.data(), static_cast<int>(cells.size()));
-        for (const double value :
-             {answer.shownClose, answer.answerClose, answer.trend13, answer.payout,
-              answer.coinsBefore, answer.coinsAfter, answer.secondsToAnswer}) {
-            insert.bind(i++, value);
-        }
-        insert.bind(i++, answer.roundId);
-        insert.bind(i++, answer.questionInRound);
-        insert.bind(i++, answer.challengeCode);
-        insert.exec();
-        const std::int64_t id = db.getLastInsertRowid();
-        transaction.commit();
-        return id;
-    });
+    }
+    SQLite::Statement& insert = *connection_->insert;
+    // The last step's error, if any, was thrown already; only the state goes.
+    insert.tryReset();
+    const std::string cells = PackCells(answer.cells);
+    int i = 1;
+    insert.bind(i++, answer.answeredAt.empty() ? UtcNowText() : answer.answeredAt);
+    insert.bind(i++, std::string(ModeName(answer.mode)));
+    insert.bind(i++, answer.code);
+    insert.bind(i++, answer.market);
+    insert.bind(i++, answer.name);
+    insert.bind(i++, answer.windowEndLine);
+    insert.bind(i++, answer.firstShownDate);
+    insert.bind(i++, answer.lastShownDate);
+    insert.bind(i++, answer.answerDate);
+    insert.bind(i++, answer.indicators);
+    insert.bind(i++, cells.data(), static_cast<int>(cells.size()));
+    for (const double value : {answer.shownClose, answer.answerClose, answer.trend13, answer.payout,
+                               answer.coinsBefore, answer.coinsAfter, answer.secondsToAnswer}) {
+        insert.bind(i++, value);
+    }
+    insert.bind(i++, answer.roundId);
+    insert.bind(i++, answer.questionInRound);
+    insert.bind(i++, answer.challengeCode);
+    insert.exec();
+    return db.getLastInsertRowid();
+}
+
+bool HistoryDatabase::Passes(const AnswerRecord& a, const Filter& f) {
+    // Dates compare on their leading characters, as substr() does in Answers.
+    const auto prefix = [&](const std::string& date) {
+        return std::string_view(a.answeredAt).substr(0, date.size());
+    };
+    return (!f.mode || a.mode == *f.mode) && (!f.code || a.code == *f.code) &&
+           (!f.fromDate || prefix(*f.fromDate) >= *f.fromDate) &&
+           (!f.toDate || prefix(*f.toDate) <= *f.toDate);
 }
 
 std::vector<AnswerRecord> HistoryDatabase::Answers(const Filter& filter) const {

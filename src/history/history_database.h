@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -40,6 +41,9 @@ class HistoryDatabase {
     // ignored, an empty answeredAt is stored as the current time. Throws
     // FileWriteError naming the file; nothing is stored then.
     std::int64_t Append(const AnswerRecord& answer);
+    // Stores answers in order in one transaction: all of them or, on failure,
+    // none. For imports and generated histories.
+    void AppendAll(std::span<const AnswerRecord> answers);
 
     // Which answers to read; an empty field does not filter. Dates compare
     // with answeredAt on its leading characters, both ends inclusive:
@@ -49,6 +53,9 @@ class HistoryDatabase {
         std::optional<std::string> fromDate, toDate;
         std::optional<std::string> code;
     };
+    // Whether answer passes filter: the rule Answers applies, for answers
+    // already in memory.
+    static bool Passes(const AnswerRecord& answer, const Filter& filter);
     // The answers that pass filter, oldest first. Throws FileOpenError.
     std::vector<AnswerRecord> Answers(const Filter& filter = {}) const;
 
@@ -59,6 +66,7 @@ class HistoryDatabase {
 
   private:
     struct Connection;
+    std::int64_t Insert(const AnswerRecord& answer);
     std::filesystem::path file_;
     std::unique_ptr<Connection> connection_;
 };

@@ -24,6 +24,7 @@
 #include "controls/image_control.h"
 #include "controls/image_toggle.h"
 #include "controls/resource_bitmap.h"
+#include "history/history_database.h"
 #include "temp_dir.h"
 
 using velmora::app::GameForm;
@@ -305,6 +306,27 @@ class GameFormTest : public QObject {
         std::string expected = kMasterList;
         expected[answered == 0 ? 0 : kMasterList.find("\n") + 1] = 'O';
         QCOMPARE(dir_.Read("Data/MMst.dat"), expected);
+    }
+
+    void anAnswerThroughTheWidgetsIsKeptInTheHistory() {
+        using velmora::history::HistoryDatabase;
+        // The folder outlives each case, and so does its history.
+        const auto file = HistoryDatabase::FileIn(dir_.path() / "Data");
+        const std::size_t before = HistoryDatabase(file).Answers().size();
+        QVERIFY(StartGame());
+        for (int row = 0; row < 6; ++row) {
+            ClickChart(Qt::LeftButton, X8Cell(row));
+        }
+        const std::string code = form_->Game().stock().code;
+        Click("btnOk");
+        QCOMPARE(Coins(), 12);
+        const auto answers = HistoryDatabase(file).Answers();
+        QCOMPARE(answers.size(), before + 1);
+        QCOMPARE(answers.back().code, code);
+        QCOMPARE(answers.back().mode, velmora::history::Mode::Classic);
+        QCOMPARE(answers.back().payout, 8.0);
+        QCOMPARE(answers.back().coinsAfter, 12.0);
+        QCOMPARE(velmora::history::StakeSum(answers.back()), 6);
     }
 
     void closingTheWindowIsTheExit() {

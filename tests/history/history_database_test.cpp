@@ -54,6 +54,26 @@ TEST(HistoryDatabase, StoresEveryFieldAndReadsItBackOldestFirst) {
     EXPECT_EQ(answers[1], second);
 }
 
+TEST(HistoryDatabase, AppendAllStoresEveryAnswerOrNone) {
+    TempDir dir;
+    HistoryDatabase db(HistoryDatabase::FileIn(dir.path()));
+    std::vector<AnswerRecord> batch{SampleAnswer("2026-12-01T00:00:00Z"),
+                                    TrainerAnswer("2026-12-02T00:00:00Z", "1873", 70)};
+    db.AppendAll(batch);
+    ASSERT_EQ(db.Answers().size(), 2u);
+    EXPECT_EQ(db.Answers()[1].code, "1873");
+    // A bad mode in the middle of a batch: the CHECK refuses it and the whole
+    // batch goes.
+    batch.push_back(SampleAnswer());
+    batch[2].mode = static_cast<Mode>(7);
+    batch.push_back(SampleAnswer());
+    EXPECT_THROW(db.AppendAll(batch), platform::FileWriteError);
+    EXPECT_EQ(db.Answers().size(), 2u);
+    // The connection is fine afterwards.
+    db.Append(SampleAnswer());
+    EXPECT_EQ(db.Answers().size(), 3u);
+}
+
 TEST(HistoryDatabase, AnEmptyTimeIsStoredAsNow) {
     TempDir dir;
     HistoryDatabase db(HistoryDatabase::FileIn(dir.path()));
@@ -191,6 +211,14 @@ TEST(HistoryDatabase, FiltersByModeDatesAndCode) {
             times.push_back(a.answeredAt);
         }
         EXPECT_EQ(times, c.expectedTimes) << c.what;
+        // The rule for answers in memory agrees with the query.
+        std::vector<std::string> passing;
+        for (const AnswerRecord& a : stored) {
+            if (HistoryDatabase::Passes(a, c.filter)) {
+                passing.push_back(a.answeredAt);
+            }
+        }
+        EXPECT_EQ(passing, c.expectedTimes) << c.what;
     }
 }
 
