@@ -34,6 +34,16 @@ constexpr std::array kCommands{
             "ichimoku, vr, rsi, psycho, sk, comma-separated, or none (default\n"
             "candles,short,long,ichimoku). TEXT follows the date in the title.",
             RunChart},
+    Command{"history",
+            "velmora-data history [--data-dir DIR] [--mode classic|trainer] [--from DATE]\n"
+            "        [--to DATE] [--code CODE] [--json] [--export-csv FILE] [--export-json FILE]",
+            "Reads the answer history (history.sqlite3 in the data folder) and prints\n"
+            "the statistics the Statistics screen shows: return per coin with the band\n"
+            "chance stays in 95% of the time, calibration, simple strategies on the same\n"
+            "questions and breakdowns; --json for scripts. DATE is compared with the\n"
+            "answer's time (2026-12-16 takes the whole day). The export options write\n"
+            "the chosen answers as CSV or JSON.",
+            RunHistory},
 };
 
 void PrintHelp(std::ostream& out) {
