@@ -34,7 +34,7 @@ constexpr Caption kButtons[] = {
     {"ANSWER", 66, 28, "Answer"}, {"NEXT", 82, 30, "NextQuiz"},     {"RESET", 55, 28, "Reset"},
     {"TOCSV", 62, 28, "ToCSV"},   {"ALLCLEAR", 70, 29, "AllClear"}, {"ALLSET", 59, 29, "AllSet"},
     {"CLEAR", 52, 29, "Clear"},   {"SET", 41, 28, "Set"},           {"CHART", 55, 29, "Chart"},
-    {"CANCEL", 59, 29, "Cancel"},
+    {"CANCEL", 59, 29, "Cancel"}, {"STATS", 68, 44, "Stats"},       {"TOJSON", 62, 28, "ToJSON"},
 };
 
 constexpr Caption kToggles[] = {

@@ -39,6 +39,8 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     title_->SetPicture(controls::LoadResourceBitmap(QStringLiteral("TITLE")));
 
     helpMark_ = HelpMark(this, {264, 304});
+    statisticsLabel_ = HiddenLabel(this, "labStats", QStringLiteral("Stats"), {32, 312, 36, 17});
+    statisticsButton_ = MakeImageButton(this, "btnStats", {128, 304, 68, 44});
 
     connect(startLabel_, &ClickLabel::clicked, this, &MenuForm::StartClassicGame);
     connect(exitLabel_, &ClickLabel::clicked, this, &MenuForm::Exit);
@@ -47,6 +49,9 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     connect(editButton_, &ImageButton::clicked, this, &MenuForm::OpenEditor);
     connect(exitButton_, &ImageButton::clicked, this, &MenuForm::Exit);
     connect(helpMark_, &ClickLabel::clicked, this, &MenuForm::ShowHelp);
+    const auto openStatistics = [this] { OpenScreen(statistics_); };
+    connect(statisticsLabel_, &ClickLabel::clicked, this, openStatistics);
+    connect(statisticsButton_, &ImageButton::clicked, this, openStatistics);
 
     LoadImages(executable);
 }
@@ -63,6 +68,9 @@ void MenuForm::LoadImages(const QString& executable) {
     exitButton_->SetNormalImage(QStringLiteral("CEXIT"));
     exitButton_->SetHoverImage(QStringLiteral("HEXIT"));
     exitButton_->SetPressedImage(QStringLiteral("HEXIT"));
+    statisticsButton_->SetNormalImage(QStringLiteral("CSTATS"));
+    statisticsButton_->SetHoverImage(QStringLiteral("HSTATS"));
+    statisticsButton_->SetPressedImage(QStringLiteral("HSTATS"));
     SetNeedsShaping(true);
 }
 
@@ -77,11 +85,15 @@ void MenuForm::StartClassicGame() {
 }
 
 void MenuForm::OpenEditor() {
-    if (editor_ == nullptr) {
+    OpenScreen(editor_);
+}
+
+void MenuForm::OpenScreen(RoundedScreen* screen) {
+    if (screen == nullptr) {
         return;
     }
-    editor_->SetNeedsShaping(true);
-    editor_->show();
+    screen->SetNeedsShaping(true);
+    screen->show();
     hide();
 }
 

@@ -15,7 +15,8 @@ namespace velmora::app {
 class GameScreenPort;
 class HelpViewer;
 
-// The menu: Start opens the game screen, Edit the stock list editor, Exit ends
+// The menu: Start opens the game screen, Edit the stock list editor, Stats the
+// statistics, Exit ends
 // the program, "？" opens the help. It is the program's main window: closing it
 // ends the program, while the other screens only hide when closed.
 class MenuForm : public RoundedScreen {
@@ -29,6 +30,7 @@ class MenuForm : public RoundedScreen {
     // The screens the menu opens.
     void SetGameScreen(GameScreenPort* game) { game_ = game; }
     void SetEditScreen(RoundedScreen* editor) { editor_ = editor; }
+    void SetStatisticsScreen(RoundedScreen* statistics) { statistics_ = statistics; }
 
   signals:
     // The menu was closed: the program ends.
@@ -41,12 +43,14 @@ class MenuForm : public RoundedScreen {
     void LoadImages(const QString& executable);
     void StartClassicGame();
     void OpenEditor();
+    void OpenScreen(RoundedScreen* screen);
     void Exit();
     void ShowHelp();
 
     HelpViewer& help_;
     GameScreenPort* game_ = nullptr;
     RoundedScreen* editor_ = nullptr;
+    RoundedScreen* statistics_ = nullptr;
 
     // Controls, in creation order; owned by the menu as their parent.
     controls::ClickLabel* startLabel_ = nullptr;
@@ -57,6 +61,8 @@ class MenuForm : public RoundedScreen {
     controls::ImageButton* exitButton_ = nullptr;
     controls::ImageControl* title_ = nullptr;
     controls::ClickLabel* helpMark_ = nullptr;
+    controls::ClickLabel* statisticsLabel_ = nullptr;
+    controls::ImageButton* statisticsButton_ = nullptr;
 };
 
 }  // namespace velmora::app

@@ -72,9 +72,9 @@ void PrintReport(const history::Statistics& s, std::ostream& out) {
         }
     }
 
-    out << "\nOn the same questions (return per coin)\n";
-    out << Format("  %-8s %8s %9s\n", "you", Figure(f.returnPerCoin).c_str(),
-                  FixedTwo(f.staked).c_str());
+    out << "\nOn the same questions\n";
+    out << Format("  %-8s %8s %9s\n", "", "return", "questions");
+    out << Format("  %-8s %8s %9d\n", "you", Figure(f.returnPerCoin).c_str(), f.stakedAnswers);
     for (const history::StrategyResult& r : s.strategies) {
         out << Format("  %-8s %8s %9d\n", r.name.c_str(), Figure(r.returnPerCoin).c_str(),
                       r.questions);
