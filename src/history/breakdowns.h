@@ -26,11 +26,21 @@ struct Breakdown {
 inline constexpr double kFlatTrend = 0.05;
 std::string_view TrendName(double trend13);
 
+// What the breakdowns need of one answer, worked out once.
+struct AnswerSummary {
+    double stake = 0;
+    double payout = 0;
+    double variance = 0;      // PayoutVariance
+    unsigned indicators = 0;  // bit i: the i-th name of the chart's list shown
+    std::size_t trend = 0;    // 0 up, 1 down, 2 flat
+    Mode mode = Mode::Classic;
+};
+AnswerSummary Summarize(const AnswerRecord& answer);
+
 // The breakdowns in a fixed order: by each indicator shown or not ("candles
 // on", "candles off", ... for every indicator that was ever on), by trend
 // ("up", "down", "flat") and by mode ("classic", "trainer"). Groups without
-// answers are left out. variances[i] is PayoutVariance(answers[i]).
-std::vector<Breakdown> Breakdowns(std::span<const AnswerRecord> answers,
-                                  std::span<const double> variances);
+// answers are left out.
+std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers);
 
 }  // namespace velmora::history

@@ -55,17 +55,16 @@ ChanceBand BandFor(double staked, double variance) {
 }
 
 void ReturnFigures::Add(const AnswerRecord& answer) {
-    Add(answer, PayoutVariance(answer));
+    Add(StakeSum(answer), answer.payout, PayoutVariance(answer));
 }
 
-void ReturnFigures::Add(const AnswerRecord& answer, double payoutVariance) {
+void ReturnFigures::Add(double stake, double answerPayout, double payoutVariance) {
     ++answers;
-    const int stake = StakeSum(answer);
     if (stake > 0) {
         ++stakedAnswers;
     }
     staked += stake;
-    payout += answer.payout;
+    payout += answerPayout;
     variance += payoutVariance;
     if (staked > 0) {
         returnPerCoin = payout / staked;

@@ -45,8 +45,8 @@ struct ReturnFigures {
 
     // Adds one answer; returnPerCoin and band follow.
     void Add(const AnswerRecord& answer);
-    // Adds one answer whose payout variance is known.
-    void Add(const AnswerRecord& answer, double payoutVariance);
+    // Adds one answer by its stake, payout and payout variance.
+    void Add(double stake, double answerPayout, double payoutVariance);
 };
 
 }  // namespace velmora::history

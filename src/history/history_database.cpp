@@ -96,7 +96,8 @@ AnswerRecord ReadAnswer(SQLite::Statement& row) {
 
 struct HistoryDatabase::Connection {
     explicit Connection(const std::filesystem::path& file)
-        : db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
+        // One connection per object, used from one thread: no locking needed.
+        : db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX) {}
     SQLite::Database db;
     // Prepared once; destroyed before db.
     std::optional<SQLite::Statement> insert;
@@ -111,6 +112,9 @@ HistoryDatabase::HistoryDatabase(const std::filesystem::path& file) : file_(file
         db.exec("PRAGMA journal_mode = WAL");
         // Full syncs: an answer the player saw settled survives a power cut.
         db.exec("PRAGMA synchronous = FULL");
+        // A long history is read through the OS's page cache, not copied in by
+        // read() calls page by page.
+        db.exec("PRAGMA mmap_size = 1073741824");
         SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
         int version = db.execAndGet("PRAGMA user_version").getInt();
         if (version > kSchemaVersion) {
@@ -205,34 +209,43 @@ bool HistoryDatabase::Passes(const AnswerRecord& a, const Filter& f) {
 
 std::vector<AnswerRecord> HistoryDatabase::Answers(const Filter& filter) const {
     return Guarded<platform::FileOpenError>(file_, [&] {
-        std::string sql = "SELECT " + std::string(kColumns) + " FROM answers WHERE 1";
+        std::string where = " WHERE 1";
         if (filter.mode) {
-            sql += " AND mode = :mode";
+            where += " AND mode = :mode";
         }
         if (filter.fromDate) {
-            sql += " AND substr(answered_at, 1, length(:from)) >= :from";
+            where += " AND substr(answered_at, 1, length(:from)) >= :from";
         }
         if (filter.toDate) {
-            sql += " AND substr(answered_at, 1, length(:to)) <= :to";
+            where += " AND substr(answered_at, 1, length(:to)) <= :to";
         }
         if (filter.code) {
-            sql += " AND code = :code";
+            where += " AND code = :code";
         }
-        sql += " ORDER BY id";
-        SQLite::Statement query(connection_->db, sql);
-        if (filter.mode) {
-            query.bind(":mode", std::string(ModeName(*filter.mode)));
-        }
-        if (filter.fromDate) {
-            query.bind(":from", *filter.fromDate);
-        }
-        if (filter.toDate) {
-            query.bind(":to", *filter.toDate);
-        }
-        if (filter.code) {
-            query.bind(":code", *filter.code);
-        }
+        const auto bind = [&](SQLite::Statement& query) {
+            if (filter.mode) {
+                query.bind(":mode", std::string(ModeName(*filter.mode)));
+            }
+            if (filter.fromDate) {
+                query.bind(":from", *filter.fromDate);
+            }
+            if (filter.toDate) {
+                query.bind(":to", *filter.toDate);
+            }
+            if (filter.code) {
+                query.bind(":code", *filter.code);
+            }
+        };
+        // Counted first, so that a long history is not moved as it grows.
+        SQLite::Statement count(connection_->db, "SELECT count(*) FROM answers" + where);
+        bind(count);
+        count.executeStep();
         std::vector<AnswerRecord> answers;
+        answers.reserve(static_cast<std::size_t>(count.getColumn(0).getInt64()));
+
+        SQLite::Statement query(connection_->db, "SELECT " + std::string(kColumns) +
+                                                     " FROM answers" + where + " ORDER BY id");
+        bind(query);
         while (query.executeStep()) {
             answers.push_back(platform::WithErrorContext({.file = file_.string()},
                                                          [&] { return ReadAnswer(query); }));

@@ -70,13 +70,15 @@ std::string VerdictLine(const ReturnFigures& figures, std::span<const AnswerReco
 
 Statistics ComputeStatistics(std::span<const AnswerRecord> answers) {
     Statistics s;
-    std::vector<double> variances;
-    variances.reserve(answers.size());
+    std::vector<AnswerSummary> summaries;
+    summaries.reserve(answers.size());
     for (const AnswerRecord& a : answers) {
-        variances.push_back(PayoutVariance(a));
+        summaries.push_back(Summarize(a));
     }
+    s.running.reserve(answers.size());
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        s.overall.Add(answers[i], variances[i]);
+        const AnswerSummary& a = summaries[i];
+        s.overall.Add(a.stake, a.payout, a.variance);
         if (s.overall.returnPerCoin) {
             s.running.push_back({.question = static_cast<int>(i + 1),
                                  .returnPerCoin = *s.overall.returnPerCoin,
@@ -85,7 +87,7 @@ Statistics ComputeStatistics(std::span<const AnswerRecord> answers) {
     }
     s.calibration = CalibrationBins(answers);
     s.strategies = SimpleStrategies(answers);
-    s.breakdowns = Breakdowns(answers, variances);
+    s.breakdowns = Breakdowns(summaries);
     s.verdict = VerdictLine(s.overall, answers);
     for (const AnswerRecord& a : answers) {
         if (a.mode == Mode::Classic) {

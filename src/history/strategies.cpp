@@ -1,80 +1,64 @@
 #include "history/strategies.h"
 
 #include <array>
-#include <functional>
 
 namespace velmora::history {
 namespace {
 
-// What one coin staked by a strategy paid on one answer; nothing when it
-// would not stake there.
-using Strategy = std::function<std::optional<double>(const AnswerRecord&)>;
+constexpr std::array<const char*, 4> kNames{"hold", "up", "down", "spread"};
 
-const CellRecord* X2Cell(const AnswerRecord& answer, int row) {
+// What one coin staked by each strategy paid on one answer; nothing where a
+// strategy would not stake.
+std::array<std::optional<double>, 4> Payouts(const AnswerRecord& answer) {
+    std::array<std::optional<double>, 4> paid;
+    int x8Cells = 0;
+    double x8Paid = 0;
     for (const CellRecord& cell : answer.cells) {
-        if (cell.column == Column::X2 && cell.row == row) {
-            return &cell;
+        const double pays = cell.won ? cell.odds : 0.0;
+        switch (cell.column) {
+            case Column::X2:
+                if (cell.low <= answer.shownClose && answer.shownClose < cell.high) {
+                    paid[0] = pays;
+                }
+                if (cell.row == 0 || cell.row == 1) {
+                    paid[static_cast<std::size_t>(1 + cell.row)] = pays;
+                }
+                break;
+            case Column::X8:
+                ++x8Cells;
+                x8Paid += pays;
+                break;
+            case Column::X4:
+                break;
         }
     }
-    return nullptr;
-}
-
-std::optional<double> OnX2Row(const AnswerRecord& answer, int row) {
-    const CellRecord* cell = X2Cell(answer, row);
-    if (cell == nullptr) {
-        return std::nullopt;
+    if (x8Cells > 0) {
+        paid[3] = x8Paid / x8Cells;
     }
-    return cell->won ? cell->odds : 0.0;
-}
-
-std::optional<double> Hold(const AnswerRecord& answer) {
-    for (const CellRecord& cell : answer.cells) {
-        if (cell.column == Column::X2 && cell.low <= answer.shownClose &&
-            answer.shownClose < cell.high) {
-            return cell.won ? cell.odds : 0.0;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<double> Spread(const AnswerRecord& answer) {
-    int count = 0;
-    double paid = 0;
-    for (const CellRecord& cell : answer.cells) {
-        if (cell.column == Column::X8) {
-            ++count;
-            paid += cell.won ? cell.odds : 0.0;
-        }
-    }
-    if (count == 0) {
-        return std::nullopt;
-    }
-    return paid / count;
+    return paid;
 }
 
 }  // namespace
 
 std::vector<StrategyResult> SimpleStrategies(std::span<const AnswerRecord> answers) {
-    const std::array<std::pair<const char*, Strategy>, 4> strategies{{
-        {"hold", Hold},
-        {"up", [](const AnswerRecord& a) { return OnX2Row(a, 0); }},
-        {"down", [](const AnswerRecord& a) { return OnX2Row(a, 1); }},
-        {"spread", Spread},
-    }};
     std::vector<StrategyResult> results;
-    for (const auto& [name, strategy] : strategies) {
-        StrategyResult result{.name = name};
-        for (const AnswerRecord& answer : answers) {
-            if (const std::optional<double> paid = strategy(answer)) {
-                ++result.questions;
-                result.staked += 1;
-                result.payout += *paid;
+    for (const char* name : kNames) {
+        results.push_back({.name = name});
+    }
+    for (const AnswerRecord& answer : answers) {
+        const auto paid = Payouts(answer);
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            if (paid[i]) {
+                ++results[i].questions;
+                results[i].staked += 1;
+                results[i].payout += *paid[i];
             }
         }
+    }
+    for (StrategyResult& result : results) {
         if (result.staked > 0) {
             result.returnPerCoin = result.payout / result.staked;
         }
-        results.push_back(std::move(result));
     }
     return results;
 }
