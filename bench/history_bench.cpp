@@ -1,5 +1,6 @@
 // `velmora-data history` on a generated history of 100,000 answers, and its
-// two halves: reading the answers and computing the statistics.
+// parts: reading what the statistics need (and, for comparison, whole
+// answers, which exports read) and computing the statistics.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -55,10 +56,19 @@ void BM_ReadAnswers100k(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAnswers100k)->Unit(benchmark::kMillisecond);
 
+void BM_ReadScores100k(benchmark::State& state) {
+    const velmora::history::HistoryDatabase db(
+        velmora::history::HistoryDatabase::FileIn(Folder().path()));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(db.Scores());
+    }
+}
+BENCHMARK(BM_ReadScores100k)->Unit(benchmark::kMillisecond);
+
 void BM_ComputeStatistics100k(benchmark::State& state) {
     const auto answers = velmora::history::HistoryDatabase(
                              velmora::history::HistoryDatabase::FileIn(Folder().path()))
-                             .Answers();
+                             .Scores();
     for (auto _ : state) {
         benchmark::DoNotOptimize(velmora::history::ComputeStatistics(answers));
     }

@@ -6,29 +6,8 @@
 namespace velmora::history {
 namespace {
 
-// The names velmora-data chart takes, in the chart's order.
-constexpr std::array<std::string_view, 8> kIndicators{"candles", "short", "long", "ichimoku",
-                                                      "psycho",  "vr",    "rsi",  "sk"};
 constexpr std::array<std::string_view, 3> kTrends{"up", "down", "flat"};
 constexpr std::array<std::string_view, 2> kModes{"classic", "trainer"};
-
-unsigned IndicatorBits(std::string_view list) {
-    unsigned bits = 0;
-    while (!list.empty()) {
-        const auto comma = list.find(',');
-        const std::string_view name = list.substr(0, comma);
-        for (std::size_t i = 0; i < kIndicators.size(); ++i) {
-            if (kIndicators[i] == name) {
-                bits |= 1u << i;
-            }
-        }
-        if (comma == std::string_view::npos) {
-            break;
-        }
-        list.remove_prefix(comma + 1);
-    }
-    return bits;
-}
 
 // The groups of names that hold answers, in order.
 template <std::size_t N>
@@ -55,12 +34,16 @@ std::string_view TrendName(double trend13) {
     return kTrends[2];
 }
 
-AnswerSummary Summarize(const AnswerRecord& answer) {
+AnswerSummary Summarize(const ScoredAnswer& answer) {
     const std::string_view trend = TrendName(answer.trend13);
-    return {.stake = static_cast<double>(StakeSum(answer)),
+    double stake = 0;
+    for (const CellRecord& cell : answer.cells) {
+        stake += cell.stake;
+    }
+    return {.stake = stake,
             .payout = answer.payout,
-            .variance = PayoutVariance(answer),
-            .indicators = IndicatorBits(answer.indicators),
+            .variance = PayoutVariance(answer.cells),
+            .indicators = answer.indicatorBits,
             .trend = trend == kTrends[0]   ? 0u
                      : trend == kTrends[1] ? 1u
                                            : 2u,
@@ -69,12 +52,12 @@ AnswerSummary Summarize(const AnswerRecord& answer) {
 
 std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers) {
     // [indicator][0 shown, 1 not]
-    std::array<std::array<ReturnFigures, 2>, kIndicators.size()> byIndicator{};
+    std::array<std::array<ReturnFigures, 2>, kIndicatorNames.size()> byIndicator{};
     std::array<ReturnFigures, kTrends.size()> byTrend{};
     std::array<ReturnFigures, kModes.size()> byMode{};
     unsigned everShown = 0;
     for (const AnswerSummary& a : answers) {
-        for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+        for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
             const bool shown = (a.indicators >> i) & 1u;
             byIndicator[i][shown ? 0 : 1].Add(a.stake, a.payout, a.variance);
         }
@@ -84,11 +67,11 @@ std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers) {
     }
 
     Breakdown indicators{.by = "indicators"};
-    for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+    for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
         if (((everShown >> i) & 1u) == 0) {
             continue;
         }
-        const std::string name(kIndicators[i]);
+        const std::string name(kIndicatorNames[i]);
         const std::array<std::string, 2> names{name + " on", name + " off"};
         for (BreakdownGroup& group : Kept(names, byIndicator[i])) {
             indicators.groups.push_back(std::move(group));

@@ -6,6 +6,7 @@
 
 #include "history/answer_record.h"
 #include "history/chance_band.h"
+#include "history/scored_answer.h"
 
 namespace velmora::history {
 
@@ -31,11 +32,11 @@ struct AnswerSummary {
     double stake = 0;
     double payout = 0;
     double variance = 0;      // PayoutVariance
-    unsigned indicators = 0;  // bit i: the i-th name of the chart's list shown
+    unsigned indicators = 0;  // IndicatorBits
     std::size_t trend = 0;    // 0 up, 1 down, 2 flat
     Mode mode = Mode::Classic;
 };
-AnswerSummary Summarize(const AnswerRecord& answer);
+AnswerSummary Summarize(const ScoredAnswer& answer);
 
 // The breakdowns in a fixed order: by each indicator shown or not ("candles
 // on", "candles off", ... for every indicator that was ever on), by trend

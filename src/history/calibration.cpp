@@ -6,34 +6,30 @@
 
 namespace velmora::history {
 
-std::vector<CalibrationBin> CalibrationBins(std::span<const AnswerRecord> answers) {
-    struct Sums {
-        int cells = 0, wins = 0;
-        double probability = 0, stake = 0, stakeProbability = 0, stakeWon = 0;
-    };
-    std::vector<Sums> sums(kCalibrationBins);
-    for (const AnswerRecord& answer : answers) {
-        if (answer.mode != Mode::Trainer) {
+void CalibrationTally::Add(const ScoredAnswer& answer) {
+    if (answer.mode != Mode::Trainer) {
+        return;
+    }
+    for (const CellRecord& cell : answer.cells) {
+        const double p = ChanceProbability(cell);
+        if (p <= 0) {
             continue;
         }
-        for (const CellRecord& cell : answer.cells) {
-            const double p = ChanceProbability(cell);
-            if (p <= 0) {
-                continue;
-            }
-            const int bin = std::min(kCalibrationBins - 1, static_cast<int>(p * kCalibrationBins));
-            Sums& s = sums[static_cast<std::size_t>(bin)];
-            ++s.cells;
-            s.wins += cell.won ? 1 : 0;
-            s.probability += p;
-            s.stake += cell.stake;
-            s.stakeProbability += cell.stake * p;
-            s.stakeWon += cell.won ? cell.stake : 0;
-        }
+        const int bin = std::min(kCalibrationBins - 1, static_cast<int>(p * kCalibrationBins));
+        Sums& s = sums_[static_cast<std::size_t>(bin)];
+        ++s.cells;
+        s.wins += cell.won ? 1 : 0;
+        s.probability += p;
+        s.stake += cell.stake;
+        s.stakeProbability += cell.stake * p;
+        s.stakeWon += cell.won ? cell.stake : 0;
     }
+}
+
+std::vector<CalibrationBin> CalibrationTally::Bins() const {
     std::vector<CalibrationBin> bins;
     for (int i = 0; i < kCalibrationBins; ++i) {
-        const Sums& s = sums[static_cast<std::size_t>(i)];
+        const Sums& s = sums_[static_cast<std::size_t>(i)];
         if (s.cells == 0) {
             continue;
         }
@@ -52,6 +48,14 @@ std::vector<CalibrationBin> CalibrationBins(std::span<const AnswerRecord> answer
         bins.push_back(bin);
     }
     return bins;
+}
+
+std::vector<CalibrationBin> CalibrationBins(std::span<const ScoredAnswer> answers) {
+    CalibrationTally tally;
+    for (const ScoredAnswer& answer : answers) {
+        tally.Add(answer);
+    }
+    return tally.Bins();
 }
 
 }  // namespace velmora::history

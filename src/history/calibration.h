@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
-#include "history/answer_record.h"
+#include "history/scored_answer.h"
 
 namespace velmora::history {
 
@@ -25,6 +26,20 @@ inline constexpr int kCalibrationBins = 20;  // 0.05 wide each
 
 // Bins of the trainer answers' cells, only those holding a cell, in order.
 // Classic answers are left out: their 1 / odds is no probability anyone priced.
-std::vector<CalibrationBin> CalibrationBins(std::span<const AnswerRecord> answers);
+std::vector<CalibrationBin> CalibrationBins(std::span<const ScoredAnswer> answers);
+
+// The same, one answer at a time, for a single pass over a long history.
+class CalibrationTally {
+  public:
+    void Add(const ScoredAnswer& answer);
+    std::vector<CalibrationBin> Bins() const;
+
+  private:
+    struct Sums {
+        int cells = 0, wins = 0;
+        double probability = 0, stake = 0, stakeProbability = 0, stakeWon = 0;
+    };
+    std::array<Sums, kCalibrationBins> sums_{};
+};
 
 }  // namespace velmora::history

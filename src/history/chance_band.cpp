@@ -24,9 +24,8 @@ double ChanceProbability(const CellRecord& cell) {
     return cell.odds > 0 ? 1 / cell.odds : 0;
 }
 
-double PayoutVariance(const AnswerRecord& answer) {
+double PayoutVariance(std::span<const CellRecord> cells) {
     double variance = 0;
-    const auto& cells = answer.cells;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (cells[i].stake == 0) {
             continue;
@@ -55,7 +54,7 @@ ChanceBand BandFor(double staked, double variance) {
 }
 
 void ReturnFigures::Add(const AnswerRecord& answer) {
-    Add(StakeSum(answer), answer.payout, PayoutVariance(answer));
+    Add(StakeSum(answer), answer.payout, PayoutVariance(answer.cells));
 }
 
 void ReturnFigures::Add(double stake, double answerPayout, double payoutVariance) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "history/answer_record.h"
 
@@ -20,7 +21,7 @@ double ChanceProbability(const CellRecord& cell);
 // one wins with it, so the joint chance of two cells is that of the narrower
 // when one holds the other, 0 when they are apart, and in proportion to the
 // overlap otherwise. With one staked cell it is stake² · (odds − 1).
-double PayoutVariance(const AnswerRecord& answer);
+double PayoutVariance(std::span<const CellRecord> cells);
 
 // The range of return per coin that chance alone stays in 95% of the time,
 // for staked coins whose payouts sum to a variance of variance (normal

@@ -61,6 +61,11 @@ decltype(auto) Guarded(const std::filesystem::path& file, Fn&& fn) {
     }
 }
 
+std::vector<CellRecord> ReadCells(const SQLite::Column& cells) {
+    return UnpackCells(std::string_view(static_cast<const char*>(cells.getBlob()),
+                                        static_cast<std::size_t>(cells.getBytes())));
+}
+
 AnswerRecord ReadAnswer(SQLite::Statement& row) {
     AnswerRecord a;
     int i = 0;
@@ -76,9 +81,7 @@ AnswerRecord ReadAnswer(SQLite::Statement& row) {
     a.lastShownDate = row.getColumn(i++).getString();
     a.answerDate = row.getColumn(i++).getString();
     a.indicators = row.getColumn(i++).getString();
-    const SQLite::Column cells = row.getColumn(i++);
-    a.cells = UnpackCells(std::string_view(static_cast<const char*>(cells.getBlob()),
-                                           static_cast<std::size_t>(cells.getBytes())));
+    a.cells = ReadCells(row.getColumn(i++));
     a.shownClose = row.getColumn(i++).getDouble();
     a.answerClose = row.getColumn(i++).getDouble();
     a.trend13 = row.getColumn(i++).getDouble();
@@ -197,60 +200,99 @@ std::int64_t HistoryDatabase::Insert(const AnswerRecord& answer) {
     return db.getLastInsertRowid();
 }
 
-bool HistoryDatabase::Passes(const AnswerRecord& a, const Filter& f) {
-    // Dates compare on their leading characters, as substr() does in Answers.
-    const auto prefix = [&](const std::string& date) {
-        return std::string_view(a.answeredAt).substr(0, date.size());
-    };
-    return (!f.mode || a.mode == *f.mode) && (!f.code || a.code == *f.code) &&
-           (!f.fromDate || prefix(*f.fromDate) >= *f.fromDate) &&
-           (!f.toDate || prefix(*f.toDate) <= *f.toDate);
+namespace {
+
+// The WHERE clause of a filter and the binding of its values.
+struct FilterClause {
+    explicit FilterClause(const HistoryDatabase::Filter& f) : filter(f) {
+        if (filter.mode) {
+            sql += " AND mode = :mode";
+        }
+        if (filter.fromDate) {
+            sql += " AND substr(answered_at, 1, length(:from)) >= :from";
+        }
+        if (filter.toDate) {
+            sql += " AND substr(answered_at, 1, length(:to)) <= :to";
+        }
+        if (filter.code) {
+            sql += " AND code = :code";
+        }
+    }
+    void Bind(SQLite::Statement& query) const {
+        if (filter.mode) {
+            query.bind(":mode", std::string(ModeName(*filter.mode)));
+        }
+        if (filter.fromDate) {
+            query.bind(":from", *filter.fromDate);
+        }
+        if (filter.toDate) {
+            query.bind(":to", *filter.toDate);
+        }
+        if (filter.code) {
+            query.bind(":code", *filter.code);
+        }
+    }
+    const HistoryDatabase::Filter& filter;
+    std::string sql = " WHERE 1";
+};
+
+// Rows of columns under filter, oldest first, each made by read into a vector
+// sized by a count first, so that a long history is not moved as it grows.
+template <typename Record, typename Read>
+std::vector<Record> ReadRows(SQLite::Database& db, const std::filesystem::path& file,
+                             std::string_view columns, const HistoryDatabase::Filter& filter,
+                             Read read) {
+    const FilterClause where(filter);
+    SQLite::Statement count(db, "SELECT count(*) FROM answers" + where.sql);
+    where.Bind(count);
+    count.executeStep();
+    std::vector<Record> records;
+    records.reserve(static_cast<std::size_t>(count.getColumn(0).getInt64()));
+    SQLite::Statement query(
+        db, "SELECT " + std::string(columns) + " FROM answers" + where.sql + " ORDER BY id");
+    where.Bind(query);
+    while (query.executeStep()) {
+        records.push_back(
+            platform::WithErrorContext({.file = file.string()}, [&] { return read(query); }));
+    }
+    return records;
 }
+
+ScoredAnswer ReadScore(SQLite::Statement& row) {
+    ScoredAnswer a;
+    a.mode = ParseMode(row.getColumn(0).getText()).value_or(Mode::Classic);
+    a.indicatorBits = IndicatorBits(row.getColumn(1).getText());
+    a.cells = ReadCells(row.getColumn(2));
+    a.shownClose = row.getColumn(3).getDouble();
+    a.trend13 = row.getColumn(4).getDouble();
+    a.payout = row.getColumn(5).getDouble();
+    return a;
+}
+
+}  // namespace
 
 std::vector<AnswerRecord> HistoryDatabase::Answers(const Filter& filter) const {
     return Guarded<platform::FileOpenError>(file_, [&] {
-        std::string where = " WHERE 1";
-        if (filter.mode) {
-            where += " AND mode = :mode";
-        }
-        if (filter.fromDate) {
-            where += " AND substr(answered_at, 1, length(:from)) >= :from";
-        }
-        if (filter.toDate) {
-            where += " AND substr(answered_at, 1, length(:to)) <= :to";
-        }
-        if (filter.code) {
-            where += " AND code = :code";
-        }
-        const auto bind = [&](SQLite::Statement& query) {
-            if (filter.mode) {
-                query.bind(":mode", std::string(ModeName(*filter.mode)));
-            }
-            if (filter.fromDate) {
-                query.bind(":from", *filter.fromDate);
-            }
-            if (filter.toDate) {
-                query.bind(":to", *filter.toDate);
-            }
-            if (filter.code) {
-                query.bind(":code", *filter.code);
-            }
-        };
-        // Counted first, so that a long history is not moved as it grows.
-        SQLite::Statement count(connection_->db, "SELECT count(*) FROM answers" + where);
-        bind(count);
-        count.executeStep();
-        std::vector<AnswerRecord> answers;
-        answers.reserve(static_cast<std::size_t>(count.getColumn(0).getInt64()));
+        return ReadRows<AnswerRecord>(connection_->db, file_, kColumns, filter, ReadAnswer);
+    });
+}
 
-        SQLite::Statement query(connection_->db, "SELECT " + std::string(kColumns) +
-                                                     " FROM answers" + where + " ORDER BY id");
-        bind(query);
+std::vector<ScoredAnswer> HistoryDatabase::Scores(const Filter& filter) const {
+    return Guarded<platform::FileOpenError>(file_, [&] {
+        return ReadRows<ScoredAnswer>(connection_->db, file_,
+                                      "mode, indicators, cells, shown_close, trend13, payout",
+                                      filter, ReadScore);
+    });
+}
+
+std::vector<std::string> HistoryDatabase::Codes() const {
+    return Guarded<platform::FileOpenError>(file_, [&] {
+        SQLite::Statement query(connection_->db, "SELECT DISTINCT code FROM answers ORDER BY code");
+        std::vector<std::string> codes;
         while (query.executeStep()) {
-            answers.push_back(platform::WithErrorContext({.file = file_.string()},
-                                                         [&] { return ReadAnswer(query); }));
+            codes.push_back(query.getColumn(0).getString());
         }
-        return answers;
+        return codes;
     });
 }
 

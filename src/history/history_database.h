@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "history/answer_record.h"
+#include "history/scored_answer.h"
 
 namespace velmora::history {
 
@@ -53,11 +54,13 @@ class HistoryDatabase {
         std::optional<std::string> fromDate, toDate;
         std::optional<std::string> code;
     };
-    // Whether answer passes filter: the rule Answers applies, for answers
-    // already in memory.
-    static bool Passes(const AnswerRecord& answer, const Filter& filter);
     // The answers that pass filter, oldest first. Throws FileOpenError.
     std::vector<AnswerRecord> Answers(const Filter& filter = {}) const;
+    // The same answers with only what the statistics need: several times
+    // faster to read for a long history. Throws FileOpenError.
+    std::vector<ScoredAnswer> Scores(const Filter& filter = {}) const;
+    // The stock codes of all answers, sorted.
+    std::vector<std::string> Codes() const;
 
     // Windows answered in a mode, as (code, market, windowEndLine).
     std::set<std::tuple<std::string, std::string, int>> AnsweredWindows(Mode mode) const;

@@ -12,11 +12,11 @@ constexpr std::string_view kClassicNote =
     "compare classic returns with the simple strategies.";
 
 // The mode all answers share; nothing when they are mixed or none.
-std::optional<Mode> CommonMode(std::span<const AnswerRecord> answers) {
+std::optional<Mode> CommonMode(std::span<const ScoredAnswer> answers) {
     if (answers.empty()) {
         return std::nullopt;
     }
-    for (const AnswerRecord& a : answers) {
+    for (const ScoredAnswer& a : answers) {
         if (a.mode != answers.front().mode) {
             return std::nullopt;
         }
@@ -41,7 +41,7 @@ std::string FixedTwo(double value) {
     return text;
 }
 
-std::string VerdictLine(const ReturnFigures& figures, std::span<const AnswerRecord> answers) {
+std::string VerdictLine(const ReturnFigures& figures, std::span<const ScoredAnswer> answers) {
     if (figures.answers == 0) {
         return "No answers yet.";
     }
@@ -68,34 +68,40 @@ std::string VerdictLine(const ReturnFigures& figures, std::span<const AnswerReco
            ": " + judgement;
 }
 
-Statistics ComputeStatistics(std::span<const AnswerRecord> answers) {
+Statistics ComputeStatistics(std::span<const ScoredAnswer> answers) {
     Statistics s;
+    // One pass over the answers: a long history is read from memory once.
     std::vector<AnswerSummary> summaries;
     summaries.reserve(answers.size());
-    for (const AnswerRecord& a : answers) {
-        summaries.push_back(Summarize(a));
-    }
     s.running.reserve(answers.size());
+    CalibrationTally calibration;
+    StrategyTally strategies;
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        const AnswerSummary& a = summaries[i];
+        const AnswerSummary& a = summaries.emplace_back(Summarize(answers[i]));
         s.overall.Add(a.stake, a.payout, a.variance);
         if (s.overall.returnPerCoin) {
             s.running.push_back({.question = static_cast<int>(i + 1),
                                  .returnPerCoin = *s.overall.returnPerCoin,
                                  .band = *s.overall.band});
         }
+        calibration.Add(answers[i]);
+        strategies.Add(answers[i]);
     }
-    s.calibration = CalibrationBins(answers);
-    s.strategies = SimpleStrategies(answers);
+    s.calibration = calibration.Bins();
+    s.strategies = strategies.Results();
     s.breakdowns = Breakdowns(summaries);
     s.verdict = VerdictLine(s.overall, answers);
-    for (const AnswerRecord& a : answers) {
+    for (const ScoredAnswer& a : answers) {
         if (a.mode == Mode::Classic) {
             s.note = kClassicNote;
             break;
         }
     }
     return s;
+}
+
+Statistics ComputeStatistics(std::span<const AnswerRecord> answers) {
+    return ComputeStatistics(Scored(answers));
 }
 
 }  // namespace velmora::history

@@ -8,6 +8,7 @@
 #include "history/breakdowns.h"
 #include "history/calibration.h"
 #include "history/chance_band.h"
+#include "history/scored_answer.h"
 #include "history/strategies.h"
 
 namespace velmora::history {
@@ -34,13 +35,14 @@ struct Statistics {
 };
 
 // The statistics of answers, oldest first.
+Statistics ComputeStatistics(std::span<const ScoredAnswer> answers);
 Statistics ComputeStatistics(std::span<const AnswerRecord> answers);
 
 // The plain verdict line: "Return 1.12 per coin over 140 trainer questions;
 // chance would stay between 0.86 and 1.14: not yet distinguishable from
 // luck." Above the band it ends "better than chance.", below it "worse than
 // chance."; "questions" alone when modes are mixed.
-std::string VerdictLine(const ReturnFigures& figures, std::span<const AnswerRecord> answers);
+std::string VerdictLine(const ReturnFigures& figures, std::span<const ScoredAnswer> answers);
 
 // Two decimals, a dot whatever the locale: 1.125 gives "1.13".
 std::string FixedTwo(double value);

@@ -1,8 +1,6 @@
 #include "history/statistics_screen.h"
 
 #include <algorithm>
-#include <iterator>
-#include <set>
 
 #include "history/answers_export.h"
 
@@ -28,20 +26,18 @@ StatisticsScreen::StatisticsScreen(StatisticsWindow& window, std::filesystem::pa
     : window_(window), dataDir_(std::move(dataDir)) {}
 
 void StatisticsScreen::Opened() {
-    all_.clear();
+    database_.reset();
+    std::vector<std::string> codes;
     const auto file = HistoryDatabase::FileIn(dataDir_);
     if (std::filesystem::exists(file)) {
-        all_ = HistoryDatabase(file).Answers();
-    }
-    std::set<std::string> codes;
-    for (const AnswerRecord& a : all_) {
-        codes.insert(a.code);
+        database_.emplace(file);
+        codes = database_->Codes();
     }
     // A stock no longer in the history cannot stay chosen.
-    if (filter_.code && !codes.contains(*filter_.code)) {
+    if (filter_.code && std::find(codes.begin(), codes.end(), *filter_.code) == codes.end()) {
         filter_.code.reset();
     }
-    window_.SetStockChoices({codes.begin(), codes.end()}, filter_.code);
+    window_.SetStockChoices(codes, filter_.code);
     Show();
 }
 
@@ -51,10 +47,9 @@ void StatisticsScreen::FilterChanged(const HistoryDatabase::Filter& filter) {
 }
 
 void StatisticsScreen::Show() {
-    answers_.clear();
-    std::copy_if(all_.begin(), all_.end(), std::back_inserter(answers_),
-                 [&](const AnswerRecord& a) { return HistoryDatabase::Passes(a, filter_); });
-    statistics_ = ComputeStatistics(answers_);
+    const std::vector<ScoredAnswer> answers =
+        database_ ? database_->Scores(filter_) : std::vector<ScoredAnswer>();
+    statistics_ = ComputeStatistics(answers);
     window_.ShowStatistics(statistics_, ThinRunning(statistics_.running, kRunningPlotPoints));
 }
 
@@ -64,10 +59,12 @@ void StatisticsScreen::ExportAnswers(ExportFormat format) {
     if (!file) {
         return;
     }
+    const std::vector<AnswerRecord> answers =
+        database_ ? database_->Answers(filter_) : std::vector<AnswerRecord>();
     if (csv) {
-        ExportAnswersCsv(*file, answers_);
+        ExportAnswersCsv(*file, answers);
     } else {
-        ExportAnswersJson(*file, answers_);
+        ExportAnswersJson(*file, answers);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,7 +40,6 @@ class StatisticsScreen {
     void Exit();
 
     const HistoryDatabase::Filter& filter() const { return filter_; }
-    const std::vector<AnswerRecord>& answers() const { return answers_; }
     const Statistics& statistics() const { return statistics_; }
 
   private:
@@ -48,8 +48,9 @@ class StatisticsScreen {
     StatisticsWindow& window_;
     std::filesystem::path dataDir_;
     HistoryDatabase::Filter filter_;
-    std::vector<AnswerRecord> all_;      // every answer, oldest first
-    std::vector<AnswerRecord> answers_;  // those under filter_
+    // Open while the folder has a history; read again at each filter change,
+    // which the database does faster than the screen could in memory.
+    std::optional<HistoryDatabase> database_;
     Statistics statistics_;
 };
 

@@ -9,7 +9,7 @@ constexpr std::array<const char*, 4> kNames{"hold", "up", "down", "spread"};
 
 // What one coin staked by each strategy paid on one answer; nothing where a
 // strategy would not stake.
-std::array<std::optional<double>, 4> Payouts(const AnswerRecord& answer) {
+std::array<std::optional<double>, 4> Payouts(const ScoredAnswer& answer) {
     std::array<std::optional<double>, 4> paid;
     int x8Cells = 0;
     double x8Paid = 0;
@@ -40,27 +40,39 @@ std::array<std::optional<double>, 4> Payouts(const AnswerRecord& answer) {
 
 }  // namespace
 
-std::vector<StrategyResult> SimpleStrategies(std::span<const AnswerRecord> answers) {
-    std::vector<StrategyResult> results;
+StrategyTally::StrategyTally() {
     for (const char* name : kNames) {
-        results.push_back({.name = name});
+        results_.push_back({.name = name});
     }
-    for (const AnswerRecord& answer : answers) {
-        const auto paid = Payouts(answer);
-        for (std::size_t i = 0; i < kNames.size(); ++i) {
-            if (paid[i]) {
-                ++results[i].questions;
-                results[i].staked += 1;
-                results[i].payout += *paid[i];
-            }
+}
+
+void StrategyTally::Add(const ScoredAnswer& answer) {
+    const auto paid = Payouts(answer);
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (paid[i]) {
+            ++results_[i].questions;
+            results_[i].staked += 1;
+            results_[i].payout += *paid[i];
         }
     }
+}
+
+std::vector<StrategyResult> StrategyTally::Results() const {
+    std::vector<StrategyResult> results = results_;
     for (StrategyResult& result : results) {
         if (result.staked > 0) {
             result.returnPerCoin = result.payout / result.staked;
         }
     }
     return results;
+}
+
+std::vector<StrategyResult> SimpleStrategies(std::span<const ScoredAnswer> answers) {
+    StrategyTally tally;
+    for (const ScoredAnswer& answer : answers) {
+        tally.Add(answer);
+    }
+    return tally.Results();
 }
 
 }  // namespace velmora::history

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "history/answer_record.h"
+#include "history/scored_answer.h"
 
 namespace velmora::history {
 
@@ -25,6 +25,17 @@ struct StrategyResult {
 //   "down"   all on the bottom x2 half;
 //   "spread" the coin spread evenly over the x8 column.
 // A question whose board lacks the cell a strategy needs is skipped by it.
-std::vector<StrategyResult> SimpleStrategies(std::span<const AnswerRecord> answers);
+std::vector<StrategyResult> SimpleStrategies(std::span<const ScoredAnswer> answers);
+
+// The same, one answer at a time, for a single pass over a long history.
+class StrategyTally {
+  public:
+    StrategyTally();
+    void Add(const ScoredAnswer& answer);
+    std::vector<StrategyResult> Results() const;
+
+  private:
+    std::vector<StrategyResult> results_;
+};
 
 }  // namespace velmora::history

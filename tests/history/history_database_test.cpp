@@ -211,15 +211,10 @@ TEST(HistoryDatabase, FiltersByModeDatesAndCode) {
             times.push_back(a.answeredAt);
         }
         EXPECT_EQ(times, c.expectedTimes) << c.what;
-        // The rule for answers in memory agrees with the query.
-        std::vector<std::string> passing;
-        for (const AnswerRecord& a : stored) {
-            if (HistoryDatabase::Passes(a, c.filter)) {
-                passing.push_back(a.answeredAt);
-            }
-        }
-        EXPECT_EQ(passing, c.expectedTimes) << c.what;
+        // The statistics' lighter read takes the same answers.
+        EXPECT_EQ(db.Scores(c.filter), Scored(db.Answers(c.filter))) << c.what;
     }
+    EXPECT_EQ(db.Codes(), (std::vector<std::string>{"1873", "9138", "GOOG"}));
 }
 
 TEST(HistoryDatabase, AnsweredWindowsAreThoseOfTheMode) {

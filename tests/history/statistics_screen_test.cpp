@@ -86,15 +86,12 @@ TEST_F(StatisticsScreenTest, FiltersShowTheirAnswersAndOpeningReadsAgain) {
     for (const auto& c : cases) {
         screen.FilterChanged(c.filter);
         EXPECT_EQ(window.shown.back().overall.answers, c.answers);
-        EXPECT_EQ(screen.answers().size(), static_cast<std::size_t>(c.answers));
-        // The same as the database's own filter gives.
-        EXPECT_EQ(screen.answers(),
-                  HistoryDatabase(HistoryDatabase::FileIn(dir.path())).Answers(c.filter));
+        EXPECT_EQ(screen.filter().code, c.filter.code);
     }
     // Answers given since are there at the next opening, under the same filter.
     screen.FilterChanged({.mode = Mode::Trainer});
-    Store({Answer("2026-12-04T10:00:00Z", "4598", Mode::Trainer)});
     EXPECT_EQ(window.shown.back().overall.answers, 1);
+    Store({Answer("2026-12-04T10:00:00Z", "4598", Mode::Trainer)});
     screen.Opened();
     EXPECT_EQ(window.shown.back().overall.answers, 2);
     EXPECT_EQ(window.codes.size(), 3u);
@@ -133,9 +130,11 @@ TEST_F(StatisticsScreenTest, ExportWritesTheFilteredAnswersWhereThePlayerSays) {
                                 {ExportFormat::Csv, "answers.csv"},
                                 {ExportFormat::Csv, "answers.csv"},
                                 {ExportFormat::Json, "answers.json"}}));
-    EXPECT_EQ(dir.Read("out.csv"), AnswersCsv(screen.answers()));
-    EXPECT_EQ(dir.Read("out.json"), AnswersJson(screen.answers()));
-    EXPECT_EQ(screen.answers().size(), 1u);
+    const std::vector<AnswerRecord> trainer =
+        HistoryDatabase(HistoryDatabase::FileIn(dir.path())).Answers({.mode = Mode::Trainer});
+    ASSERT_EQ(trainer.size(), 1u);
+    EXPECT_EQ(dir.Read("out.csv"), AnswersCsv(trainer));
+    EXPECT_EQ(dir.Read("out.json"), AnswersJson(trainer));
 }
 
 TEST_F(StatisticsScreenTest, ExitGoesBackToTheMenu) {

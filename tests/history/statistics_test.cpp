@@ -75,7 +75,7 @@ TEST(PayoutVariance, StakesOnOneBoardCountTheirOverlaps) {
         {"apart", {{2, 3}, {10, 2}}, 55},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(PayoutVariance(Settled(c.stakes, 0)), c.variance) << c.what;
+        EXPECT_DOUBLE_EQ(PayoutVariance(Settled(c.stakes, 0).cells), c.variance) << c.what;
     }
 }
 
@@ -89,7 +89,7 @@ TEST(ChanceBand, IsOneAndAHalfWidthFromTheVariance) {
 }
 
 TEST(Statistics, EmptyHistory) {
-    const Statistics s = ComputeStatistics({});
+    const Statistics s = ComputeStatistics(std::span<const AnswerRecord>());
     EXPECT_EQ(s.overall.answers, 0);
     EXPECT_EQ(s.overall.returnPerCoin, std::nullopt);
     EXPECT_EQ(s.overall.band, std::nullopt);

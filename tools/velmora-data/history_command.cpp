@@ -129,17 +129,22 @@ int RunHistory(std::span<const std::string_view> args, CommandIo io) {
     const std::filesystem::path file = history::HistoryDatabase::FileIn(dataDir);
     try {
         // No history yet is an empty one; looking must not create the file.
-        std::vector<history::AnswerRecord> answers;
+        std::optional<history::HistoryDatabase> database;
         if (std::filesystem::exists(file)) {
-            answers = history::HistoryDatabase(file).Answers(filter);
+            database.emplace(file);
         }
+        const auto answers = [&] {
+            return database ? database->Answers(filter) : std::vector<history::AnswerRecord>();
+        };
         if (const auto csv = value("--export-csv")) {
-            history::ExportAnswersCsv(*csv, answers);
+            history::ExportAnswersCsv(*csv, answers());
         }
         if (const auto exported = value("--export-json")) {
-            history::ExportAnswersJson(*exported, answers);
+            history::ExportAnswersJson(*exported, answers());
         }
-        const history::Statistics statistics = history::ComputeStatistics(answers);
+        const std::vector<history::ScoredAnswer> scores =
+            database ? database->Scores(filter) : std::vector<history::ScoredAnswer>();
+        const history::Statistics statistics = history::ComputeStatistics(scores);
         if (json) {
             nlohmann::ordered_json out = history::StatisticsJson(statistics);
             out["filter"] = {
