@@ -35,7 +35,8 @@ constexpr Caption kButtons[] = {
     {"TOCSV", 62, 28, "ToCSV"},   {"ALLCLEAR", 70, 29, "AllClear"}, {"ALLSET", 59, 29, "AllSet"},
     {"CLEAR", 52, 29, "Clear"},   {"SET", 41, 28, "Set"},           {"CHART", 55, 29, "Chart"},
     {"CANCEL", 59, 29, "Cancel"}, {"TRAIN", 68, 34, "Train"},       {"ROUND", 82, 30, "NewRound"},
-    {"TODAY", 66, 28, "Today"},   {"CODE", 70, 28, "PlayCode"},
+    {"TODAY", 66, 28, "Today"},   {"CODE", 70, 28, "PlayCode"},     {"STATS", 68, 44, "Stats"},
+    {"TOJSON", 62, 28, "ToJSON"},
 };
 
 constexpr Caption kToggles[] = {

@@ -61,7 +61,9 @@ GameForm::GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path 
     : RoundedScreen(QSize(543, 443)),
       menu_(menu),
       help_(help),
+      answerLog_(dataDir),
       game_(*this, random_, std::move(dataDir)) {
+    game_.SetAnswerLog(answerLog_);
     setWindowTitle(QStringLiteral("Velmora"));
     setFont(ScreenFont(15));
     CreateControls();

@@ -48,6 +48,9 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     trainLabel_ = HiddenLabel(this, "labTrain", QStringLiteral("Train"), {32, 236, 36, 17});
     trainButton_ = MakeImageButton(this, "btnTrain", {128, 221, 68, 34});
 
+    statisticsLabel_ = HiddenLabel(this, "labStats", QStringLiteral("Stats"), {32, 312, 36, 17});
+    statisticsButton_ = MakeImageButton(this, "btnStats", {128, 304, 68, 44});
+
     // The zoom control: "−", the zoom, "+", small and grey in the corner.
     const auto zoomLabel = [this](const char* name, const QString& text, QRect place) {
         auto* label = new ClickLabel(text, this);
@@ -74,6 +77,8 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     Bind(zoomInLabel_, &ClickLabel::clicked, this, [this] { ChangeZoom(ZoomIn(Zoom())); });
     Bind(trainLabel_, &ClickLabel::clicked, this, [this] { OpenTrainer(); });
     Bind(trainButton_, &ImageButton::clicked, this, [this] { OpenTrainer(); });
+    Bind(statisticsLabel_, &ClickLabel::clicked, this, [this] { OpenStatistics(); });
+    Bind(statisticsButton_, &ImageButton::clicked, this, [this] { OpenStatistics(); });
 
     LoadImages(executable);
     BindKeyTable();
@@ -82,6 +87,9 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     DescribeControl(trainButton_, QStringLiteral("Train"),
                     QStringLiteral("Opens the trainer: blind questions at fair odds"),
                     QStringLiteral("T"));
+    DescribeControl(statisticsButton_, QStringLiteral("Stats"),
+                    QStringLiteral("Shows whether you read charts better than chance"),
+                    QStringLiteral("S"));
     DescribeControl(editButton_, QStringLiteral("Edit"),
                     QStringLiteral("Opens the stock list editor"), QStringLiteral("E"));
     DescribeControl(exitButton_, QStringLiteral("Exit"), QStringLiteral("Ends Velmora"),
@@ -105,6 +113,7 @@ void MenuForm::BindKeyTable() {
                  {QKeySequence(Qt::Key_Enter), [this] { StartClassicGame(); }},
                  {QKeySequence(Qt::Key_T), [this] { OpenTrainer(); }},
                  {QKeySequence(Qt::Key_E), [this] { OpenEditor(); }},
+                 {QKeySequence(Qt::Key_S), [this] { OpenStatistics(); }},
                  {QKeySequence(Qt::Key_F1), [this] { ShowHelp(); }},
                  {QKeySequence(Qt::Key_Escape), [this] { Exit(); }},
                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { ChangeZoom(ZoomIn(Zoom())); }},
@@ -142,6 +151,9 @@ void MenuForm::LoadImages(const QString& executable) {
     trainButton_->SetNormalImage(QStringLiteral("CTRAIN"));
     trainButton_->SetHoverImage(QStringLiteral("HTRAIN"));
     trainButton_->SetPressedImage(QStringLiteral("HTRAIN"));
+    statisticsButton_->SetNormalImage(QStringLiteral("CSTATS"));
+    statisticsButton_->SetHoverImage(QStringLiteral("HSTATS"));
+    statisticsButton_->SetPressedImage(QStringLiteral("HSTATS"));
     SetNeedsShaping(true);
 }
 
@@ -158,12 +170,19 @@ void MenuForm::StartClassicGame() {
 }
 
 void MenuForm::OpenEditor() {
-    RoundedScreen* editor = editScreen_();
-    if (editor == nullptr) {
+    OpenScreen(editScreen_());
+}
+
+void MenuForm::OpenStatistics() {
+    OpenScreen(statisticsScreen_());
+}
+
+void MenuForm::OpenScreen(RoundedScreen* screen) {
+    if (screen == nullptr) {
         return;
     }
-    editor->SetNeedsShaping(true);
-    editor->show();
+    screen->SetNeedsShaping(true);
+    screen->show();
     hide();
 }
 

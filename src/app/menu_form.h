@@ -19,7 +19,8 @@ class GameScreenPort;
 class HelpViewer;
 class TrainerScreenPort;
 
-// The menu: Start opens the game screen, Train the trainer, Edit the stock list editor, Exit ends
+// The menu: Start opens the game screen, Train the trainer, Edit the stock
+// list editor, Stats the statistics, Exit ends
 // the program, "？" opens the help. It is the program's main window: closing it
 // ends the program, while the other screens only hide when closed.
 class MenuForm : public RoundedScreen {
@@ -51,6 +52,13 @@ class MenuForm : public RoundedScreen {
         SetTrainerScreen([trainer] { return trainer; });
     }
 
+    void SetStatisticsScreen(std::function<RoundedScreen*()> provider) {
+        statisticsScreen_ = std::move(provider);
+    }
+    void SetStatisticsScreen(RoundedScreen* statistics) {
+        SetStatisticsScreen([statistics] { return statistics; });
+    }
+
     // Shows the zoom in the menu's zoom control.
     void ShowZoom(int percent);
 
@@ -69,6 +77,8 @@ class MenuForm : public RoundedScreen {
     void StartClassicGame();
     void OpenEditor();
     void OpenTrainer();
+    void OpenStatistics();
+    void OpenScreen(RoundedScreen* screen);
     void Exit();
     void ShowHelp();
     void ChangeZoom(int percent);
@@ -77,6 +87,7 @@ class MenuForm : public RoundedScreen {
     std::function<GameScreenPort*()> gameScreen_ = [] { return nullptr; };
     std::function<RoundedScreen*()> editScreen_ = [] { return nullptr; };
     std::function<TrainerScreenPort*()> trainerScreen_ = [] { return nullptr; };
+    std::function<RoundedScreen*()> statisticsScreen_ = [] { return nullptr; };
 
     // Controls, in creation order; owned by the menu as their parent.
     controls::ClickLabel* startLabel_ = nullptr;
@@ -92,6 +103,8 @@ class MenuForm : public RoundedScreen {
     controls::ClickLabel* zoomOutLabel_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
     controls::ClickLabel* zoomInLabel_ = nullptr;
+    controls::ClickLabel* statisticsLabel_ = nullptr;
+    controls::ImageButton* statisticsButton_ = nullptr;
 };
 
 }  // namespace velmora::app

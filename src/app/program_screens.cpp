@@ -15,6 +15,7 @@ ProgramScreens::ProgramScreens(HelpViewer& help, const QString& executable,
     menu_.SetGameScreen([this]() -> GameScreenPort* { return &Game(); });
     menu_.SetEditScreen([this]() -> RoundedScreen* { return &Editor(); });
     menu_.SetTrainerScreen([this]() -> TrainerScreenPort* { return &Trainer(); });
+    menu_.SetStatisticsScreen([this]() -> RoundedScreen* { return &Statistics(); });
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     SetZoom(ProgramSettings().Zoom().value_or(
@@ -28,7 +29,8 @@ void ProgramScreens::SetZoom(int percent) {
     menu_.ShowZoom(percent);
     for (RoundedScreen* screen :
          {static_cast<RoundedScreen*>(game_.get()), static_cast<RoundedScreen*>(editor_.get()),
-          static_cast<RoundedScreen*>(trainer_.get())}) {
+          static_cast<RoundedScreen*>(trainer_.get()),
+          static_cast<RoundedScreen*>(statistics_.get())}) {
         if (screen != nullptr) {
             screen->SetZoom(percent);
         }
@@ -61,6 +63,14 @@ TrainerForm& ProgramScreens::Trainer() {
         trainer_->SetZoom(zoom_);
     }
     return *trainer_;
+}
+
+StatisticsForm& ProgramScreens::Statistics() {
+    if (!statistics_) {
+        statistics_ = std::make_unique<StatisticsForm>(menu_, dataDir_);
+        statistics_->SetZoom(zoom_);
+    }
+    return *statistics_;
 }
 
 void ProgramScreens::CreateRemaining() {

@@ -7,17 +7,19 @@
 #include "app/editor_form.h"
 #include "app/game_form.h"
 #include "app/menu_form.h"
+#include "app/statistics_form.h"
 #include "app/trainer_form.h"
 
 namespace velmora::app {
 
 class HelpViewer;
 
-// The program's screens. The menu is made at once; the game screen and the
-// stock list editor when first needed or when CreateRemaining runs, so the
-// menu appears without waiting for them. The menu opens the game and the
-// editor, the editor opens the game's chart view, and the view returns to the
-// editor. All of them work on the master list in dataDir.
+// The program's screens. The menu is made at once; the game screen, the
+// stock list editor, the trainer and the statistics when first needed or when
+// CreateRemaining runs, so the menu appears without waiting for them. The menu
+// opens the game, the trainer, the editor and the statistics, the editor opens
+// the game's chart view, and the view returns to the editor. All of them work
+// on the data in dataDir.
 class ProgramScreens {
   public:
     ProgramScreens(HelpViewer& help, const QString& executable, std::filesystem::path dataDir);
@@ -27,6 +29,7 @@ class ProgramScreens {
     GameForm& Game();
     EditorForm& Editor();
     TrainerForm& Trainer();
+    StatisticsForm& Statistics();
 
     // Makes the screens not made yet; the program calls it once the menu shows.
     void CreateRemaining();
@@ -43,6 +46,7 @@ class ProgramScreens {
     std::unique_ptr<GameForm> game_;
     std::unique_ptr<EditorForm> editor_;
     std::unique_ptr<TrainerForm> trainer_;
+    std::unique_ptr<StatisticsForm> statistics_;
 };
 
 }  // namespace velmora::app

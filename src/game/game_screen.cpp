@@ -2,11 +2,13 @@
 
 #include "chart/banners.h"
 #include "chart/week_readout.h"
+#include "game/classic_answer.h"
 #include "game/csv_export.h"
 #include "market/indicators.h"
 #include "market/weekly_file.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
+#include "platform/string_list.h"
 
 namespace velmora::game {
 
@@ -100,7 +102,10 @@ void GameScreen::NextQuestion() {
         stock_ = master::ParseStockLine(masterList_.Line(currentRow_));
     });
 
-    market::LoadWeeklyFile(market::WeeklyFilePath(dataDir_, stock_.code, stock_.market), weeks_);
+    const auto weeklyFile = market::WeeklyFilePath(dataDir_, stock_.code, stock_.market);
+    const std::string weeklyText = platform::ReadFileBytes(weeklyFile);
+    market::LoadWeeklyText(weeklyText, weeklyFile, weeks_);
+    weeklyFileLines_ = static_cast<int>(platform::SplitTextLineViews(weeklyText).size());
     market::ComputeIndicators(weeks_);
 
     if (phase_ == Phase::ChartView) {
@@ -111,9 +116,13 @@ void GameScreen::NextQuestion() {
         phase_ = Phase::Question;
     }
     DrawChart();
+    questionShownAt_ = std::chrono::steady_clock::now();
 }
 
 void GameScreen::ShowAnswer() {
+    const std::chrono::duration<double> seconds =
+        std::chrono::steady_clock::now() - questionShownAt_;
+    const std::int32_t coinsBefore = coins_ + board_.StakeSum();
     phase_ = Phase::Answer;
     shownWeeks_ = market::kWeekCount;
     const std::int32_t payout = board_.SettleBets(weeks_[market::kWeekCount].Close);
@@ -124,6 +133,18 @@ void GameScreen::ShowAnswer() {
     }
     masterList_.WriteMark(currentRow_, mark);
     DrawChart();
+    // Last, so that a history that cannot be written leaves the answer shown
+    // and the game going.
+    answerLog_->Record(ClassicAnswerRecord({
+        .stock = stock_,
+        .weeks = weeks_,
+        .board = board_,
+        .toggles = toggles_,
+        .weeklyFileLines = weeklyFileLines_,
+        .coinsBefore = coinsBefore,
+        .payout = payout,
+        .secondsToAnswer = seconds.count(),
+    }));
 }
 
 void GameScreen::DrawChart() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "chart/betting_board.h"
 #include "chart/draw_chart.h"
+#include "game/answer_log.h"
 #include "game/game_window.h"
 #include "game/question_random.h"
 #include "market/weeks.h"
@@ -40,6 +42,12 @@ inline constexpr int kQuestionWeeks = 140;
 class GameScreen {
   public:
     GameScreen(GameWindow& window, QuestionRandom& random, std::filesystem::path dataDir);
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
+
+    // Where settled answers go; a log that keeps nothing until this is called.
+    // log must outlive the screen.
+    void SetAnswerLog(AnswerLog& log) { answerLog_ = &log; }
 
     // Set by the screen that opens this one, before showing it.
     void OpenForGame();
@@ -84,6 +92,8 @@ class GameScreen {
     GameWindow& window_;
     QuestionRandom& random_;
     std::filesystem::path dataDir_;
+    NullAnswerLog nullLog_;
+    AnswerLog* answerLog_ = &nullLog_;
 
     Phase phase_ = Phase::Question;
     std::int32_t coins_ = 0;
@@ -95,6 +105,9 @@ class GameScreen {
     chart::BettingBoard board_;
     chart::IndicatorToggles toggles_;
     platform::Bitmap chartBitmap_;
+    // Lines of the current weekly file: the line its window ends at.
+    int weeklyFileLines_ = 0;
+    std::chrono::steady_clock::time_point questionShownAt_;
     // Whether masterList_ was read for the game now open; Exit saves only then,
     // so a list never read for this game cannot replace the file.
     bool listLoadedForGame_ = false;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/errors.h"
 
@@ -20,8 +21,14 @@ void PutLittleEndian(std::string& out, Unsigned value) {
 template <typename Unsigned>
 Unsigned GetLittleEndian(std::string_view bytes, std::size_t& at) {
     Unsigned value = 0;
-    for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
-        value |= static_cast<Unsigned>(static_cast<std::uint8_t>(bytes[at + i])) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        // The stored order is the machine's: one copy instead of a byte loop,
+        // which long histories feel.
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+    } else {
+        for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
+            value |= static_cast<Unsigned>(static_cast<std::uint8_t>(bytes[at + i])) << (8 * i);
+        }
     }
     at += sizeof(Unsigned);
     return value;

@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "history/cell_blob.h"
@@ -60,6 +61,11 @@ decltype(auto) Guarded(const std::filesystem::path& file, Fn&& fn) {
     }
 }
 
+std::vector<CellRecord> ReadCells(const SQLite::Column& cells) {
+    return UnpackCells(std::string_view(static_cast<const char*>(cells.getBlob()),
+                                        static_cast<std::size_t>(cells.getBytes())));
+}
+
 AnswerRecord ReadAnswer(SQLite::Statement& row) {
     AnswerRecord a;
     int i = 0;
@@ -75,9 +81,7 @@ AnswerRecord ReadAnswer(SQLite::Statement& row) {
     a.lastShownDate = row.getColumn(i++).getString();
     a.answerDate = row.getColumn(i++).getString();
     a.indicators = row.getColumn(i++).getString();
-    const SQLite::Column cells = row.getColumn(i++);
-    a.cells = UnpackCells(std::string_view(static_cast<const char*>(cells.getBlob()),
-                                           static_cast<std::size_t>(cells.getBytes())));
+    a.cells = ReadCells(row.getColumn(i++));
     a.shownClose = row.getColumn(i++).getDouble();
     a.answerClose = row.getColumn(i++).getDouble();
     a.trend13 = row.getColumn(i++).getDouble();
@@ -95,8 +99,11 @@ AnswerRecord ReadAnswer(SQLite::Statement& row) {
 
 struct HistoryDatabase::Connection {
     explicit Connection(const std::filesystem::path& file)
-        : db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
+        // One connection per object, used from one thread: no locking needed.
+        : db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX) {}
     SQLite::Database db;
+    // Prepared once; destroyed before db.
+    std::optional<SQLite::Statement> insert;
 };
 
 HistoryDatabase::HistoryDatabase(const std::filesystem::path& file) : file_(file) {
@@ -108,6 +115,9 @@ HistoryDatabase::HistoryDatabase(const std::filesystem::path& file) : file_(file
         db.exec("PRAGMA journal_mode = WAL");
         // Full syncs: an answer the player saw settled survives a power cut.
         db.exec("PRAGMA synchronous = FULL");
+        // A long history is read through the OS's page cache, not copied in by
+        // read() calls page by page.
+        db.exec("PRAGMA mmap_size = 1073741824");
         SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
         int version = db.execAndGet("PRAGMA user_version").getInt();
         if (version > kSchemaVersion) {
@@ -135,46 +145,66 @@ std::filesystem::path HistoryDatabase::FileIn(const std::filesystem::path& dataD
 
 std::int64_t HistoryDatabase::Append(const AnswerRecord& answer) {
     return Guarded<platform::FileWriteError>(file_, [&] {
-        SQLite::Database& db = connection_->db;
-        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-        SQLite::Statement insert(
+        SQLite::Transaction transaction(connection_->db, SQLite::TransactionBehavior::IMMEDIATE);
+        const std::int64_t id = Insert(answer);
+        transaction.commit();
+        return id;
+    });
+}
+
+void HistoryDatabase::AppendAll(std::span<const AnswerRecord> answers) {
+    Guarded<platform::FileWriteError>(file_, [&] {
+        SQLite::Transaction transaction(connection_->db, SQLite::TransactionBehavior::IMMEDIATE);
+        for (const AnswerRecord& answer : answers) {
+            Insert(answer);
+        }
+        transaction.commit();
+    });
+}
+
+std::int64_t HistoryDatabase::Insert(const AnswerRecord& answer) {
+    SQLite::Database& db = connection_->db;
+    if (!connection_->insert) {
+        connection_->insert.emplace(
             db,
             "INSERT INTO answers (answered_at, mode, code, market, name, window_end_line, "
             "first_shown_date, last_shown_date, answer_date, indicators, cells, shown_close, "
             "answer_close, trend13, payout, coins_before, coins_after, seconds_to_answer, "
             "round_id, question_in_round, challenge_code) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const std::string cells = PackCells(answer.cells);
-        int i = 1;
-        insert.bind(i++, answer.answeredAt.empty() ? UtcNowText() : answer.answeredAt);
-        insert.bind(i++, std::string(ModeName(answer.mode)));
-        insert.bind(i++, answer.code);
-        insert.bind(i++, answer.market);
-        insert.bind(i++, answer.name);
-        insert.bind(i++, answer.windowEndLine);
-        insert.bind(i++, answer.firstShownDate);
-        insert.bind(i++, answer.lastShownDate);
-        insert.bind(i++, answer.answerDate);
-        insert.bind(i++, answer.indicators);
-        insert.bind(i++, cells.data(), static_cast<int>(cells.size()));
-        for (const double value :
-             {answer.shownClose, answer.answerClose, answer.trend13, answer.payout,
-              answer.coinsBefore, answer.coinsAfter, answer.secondsToAnswer}) {
-            insert.bind(i++, value);
-        }
-        insert.bind(i++, answer.roundId);
-        insert.bind(i++, answer.questionInRound);
-        insert.bind(i++, answer.challengeCode);
-        insert.exec();
-        const std::int64_t id = db.getLastInsertRowid();
-        transaction.commit();
-        return id;
-    });
+    }
+    SQLite::Statement& insert = *connection_->insert;
+    // The last step's error, if any, was thrown already; only the state goes.
+    insert.tryReset();
+    const std::string cells = PackCells(answer.cells);
+    int i = 1;
+    insert.bind(i++, answer.answeredAt.empty() ? UtcNowText() : answer.answeredAt);
+    insert.bind(i++, std::string(ModeName(answer.mode)));
+    insert.bind(i++, answer.code);
+    insert.bind(i++, answer.market);
+    insert.bind(i++, answer.name);
+    insert.bind(i++, answer.windowEndLine);
+    insert.bind(i++, answer.firstShownDate);
+    insert.bind(i++, answer.lastShownDate);
+    insert.bind(i++, answer.answerDate);
+    insert.bind(i++, answer.indicators);
+    insert.bind(i++, cells.data(), static_cast<int>(cells.size()));
+    for (const double value : {answer.shownClose, answer.answerClose, answer.trend13, answer.payout,
+                               answer.coinsBefore, answer.coinsAfter, answer.secondsToAnswer}) {
+        insert.bind(i++, value);
+    }
+    insert.bind(i++, answer.roundId);
+    insert.bind(i++, answer.questionInRound);
+    insert.bind(i++, answer.challengeCode);
+    insert.exec();
+    return db.getLastInsertRowid();
 }
 
-std::vector<AnswerRecord> HistoryDatabase::Answers(const Filter& filter) const {
-    return Guarded<platform::FileOpenError>(file_, [&] {
-        std::string sql = "SELECT " + std::string(kColumns) + " FROM answers WHERE 1";
+namespace {
+
+// The WHERE clause of a filter and the binding of its values.
+struct FilterClause {
+    explicit FilterClause(const HistoryDatabase::Filter& f) : filter(f) {
         if (filter.mode) {
             sql += " AND mode = :mode";
         }
@@ -187,8 +217,8 @@ std::vector<AnswerRecord> HistoryDatabase::Answers(const Filter& filter) const {
         if (filter.code) {
             sql += " AND code = :code";
         }
-        sql += " ORDER BY id";
-        SQLite::Statement query(connection_->db, sql);
+    }
+    void Bind(SQLite::Statement& query) const {
         if (filter.mode) {
             query.bind(":mode", std::string(ModeName(*filter.mode)));
         }
@@ -201,12 +231,68 @@ std::vector<AnswerRecord> HistoryDatabase::Answers(const Filter& filter) const {
         if (filter.code) {
             query.bind(":code", *filter.code);
         }
-        std::vector<AnswerRecord> answers;
+    }
+    const HistoryDatabase::Filter& filter;
+    std::string sql = " WHERE 1";
+};
+
+// Rows of columns under filter, oldest first, each made by read into a vector
+// sized by a count first, so that a long history is not moved as it grows.
+template <typename Record, typename Read>
+std::vector<Record> ReadRows(SQLite::Database& db, const std::filesystem::path& file,
+                             std::string_view columns, const HistoryDatabase::Filter& filter,
+                             Read read) {
+    const FilterClause where(filter);
+    SQLite::Statement count(db, "SELECT count(*) FROM answers" + where.sql);
+    where.Bind(count);
+    count.executeStep();
+    std::vector<Record> records;
+    records.reserve(static_cast<std::size_t>(count.getColumn(0).getInt64()));
+    SQLite::Statement query(
+        db, "SELECT " + std::string(columns) + " FROM answers" + where.sql + " ORDER BY id");
+    where.Bind(query);
+    while (query.executeStep()) {
+        records.push_back(
+            platform::WithErrorContext({.file = file.string()}, [&] { return read(query); }));
+    }
+    return records;
+}
+
+ScoredAnswer ReadScore(SQLite::Statement& row) {
+    ScoredAnswer a;
+    a.mode = ParseMode(row.getColumn(0).getText()).value_or(Mode::Classic);
+    a.indicatorBits = IndicatorBits(row.getColumn(1).getText());
+    a.cells = ReadCells(row.getColumn(2));
+    a.shownClose = row.getColumn(3).getDouble();
+    a.trend13 = row.getColumn(4).getDouble();
+    a.payout = row.getColumn(5).getDouble();
+    return a;
+}
+
+}  // namespace
+
+std::vector<AnswerRecord> HistoryDatabase::Answers(const Filter& filter) const {
+    return Guarded<platform::FileOpenError>(file_, [&] {
+        return ReadRows<AnswerRecord>(connection_->db, file_, kColumns, filter, ReadAnswer);
+    });
+}
+
+std::vector<ScoredAnswer> HistoryDatabase::Scores(const Filter& filter) const {
+    return Guarded<platform::FileOpenError>(file_, [&] {
+        return ReadRows<ScoredAnswer>(connection_->db, file_,
+                                      "mode, indicators, cells, shown_close, trend13, payout",
+                                      filter, ReadScore);
+    });
+}
+
+std::vector<std::string> HistoryDatabase::Codes() const {
+    return Guarded<platform::FileOpenError>(file_, [&] {
+        SQLite::Statement query(connection_->db, "SELECT DISTINCT code FROM answers ORDER BY code");
+        std::vector<std::string> codes;
         while (query.executeStep()) {
-            answers.push_back(platform::WithErrorContext({.file = file_.string()},
-                                                         [&] { return ReadAnswer(query); }));
+            codes.push_back(query.getColumn(0).getString());
         }
-        return answers;
+        return codes;
     });
 }
 

@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "history/answer_record.h"
+#include "history/scored_answer.h"
 
 namespace velmora::history {
 
@@ -40,6 +42,9 @@ class HistoryDatabase {
     // ignored, an empty answeredAt is stored as the current time. Throws
     // FileWriteError naming the file; nothing is stored then.
     std::int64_t Append(const AnswerRecord& answer);
+    // Stores answers in order in one transaction: all of them or, on failure,
+    // none. For imports and generated histories.
+    void AppendAll(std::span<const AnswerRecord> answers);
 
     // Which answers to read; an empty field does not filter. Dates compare
     // with answeredAt on its leading characters, both ends inclusive:
@@ -51,6 +56,11 @@ class HistoryDatabase {
     };
     // The answers that pass filter, oldest first. Throws FileOpenError.
     std::vector<AnswerRecord> Answers(const Filter& filter = {}) const;
+    // The same answers with only what the statistics need: several times
+    // faster to read for a long history. Throws FileOpenError.
+    std::vector<ScoredAnswer> Scores(const Filter& filter = {}) const;
+    // The stock codes of all answers, sorted.
+    std::vector<std::string> Codes() const;
 
     // Windows answered in a mode, as (code, market, windowEndLine).
     std::set<std::tuple<std::string, std::string, int>> AnsweredWindows(Mode mode) const;
@@ -59,6 +69,7 @@ class HistoryDatabase {
 
   private:
     struct Connection;
+    std::int64_t Insert(const AnswerRecord& answer);
     std::filesystem::path file_;
     std::unique_ptr<Connection> connection_;
 };

@@ -29,6 +29,7 @@
 #include "controls/image_control_accessible.h"
 #include "controls/image_toggle.h"
 #include "controls/resource_bitmap.h"
+#include "history/history_database.h"
 #include "settings_folder.h"
 #include "temp_dir.h"
 
@@ -694,6 +695,27 @@ class GameFormTest : public QObject {
         QVERIFY(StartGame());
         Click("btnOk");
         QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Next"));
+    }
+
+    void anAnswerThroughTheWidgetsIsKeptInTheHistory() {
+        using velmora::history::HistoryDatabase;
+        // The folder outlives each case, and so does its history.
+        const auto file = HistoryDatabase::FileIn(dir_.path() / "Data");
+        const std::size_t before = HistoryDatabase(file).Answers().size();
+        QVERIFY(StartGame());
+        for (int row = 0; row < 6; ++row) {
+            ClickChart(Qt::LeftButton, X8Cell(row));
+        }
+        const std::string code = form_->Game().stock().code;
+        Click("btnOk");
+        QCOMPARE(Coins(), 12);
+        const auto answers = HistoryDatabase(file).Answers();
+        QCOMPARE(answers.size(), before + 1);
+        QCOMPARE(answers.back().code, code);
+        QCOMPARE(answers.back().mode, velmora::history::Mode::Classic);
+        QCOMPARE(answers.back().payout, 8.0);
+        QCOMPARE(answers.back().coinsAfter, 12.0);
+        QCOMPARE(velmora::history::StakeSum(answers.back()), 6);
     }
 
     void closingTheWindowIsTheExit() {

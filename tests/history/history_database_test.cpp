@@ -54,6 +54,26 @@ TEST(HistoryDatabase, StoresEveryFieldAndReadsItBackOldestFirst) {
     EXPECT_EQ(answers[1], second);
 }
 
+TEST(HistoryDatabase, AppendAllStoresEveryAnswerOrNone) {
+    TempDir dir;
+    HistoryDatabase db(HistoryDatabase::FileIn(dir.path()));
+    std::vector<AnswerRecord> batch{SampleAnswer("2026-12-01T00:00:00Z"),
+                                    TrainerAnswer("2026-12-02T00:00:00Z", "1873", 70)};
+    db.AppendAll(batch);
+    ASSERT_EQ(db.Answers().size(), 2u);
+    EXPECT_EQ(db.Answers()[1].code, "1873");
+    // A bad mode in the middle of a batch: the CHECK refuses it and the whole
+    // batch goes.
+    batch.push_back(SampleAnswer());
+    batch[2].mode = static_cast<Mode>(7);
+    batch.push_back(SampleAnswer());
+    EXPECT_THROW(db.AppendAll(batch), platform::FileWriteError);
+    EXPECT_EQ(db.Answers().size(), 2u);
+    // The connection is fine afterwards.
+    db.Append(SampleAnswer());
+    EXPECT_EQ(db.Answers().size(), 3u);
+}
+
 TEST(HistoryDatabase, AnEmptyTimeIsStoredAsNow) {
     TempDir dir;
     HistoryDatabase db(HistoryDatabase::FileIn(dir.path()));
@@ -191,7 +211,10 @@ TEST(HistoryDatabase, FiltersByModeDatesAndCode) {
             times.push_back(a.answeredAt);
         }
         EXPECT_EQ(times, c.expectedTimes) << c.what;
+        // The statistics' lighter read takes the same answers.
+        EXPECT_EQ(db.Scores(c.filter), Scored(db.Answers(c.filter))) << c.what;
     }
+    EXPECT_EQ(db.Codes(), (std::vector<std::string>{"1873", "9138", "GOOG"}));
 }
 
 TEST(HistoryDatabase, AnsweredWindowsAreThoseOfTheMode) {

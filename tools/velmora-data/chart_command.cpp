@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "chart/draw_chart.h"
+#include "chart/indicator_names.h"
 #include "market/indicators.h"
 #include "market/weekly_file.h"
 #include "platform/encoding.h"
@@ -22,47 +23,6 @@ constexpr std::string_view kChartUsage =
     "[--stock TEXT]\n"
     "       velmora-data chart WEEKLY_FILE --trainer --end N -o OUT.png [--answer] "
     "[--indicators LIST] [--stock TEXT]\n";
-
-// Ticks the boxes named in a comma list; "none" ticks none. Nothing for an
-// unknown name.
-std::optional<chart::IndicatorToggles> ParseIndicators(std::string_view list) {
-    chart::IndicatorToggles toggles = chart::IndicatorToggles::None();
-    if (list == "none") {
-        return toggles;
-    }
-    struct Name {
-        std::string_view name;
-        bool chart::IndicatorToggles::*box;
-    };
-    constexpr Name kNames[] = {
-        {"candles", &chart::IndicatorToggles::candles},
-        {"short", &chart::IndicatorToggles::shortAverage},
-        {"long", &chart::IndicatorToggles::longAverage},
-        {"ichimoku", &chart::IndicatorToggles::ichimoku},
-        {"psycho", &chart::IndicatorToggles::psychoLine},
-        {"vr", &chart::IndicatorToggles::volumeRatio},
-        {"rsi", &chart::IndicatorToggles::rsi},
-        {"sk", &chart::IndicatorToggles::stochastics},
-    };
-    while (true) {
-        const auto comma = list.find(',');
-        const std::string_view item = list.substr(0, comma);
-        bool known = false;
-        for (const Name& n : kNames) {
-            if (n.name == item) {
-                toggles.*n.box = true;
-                known = true;
-            }
-        }
-        if (!known) {
-            return std::nullopt;
-        }
-        if (comma == std::string_view::npos) {
-            return toggles;
-        }
-        list.remove_prefix(comma + 1);
-    }
-}
 
 std::optional<int> ParseShown(std::string_view text) {
     int value = 0;
@@ -95,7 +55,7 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
             }
             shown = *value;
         } else if (arg == "--indicators" && hasValue) {
-            const auto value = ParseIndicators(args[++i]);
+            const auto value = chart::ParseIndicatorList(args[++i]);
             if (!value) {
                 io.err << "velmora-data: --indicators takes a comma list of candles, short, "
                           "long, ichimoku, vr, rsi, psycho, sk, or none\n"

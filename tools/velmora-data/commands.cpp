@@ -51,6 +51,16 @@ constexpr std::array kCommands{
             "is a question as JSON Lines. --code lists the ten windows of a challenge\n"
             "code (stock code, market, end line), one per line.",
             RunQuestion},
+    Command{"history",
+            "velmora-data history [--data-dir DIR] [--mode classic|trainer] [--from DATE]\n"
+            "        [--to DATE] [--code CODE] [--json] [--export-csv FILE] [--export-json FILE]",
+            "Reads the answer history (history.sqlite3 in the data folder) and prints\n"
+            "the statistics the Statistics screen shows: return per coin with the band\n"
+            "chance stays in 95% of the time, calibration, simple strategies on the same\n"
+            "questions and breakdowns; --json for scripts. DATE is compared with the\n"
+            "answer's time (2026-12-16 takes the whole day). The export options write\n"
+            "the chosen answers as CSV or JSON.",
+            RunHistory},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -26,6 +26,7 @@ int RunImport(std::span<const std::string_view> args, CommandIo io);
 int RunCheck(std::span<const std::string_view> args, CommandIo io);
 int RunChart(std::span<const std::string_view> args, CommandIo io);
 int RunQuestion(std::span<const std::string_view> args, CommandIo io);
+int RunHistory(std::span<const std::string_view> args, CommandIo io);
 
 // Dispatches argv to a command; prints help for --help or a bad call.
 int RunVelmoraData(std::span<const std::string_view> args, CommandIo io);

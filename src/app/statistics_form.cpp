@@ -1,0 +1,201 @@
+#include "app/statistics_form.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/form_controls.h"
+#include "app/form_events.h"
+#include "app/key_bindings.h"
+#include "app/screen_fonts.h"
+#include "app/statistics_plots.h"
+#include "controls/image_button.h"
+
+namespace velmora::app {
+namespace {
+
+using controls::ImageButton;
+
+constexpr QSize kClientSize(1120, 700);
+
+const QString kLabelStyle = QStringLiteral("color: rgb(230, 230, 230); background: transparent;");
+const QString kFieldStyle = QStringLiteral(
+    "color: rgb(230, 230, 230); background: rgb(24, 24, 24); border: 1px solid rgb(90, 90, 90);"
+    " padding: 1px 4px;");
+
+QLabel* TextLabel(QWidget* parent, const char* name, int pixelHeight) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(ScreenFont(pixelHeight));
+    label->setStyleSheet(kLabelStyle);
+    label->setWordWrap(true);
+    return label;
+}
+
+ImageButton* Button(QWidget* parent, const char* name, const QString& stem, QSize size) {
+    ImageButton* button = MakeImageButton(parent, name, QRect(QPoint(0, 0), size));
+    button->setFixedSize(size);
+    button->SetNormalImage(QStringLiteral("C") + stem);
+    button->SetHoverImage(QStringLiteral("H") + stem);
+    button->SetPressedImage(QStringLiteral("H") + stem);
+    return button;
+}
+
+std::optional<std::string> Text(const QLineEdit* edit) {
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return text.toStdString();
+}
+
+}  // namespace
+
+StatisticsForm::StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDir)
+    : RoundedScreen(kClientSize), menu_(menu), screen_(*this, std::move(dataDir)) {
+    setWindowTitle(QStringLiteral("Velmora - Statistics"));
+    setFont(ScreenFont(15));
+    CreateControls();
+
+    const auto filterChanged = [this] { screen_.FilterChanged(CurrentFilter()); };
+    Bind(mode_, &QComboBox::activated, this, filterChanged);
+    Bind(stock_, &QComboBox::activated, this, filterChanged);
+    Bind(from_, &QLineEdit::editingFinished, this, filterChanged);
+    Bind(to_, &QLineEdit::editingFinished, this, filterChanged);
+    Bind(csvButton_, &ImageButton::clicked, this,
+         [this] { screen_.ExportAnswers(history::ExportFormat::Csv); });
+    Bind(jsonButton_, &ImageButton::clicked, this,
+         [this] { screen_.ExportAnswers(history::ExportFormat::Json); });
+    Bind(exitButton_, &ImageButton::clicked, this, [this] { screen_.Exit(); });
+    // Esc leaves, as on every screen; Return in a date field applies it.
+    BindKeys(this, {{QKeySequence(Qt::Key_Escape), [this] { screen_.Exit(); }}});
+}
+
+StatisticsForm::~StatisticsForm() = default;
+
+void StatisticsForm::CreateControls() {
+    auto* title = TextLabel(this, "labTitle", 22);
+    title->setText(QStringLiteral("Statistics: do you read charts better than chance?"));
+
+    mode_ = new QComboBox(this);
+    mode_->setObjectName(QStringLiteral("cbMode"));
+    mode_->addItem(QStringLiteral("All modes"));
+    mode_->addItem(QStringLiteral("Classic"), QStringLiteral("classic"));
+    mode_->addItem(QStringLiteral("Trainer"), QStringLiteral("trainer"));
+    stock_ = new QComboBox(this);
+    stock_->setObjectName(QStringLiteral("cbStock"));
+    from_ = new QLineEdit(this);
+    from_->setObjectName(QStringLiteral("edFrom"));
+    from_->setPlaceholderText(QStringLiteral("from YYYY-MM-DD"));
+    to_ = new QLineEdit(this);
+    to_->setObjectName(QStringLiteral("edTo"));
+    to_->setPlaceholderText(QStringLiteral("to YYYY-MM-DD"));
+    auto* filters = new QHBoxLayout();
+    auto* filterLabel = TextLabel(this, "labFilter", 15);
+    filterLabel->setText(QStringLiteral("Answers:"));
+    filterLabel->setWordWrap(false);
+    filters->addWidget(filterLabel);
+    for (QWidget* field : std::initializer_list<QWidget*>{mode_, stock_, from_, to_}) {
+        field->setStyleSheet(kFieldStyle);
+        field->setFont(ScreenFont(15));
+        field->setMinimumWidth(160);
+        filters->addWidget(field);
+    }
+    filters->addStretch(1);
+
+    verdict_ = TextLabel(this, "labVerdict", 18);
+    verdict_->setStyleSheet(QStringLiteral("color: rgb(255, 221, 0); background: transparent;"));
+    note_ = TextLabel(this, "labNote", 13);
+
+    plots_ = new StatisticsPlots(this);
+
+    csvButton_ = Button(this, "btnToCsv", QStringLiteral("TOCSV"), {62, 28});
+    jsonButton_ = Button(this, "btnToJson", QStringLiteral("TOJSON"), {62, 28});
+    exitButton_ = Button(this, "btnExit", QStringLiteral("EXIT"), {68, 44});
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(csvButton_);
+    buttons->addWidget(jsonButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(exitButton_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 10);
+    layout->setSpacing(6);
+    layout->addWidget(title);
+    layout->addLayout(filters);
+    layout->addWidget(verdict_);
+    layout->addWidget(note_);
+    layout->addWidget(plots_, 1);
+    layout->addLayout(buttons);
+}
+
+history::HistoryDatabase::Filter StatisticsForm::CurrentFilter() const {
+    history::HistoryDatabase::Filter filter;
+    const QString mode = mode_->currentData().toString();
+    if (!mode.isEmpty()) {
+        filter.mode = history::ParseMode(mode.toStdString());
+    }
+    if (stock_->currentIndex() > 0) {
+        filter.code = stock_->currentText().toStdString();
+    }
+    filter.fromDate = Text(from_);
+    filter.toDate = Text(to_);
+    return filter;
+}
+
+void StatisticsForm::AfterShaping() {
+    screen_.Opened();
+}
+
+void StatisticsForm::closeEvent(QCloseEvent* event) {
+    // Exit hides the screen itself.
+    event->ignore();
+    RunHandler([this] { screen_.Exit(); });
+}
+
+void StatisticsForm::ShowStatistics(const history::Statistics& statistics,
+                                    const std::vector<history::RunningPoint>& running) {
+    verdict_->setText(QString::fromStdString(statistics.verdict));
+    note_->setText(QString::fromStdString(statistics.note));
+    note_->setVisible(!statistics.note.empty());
+    plots_->Show(statistics, running);
+}
+
+void StatisticsForm::SetStockChoices(const std::vector<std::string>& codes,
+                                     const std::optional<std::string>& chosen) {
+    stock_->clear();
+    stock_->addItem(QStringLiteral("All stocks"));
+    for (const std::string& code : codes) {
+        stock_->addItem(QString::fromStdString(code));
+    }
+    stock_->setCurrentIndex(chosen ? std::max(0, stock_->findText(QString::fromStdString(*chosen)))
+                                   : 0);
+}
+
+std::optional<std::filesystem::path> StatisticsForm::AskExportFileName(
+    history::ExportFormat format, const std::string& proposedName) {
+    const QString filter = format == history::ExportFormat::Csv
+                               ? QStringLiteral("CSV (*.csv);;All files (*)")
+                               : QStringLiteral("JSON (*.json);;All files (*)");
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(proposedName), filter);
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+void StatisticsForm::ShowMenu() {
+    menu_.show();
+}
+
+void StatisticsForm::HideScreen() {
+    hide();
+}
+
+}  // namespace velmora::app

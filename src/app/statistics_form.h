@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/rounded_screen.h"
+#include "history/statistics_screen.h"
+#include "history/statistics_window.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace velmora::controls {
+class ImageButton;
+}  // namespace velmora::controls
+
+namespace velmora::app {
+
+class StatisticsPlots;
+
+// The statistics screen: the verdict, four plots (running return with
+// chance's band, calibration, simple strategies, breakdowns), the filters and
+// the export buttons. The rules live in history::StatisticsScreen; this form
+// owns the widgets, forwards their events and shows what it is told.
+class StatisticsForm final : public RoundedScreen, private history::StatisticsWindow {
+    Q_OBJECT
+
+  public:
+    // A hidden screen on the answer history in dataDir that returns to menu.
+    StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDir);
+    ~StatisticsForm() override;
+
+    // The rules' state, for reading.
+    const history::StatisticsScreen& Screen() const { return screen_; }
+
+  protected:
+    // Reads the history again each time the menu opens the screen.
+    void AfterShaping() override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateControls();
+    // The filter as the controls show it.
+    history::HistoryDatabase::Filter CurrentFilter() const;
+
+    void ShowStatistics(const history::Statistics& statistics,
+                        const std::vector<history::RunningPoint>& running) override;
+    void SetStockChoices(const std::vector<std::string>& codes,
+                         const std::optional<std::string>& chosen) override;
+    std::optional<std::filesystem::path> AskExportFileName(
+        history::ExportFormat format, const std::string& proposedName) override;
+    void ShowMenu() override;
+    void HideScreen() override;
+
+    RoundedScreen& menu_;
+    history::StatisticsScreen screen_;
+
+    // Owned by the screen as their parent.
+    QLabel* verdict_ = nullptr;
+    QLabel* note_ = nullptr;
+    QComboBox* mode_ = nullptr;
+    QLineEdit* from_ = nullptr;
+    QLineEdit* to_ = nullptr;
+    QComboBox* stock_ = nullptr;
+    StatisticsPlots* plots_ = nullptr;
+    controls::ImageButton* csvButton_ = nullptr;
+    controls::ImageButton* jsonButton_ = nullptr;
+    controls::ImageButton* exitButton_ = nullptr;
+};
+
+}  // namespace velmora::app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "history/statistics.h"
+
+class QChart;
+class QChartView;
+
+namespace velmora::app {
+
+// The four plots of the statistics screen, drawn with Qt Charts on the
+// screens' black: the running return per coin with the band chance stays in,
+// calibration against the diagonal, the player against the simple strategies,
+// and return per coin by breakdown. Each view carries an object name
+// (chartReturn, chartCalibration, chartStrategies, chartBreakdowns) and each
+// series a name, so tests read the figures back.
+class StatisticsPlots final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit StatisticsPlots(QWidget* parent);
+
+    void Show(const history::Statistics& statistics,
+              const std::vector<history::RunningPoint>& running);
+
+  private:
+    void ShowReturn(const history::Statistics& s,
+                    const std::vector<history::RunningPoint>& running);
+    void ShowCalibration(const history::Statistics& s);
+    void ShowStrategies(const history::Statistics& s);
+    void ShowBreakdowns(const history::Statistics& s);
+
+    QChartView* returnView_ = nullptr;
+    QChartView* calibrationView_ = nullptr;
+    QChartView* strategiesView_ = nullptr;
+    QChartView* breakdownsView_ = nullptr;
+};
+
+}  // namespace velmora::app

@@ -1,0 +1,76 @@
+#include "game/classic_answer.h"
+
+#include <cmath>
+
+#include "chart/chart_geometry.h"
+#include "chart/indicator_names.h"
+#include "platform/encoding.h"
+
+namespace velmora::game {
+namespace {
+
+constexpr int kLastShownWeek = 140;
+constexpr int kTrendWeeks = 13;
+
+// x8 rows each column's row spans: x8 one, x4 two, x2 three.
+constexpr std::array<int, chart::BettingBoard::kColumns> kX8RowsPerRow{1, 2, 3};
+constexpr std::array<history::Column, chart::BettingBoard::kColumns> kColumns{
+    history::Column::X8, history::Column::X4, history::Column::X2};
+
+void AddCells(const chart::BettingBoard& board, history::AnswerRecord& record) {
+    const double base = board.BasePrice;
+    const double width = board.BandWidth;
+    for (std::size_t column = 0; column < chart::BettingBoard::kColumns; ++column) {
+        const int span = kX8RowsPerRow[column];
+        for (int row = 0; row < chart::BettingBoard::kRowsInColumn[column]; ++row) {
+            // x8 row r spans [base + (2 - r) * width, base + (3 - r) * width).
+            const int lowestX8Row = row * span + span - 1;
+            const double low = base + (2 - lowestX8Row) * width;
+            record.cells.push_back({
+                .column = kColumns[column],
+                .row = row,
+                .low = low,
+                .high = low + span * width,
+                .odds = static_cast<double>(chart::BettingBoard::kPayoutFactor[column]),
+                .stake = board.Bets[column][static_cast<std::size_t>(row)],
+                .won = board.WinningBins[column] == row,
+            });
+        }
+    }
+}
+
+}  // namespace
+
+history::AnswerRecord ClassicAnswerRecord(const ClassicAnswer& answer) {
+    const market::Weeks& weeks = answer.weeks;
+    history::AnswerRecord record;
+    record.mode = history::Mode::Classic;
+    record.code = platform::Cp932ToUtf8(answer.stock.code);
+    record.market = platform::Cp932ToUtf8(answer.stock.market);
+    record.name = platform::Cp932ToUtf8(answer.stock.name);
+    record.windowEndLine = answer.weeklyFileLines;
+    // A short file leaves the first chart slots empty.
+    for (int week = chart::kFirstChartWeek; week <= kLastShownWeek; ++week) {
+        if (!weeks[week].Date.empty()) {
+            record.firstShownDate = weeks[week].Date;
+            break;
+        }
+    }
+    record.lastShownDate = weeks[kLastShownWeek].Date;
+    record.answerDate = weeks[market::kWeekCount].Date;
+    record.indicators = chart::IndicatorListText(answer.toggles);
+    AddCells(answer.board, record);
+    record.shownClose = weeks[kLastShownWeek].Close;
+    record.answerClose = weeks[market::kWeekCount].Close;
+    const std::int32_t before = weeks[kLastShownWeek - kTrendWeeks].Close;
+    if (before > 0 && weeks[kLastShownWeek].Close > 0) {
+        record.trend13 = std::log(record.shownClose / before);
+    }
+    record.payout = answer.payout;
+    record.coinsBefore = answer.coinsBefore;
+    record.coinsAfter = answer.coinsBefore - answer.board.StakeSum() + answer.payout;
+    record.secondsToAnswer = answer.secondsToAnswer;
+    return record;
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,89 @@
+#include "history/breakdowns.h"
+
+#include <array>
+#include <string_view>
+
+namespace velmora::history {
+namespace {
+
+constexpr std::array<std::string_view, 3> kTrends{"up", "down", "flat"};
+constexpr std::array<std::string_view, 2> kModes{"classic", "trainer"};
+
+// The groups of names that hold answers, in order.
+template <std::size_t N>
+std::vector<BreakdownGroup> Kept(const std::array<std::string, N>& names,
+                                 std::array<ReturnFigures, N>& figures) {
+    std::vector<BreakdownGroup> groups;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (figures[i].answers > 0) {
+            groups.push_back({names[i], figures[i]});
+        }
+    }
+    return groups;
+}
+
+}  // namespace
+
+std::string_view TrendName(double trend13) {
+    if (trend13 > kFlatTrend) {
+        return kTrends[0];
+    }
+    if (trend13 < -kFlatTrend) {
+        return kTrends[1];
+    }
+    return kTrends[2];
+}
+
+AnswerSummary Summarize(const ScoredAnswer& answer) {
+    const std::string_view trend = TrendName(answer.trend13);
+    double stake = 0;
+    for (const CellRecord& cell : answer.cells) {
+        stake += cell.stake;
+    }
+    return {.stake = stake,
+            .payout = answer.payout,
+            .variance = PayoutVariance(answer.cells),
+            .indicators = answer.indicatorBits,
+            .trend = trend == kTrends[0]   ? 0u
+                     : trend == kTrends[1] ? 1u
+                                           : 2u,
+            .mode = answer.mode};
+}
+
+std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers) {
+    // [indicator][0 shown, 1 not]
+    std::array<std::array<ReturnFigures, 2>, kIndicatorNames.size()> byIndicator{};
+    std::array<ReturnFigures, kTrends.size()> byTrend{};
+    std::array<ReturnFigures, kModes.size()> byMode{};
+    unsigned everShown = 0;
+    for (const AnswerSummary& a : answers) {
+        for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
+            const bool shown = (a.indicators >> i) & 1u;
+            byIndicator[i][shown ? 0 : 1].Add(a.stake, a.payout, a.variance);
+        }
+        everShown |= a.indicators;
+        byTrend[a.trend].Add(a.stake, a.payout, a.variance);
+        byMode[a.mode == Mode::Classic ? 0 : 1].Add(a.stake, a.payout, a.variance);
+    }
+
+    Breakdown indicators{.by = "indicators"};
+    for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
+        if (((everShown >> i) & 1u) == 0) {
+            continue;
+        }
+        const std::string name(kIndicatorNames[i]);
+        const std::array<std::string, 2> names{name + " on", name + " off"};
+        for (BreakdownGroup& group : Kept(names, byIndicator[i])) {
+            indicators.groups.push_back(std::move(group));
+        }
+    }
+    std::vector<Breakdown> breakdowns;
+    breakdowns.push_back(std::move(indicators));
+    const std::array<std::string, 3> trends{"up", "down", "flat"};
+    breakdowns.push_back({"trend", Kept(trends, byTrend)});
+    const std::array<std::string, 2> modes{"classic", "trainer"};
+    breakdowns.push_back({"mode", Kept(modes, byMode)});
+    return breakdowns;
+}
+
+}  // namespace velmora::history

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "history/answer_record.h"
+
+namespace velmora::history {
+
+// The indicator names velmora-data chart takes, in the chart's order.
+inline constexpr std::array<std::string_view, 8> kIndicatorNames{
+    "candles", "short", "long", "ichimoku", "psycho", "vr", "rsi", "sk"};
+
+// Bit i set for each kIndicatorNames[i] in a comma list; unknown names are
+// ignored.
+unsigned IndicatorBits(std::string_view list);
+
+// What the statistics need of an answer and no more: a long history is read
+// into these without its names, dates and round fields.
+struct ScoredAnswer {
+    Mode mode = Mode::Classic;
+    unsigned indicatorBits = 0;  // IndicatorBits of the answer's indicators
+    double shownClose = 0;
+    double trend13 = 0;
+    double payout = 0;
+    std::vector<CellRecord> cells;
+
+    bool operator==(const ScoredAnswer&) const = default;
+};
+
+ScoredAnswer Scored(const AnswerRecord& answer);
+std::vector<ScoredAnswer> Scored(std::span<const AnswerRecord> answers);
+
+}  // namespace velmora::history

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "game/game_screen.h"
+#include "game/history_answer_log.h"
+#include "game_fixture.h"
+#include "history/history_database.h"
+#include "platform/errors.h"
+
+namespace velmora::game {
+namespace {
+
+using history::AnswerRecord;
+using history::Column;
+using velmora::testing::GameFixture;
+
+// Keeps what the screen records; throws instead when told to.
+class RecordingLog final : public AnswerLog {
+  public:
+    void Record(const AnswerRecord& answer) override {
+        if (failing) {
+            throw platform::FileWriteError("disk full", {.file = "history.sqlite3"});
+        }
+        answers.push_back(answer);
+    }
+    std::vector<AnswerRecord> answers;
+    bool failing = false;
+};
+
+TEST(ClassicAnswerRecord, HoldsTheWholeQuestionAndItsSettlement) {
+    GameFixture f({"-", "-"});
+    RecordingLog log;
+    f.screen.SetAnswerLog(log);
+    f.StartGame();
+    f.StakeEveryX8Row();
+    f.screen.PressChart(chart::MouseButton::Left, 495, 25);  // x2 top
+    EXPECT_TRUE(log.answers.empty());
+    f.screen.AnswerOrNext();
+    ASSERT_EQ(log.answers.size(), 1u);
+    const AnswerRecord& a = log.answers[0];
+    const market::Weeks& weeks = f.screen.weeks();
+
+    EXPECT_EQ(a.mode, history::Mode::Classic);
+    EXPECT_EQ(a.code, "1001");
+    EXPECT_EQ(a.market, "T");
+    EXPECT_EQ(a.name, "Name0");
+    EXPECT_EQ(a.windowEndLine, 150);
+    // Line i of the fixture file (from 0) is dated 2020/i; slot 150 is line 149.
+    EXPECT_EQ(a.firstShownDate, "2020/89");
+    EXPECT_EQ(a.lastShownDate, "2020/139");
+    EXPECT_EQ(a.answerDate, "2020/149");
+    EXPECT_EQ(a.indicators, "candles,short,long,ichimoku");
+    EXPECT_EQ(a.shownClose, weeks[140].Close);
+    EXPECT_EQ(a.answerClose, weeks[150].Close);
+    EXPECT_DOUBLE_EQ(a.trend13, std::log(double(weeks[140].Close) / weeks[127].Close));
+    EXPECT_NE(a.trend13, 0);
+    EXPECT_EQ(a.coinsBefore, 10);
+    EXPECT_EQ(a.coinsAfter, f.screen.coins());
+    EXPECT_EQ(a.coinsAfter, a.coinsBefore - 7 + a.payout);
+    EXPECT_GE(a.secondsToAnswer, 0);
+    EXPECT_LT(a.secondsToAnswer, 60);
+    EXPECT_TRUE(a.answeredAt.empty());
+    EXPECT_TRUE(a.roundId.empty());
+    EXPECT_EQ(a.questionInRound, 0);
+
+    ASSERT_EQ(a.cells.size(), 11u);
+    const struct {
+        Column column;
+        int rows;
+        double odds;
+        double width;  // in x8 bands
+    } columns[] = {{Column::X8, 6, 8, 1}, {Column::X4, 3, 4, 2}, {Column::X2, 2, 2, 3}};
+    const double band = f.screen.board().BandWidth;
+    const double top = f.screen.board().BasePrice + 3 * band;
+    std::size_t i = 0;
+    double paid = 0;
+    for (const auto& c : columns) {
+        for (int row = 0; row < c.rows; ++row, ++i) {
+            const history::CellRecord& cell = a.cells[i];
+            EXPECT_EQ(cell.column, c.column) << i;
+            EXPECT_EQ(cell.row, row) << i;
+            EXPECT_EQ(cell.odds, c.odds) << i;
+            // The columns tile the same six x8 bands from the top down.
+            EXPECT_EQ(cell.high, top - row * c.width * band) << i;
+            EXPECT_EQ(cell.low, cell.high - c.width * band) << i;
+            EXPECT_EQ(cell.won, cell.low <= a.answerClose && a.answerClose < cell.high) << i;
+            paid += cell.won ? cell.stake * cell.odds : 0;
+        }
+    }
+    EXPECT_EQ(a.cells[0].stake, 1);
+    EXPECT_EQ(a.cells[5].stake, 1);
+    EXPECT_EQ(a.cells[9].stake, 1);
+    EXPECT_EQ(a.cells[10].stake, 0);
+    EXPECT_EQ(history::StakeSum(a), 7);
+    EXPECT_EQ(a.payout, paid);
+    EXPECT_GE(a.payout, 8);
+}
+
+TEST(ClassicAnswerRecord, EndLineIsTheFileLengthAndShortFilesStartLater) {
+    GameFixture f({"-"});
+    f.dir.Write("Data/W1001T.dat", velmora::testing::WeeklyFileText(1000, 203));
+    RecordingLog log;
+    f.screen.SetAnswerLog(log);
+    f.StartGame();
+    f.screen.AnswerOrNext();
+    ASSERT_EQ(log.answers.size(), 1u);
+    EXPECT_EQ(log.answers[0].windowEndLine, 203);
+    EXPECT_EQ(log.answers[0].firstShownDate, "2020/142");
+
+    GameFixture shortFile({"-"});
+    shortFile.dir.Write("Data/W1001T.dat", velmora::testing::WeeklyFileText(1000, 30));
+    shortFile.screen.SetAnswerLog(log);
+    shortFile.StartGame();
+    shortFile.screen.AnswerOrNext();
+    ASSERT_EQ(log.answers.size(), 2u);
+    EXPECT_EQ(log.answers[1].windowEndLine, 30);
+    // 30 lines fill slots 121 to 150; the chart's first priced slot is 121.
+    EXPECT_EQ(log.answers[1].firstShownDate, "2020/0");
+    EXPECT_EQ(log.answers[1].trend13, std::log(double(shortFile.screen.weeks()[140].Close) /
+                                               shortFile.screen.weeks()[127].Close));
+}
+
+TEST(ClassicAnswerRecord, AFailingLogLeavesTheAnswerSettledAndTheGameGoing) {
+    GameFixture f({"-", "-"});
+    RecordingLog log;
+    log.failing = true;
+    f.screen.SetAnswerLog(log);
+    f.StartGame();
+    f.StakeEveryX8Row();
+    EXPECT_THROW(f.screen.AnswerOrNext(), platform::FileWriteError);
+    EXPECT_EQ(f.screen.phase(), Phase::Answer);
+    EXPECT_EQ(f.screen.coins(), 12);
+    EXPECT_EQ(f.window.counter, 12);
+    EXPECT_EQ(f.window.okImages, OkButtonImages::Next);
+    EXPECT_EQ(f.window.shown, f.screen.chartBitmap());
+    log.failing = false;
+    f.screen.AnswerOrNext();
+    EXPECT_EQ(f.screen.phase(), Phase::Question);
+    f.screen.AnswerOrNext();
+    EXPECT_EQ(log.answers.size(), 1u);
+}
+
+TEST(HistoryAnswerLog, AppendsToTheDataFolderAndRetriesAfterAFailure) {
+    velmora::testing::TempDir dir;
+    const auto file = history::HistoryDatabase::FileIn(dir.path());
+    HistoryAnswerLog log(dir.path());
+    AnswerRecord answer;
+    answer.code = "1001";
+    // A folder in the database's place: opening fails, and fails again.
+    std::filesystem::create_directory(file);
+    EXPECT_THROW(log.Record(answer), platform::FileOpenError);
+    EXPECT_THROW(log.Record(answer), platform::FileOpenError);
+    std::filesystem::remove(file);
+    log.Record(answer);
+    log.Record(answer);
+    const std::vector<AnswerRecord> stored = history::HistoryDatabase(file).Answers();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1].code, "1001");
+}
+
+}  // namespace
+}  // namespace velmora::game

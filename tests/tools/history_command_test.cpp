@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "history/history_database.h"
+#include "history/statistics.h"
+#include "history/statistics_json.h"
+#include "temp_dir.h"
+#include "tools/history-sample/generated_history.h"
+#include "tools/velmora-data/commands.h"
+
+namespace velmora::tools {
+namespace {
+
+using history::AnswerRecord;
+using history::HistoryDatabase;
+using Json = nlohmann::ordered_json;
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun Velmora(std::vector<std::string_view> args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunVelmoraData(args, {out, err});
+    return {status, out.str(), err.str()};
+}
+
+// A data folder with 60 generated answers: a third classic, from
+// 2026-12-01 on, a few minutes apart.
+class HistoryFolder {
+  public:
+    HistoryFolder() {
+        answers = GenerateHistory({.answers = 60, .seed = 7, .skill = 0.2, .classicShare = 0.3});
+        HistoryDatabase db(HistoryDatabase::FileIn(dir.path()));
+        db.AppendAll(answers);
+        answers = db.Answers();
+    }
+    std::string Dir() const { return dir.path().string(); }
+
+    velmora::testing::TempDir dir;
+    std::vector<AnswerRecord> answers;
+};
+
+TEST(HistoryCommand, JsonHoldsTheStatisticsOfTheFilteredAnswers) {
+    HistoryFolder folder;
+    const struct {
+        std::vector<std::string_view> options;
+        std::function<bool(const AnswerRecord&)> keep;
+    } cases[] = {
+        {{}, [](const AnswerRecord&) { return true; }},
+        {{"--mode", "trainer"},
+         [](const AnswerRecord& a) { return a.mode == history::Mode::Trainer; }},
+        {{"--mode=classic", "--code", "GOOG"},
+         [](const AnswerRecord& a) {
+             return a.mode == history::Mode::Classic && a.code == "GOOG";
+         }},
+        {{"--to", folder.answers[20].answeredAt},
+         [&](const AnswerRecord& a) { return a.answeredAt <= folder.answers[20].answeredAt; }},
+    };
+    const std::string dataDir = folder.Dir();
+    for (const auto& c : cases) {
+        std::vector<std::string_view> args{"history", "--data-dir", dataDir, "--json"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CommandRun run = Velmora(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<AnswerRecord> kept;
+        for (const AnswerRecord& a : folder.answers) {
+            if (c.keep(a)) {
+                kept.push_back(a);
+            }
+        }
+        ASSERT_FALSE(kept.empty());
+        Json printed = Json::parse(run.out);
+        printed.erase("filter");
+        // Doubles print exactly, so the whole document matches.
+        EXPECT_EQ(printed, history::StatisticsJson(history::ComputeStatistics(kept)))
+            << (c.options.empty() ? "" : c.options[0]);
+        EXPECT_EQ(printed["answers"], kept.size());
+    }
+}
+
+TEST(HistoryCommand, ReportShowsTheVerdictStrategiesAndBreakdowns) {
+    HistoryFolder folder;
+    const CommandRun run = Velmora({"history", "--data-dir", folder.Dir(), "--mode", "trainer"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<AnswerRecord> trainer;
+    for (const AnswerRecord& a : folder.answers) {
+        if (a.mode == history::Mode::Trainer) {
+            trainer.push_back(a);
+        }
+    }
+    const history::Statistics s = history::ComputeStatistics(trainer);
+    for (const std::string& expected :
+         {s.verdict, std::string("Return per coin: ") + history::FixedTwo(*s.overall.returnPerCoin),
+          std::string("  hold "), std::string("  spread "), std::string("  by trend"),
+          std::string("    up "), std::string("Calibration")}) {
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
+    }
+}
+
+TEST(HistoryCommand, NoHistoryIsAnEmptyOneAndIsNotCreated) {
+    velmora::testing::TempDir dir;
+    const CommandRun run = Velmora({"history", "--data-dir", dir.path().string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("No answers yet."), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(HistoryDatabase::FileIn(dir.path())));
+}
+
+TEST(HistoryCommand, BadCallsAndUnusableFiles) {
+    velmora::testing::TempDir dir;
+    std::filesystem::create_directory(HistoryDatabase::FileIn(dir.path()));
+    const std::string dataDir = dir.path().string();
+    const struct {
+        std::vector<std::string_view> args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"history", "--mode", "arcade"}, 2, "--mode takes classic or trainer"},
+        {{"history", "stray"}, 2, "unexpected argument stray"},
+        {{"history", "--data-dir", dataDir}, 1, "history.sqlite3"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = Velmora(c.args);
+        EXPECT_EQ(run.status, c.status) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
+TEST(HistoryCommand, ExportsTheChosenAnswers) {
+    HistoryFolder folder;
+    const std::string csv = (folder.dir.path() / "answers.csv").string();
+    const std::string json = (folder.dir.path() / "answers.json").string();
+    const CommandRun run = Velmora({"history", "--data-dir", folder.Dir(), "--mode", "classic",
+                                    "--export-csv", csv, "--export-json", json});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::size_t classic = 0;
+    for (const AnswerRecord& a : folder.answers) {
+        classic += a.mode == history::Mode::Classic ? 1 : 0;
+    }
+    const std::string csvText = folder.dir.Read("answers.csv");
+    std::size_t lines = 0;
+    for (std::size_t at = csvText.find("\r\n"); at != std::string::npos;
+         at = csvText.find("\r\n", at + 2)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, classic + 1);
+    const Json exported = Json::parse(folder.dir.Read("answers.json"));
+    ASSERT_EQ(exported.size(), classic);
+    for (const Json& answer : exported) {
+        EXPECT_EQ(answer["mode"], "classic");
+    }
+}
+
+}  // namespace
+}  // namespace velmora::tools
