@@ -4,20 +4,20 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "import/price_csv.h"
+#include "import/week_grouping.h"
+#include "import/weekly_file_text.h"
 #include "market/weekly_file.h"
 #include "platform/errors.h"
-#include "tools/velmora-data/price_csv.h"
-#include "tools/velmora-data/week_grouping.h"
-#include "tools/velmora-data/weekly_file_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const velmora::tools::PriceCsv csv = velmora::tools::ReadPriceCsv(bytes, "fuzz.csv");
+    const velmora::importer::PriceCsv csv = velmora::importer::ReadPriceCsv(bytes, "fuzz.csv");
     if (!csv.problems.empty()) {
         return 0;
     }
-    const auto weeks = velmora::tools::GroupByWeek(csv.rows);
-    const auto file = velmora::tools::ComposeWeeklyFile(weeks, "F", "Z", 1.0, "fuzz.csv");
+    const auto weeks = velmora::importer::GroupByWeek(csv.rows);
+    const auto file = velmora::importer::ComposeWeeklyFile(weeks, "F", "Z", 1.0, "fuzz.csv");
     if (!file.problems.empty()) {
         return 0;
     }

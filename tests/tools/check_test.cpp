@@ -90,7 +90,7 @@ TEST(CheckDataFolder, FindsEveryKindOfProblem) {
         const DataCheck check = CheckDataFolder(dir.path());
         ASSERT_EQ(check.problems.size(), c.problems.size()) << c.name;
         for (std::size_t i = 0; i < c.problems.size(); ++i) {
-            const Problem& p = check.problems[i];
+            const importer::Problem& p = check.problems[i];
             const Expected& e = c.problems[i];
             EXPECT_TRUE(p.file.ends_with("/" + e.file)) << c.name << ": " << p.file;
             EXPECT_EQ(p.line, e.line) << c.name << ": " << p.message;
@@ -102,7 +102,7 @@ TEST(CheckDataFolder, FindsEveryKindOfProblem) {
 TEST(CheckDataFolder, TheBundledSampleDataHasNoProblem) {
     const DataCheck check = CheckDataFolder(kSample);
     std::ostringstream problems;
-    PrintProblems(check.problems, problems);
+    importer::PrintProblems(check.problems, problems);
     EXPECT_TRUE(check.problems.empty()) << problems.str();
     EXPECT_GE(check.stocks, 20);
     EXPECT_EQ(check.weeklyFiles, check.stocks);

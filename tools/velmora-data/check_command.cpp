@@ -22,8 +22,8 @@ int RunCheck(std::span<const std::string_view> args, CommandIo io) {
     const std::filesystem::path dataDir =
         args.empty() ? platform::DataDir() : std::filesystem::path(args[0]);
     const DataCheck check = CheckDataFolder(dataDir);
-    PrintProblems(check.problems, io.out);
-    const std::string folder = DisplayPath(dataDir.string());
+    importer::PrintProblems(check.problems, io.out);
+    const std::string folder = importer::DisplayPath(dataDir.string());
     if (!check.problems.empty()) {
         io.out << check.problems.size() << (check.problems.size() == 1 ? " problem" : " problems")
                << " in " << folder << '\n';

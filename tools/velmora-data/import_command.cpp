@@ -1,11 +1,11 @@
 #include <array>
 #include <ostream>
 
+#include "import/import_stock.h"
 #include "platform/numbers.h"
 #include "platform/program_paths.h"
-#include "tools/velmora-data/command_options.h"
+#include "tools/options/command_options.h"
 #include "tools/velmora-data/commands.h"
-#include "tools/velmora-data/import_stock.h"
 
 namespace velmora::tools {
 namespace {
@@ -45,7 +45,7 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
         }
     }
 
-    ImportRequest request{
+    importer::ImportRequest request{
         .csv = std::filesystem::path(options.positional[0]),
         .dataDir = options.Has("--data-dir")
                        ? std::filesystem::path(options.values.find("--data-dir")->second)
@@ -59,9 +59,9 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
                   .marketName = Optional(options, "--market-name")}};
     if (const auto order = Optional(options, "--date-order")) {
         if (*order == "dmy") {
-            request.dateOrder = DayMonthOrder::DayFirst;
+            request.dateOrder = importer::DayMonthOrder::DayFirst;
         } else if (*order == "mdy") {
-            request.dateOrder = DayMonthOrder::MonthFirst;
+            request.dateOrder = importer::DayMonthOrder::MonthFirst;
         } else {
             return BadCall(io, "--date-order is dmy or mdy");
         }
@@ -74,16 +74,17 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
         request.volumeUnit = *value;
     }
 
-    const ImportResult result = ImportStock(request);
+    const importer::ImportResult result = importer::ImportStock(request);
     if (!result.problems.empty()) {
-        PrintProblems(result.problems, io.err);
+        importer::PrintProblems(result.problems, io.err);
         io.err << "Nothing was written.\n";
         return 1;
     }
     io.out << "Wrote " << result.weeks << " weeks (" << result.firstWeek << " to "
-           << result.lastWeek << ") to " << DisplayPath(result.weeklyFile.string()) << '\n'
+           << result.lastWeek << ") to " << importer::DisplayPath(result.weeklyFile.string())
+           << '\n'
            << (result.row.added ? "Added" : "Updated") << " row " << result.row.row << " of "
-           << DisplayPath(result.masterFile.string()) << '\n';
+           << importer::DisplayPath(result.masterFile.string()) << '\n';
     return 0;
 }
 

@@ -1,6 +1,6 @@
-#include "tools/velmora-data/week_grouping.h"
+#include "import/week_grouping.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 std::chrono::sys_days WeekMonday(std::chrono::sys_days date) {
     const std::chrono::weekday weekday(date);
@@ -38,4 +38,4 @@ std::vector<WeekBar> GroupByWeek(std::span<const DailyPrice> oldestFirst) {
     return weeks;
 }
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 // The text of a downloaded CSV file as UTF-8. A UTF-8 byte order mark is
 // dropped; bytes that are not valid UTF-8 are taken as Shift-JIS (CP932).
@@ -26,4 +26,4 @@ std::vector<std::string> SplitCsvRow(std::string_view line, char separator);
 // text without leading and trailing ASCII blanks (space, tab).
 std::string_view TrimBlanks(std::string_view text);
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

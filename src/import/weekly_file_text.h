@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "tools/velmora-data/problem.h"
-#include "tools/velmora-data/week_grouping.h"
+#include "import/problem.h"
+#include "import/week_grouping.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 // The text of a weekly price file and the problems that kept it from being
 // complete.
@@ -28,4 +28,4 @@ WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_vie
                                  std::string_view market, double volumeUnit,
                                  const std::string& inputName);
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

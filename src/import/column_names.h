@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 // The columns an importer needs from a price CSV.
 enum class PriceColumn { Date, Open, High, Low, Close, Volume };
@@ -24,4 +24,4 @@ std::optional<PriceColumn> RecognizeColumn(std::string_view header);
 // trailing unit in brackets ("(円)", "（株）", "[USD]") removed.
 std::string NormalizeColumnName(std::string_view header);
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

@@ -3,17 +3,17 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/velmora-data/date_text.h"
-#include "tools/velmora-data/problem.h"
-#include "tools/velmora-data/stock_entry.h"
+#include "import/date_text.h"
+#include "import/problem.h"
+#include "master/stock_entry.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 // What to import and where to.
 struct ImportRequest {
     std::filesystem::path csv;
     std::filesystem::path dataDir;
-    StockEntry stock;  // texts in UTF-8
+    master::StockEntry stock;  // texts in UTF-8
     DayMonthOrder dateOrder = DayMonthOrder::Unknown;
     double volumeUnit = 1.0;  // the weekly file gets volumes divided by it
 };
@@ -25,7 +25,7 @@ struct ImportResult {
     int weeks = 0;
     std::string firstWeek;  // dates of the first and last week written
     std::string lastWeek;
-    StockRow row;
+    master::StockRow row;
 };
 
 // Reads the CSV, groups it into weeks and, when the input and the options have
@@ -35,4 +35,4 @@ struct ImportResult {
 // the game's own loader first.
 ImportResult ImportStock(const ImportRequest& request);
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

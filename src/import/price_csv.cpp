@@ -1,15 +1,15 @@
-#include "tools/velmora-data/price_csv.h"
+#include "import/price_csv.h"
 
 #include <algorithm>
 #include <array>
 
+#include "import/column_names.h"
+#include "import/csv_text.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/string_list.h"
-#include "tools/velmora-data/column_names.h"
-#include "tools/velmora-data/csv_text.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 namespace {
 
 // Title lines some brokers put above the header; the header must come soon.
@@ -374,4 +374,4 @@ PriceCsv ReadPriceCsv(std::string_view bytes, const std::string& fileName, DayMo
     return result;
 }
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "tools/velmora-data/price_csv.h"
+#include "import/price_csv.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 // One calendar week, Monday to Sunday, built from the rows that fall in it.
 struct WeekBar {
@@ -29,4 +29,4 @@ std::chrono::sys_days WeekMonday(std::chrono::sys_days date);
 // are added by a newer download.
 std::vector<WeekBar> GroupByWeek(std::span<const DailyPrice> oldestFirst);
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

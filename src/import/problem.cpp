@@ -1,11 +1,11 @@
-#include "tools/velmora-data/problem.h"
+#include "import/problem.h"
 
 #include <ostream>
 
+#include "import/csv_text.h"
 #include "platform/encoding.h"
-#include "tools/velmora-data/csv_text.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 std::string DisplayText(std::string_view text) {
     return IsValidUtf8(text) ? std::string(text) : platform::Cp932ToUtf8(text);
@@ -54,4 +54,4 @@ void PrintProblems(const Problems& problems, std::ostream& out) {
     }
 }
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

@@ -1,4 +1,4 @@
-#include "tools/velmora-data/command_options.h"
+#include "tools/options/command_options.h"
 
 #include <algorithm>
 

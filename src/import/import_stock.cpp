@@ -1,17 +1,17 @@
-#include "tools/velmora-data/import_stock.h"
+#include "import/import_stock.h"
 
+#include "import/price_csv.h"
+#include "import/question_weeks.h"
+#include "import/week_grouping.h"
+#include "import/weekly_file_text.h"
 #include "market/weekly_file.h"
 #include "master/master_list.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 #include "platform/string_list.h"
-#include "tools/velmora-data/price_csv.h"
-#include "tools/velmora-data/question_weeks.h"
-#include "tools/velmora-data/week_grouping.h"
-#include "tools/velmora-data/weekly_file_text.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 namespace {
 
 // Problems of the call itself carry no file.
@@ -27,9 +27,9 @@ ImportResult ImportStock(const ImportRequest& request) {
     const std::string csvName = request.csv.string();
     result.masterFile = platform::MasterListPath(request.dataDir);
 
-    StockEntry stock;
+    master::StockEntry stock;
     try {
-        stock = EncodeStockEntry(request.stock);
+        stock = master::EncodeStockEntry(request.stock);
         result.weeklyFile = market::WeeklyFilePath(request.dataDir, stock.code, stock.market);
     } catch (const platform::Error& e) {
         problems.push_back(OptionProblem(e));
@@ -85,7 +85,7 @@ ImportResult ImportStock(const ImportRequest& request) {
             master.Load(result.masterFile);
             lines = master.Lines();
         }
-        result.row = PutStockLine(lines, stock);
+        result.row = master::PutStockLine(lines, stock);
     } catch (const platform::Error& e) {
         problems.push_back(ProblemFrom(e));
         if (problems.back().file.empty()) {
@@ -113,4 +113,4 @@ ImportResult ImportStock(const ImportRequest& request) {
     return result;
 }
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

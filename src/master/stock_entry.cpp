@@ -1,4 +1,4 @@
-#include "tools/velmora-data/stock_entry.h"
+#include "master/stock_entry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include "platform/encoding.h"
 #include "platform/errors.h"
 
-namespace velmora::tools {
+namespace velmora::master {
 namespace {
 
 // Rejects bytes that would break a comma-separated line, looking at whole
@@ -103,11 +103,11 @@ StockRow PutStockLine(platform::StringList& lines, const StockEntry& stock) {
     for (std::size_t row = 0; row < lines.size(); ++row) {
         platform::SplitCommaFields(lines[row], fields);
         lastNumber = std::max(lastNumber, ListNumber(fields[0]));
-        if (fields.size() <= master::kFieldMarket) {
+        if (fields.size() <= kFieldMarket) {
             continue;
         }
-        const std::string& code = fields[master::kFieldCode];
-        const std::string& market = fields[master::kFieldMarket];
+        const std::string& code = fields[kFieldCode];
+        const std::string& market = fields[kFieldMarket];
         if (code == stock.code && market == stock.market) {
             match = match.value_or(row);
         } else if (code + market == weeklyName) {
@@ -119,26 +119,26 @@ StockRow PutStockLine(platform::StringList& lines, const StockEntry& stock) {
     }
     if (match) {
         platform::SplitCommaFields(lines[*match], fields);
-        fields.resize(std::max<std::size_t>(fields.size(), kMasterFieldCount));
-        fields[master::kFieldName] = stock.name;
+        fields.resize(std::max<std::size_t>(fields.size(), kEditorFieldCount));
+        fields[kFieldName] = stock.name;
         auto replace = [&fields](int index, const std::optional<std::string>& text) {
             if (text) {
                 fields[static_cast<std::size_t>(index)] = *text;
             }
         };
-        replace(kMasterFieldReading, stock.reading);
-        replace(master::kFieldSector, stock.sector);
-        replace(kMasterFieldMemo, stock.memo);
-        replace(master::kFieldMarketName, stock.marketName);
+        replace(kFieldReading, stock.reading);
+        replace(kFieldSector, stock.sector);
+        replace(kFieldMemo, stock.memo);
+        replace(kFieldMarketName, stock.marketName);
         lines[*match] = JoinFields(fields);
         return {static_cast<int>(*match), false};
     }
     char number[16];
-    std::snprintf(number, sizeof number, "%c%04d", master::kMarkOpen, lastNumber + 1);
+    std::snprintf(number, sizeof number, "%c%04d", kMarkOpen, lastNumber + 1);
     lines.push_back(JoinFields({number, stock.code, stock.name, stock.reading.value_or(""),
                                 stock.market, stock.sector.value_or(""), stock.memo.value_or(""),
                                 stock.marketName.value_or(stock.market)}));
     return {static_cast<int>(lines.size()) - 1, true};
 }
 
-}  // namespace velmora::tools
+}  // namespace velmora::master

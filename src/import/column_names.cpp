@@ -1,8 +1,8 @@
-#include "tools/velmora-data/column_names.h"
+#include "import/column_names.h"
 
 #include <array>
 
-namespace velmora::tools {
+namespace velmora::importer {
 namespace {
 
 struct KnownName {
@@ -146,4 +146,4 @@ std::optional<PriceColumn> RecognizeColumn(std::string_view header) {
     return std::nullopt;
 }
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

@@ -1,10 +1,10 @@
-#include "tools/velmora-data/date_text.h"
+#include "import/date_text.h"
 
 #include <array>
 #include <cstdio>
 #include <vector>
 
-namespace velmora::tools {
+namespace velmora::importer {
 namespace {
 
 using std::chrono::day;
@@ -197,4 +197,4 @@ std::string FormatDate(year_month_day date) {
     return text;
 }
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

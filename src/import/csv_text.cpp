@@ -1,9 +1,9 @@
-#include "tools/velmora-data/csv_text.h"
+#include "import/csv_text.h"
 
 #include "platform/encoding.h"
 #include "platform/errors.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 std::string DecodeCsvBytes(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
@@ -116,4 +116,4 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

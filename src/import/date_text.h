@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 // Which number comes first in numeric dates that end with the year
 // ("01/02/2003"): a file uses one order throughout.
@@ -40,4 +40,4 @@ std::optional<std::chrono::year_month_day> ResolveDate(const DateReading& readin
 // A date as the weekly file writes it: "2004/08/19".
 std::string FormatDate(std::chrono::year_month_day date);
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

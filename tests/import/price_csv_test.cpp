@@ -1,12 +1,12 @@
-#include "tools/velmora-data/price_csv.h"
+#include "import/price_csv.h"
 
 #include <gtest/gtest.h>
 
+#include "import/column_names.h"
+#include "import/csv_text.h"
 #include "platform/encoding.h"
-#include "tools/velmora-data/column_names.h"
-#include "tools/velmora-data/csv_text.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 namespace {
 
 using std::chrono::day;
@@ -293,4 +293,4 @@ TEST(ReadPriceCsv, DateOrderOptionSettlesYearLastDates) {
 }
 
 }  // namespace
-}  // namespace velmora::tools
+}  // namespace velmora::importer

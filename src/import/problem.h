@@ -8,7 +8,7 @@
 
 #include "platform/errors.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 // One thing wrong with a data file, with the place it was found.
 // Texts are UTF-8 for the terminal.
@@ -41,4 +41,4 @@ Problem ProblemFrom(const platform::Error& error);
 // there is no file).
 void PrintProblems(const Problems& problems, std::ostream& out);
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

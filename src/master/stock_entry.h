@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "master/stock_line.h"
 #include "platform/string_list.h"
 
-namespace velmora::tools {
+namespace velmora::master {
 
-// A stock's master line as this tool writes it (fields from 0):
+// A stock's master line as the importer writes it (fields from 0):
 //   0 mark and list number ("-0001"), 1 code, 2 name, 3 reading, 4 market,
 //   5 sector, 6 memo, 7 market name.
 // The game reads 1, 2, 4 and 5 and the editor 0, 1, 2, 5 and 7; 3 and 6 are
@@ -22,10 +23,6 @@ struct StockEntry {
     std::optional<std::string> memo;
     std::optional<std::string> marketName;  // a new line without one gets the market
 };
-
-inline constexpr int kMasterFieldReading = 3;
-inline constexpr int kMasterFieldMemo = 6;
-inline constexpr int kMasterFieldCount = 8;
 
 // The entry with every text converted from UTF-8 to CP932 and checked: code,
 // market and name must not be empty, code and market must be safe as parts
@@ -47,4 +44,4 @@ struct StockRow {
 // same weekly file name (say "72" + "03TSE" and "7203" + "TSE").
 StockRow PutStockLine(platform::StringList& lines, const StockEntry& cp932);
 
-}  // namespace velmora::tools
+}  // namespace velmora::master

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/velmora-data/date_text.h"
-#include "tools/velmora-data/problem.h"
+#include "import/date_text.h"
+#include "import/problem.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 // A price as the input gives it (blanks, quotes, currency signs and thousands
 // separators taken off) and its value. The text is what the weekly file gets.
@@ -51,4 +51,4 @@ PriceCsv ReadPriceCsv(std::string_view bytes, const std::string& fileName,
 // "$100.00" -> "100.00"), or nothing when it is not a number.
 std::optional<std::string> CleanNumber(std::string_view cell);
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

@@ -1,10 +1,10 @@
-#include "tools/velmora-data/week_grouping.h"
+#include "import/week_grouping.h"
 
 #include <gtest/gtest.h>
 
-#include "tools/velmora-data/weekly_file_text.h"
+#include "import/weekly_file_text.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 namespace {
 
 using std::chrono::day;
@@ -136,4 +136,4 @@ TEST(ComposeWeeklyFile, AVolumeBeyond32BitsIsAProblemAtTheWeeksFirstLine) {
 }
 
 }  // namespace
-}  // namespace velmora::tools
+}  // namespace velmora::importer

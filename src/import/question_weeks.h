@@ -2,7 +2,7 @@
 
 #include "market/weeks.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 // What a question does with a stock's weeks: the chart spans weeks 90 to 150,
 // the last 10 stay hidden until the answer.
@@ -16,4 +16,4 @@ inline constexpr int kWeeksAQuestionNeeds = kHiddenWeeks + 1;
 // The newest lines of a weekly file that land in the chart window.
 inline constexpr int kChartWeekCount = market::kWeekCount - kChartFirstWeek + 1;
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer

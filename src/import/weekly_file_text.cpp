@@ -1,12 +1,12 @@
-#include "tools/velmora-data/weekly_file_text.h"
+#include "import/weekly_file_text.h"
 
 #include <cstdint>
 #include <limits>
 
+#include "import/date_text.h"
 #include "platform/numbers.h"
-#include "tools/velmora-data/date_text.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 
 WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_view code,
                                  std::string_view market, double volumeUnit,
@@ -37,4 +37,4 @@ WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_vie
     return result;
 }
 
-}  // namespace velmora::tools
+}  // namespace velmora::importer
