@@ -9,6 +9,7 @@
 
 #include "app/chart_image.h"
 #include "app/help_viewer.h"
+#include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
 #include "controls/click_label.h"
 #include "controls/digit_counter.h"
@@ -216,6 +217,14 @@ std::optional<std::filesystem::path> GameForm::AskCsvFileName(const std::string&
         return std::nullopt;
     }
     return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+master::SaveFailureChoice GameForm::AskAfterFailedSave(const std::string& message) {
+    return app::AskAfterFailedSave(this, message);
+}
+
+void GameForm::ShowMessage(const std::string& message) {
+    ShowMessageBox(this, message);
 }
 
 }  // namespace velmora::app

@@ -36,6 +36,11 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataDir = platform::DataDir();
     // A second copy would save its own master list over the first one's marks.
     const platform::InstanceLock lock(dataDir / ".velmora.lock");
+    if (!lock.problem().empty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Velmora"),
+                              QString::fromStdString(lock.problem()));
+        return 1;
+    }
     if (!lock.acquired()) {
         QMessageBox::information(
             nullptr, QStringLiteral("Velmora"),

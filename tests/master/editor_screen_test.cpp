@@ -28,6 +28,17 @@ class FakeEditorWindow : public EditorWindow {
         events.push_back("ask");
         return answer;
     }
+    SaveFailureChoice AskAfterFailedSave(const std::string& message) override {
+        events.push_back("save failed");
+        failedSaveMessages.push_back(message);
+        if (failureChoices.empty()) {
+            return SaveFailureChoice::Stay;
+        }
+        const SaveFailureChoice choice = failureChoices.front();
+        failureChoices.erase(failureChoices.begin());
+        return choice;
+    }
+    void ShowMessage(const std::string& message) override { messages.push_back(message); }
 
     int timerStarts = 0;
     std::vector<std::string> shownRows;
@@ -37,6 +48,9 @@ class FakeEditorWindow : public EditorWindow {
     std::vector<bool> cursorChanges;
     std::vector<std::string> events;
     SaveChoice answer = SaveChoice::Stay;
+    std::vector<SaveFailureChoice> failureChoices;
+    std::vector<std::string> failedSaveMessages;
+    std::vector<std::string> messages;
 };
 
 const char* const kList =

@@ -7,6 +7,7 @@
 
 #include "temp_dir.h"
 #include "tools/velmora-data/commands.h"
+#include "utf16_text.h"
 
 namespace velmora::tools {
 namespace {
@@ -52,7 +53,7 @@ TEST(CheckDataFolder, FindsEveryKindOfProblem) {
          {{"MMst.dat", 1, "Unsafe file name"}}},
         {"a missing weekly file",
          {{"MMst.dat", kMaster}},
-         {{"WAM.dat", std::nullopt, "Cannot open file (named by line 1 of"}}},
+         {{"WAM.dat", std::nullopt, "Cannot open file: it does not exist (named by line 1 of"}}},
         {"weekly lines the game cannot read, every one of them",
          {{"MMst.dat", kMaster},
           {"WAM.dat", Weeks(5) + "A,M,d,100,110,90\r\n" + "A,M,d,100,abc,90,105,1\r\n" + "\r\n" +
@@ -78,6 +79,16 @@ TEST(CheckDataFolder, FindsEveryKindOfProblem) {
         {"no traded week in the chart",
          {{"MMst.dat", kMaster}, {"WAM.dat", Weeks(1) + Weeks(61, "0")}},
          {{"WAM.dat", std::nullopt, "no week among the newest 61 has a volume above 0"}}},
+        {"a master list a NUL byte cuts short",
+         {{"MMst.dat", kMaster + kMaster + kMaster + std::string(1, '\0') + kMaster + kMaster},
+          {"WAM.dat", Weeks(11)}},
+         {{"MMst.dat", 4, "a NUL byte at byte offset 96 ends the list here"}}},
+        {"a UTF-16 master list",
+         {{"MMst.dat", testing::Utf16(kMaster)}, {"WAM.dat", Weeks(11)}},
+         {{"MMst.dat", std::nullopt, "This file is UTF-16; save it as Shift-JIS"}}},
+        {"a UTF-16 weekly file",
+         {{"MMst.dat", kMaster}, {"WAM.dat", "\xFF\xFE" + testing::Utf16(Weeks(11))}},
+         {{"WAM.dat", std::nullopt, "This file is UTF-16; save it as Shift-JIS"}}},
         {"lines before the newest 150 are not read, as in the game",
          {{"MMst.dat", kMaster}, {"WAM.dat", "Date,Open,High\r\n" + Weeks(150)}},
          {}},

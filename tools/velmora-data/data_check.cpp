@@ -59,6 +59,10 @@ importer::Problems CheckWeeklyFile(const std::filesystem::path& file, const std:
     } catch (const platform::FileOpenError& e) {
         problems.push_back({name, std::nullopt, e.summary() + " (named by " + namedBy + ")"});
         return problems;
+    } catch (const platform::DataError& e) {
+        // A file refused whole (UTF-16) has no lines worth listing.
+        problems.push_back({name, std::nullopt, e.summary() + " (named by " + namedBy + ")"});
+        return problems;
     } catch (const platform::Error&) {
         // Listed line by line below.
     }
@@ -122,6 +126,13 @@ DataCheck CheckDataFolder(const std::filesystem::path& dataDir) {
         return result;
     }
     result.stocks = master.Count();
+    if (const auto& cut = master.cut()) {
+        problems.push_back({masterName, cut->line,
+                            "a NUL byte at byte offset " + std::to_string(cut->offset) +
+                                " ends the list here: the game and the editor see only the " +
+                                std::to_string(master.Count()) +
+                                " lines before it, and nothing saves into this file"});
+    }
     if (master.Empty()) {
         problems.push_back(
             {masterName, std::nullopt, "the master list holds no stock; a game cannot start"});
