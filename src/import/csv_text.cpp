@@ -6,9 +6,8 @@
 namespace velmora::importer {
 
 std::string DecodeCsvBytes(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        throw platform::DataError(
-            "The file is UTF-16; save it as UTF-8 or Shift-JIS and import it again");
+    if (platform::LooksLikeUtf16(bytes)) {
+        return platform::Utf16ToUtf8(bytes);
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
@@ -17,6 +16,23 @@ std::string DecodeCsvBytes(std::string_view bytes) {
         return std::string(bytes);
     }
     return platform::Cp932ToUtf8(bytes);
+}
+
+std::vector<int> LinesWithNul(std::string_view text) {
+    std::vector<int> lines;
+    int line = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            ++line;
+        } else if (c == '\0' && (lines.empty() || lines.back() != line)) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
 }
 
 bool IsValidUtf8(std::string_view bytes) {

@@ -7,9 +7,14 @@
 namespace velmora::importer {
 
 // The text of a downloaded CSV file as UTF-8. A UTF-8 byte order mark is
-// dropped; bytes that are not valid UTF-8 are taken as Shift-JIS (CP932).
-// Throws DataError for UTF-16, which would need a different reader.
+// dropped; UTF-16 (with or without its mark) is decoded; other bytes that are
+// not valid UTF-8 are taken as Shift-JIS (CP932).
 std::string DecodeCsvBytes(std::string_view bytes);
+
+// The lines (from 1, by the text-file rules for line ends) that hold a NUL
+// byte. The text-file rules end a text at its first NUL; an importer must not
+// take the rows before it for the whole file.
+std::vector<int> LinesWithNul(std::string_view text);
 
 // True when bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view bytes);

@@ -108,6 +108,15 @@ std::optional<year_month_day> MakeDate(int y, int m, int d) {
     return date.ok() ? std::optional(date) : std::nullopt;
 }
 
+// Why a date with year y could not be made.
+std::string NoDateReason(int y) {
+    if (y < kFirstYear || y > kLastYear) {
+        return "years " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+               " are supported";
+    }
+    return "no such date";
+}
+
 }  // namespace
 
 std::optional<DateReading> ReadDateText(std::string_view text, std::string& why) {
@@ -116,23 +125,29 @@ std::optional<DateReading> ReadDateText(std::string_view text, std::string& why)
         return std::nullopt;
     }
     std::optional<year_month_day> date;
+    int y = 0;
     const auto n = tokens.size();
     if (n == 1 && tokens[0].kind == Token::Number && tokens[0].digits == 8) {
         const int v = tokens[0].value;
-        date = MakeDate(v / 10000, v / 100 % 100, v % 100);
+        y = v / 10000;
+        date = MakeDate(y, v / 100 % 100, v % 100);
     } else if (n == 3 && tokens[0].kind == Token::Number && tokens[0].digits == 4 &&
                (IsSmall(tokens[1]) || tokens[1].kind == Token::Month) && IsSmall(tokens[2])) {
-        date = MakeDate(tokens[0].value, tokens[1].value, tokens[2].value);
+        y = tokens[0].value;
+        date = MakeDate(y, tokens[1].value, tokens[2].value);
     } else if (n == 3 && IsSmall(tokens[0]) && tokens[1].kind == Token::Month &&
                IsYear(tokens[2])) {
-        date = MakeDate(FullYear(tokens[2]), tokens[1].value, tokens[0].value);
+        y = FullYear(tokens[2]);
+        date = MakeDate(y, tokens[1].value, tokens[0].value);
     } else if (n == 3 && tokens[0].kind == Token::Month && IsSmall(tokens[1]) &&
                IsYear(tokens[2])) {
-        date = MakeDate(FullYear(tokens[2]), tokens[0].value, tokens[1].value);
+        y = FullYear(tokens[2]);
+        date = MakeDate(y, tokens[0].value, tokens[1].value);
     } else if (n == 3 && IsSmall(tokens[0]) && IsSmall(tokens[1]) && IsYear(tokens[2]) &&
                WithoutTime(text).find('.') != std::string_view::npos) {
         // Dotted dates are written day first wherever they are used.
-        date = MakeDate(FullYear(tokens[2]), tokens[1].value, tokens[0].value);
+        y = FullYear(tokens[2]);
+        date = MakeDate(y, tokens[1].value, tokens[0].value);
     } else if (n == 3 && IsSmall(tokens[0]) && IsSmall(tokens[1]) && IsYear(tokens[2])) {
         DateReading reading{.yearLast = true,
                             .first = tokens[0].value,
@@ -143,7 +158,7 @@ std::optional<DateReading> ReadDateText(std::string_view text, std::string& why)
             ResolveDate(reading, DayMonthOrder::MonthFirst)) {
             return reading;
         }
-        why = "no such date";
+        why = NoDateReason(reading.year);
         return std::nullopt;
     } else {
         if (why.empty()) {
@@ -152,7 +167,7 @@ std::optional<DateReading> ReadDateText(std::string_view text, std::string& why)
         return std::nullopt;
     }
     if (!date) {
-        why = "no such date";
+        why = NoDateReason(y);
         return std::nullopt;
     }
     return DateReading{.date = *date};

@@ -1,18 +1,52 @@
 #include "import/import_stock.h"
 
+#include <unistd.h>
 #include "import/price_csv.h"
 #include "import/question_weeks.h"
 #include "import/week_grouping.h"
 #include "import/weekly_file_text.h"
 #include "market/weekly_file.h"
 #include "master/master_list.h"
+
+#include "master/mark_save.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
+#include "platform/save_lock.h"
 #include "platform/string_list.h"
 
 namespace velmora::importer {
 namespace {
+
+// Replaces the weekly file, then the list, so that no list line ever names a
+// weekly file that is not there. When the list cannot be replaced, the old
+// weekly file is put back; only when that fails too does result say that
+// the weekly file changed alone.
+void CommitWeeklyThenList(platform::StagedFile& weekly, platform::StagedFile& list,
+                          ImportResult& result) {
+    const std::filesystem::path target = weekly.target();
+    const std::filesystem::path backup =
+        target.parent_path() / (std::string(platform::kTemporaryPrefix) +
+                                std::to_string(::getpid()) + "-old-" + target.filename().string());
+    const bool hadWeekly = ::link(target.c_str(), backup.c_str()) == 0;
+    weekly.Commit();
+    try {
+        list.Commit();
+    } catch (const platform::Error&) {
+        const bool restored = hadWeekly ? ::rename(backup.c_str(), target.c_str()) == 0
+                                        : ::unlink(target.c_str()) == 0;
+        if (!restored) {
+            result.writtenAlone = DisplayPath(weekly.file().string());
+        }
+        if (hadWeekly && !restored) {
+            ::unlink(backup.c_str());
+        }
+        throw;
+    }
+    if (hadWeekly) {
+        ::unlink(backup.c_str());
+    }
+}
 
 // Problems of the call itself carry no file.
 Problem OptionProblem(const platform::Error& e) {
@@ -78,22 +112,6 @@ ImportResult ImportStock(const ImportRequest& request) {
         return result;
     }
 
-    master::MasterList master;
-    platform::StringList lines;
-    try {
-        if (std::filesystem::exists(result.masterFile)) {
-            master.Load(result.masterFile);
-            lines = master.Lines();
-        }
-        result.row = master::PutStockLine(lines, stock);
-    } catch (const platform::Error& e) {
-        problems.push_back(ProblemFrom(e));
-        if (problems.back().file.empty()) {
-            problems.back().file = DisplayPath(result.masterFile.string());
-        }
-        return result;
-    }
-
     try {
         std::error_code ec;
         std::filesystem::create_directories(request.dataDir, ec);
@@ -101,8 +119,26 @@ ImportResult ImportStock(const ImportRequest& request) {
             throw platform::FileWriteError("Cannot create the folder: " + ec.message(),
                                            {.file = request.dataDir.string()});
         }
-        platform::WriteFileAtomically(result.weeklyFile, weekly.text);
-        master::MasterList(std::move(lines)).Save(result.masterFile);
+        // The list is read, changed and written back under the folder's save
+        // lock, so no other importer, game or editor saves in between.
+        const platform::SaveLock lock(request.dataDir);
+        platform::StringList lines;
+        try {
+            if (std::filesystem::exists(result.masterFile)) {
+                lines = master::ReadListForSave(result.masterFile);
+            }
+            result.row = master::PutStockLine(lines, stock);
+        } catch (const platform::Error& e) {
+            problems.push_back(ProblemFrom(e));
+            if (problems.back().file.empty()) {
+                problems.back().file = DisplayPath(result.masterFile.string());
+            }
+            return result;
+        }
+        // Both new files are whole on disk before either replaces its old one.
+        platform::StagedFile weeklyFile(result.weeklyFile, weekly.text);
+        platform::StagedFile masterFile(result.masterFile, platform::JoinTextLines(lines));
+        CommitWeeklyThenList(weeklyFile, masterFile, result);
     } catch (const platform::Error& e) {
         problems.push_back(ProblemFrom(e));
         return result;

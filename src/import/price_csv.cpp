@@ -320,6 +320,12 @@ PriceCsv ReadPriceCsv(std::string_view bytes, const std::string& fileName, DayMo
         problems.push_back({fileName, std::nullopt, e.summary()});
         return result;
     }
+    if (const std::vector<int> nulLines = LinesWithNul(text); !nulLines.empty()) {
+        for (const int line : nulLines) {
+            problems.push_back({fileName, line, "the line holds a NUL byte"});
+        }
+        return result;
+    }
     const platform::StringList lines = platform::SplitTextLines(text);
     if (lines.empty()) {
         problems.push_back({fileName, std::nullopt, "the file is empty"});

@@ -96,6 +96,22 @@ std::string Cp932ToUtf8(std::string_view bytes) {
                              [](std::string& out, std::string_view) { out += "\xEF\xBF\xBD"; });
 }
 
+std::string Utf16ToUtf8(std::string_view bytes) {
+    bool bigEndian = false;
+    if (bytes.starts_with("\xFF\xFE")) {
+        bytes.remove_prefix(2);
+    } else if (bytes.starts_with("\xFE\xFF")) {
+        bytes.remove_prefix(2);
+        bigEndian = true;
+    } else {
+        // Without a mark, ASCII's zero bytes come first in big-endian text.
+        bigEndian = bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] != '\0';
+    }
+    Converter converter("UTF-8", bigEndian ? "UTF-16BE" : "UTF-16LE");
+    return converter.Convert(bytes,
+                             [](std::string& out, std::string_view) { out += "\xEF\xBF\xBD"; });
+}
+
 std::string Utf8ToCp932(std::string_view text) {
     Converter converter("CP932", "UTF-8");
     return converter.Convert(text, [text](std::string&, std::string_view) {

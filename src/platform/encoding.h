@@ -20,6 +20,11 @@ constexpr bool IsCp932TrailByte(unsigned char byte) {
 // files of this program are Shift-JIS and never hold a zero byte.
 bool LooksLikeUtf16(std::string_view bytes);
 
+// Decodes UTF-16 text (with a byte order mark, or without one in the byte
+// order LooksLikeUtf16 saw) to UTF-8, dropping the mark. Bytes that are no
+// UTF-16 character become U+FFFD; this never fails.
+std::string Utf16ToUtf8(std::string_view bytes);
+
 // True when every byte is 7-bit ASCII, which reads the same in CP932 and UTF-8.
 bool IsAscii(std::string_view bytes);
 

@@ -5,6 +5,7 @@
 #include "import/column_names.h"
 #include "import/csv_text.h"
 #include "platform/encoding.h"
+#include "utf16_text.h"
 
 namespace velmora::importer {
 namespace {
@@ -50,6 +51,18 @@ TEST(ReadDateText, ReadsTheFormsPriceSitesUse) {
         EXPECT_FALSE(reading->yearLast) << c.text;
         EXPECT_EQ(ResolveDate(*reading, DayMonthOrder::Unknown), c.date) << c.text;
     }
+}
+
+TEST(ReadDateText, DatesOutsideTheSupportedYearsSayTheRange) {
+    for (const char* text :
+         {"1899-12-31", "2101-01-01", "18991231", "31.12.1899", "01/02/2101", "Jan 1, 2101"}) {
+        std::string why;
+        EXPECT_FALSE(ReadDateText(text, why)) << text;
+        EXPECT_EQ(why, "years 1900 to 2100 are supported") << text;
+    }
+    std::string why;
+    EXPECT_FALSE(ReadDateText("2003-02-29", why));
+    EXPECT_EQ(why, "no such date");
 }
 
 TEST(ReadDateText, RejectsTextsThatAreNoDate) {
@@ -159,10 +172,10 @@ TEST(DecodeCsvBytes, TakesUtf8AsItIsAndShiftJisOtherwise) {
     EXPECT_EQ(DecodeCsvBytes(utf8), utf8);
     EXPECT_EQ(DecodeCsvBytes("\xEF\xBB\xBF" + utf8), utf8);
     EXPECT_EQ(DecodeCsvBytes(platform::Utf8ToCp932(utf8)), utf8);
-    EXPECT_THROW(DecodeCsvBytes(std::string("\xFF\xFE"
-                                            "D\0a\0",
-                                            6)),
-                 platform::DataError);
+    EXPECT_EQ(DecodeCsvBytes(std::string("\xFF\xFE"
+                                         "D\0a\0",
+                                         6)),
+              "Da");
 }
 
 // Rows of a good input, oldest first, as a compact text.
@@ -261,11 +274,10 @@ TEST(ReadPriceCsv, ReportsEveryProblemWithItsLine) {
          header + "13/02/2024,1,1,1,1,1\n02/14/2024,1,1,1,1,1\n",
          {{3, "another day/month order than \"13/02/2024\" on line 2"},
           {3, "no such date in day/month order"}}},
-        {"UTF-16",
-         std::string("\xFF\xFE"
-                     "D\0",
-                     4),
-         {{std::nullopt, "UTF-16"}}},
+        {"a line of NUL bytes in the middle",
+         header + "2024-01-04,1,1,1,1,1\n" + std::string(12, '\0') + "\n2024-01-05,1,1,1,1,1\n" +
+             std::string("2024-01-08,1,1,1\0,1,1\n", 23),
+         {{3, "the line holds a NUL byte"}, {5, "the line holds a NUL byte"}}},
     };
     for (const auto& c : cases) {
         const PriceCsv csv = ReadPriceCsv(c.bytes, "in.csv");
@@ -279,6 +291,23 @@ TEST(ReadPriceCsv, ReportsEveryProblemWithItsLine) {
         }
         EXPECT_TRUE(csv.rows.empty()) << c.name;
     }
+}
+
+TEST(ReadPriceCsv, DecodesUtf16WithAndWithoutItsMark) {
+    const std::string text =
+        "Date,Open,High,Low,Close,Volume\r\n2024-01-04,100,110,90,105,1000\r\n";
+    for (const std::string& bytes :
+         {"\xFF\xFE" + velmora::testing::Utf16(text),
+          "\xFE\xFF" + velmora::testing::Utf16(text, true), velmora::testing::Utf16(text),
+          velmora::testing::Utf16(text, true)}) {
+        const PriceCsv csv = ReadPriceCsv(bytes, "in.csv");
+        ASSERT_TRUE(csv.problems.empty()) << csv.problems.front().message;
+        ASSERT_EQ(csv.rows.size(), 1u);
+        EXPECT_EQ(csv.rows[0].close.text, "105");
+    }
+    // Japanese column names survive the decoding.
+    const std::string japanese = "\xFF\xFE" + std::string("\xE5\x65\xD8\x4E", 4);  // 日付
+    EXPECT_EQ(DecodeCsvBytes(japanese), "日付");
 }
 
 TEST(ReadPriceCsv, DateOrderOptionSettlesYearLastDates) {

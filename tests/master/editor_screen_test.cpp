@@ -2,56 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "master/fake_editor_window.h"
 #include "platform/errors.h"
 #include "temp_dir.h"
 
 namespace velmora::master {
 namespace {
 
+using velmora::testing::FakeEditorWindow;
 using velmora::testing::TempDir;
-
-class FakeEditorWindow : public EditorWindow {
-  public:
-    void StartTimer() override { ++timerStarts; }
-    void SetRows(std::span<const std::string> rows) override {
-        shownRows.assign(rows.begin(), rows.end());
-    }
-    std::vector<int> SelectedRows() const override { return selected; }
-    void SetBusyCursor(bool busy) override {
-        busyCursor = busy;
-        cursorChanges.push_back(busy);
-    }
-    void ShowMenu() override { events.push_back("menu"); }
-    void OpenChartView(int row) override { events.push_back("chart " + std::to_string(row)); }
-    void HideScreen() override { events.push_back("hide"); }
-    SaveChoice AskSaveChanges() override {
-        events.push_back("ask");
-        return answer;
-    }
-    SaveFailureChoice AskAfterFailedSave(const std::string& message) override {
-        events.push_back("save failed");
-        failedSaveMessages.push_back(message);
-        if (failureChoices.empty()) {
-            return SaveFailureChoice::Stay;
-        }
-        const SaveFailureChoice choice = failureChoices.front();
-        failureChoices.erase(failureChoices.begin());
-        return choice;
-    }
-    void ShowMessage(const std::string& message) override { messages.push_back(message); }
-
-    int timerStarts = 0;
-    std::vector<std::string> shownRows;
-    std::vector<int> selected;
-    bool busyCursor = false;
-    // Every busy-cursor change, in order: true shown, false restored.
-    std::vector<bool> cursorChanges;
-    std::vector<std::string> events;
-    SaveChoice answer = SaveChoice::Stay;
-    std::vector<SaveFailureChoice> failureChoices;
-    std::vector<std::string> failedSaveMessages;
-    std::vector<std::string> messages;
-};
 
 const char* const kList =
     "-0,1001,Alpha,r,T,Cars,x,Prime\r\n"

@@ -77,7 +77,13 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
     const importer::ImportResult result = importer::ImportStock(request);
     if (!result.problems.empty()) {
         importer::PrintProblems(result.problems, io.err);
-        io.err << "Nothing was written.\n";
+        if (result.writtenAlone.empty()) {
+            io.err << "Nothing was written.\n";
+        } else {
+            io.err << "Only " << result.writtenAlone
+                   << " was replaced; the master list is unchanged, so the game does not use it "
+                      "yet.\n";
+        }
         return 1;
     }
     io.out << "Wrote " << result.weeks << " weeks (" << result.firstWeek << " to "
