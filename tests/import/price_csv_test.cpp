@@ -276,7 +276,7 @@ TEST(ReadPriceCsv, ReportsEveryProblemWithItsLine) {
           {3, "no such date in day/month order"}}},
         {"a line of NUL bytes in the middle",
          header + "2024-01-04,1,1,1,1,1\n" + std::string(12, '\0') + "\n2024-01-05,1,1,1,1,1\n" +
-             std::string("2024-01-08,1,1,1\0,1,1\n", 23),
+             std::string("2024-01-08,1,1,1\0,1,1\n", 22),
          {{3, "the line holds a NUL byte"}, {5, "the line holds a NUL byte"}}},
     };
     for (const auto& c : cases) {
