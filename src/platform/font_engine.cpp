@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "platform/errors.h"
 
@@ -22,6 +23,18 @@ constexpr std::array kGothicSubstitutes{"IPAGothic", "Noto Sans Mono CJK JP", "V
 bool IsGothicName(std::string_view name) {
     return name == "ＭＳ ゴシック" || name == "MS Gothic" || name == "ＭＳ Ｐゴシック" ||
            name == "MS PGothic";
+}
+
+// Names the missing face in Latin letters too, so the message reads on a
+// machine without Japanese fonts, and the Debian package that provides one.
+std::string MissingFontMessage(std::string_view faceName) {
+    if (IsGothicName(faceName)) {
+        return "No font found for the Japanese gothic face \"" + std::string(faceName) +
+               "\" (MS Gothic, or its stand-in IPAGothic); install the Debian package "
+               "fonts-ipafont-gothic";
+    }
+    return "No font found for the face \"" + std::string(faceName) +
+           "\" (nor any other face); install the Debian package fonts-dejavu-core";
 }
 
 // Stand-ins, in order, for a character the face lacks.
@@ -104,7 +117,7 @@ std::filesystem::path FontEngine::FileFor(std::string_view faceName) {
     }
     FcPatternDestroy(pattern);
     if (file.empty()) {
-        throw FileOpenError("No font found for the face", {.text = name});
+        throw FileOpenError(MissingFontMessage(faceName));
     }
     files_.emplace(name, file);
     return file;

@@ -147,6 +147,50 @@ TEST(EditorScreen, ExitAfterAFailedLoadWritesNothing) {
     EXPECT_EQ(f.window.events.back(), "hide");
 }
 
+TEST(EditorScreen, SaveThatFailsOffersRetryLeaveAndStay) {
+    const struct {
+        const char* name;
+        std::vector<SaveFailureChoice> choices;
+        std::vector<std::string> events;
+        std::string marks;  // of the file afterwards
+    } cases[] = {
+        {"stay", {SaveFailureChoice::Stay}, {"save failed"}, "-OX-"},
+        {"leave without saving the marks",
+         {SaveFailureChoice::Leave},
+         {"save failed", "menu", "hide"},
+         "-OX-"},
+        {"retry twice, then leave",
+         {SaveFailureChoice::Retry, SaveFailureChoice::Retry, SaveFailureChoice::Leave},
+         {"save failed", "save failed", "save failed", "menu", "hide"},
+         "-OX-"},
+    };
+    for (const auto& c : cases) {
+        EditorFixture f;
+        f.Open();
+        f.editor.SetAllMarks();
+        std::filesystem::create_symlink(f.dir.path() / "elsewhere",
+                                        f.dir.path() / "Data" / ".velmora-save.lock");
+        f.window.failureChoices = c.choices;
+        f.editor.SaveAndExit();
+        EXPECT_EQ(f.window.events, c.events) << c.name;
+        EXPECT_EQ(f.FileMarks(), c.marks) << c.name;
+        EXPECT_NE(f.window.failedSaveMessages.at(0).find("symbolic link"), std::string::npos);
+    }
+    // Closing the window after a failed save asks again, and saves once it can.
+    EditorFixture f;
+    f.Open();
+    f.editor.SetAllMarks();
+    const auto lock = f.dir.path() / "Data" / ".velmora-save.lock";
+    std::filesystem::create_symlink(f.dir.path() / "elsewhere", lock);
+    f.window.answer = SaveChoice::Save;
+    f.editor.CloseRequested();
+    EXPECT_EQ(f.window.events, (std::vector<std::string>{"ask", "save failed"}));
+    std::filesystem::remove(lock);
+    f.editor.CloseRequested();
+    EXPECT_EQ(f.FileMarks(), "OOOO");
+    EXPECT_EQ(f.window.events.back(), "hide");
+}
+
 TEST(EditorScreen, ClosingAsksOnlyWhenMarksChanged) {
     const struct {
         bool change;

@@ -1,7 +1,11 @@
 #include "tools/velmora-data/commands.h"
 
 #include <array>
+#include <exception>
+#include <new>
 #include <ostream>
+
+#include "import/problem.h"
 
 namespace velmora::tools {
 namespace {
@@ -47,7 +51,8 @@ void PrintHelp(std::ostream& out) {
             text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
         }
     }
-    out << "\nExit status: 0 on success, 1 when a file cannot be used, 2 for a bad call.\n";
+    out << "\nExit status: 0 on success, 1 for problems in the data (a file that cannot be\n"
+           "used), 2 when the command could not run (a bad call, no fonts, no memory).\n";
 }
 
 }  // namespace
@@ -63,7 +68,18 @@ int RunVelmoraData(std::span<const std::string_view> args, CommandIo io) {
     }
     for (const Command& c : kCommands) {
         if (c.name == args[0]) {
-            return c.run(args.subspan(1), io);
+            // Whatever a command did not expect still ends in one line and a status.
+            try {
+                return c.run(args.subspan(1), io);
+            } catch (const std::bad_alloc&) {
+                io.err << "velmora-data: could not run: out of memory\n";
+            } catch (const std::exception& e) {
+                io.err << "velmora-data: could not run: " << importer::DisplayText(e.what())
+                       << '\n';
+            } catch (...) {
+                io.err << "velmora-data: could not run: an unexpected error occurred\n";
+            }
+            return 2;
         }
     }
     io.err << "velmora-data: unknown command \"" << args[0] << "\"\n\n";
