@@ -1,6 +1,10 @@
 #include "import/import_stock.h"
 
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 #include "import/price_csv.h"
 #include "import/question_weeks.h"
 #include "import/week_grouping.h"
@@ -48,6 +52,26 @@ void CommitWeeklyThenList(platform::StagedFile& weekly, platform::StagedFile& li
     }
 }
 
+// Hands the file's bytes to take piece by piece.
+template <typename Take>
+void ReadFileInPieces(const std::filesystem::path& file, Take take) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
+                                                             &std::fclose);
+    if (!in) {
+        throw platform::FileOpenError("Cannot open file: " + platform::OpenFailureReason(errno),
+                                      {.file = file.string()});
+    }
+    std::vector<char> buffer(1 << 16);
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0) {
+        take(std::string_view(buffer.data(), n));
+    }
+    if (std::ferror(in.get())) {
+        throw platform::FileOpenError("Cannot read file: " + platform::OpenFailureReason(errno),
+                                      {.file = file.string()});
+    }
+}
+
 // Problems of the call itself carry no file.
 Problem OptionProblem(const platform::Error& e) {
     return {"", std::nullopt, DescribeWithoutPlace(e)};
@@ -74,19 +98,21 @@ ImportResult ImportStock(const ImportRequest& request) {
         return result;
     }
 
-    std::string bytes;
+    // One pass over the input; only the weeks are kept.
+    WeekGrouper grouper;
+    PriceCsvReader reader(csvName, request.dateOrder,
+                          [&grouper](const DailyPrice& row) { grouper.Add(row); });
     try {
-        bytes = platform::ReadFileBytes(request.csv);
+        ReadFileInPieces(request.csv, [&reader](std::string_view piece) { reader.Add(piece); });
     } catch (const platform::Error& e) {
         problems.push_back(ProblemFrom(e));
         return result;
     }
-    PriceCsv prices = ReadPriceCsv(bytes, csvName, request.dateOrder);
-    if (!prices.problems.empty()) {
-        problems = std::move(prices.problems);
+    problems = reader.Finish();
+    if (!problems.empty()) {
         return result;
     }
-    const std::vector<WeekBar> weeks = GroupByWeek(prices.rows);
+    const std::vector<WeekBar> weeks = std::move(grouper).Finish();
     if (static_cast<int>(weeks.size()) < kWeeksAQuestionNeeds) {
         problems.push_back({csvName, std::nullopt,
                             "the prices make only " + std::to_string(weeks.size()) +

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +38,35 @@ struct DailyPrice {
 struct PriceCsv {
     std::vector<DailyPrice> rows;
     Problems problems;
+};
+
+// Reads a price CSV in one pass, a piece of input at a time, so that memory
+// does not grow with the number of rows: each row goes to onRow in file order
+// as soon as its date is settled (rows with dates like 01/02/2003 wait until
+// a row tells the day/month order). The rows are only usable when Finish
+// returns no problem. UTF-16 input is the exception: it is decoded whole.
+class PriceCsvReader {
+  public:
+    using RowHandler = std::function<void(const DailyPrice&)>;
+
+    PriceCsvReader(std::string fileName, DayMonthOrder order, RowHandler onRow);
+    PriceCsvReader(const PriceCsvReader&) = delete;
+    PriceCsvReader& operator=(const PriceCsvReader&) = delete;
+    ~PriceCsvReader();
+
+    // The next piece of the file's bytes; pieces may cut lines anywhere.
+    void Add(std::string_view bytes);
+    // Ends the input and returns every problem, in the order of their lines.
+    Problems Finish();
+    // True when the rows ran newest first.
+    bool newestFirst() const;
+
+  private:
+    void StartText();
+    void AddText(std::string_view bytes);
+
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 // Reads a daily or weekly OHLCV CSV as brokers and price sites offer them:

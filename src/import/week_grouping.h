@@ -23,6 +23,19 @@ struct WeekBar {
 // The Monday of the week that holds date.
 std::chrono::sys_days WeekMonday(std::chrono::sys_days date);
 
+// Groups rows into calendar weeks as they come, oldest first or newest first
+// (dates strictly rising or strictly falling), keeping only the weeks.
+class WeekGrouper {
+  public:
+    void Add(const DailyPrice& row);
+    // The weeks, oldest first.
+    std::vector<WeekBar> Finish() &&;
+
+  private:
+    std::vector<WeekBar> weeks_;
+    std::chrono::sys_days monday_{};
+};
+
 // Groups rows (oldest first, dates strictly rising) into calendar weeks.
 // A weekly input, one row per week, gives one bar per row. A week is dated by
 // its first row, so the date of a week does not move when later days of it

@@ -310,6 +310,50 @@ TEST(ReadPriceCsv, DecodesUtf16WithAndWithoutItsMark) {
     EXPECT_EQ(DecodeCsvBytes(japanese), "日付");
 }
 
+// Reads bytes through a PriceCsvReader fed pieces of size bytes.
+std::vector<std::string> ReadInPieces(std::string_view bytes, std::size_t size,
+                                      DayMonthOrder order = DayMonthOrder::Unknown) {
+    PriceCsv csv;
+    PriceCsvReader reader("in.csv", order,
+                          [&csv](const DailyPrice& row) { csv.rows.push_back(row); });
+    for (std::size_t at = 0; at < bytes.size(); at += size) {
+        reader.Add(bytes.substr(at, size));
+    }
+    csv.problems = reader.Finish();
+    std::vector<std::string> summary = Summary(csv);
+    for (const Problem& p : csv.problems) {
+        summary.push_back(std::to_string(p.line.value_or(0)) + ": " + p.message);
+    }
+    return summary;
+}
+
+TEST(PriceCsvReader, PiecesCutAnywhereReadAsTheWholeFile) {
+    const std::string header = "Date,Open,High,Low,Close,Volume";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"CR LF", header + "\r\n2024-01-04,1,2,1,2,5\r\n2024-01-05,2,3,1,2,6\r\n"},
+        {"lone CR, no final break", header + "\r2024-01-04,1,2,1,2,5\r\r2024-01-05,2,3,1,2,6"},
+        {"LF, newest first", header + "\n2024-01-05,2,3,1,2,6\n2024-01-04,1,2,1,2,5\n"},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + header + "\n2024-01-04,1,2,1,2,5\n"},
+        {"Shift-JIS", platform::Utf8ToCp932(
+                          "日付,始値,高値,安値,終値,出来高\r\n2024/01/04,100,110,90,105,1\r\n")},
+        {"UTF-16", "\xFF\xFE" + velmora::testing::Utf16(header + "\r\n2024-01-04,1,2,1,2,5\r\n")},
+        {"order told late",
+         header + "\n01/02/2024,1,1,1,1,1\n02/02/2024,1,1,1,1,1\n13/02/2024,1,1,1,1,1\n"},
+        {"problems",
+         header + "\n2024-01-04,1,x,1,1,1\n2024-01-04,1,1,1,1,1\n2024-01-04,1,1,1,1,1\n"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> whole = ReadInPieces(c.bytes, c.bytes.size());
+        ASSERT_FALSE(whole.empty()) << c.name;
+        for (const std::size_t size : {1, 2, 3, 7, 64}) {
+            EXPECT_EQ(ReadInPieces(c.bytes, size), whole) << c.name << ", pieces of " << size;
+        }
+    }
+}
+
 TEST(ReadPriceCsv, DateOrderOptionSettlesYearLastDates) {
     const std::string text =
         "Date,Open,High,Low,Close,Volume\n01/02/2024,1,1,1,1,1\n01/03/2024,1,1,1,1,1\n";

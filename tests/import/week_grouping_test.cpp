@@ -135,5 +135,40 @@ TEST(ComposeWeeklyFile, AVolumeBeyond32BitsIsAProblemAtTheWeeksFirstLine) {
     EXPECT_TRUE(ComposeWeeklyFile(weeks, "A", "B", 10.0, "in.csv").problems.empty());
 }
 
+TEST(WeekGrouper, NewestFirstRowsMakeTheSameWeeks) {
+    std::vector<DailyPrice> rows;
+    sys_days day = sys_days(year(2024) / 1 / 3);
+    for (int i = 0; i < 40; ++i, day += std::chrono::days(1 + i % 3)) {
+        const auto price = [](int v) { return PriceText{std::to_string(v), double(v)}; };
+        // Equal highs and lows in a week: the earlier day's text must win.
+        rows.push_back({.date = day,
+                        .line = i + 2,
+                        .open = price(100 + i),
+                        .high = {i % 2 ? "200" : "200.0", 200},
+                        .low = {i % 2 ? "50" : "50.0", 50},
+                        .close = price(120 + i),
+                        .volume = 10.0 * i});
+    }
+    const std::vector<WeekBar> oldestFirst = GroupByWeek(rows);
+    WeekGrouper grouper;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        grouper.Add(*it);
+    }
+    const std::vector<WeekBar> newestFirst = std::move(grouper).Finish();
+    ASSERT_EQ(newestFirst.size(), oldestFirst.size());
+    for (std::size_t i = 0; i < oldestFirst.size(); ++i) {
+        const WeekBar& a = oldestFirst[i];
+        const WeekBar& b = newestFirst[i];
+        EXPECT_EQ(a.firstDay, b.firstDay) << i;
+        EXPECT_EQ(a.firstLine, b.firstLine) << i;
+        EXPECT_EQ(a.lastLine, b.lastLine) << i;
+        EXPECT_EQ(a.open, b.open) << i;
+        EXPECT_EQ(a.high, b.high) << i;
+        EXPECT_EQ(a.low, b.low) << i;
+        EXPECT_EQ(a.close, b.close) << i;
+        EXPECT_EQ(a.volume, b.volume) << i;
+    }
+}
+
 }  // namespace
 }  // namespace velmora::importer
