@@ -110,7 +110,14 @@ std::filesystem::path FontEngine::FileFor(std::string_view faceName) {
     std::filesystem::path file;
     if (match != nullptr) {
         FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+        // Fontconfig hands out any face rather than none; a Latin face in
+        // place of the gothic one would draw every Japanese name as boxes.
+        FcLangSet* languages = nullptr;
+        const bool usable =
+            !IsGothicName(faceName) ||
+            (FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
+             FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual);
+        if (usable && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
             file = reinterpret_cast<const char*>(path);
         }
         FcPatternDestroy(match);
