@@ -1,5 +1,6 @@
 // Any CSV either yields problems or rows that group into weeks whose weekly
-// file the game's own loader reads without an error.
+// file the game's own loader reads without an error; and reading it in
+// pieces finds exactly what reading it whole finds.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -10,9 +11,30 @@
 #include "market/weekly_file.h"
 #include "platform/errors.h"
 
+namespace {
+
+// The rows and problems of bytes read in pieces of size bytes.
+velmora::importer::PriceCsv ReadInPieces(std::string_view bytes, std::size_t size) {
+    velmora::importer::PriceCsv csv;
+    velmora::importer::PriceCsvReader reader(
+        "fuzz.csv", velmora::importer::DayMonthOrder::Unknown,
+        [&csv](const velmora::importer::DailyPrice& row) { csv.rows.push_back(row); });
+    for (std::size_t at = 0; at < bytes.size(); at += size) {
+        reader.Add(bytes.substr(at, size));
+    }
+    csv.problems = reader.Finish();
+    return csv;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const velmora::importer::PriceCsv csv = velmora::importer::ReadPriceCsv(bytes, "fuzz.csv");
+    const velmora::importer::PriceCsv pieces = ReadInPieces(bytes, 1 + size % 13);
+    if (pieces.problems != csv.problems) {
+        std::abort();  // the pieces changed what was read
+    }
     if (!csv.problems.empty()) {
         return 0;
     }
