@@ -263,6 +263,53 @@ TEST(GameScreen, AMarkWhoseLineVanishedIsReportedAndTheRestSaved) {
     EXPECT_EQ(f.window.events.back(), "hide");
 }
 
+TEST(GameScreen, AListNotReadWholeIsNeverWrittenBack) {
+    // 23 stocks; a NUL byte starts line 4, so the game sees 3 of them.
+    std::string list;
+    for (int i = 0; i < 23; ++i) {
+        list += (i == 3 ? std::string(1, '\0') : std::string()) + "-" + std::to_string(i) +
+                ",1001,Name,r,T,Sector,x,Market\r\n";
+    }
+    GameFixture f(kThreeOpen);
+    f.dir.Write("Data/MMst.dat", list);
+    f.StartGame();
+    EXPECT_EQ(f.screen.masterList().Count(), 3);
+    f.screen.AnswerOrNext();
+    f.window.saveFailureChoices = {master::SaveFailureChoice::Leave};
+    f.screen.Exit();
+    EXPECT_EQ(f.MasterFile(), list);
+    ASSERT_EQ(f.window.failedSaveMessages.size(), 1u);
+    const std::string& message = f.window.failedSaveMessages[0];
+    EXPECT_NE(message.find("A NUL byte at byte offset 102 ends the list"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("MMst.dat"), std::string::npos) << message;
+    EXPECT_NE(message.find("line 4"), std::string::npos) << message;
+    EXPECT_EQ(f.window.events.back(), "hide");
+}
+
+TEST(GameScreen, AUtf16ListSaysSoAndIsNeverWritten) {
+    std::string list;
+    for (const char c : std::string("-0,1001,Name0,r,T,Sector,x,Market\r\n")) {
+        list += std::string{c, '\0'};
+    }
+    list = "\xFF\xFE" + list;
+    GameFixture f(kThreeOpen);
+    f.dir.Write("Data/MMst.dat", list);
+    f.screen.OpenForGame();
+    f.screen.Activated();
+    try {
+        f.screen.StartDelayElapsed();
+        ADD_FAILURE();
+    } catch (const platform::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("This file is UTF-16; save it as Shift-JIS"),
+                  std::string::npos)
+            << e.what();
+    }
+    f.screen.Exit();
+    EXPECT_EQ(f.MasterFile(), list);
+    EXPECT_EQ(f.window.events, (std::vector<std::string>{"menu", "hide"}));
+}
+
 TEST(GameScreen, HandlersByPhase) {
     // Toggles redraw while a chart is up; Reset and board clicks act only
     // while a question is open.
