@@ -1,17 +1,15 @@
 #include "import/import_stock.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+
+#include "import/commit_in_order.h"
 #include "import/price_csv.h"
 #include "import/question_weeks.h"
 #include "import/week_grouping.h"
 #include "import/weekly_file_text.h"
 #include "market/weekly_file.h"
-#include "master/master_list.h"
-
 #include "master/mark_save.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
@@ -21,36 +19,6 @@
 
 namespace velmora::importer {
 namespace {
-
-// Replaces the weekly file, then the list, so that no list line ever names a
-// weekly file that is not there. When the list cannot be replaced, the old
-// weekly file is put back; only when that fails too does result say that
-// the weekly file changed alone.
-void CommitWeeklyThenList(platform::StagedFile& weekly, platform::StagedFile& list,
-                          ImportResult& result) {
-    const std::filesystem::path target = weekly.target();
-    const std::filesystem::path backup =
-        target.parent_path() / (std::string(platform::kTemporaryPrefix) +
-                                std::to_string(::getpid()) + "-old-" + target.filename().string());
-    const bool hadWeekly = ::link(target.c_str(), backup.c_str()) == 0;
-    weekly.Commit();
-    try {
-        list.Commit();
-    } catch (const platform::Error&) {
-        const bool restored = hadWeekly ? ::rename(backup.c_str(), target.c_str()) == 0
-                                        : ::unlink(target.c_str()) == 0;
-        if (!restored) {
-            result.writtenAlone = DisplayPath(weekly.file().string());
-        }
-        if (hadWeekly && !restored) {
-            ::unlink(backup.c_str());
-        }
-        throw;
-    }
-    if (hadWeekly) {
-        ::unlink(backup.c_str());
-    }
-}
 
 // Hands the file's bytes to take piece by piece.
 template <typename Take>
@@ -164,7 +132,9 @@ ImportResult ImportStock(const ImportRequest& request) {
         // Both new files are whole on disk before either replaces its old one.
         platform::StagedFile weeklyFile(result.weeklyFile, weekly.text);
         platform::StagedFile masterFile(result.masterFile, platform::JoinTextLines(lines));
-        CommitWeeklyThenList(weeklyFile, masterFile, result);
+        // The weekly file goes first: no list line may name a missing file.
+        CommitInOrder(weeklyFile, masterFile,
+                      [&] { result.writtenAlone = DisplayPath(weeklyFile.file().string()); });
     } catch (const platform::Error& e) {
         problems.push_back(ProblemFrom(e));
         return result;

@@ -127,10 +127,9 @@ StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes
     // Held until the rename: another program's start-up cleanup must not take it.
     ::flock(fd_, LOCK_EX | LOCK_NB);
     if (replacing) {
-        // The owner can only be kept by the owner or root; otherwise it stays ours.
-        if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
-            errno = 0;
-        }
+        // Only root can keep another user's ownership; a file of ours stays ours.
+        const bool ownerKept = ::fchown(fd_, old.st_uid, old.st_gid) == 0;
+        static_cast<void>(ownerKept);
         if (::fchmod(fd_, old.st_mode & 07777) != 0) {
             Fail(file_, "cannot keep the permission bits", errno);
         }
