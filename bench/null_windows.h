@@ -20,6 +20,10 @@ class NullGameWindow final : public game::GameWindow {
     std::optional<std::filesystem::path> AskCsvFileName(const std::string&) override {
         return std::nullopt;
     }
+    master::SaveFailureChoice AskAfterFailedSave(const std::string&) override {
+        return master::SaveFailureChoice::Leave;
+    }
+    void ShowMessage(const std::string&) override {}
 };
 
 class NullEditorWindow final : public master::EditorWindow {
@@ -32,6 +36,10 @@ class NullEditorWindow final : public master::EditorWindow {
     void OpenChartView(int) override {}
     void HideScreen() override {}
     master::SaveChoice AskSaveChanges() override { return master::SaveChoice::Stay; }
+    master::SaveFailureChoice AskAfterFailedSave(const std::string&) override {
+        return master::SaveFailureChoice::Leave;
+    }
+    void ShowMessage(const std::string&) override {}
 };
 
 }  // namespace velmora::bench

@@ -15,6 +15,7 @@
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
 #include "app/notice.h"
+#include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
 #include "app/stock_list_model.h"
 #include "app/tab_stops.h"
@@ -298,6 +299,14 @@ void EditorForm::closeEvent(QCloseEvent* event) {
     // The rules hide the editor themselves when it is to go.
     event->ignore();
     RunHandler([this] { rules_.CloseRequested(); });
+}
+
+master::SaveFailureChoice EditorForm::AskAfterFailedSave(const std::string& message) {
+    return app::AskAfterFailedSave(this, message);
+}
+
+void EditorForm::ShowMessage(const std::string& message) {
+    ShowMessageBox(this, message);
 }
 
 }  // namespace velmora::app

@@ -63,6 +63,8 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     void OpenChartView(int row) override;
     void HideScreen() override;
     master::SaveChoice AskSaveChanges() override;
+    master::SaveFailureChoice AskAfterFailedSave(const std::string& message) override;
+    void ShowMessage(const std::string& message) override;
 
   protected:
     void AfterShaping() override;

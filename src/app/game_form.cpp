@@ -12,6 +12,7 @@
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
 #include "app/program_settings.h"
+#include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
 #include "chart/board_cursor_frame.h"
 #include "controls/click_label.h"
@@ -334,6 +335,14 @@ std::optional<std::filesystem::path> GameForm::AskCsvFileName(const std::string&
         return std::nullopt;
     }
     return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+master::SaveFailureChoice GameForm::AskAfterFailedSave(const std::string& message) {
+    return app::AskAfterFailedSave(this, message);
+}
+
+void GameForm::ShowMessage(const std::string& message) {
+    ShowMessageBox(this, message);
 }
 
 }  // namespace velmora::app

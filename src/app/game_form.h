@@ -96,6 +96,8 @@ class GameForm final : public RoundedScreen,
     void HideScreen() override;
     void SetBusyCursor(bool busy) override;
     std::optional<std::filesystem::path> AskCsvFileName(const std::string& proposedName) override;
+    master::SaveFailureChoice AskAfterFailedSave(const std::string& message) override;
+    void ShowMessage(const std::string& message) override;
 
     RoundedScreen& menu_;
     std::function<RoundedScreen*()> editScreen_ = [] { return nullptr; };

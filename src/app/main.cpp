@@ -91,6 +91,10 @@ int main(int argc, char** argv) {
     // A second copy would save its own master list over the first one's marks:
     // it brings the running copy's window forward instead, and ends.
     const platform::InstanceLock lock(dataDir / ".velmora.lock");
+    if (!lock.problem().empty()) {
+        app::ShowErrorBox(QString::fromStdString(lock.problem()));
+        return 1;
+    }
     if (!lock.acquired()) {
         if (app::AskRunningCopyToShow(serverName, std::chrono::seconds(2))) {
             return 0;

@@ -21,13 +21,13 @@ std::filesystem::path GameScreen::MasterListFile() const {
 
 void GameScreen::OpenForGame() {
     phase_ = Phase::Opened;
-    listLoadedForGame_ = false;
+    marks_.Clear();
 }
 
 void GameScreen::OpenForView(int row) {
     phase_ = Phase::ChartView;
     currentRow_ = row;
-    listLoadedForGame_ = false;
+    marks_.Clear();
 }
 
 void GameScreen::Activated() {
@@ -46,7 +46,6 @@ void GameScreen::StartGame() {
     random_.Randomize();
     masterList_.Load(MasterListFile());
     if (phase_ != Phase::ChartView) {
-        listLoadedForGame_ = true;
         // A game left during an answer must not start with the Next images.
         window_.SetOkButtonImages(OkButtonImages::Answer);
     }
@@ -132,6 +131,7 @@ void GameScreen::ShowAnswer() {
         mark = master::kMarkWon;
     }
     masterList_.WriteMark(currentRow_, mark);
+    marks_.Record(currentRow_, masterList_.Line(currentRow_), mark);
     DrawChart();
     // Last, so that a history that cannot be written leaves the answer shown
     // and the game going.
@@ -183,8 +183,12 @@ void GameScreen::Exit() {
     if (phase_ == Phase::ChartView) {
         window_.ShowEditor();
     } else {
-        if (listLoadedForGame_) {
-            masterList_.Save(MasterListFile());
+        const bool leave = master::SaveMarksOnLeaving(
+            dataDir_, marks_,
+            [this](const std::string& message) { return window_.AskAfterFailedSave(message); },
+            [this](const std::string& message) { window_.ShowMessage(message); });
+        if (!leave) {
+            return;
         }
         window_.ShowMenu();
     }

@@ -11,6 +11,7 @@
 #include "game/game_window.h"
 #include "game/question_random.h"
 #include "market/weeks.h"
+#include "master/mark_changes.h"
 #include "master/master_list.h"
 #include "master/stock_line.h"
 #include "platform/bitmap.h"
@@ -72,6 +73,7 @@ class GameScreen {
     int shownWeeks() const { return shownWeeks_; }
     const master::StockLine& stock() const { return stock_; }
     const master::MasterList& masterList() const { return masterList_; }
+    const master::MarkChanges& marks() const { return marks_; }
     const market::Weeks& weeks() const { return weeks_; }
     const chart::BettingBoard& board() const { return board_; }
     const chart::IndicatorToggles& toggles() const { return toggles_; }
@@ -108,9 +110,9 @@ class GameScreen {
     // Lines of the current weekly file: the line its window ends at.
     int weeklyFileLines_ = 0;
     std::chrono::steady_clock::time_point questionShownAt_;
-    // Whether masterList_ was read for the game now open; Exit saves only then,
-    // so a list never read for this game cannot replace the file.
-    bool listLoadedForGame_ = false;
+    // The marks this game set; Exit writes only these into the file as it is
+    // then, so nothing else in it is undone.
+    master::MarkChanges marks_;
 };
 
 }  // namespace velmora::game

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/draw_chart.h"
+#include "master/mark_save.h"
 #include "platform/bitmap.h"
 #include "platform/busy_cursor.h"
 
@@ -37,6 +38,11 @@ class GameWindow {
     // file. Nothing when the player cancels.
     virtual std::optional<std::filesystem::path> AskCsvFileName(
         const std::string& proposedName) = 0;
+    // Says why the marks could not be saved on Exit (message, UTF-8) and asks
+    // whether to retry, leave without saving them or stay.
+    virtual master::SaveFailureChoice AskAfterFailedSave(const std::string& message) = 0;
+    // Shows a message (UTF-8) the player only acknowledges.
+    virtual void ShowMessage(const std::string& message) = 0;
 };
 
 using BusyCursor = platform::BusyCursor<GameWindow>;

@@ -50,15 +50,14 @@ std::filesystem::path EditorScreen::MasterListFile() const {
 void EditorScreen::Activated() {
     rows_.clear();
     window_.SetRows(rows_);
-    listLoaded_ = false;
-    changed_ = false;
+    marks_.Clear();
     window_.StartTimer();
 }
 
 void EditorScreen::StartDelayElapsed() {
     BusyCursor busy(window_);
     masterList_.Load(MasterListFile());
-    listLoaded_ = true;
+    marks_.Clear();
     PublishRows publish(window_, rows_);
     rows_.reserve(static_cast<std::size_t>(masterList_.Count()));
     for (int i = 0; i < masterList_.Count(); ++i) {
@@ -69,13 +68,13 @@ void EditorScreen::StartDelayElapsed() {
 
 void EditorScreen::RewriteRow(int row, char mark) {
     masterList_.WriteMark(row, mark);
+    marks_.Record(row, masterList_.Line(row), mark);
     if (row >= static_cast<int>(rows_.size())) {
         throw platform::ListIndexError("The list has no row " + std::to_string(row),
                                        {.file = MasterListFile().string(), .line = row + 1});
     }
     std::string& text = rows_[static_cast<std::size_t>(row)];
     text = RewriteMark(text, mark);
-    changed_ = true;
 }
 
 void EditorScreen::RewriteAllMarks(char mark) {
@@ -122,21 +121,25 @@ void EditorScreen::OpenSelectedChart() {
 }
 
 void EditorScreen::Cancel() {
+    marks_.Clear();
     window_.ShowMenu();
     window_.HideScreen();
 }
 
 void EditorScreen::SaveAndExit() {
-    if (listLoaded_) {
-        masterList_.Save(MasterListFile());
-        changed_ = false;
+    const bool leave = SaveMarksOnLeaving(
+        dataDir_, marks_,
+        [this](const std::string& message) { return window_.AskAfterFailedSave(message); },
+        [this](const std::string& message) { window_.ShowMessage(message); });
+    if (!leave) {
+        return;
     }
     window_.ShowMenu();
     window_.HideScreen();
 }
 
 void EditorScreen::CloseRequested() {
-    if (!changed_) {
+    if (marks_.Empty()) {
         Cancel();
         return;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "master/editor_window.h"
+#include "master/mark_changes.h"
 #include "master/master_list.h"
 #include "master/stock_line.h"
 
@@ -41,6 +42,7 @@ class EditorScreen {
     void CloseRequested();
 
     const MasterList& masterList() const { return masterList_; }
+    const MarkChanges& marks() const { return marks_; }
     // The list rows, one per line of the master list as far as filling got.
     const std::vector<std::string>& rows() const { return rows_; }
 
@@ -56,10 +58,9 @@ class EditorScreen {
     std::filesystem::path dataDir_;
     MasterList masterList_;
     std::vector<std::string> rows_;
-    // Whether masterList_ was read in this opening; Exit saves only then.
-    bool listLoaded_ = false;
-    // Whether marks changed since the list was read.
-    bool changed_ = false;
+    // The marks set since the list was read; a save writes only these into
+    // the file as it is then.
+    MarkChanges marks_;
 };
 
 }  // namespace velmora::master

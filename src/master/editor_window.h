@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "master/mark_save.h"
+
 namespace velmora::master {
 
 // The answer to "save the changed marks?" when the editor is closed.
@@ -27,6 +29,11 @@ class EditorWindow {
     virtual void OpenChartView(int row) = 0;
     virtual void HideScreen() = 0;
     virtual SaveChoice AskSaveChanges() = 0;
+    // Says why the marks could not be saved (message, UTF-8) and asks whether
+    // to retry, leave without saving them or stay.
+    virtual SaveFailureChoice AskAfterFailedSave(const std::string& message) = 0;
+    // Shows a message (UTF-8) the player only acknowledges.
+    virtual void ShowMessage(const std::string& message) = 0;
 };
 
 }  // namespace velmora::master

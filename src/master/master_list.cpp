@@ -1,5 +1,6 @@
 #include "master/master_list.h"
 
+#include "platform/encoding.h"
 #include "platform/errors.h"
 
 namespace velmora::master {
@@ -17,7 +18,14 @@ std::string RewriteMark(std::string_view line, char mark) {
 }
 
 void MasterList::Load(const std::filesystem::path& file) {
-    lines_ = platform::LoadStringList(file);
+    const std::string bytes = platform::ReadFileBytes(file);
+    if (platform::LooksLikeUtf16(bytes)) {
+        // Read as Shift-JIS it would be one line of stray bytes.
+        throw platform::DataError("This file is UTF-16; save it as Shift-JIS",
+                                  {.file = file.string()});
+    }
+    lines_ = platform::SplitTextLines(bytes);
+    cut_ = platform::FindTextCut(bytes);
 }
 
 void MasterList::Save(const std::filesystem::path& file) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,13 @@ class MasterList {
     MasterList() = default;
     explicit MasterList(platform::StringList lines) : lines_(std::move(lines)) {}
 
-    // Replaces the content with the file's lines. On failure (FileOpenError)
-    // the content stays as it was.
+    // Replaces the content with the file's lines. On failure (FileOpenError,
+    // DataError for a UTF-16 file) the content stays as it was. A NUL byte
+    // ends the text, as for every text file; cut() then tells where.
     void Load(const std::filesystem::path& file);
+
+    // Where a NUL byte ended the text Load read, if one did.
+    const std::optional<platform::TextCut>& cut() const { return cut_; }
 
     // Writes every line followed by CR LF, through a temporary file renamed over
     // the target. Throws FileWriteError; the old file then stays whole.
@@ -49,6 +54,7 @@ class MasterList {
 
   private:
     platform::StringList lines_;
+    std::optional<platform::TextCut> cut_;
 };
 
 }  // namespace velmora::master

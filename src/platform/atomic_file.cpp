@@ -1,9 +1,13 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <random>
 #include <string>
@@ -13,31 +17,11 @@
 namespace velmora::platform {
 namespace {
 
-// Owns a POSIX file descriptor.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    // Closes now and reports whether closing worked.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
+// Symbolic links followed before a chain counts as a loop, as the kernel does.
+constexpr int kMaxLinkHops = 40;
 
-  private:
-    int fd_;
-};
-
-[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& what) {
-    throw FileWriteError("Cannot write file: " + what + ": " + std::strerror(errno),
+[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& what, int error) {
+    throw FileWriteError("Cannot write file: " + what + ": " + std::strerror(error),
                          {.file = file.string()});
 }
 
@@ -47,65 +31,166 @@ std::string TemporaryName() {
            std::to_string(device());
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) {
-        ::fsync(dir.get());
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
     }
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "a special file";
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// The process id in a temporary file's name, or 0.
+pid_t WriterOf(std::string_view name) {
+    name.remove_prefix(kTemporaryPrefix.size());
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (ec != std::errc() || end == name.data() || pid <= 0) {
+        return 0;
+    }
+    return static_cast<pid_t>(pid);
+}
+
+bool IsRunning(pid_t pid) {
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
 }
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    const std::filesystem::path folder =
-        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    const std::filesystem::path temporary = folder / TemporaryName();
-
-    FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (out.get() < 0) {
-        Fail(file, "cannot create a temporary file");
+std::filesystem::path WritableTarget(const std::filesystem::path& file) {
+    std::filesystem::path path = file;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0) {
+            if (errno == ENOENT) {
+                return path;
+            }
+            Fail(file, "cannot look at the file", errno);
+        }
+        if (S_ISREG(status.st_mode)) {
+            return path;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            throw FileWriteError("Cannot write file: it is " + KindOf(status.st_mode) +
+                                     ", not a regular file; only regular files are replaced",
+                                 {.file = file.string()});
+        }
+        std::error_code ec;
+        const std::filesystem::path link = std::filesystem::read_symlink(path, ec);
+        if (ec) {
+            Fail(file, "cannot read the symbolic link", ec.value());
+        }
+        path = link.is_absolute() ? link : FolderOf(path) / link;
     }
-    // Removes the temporary file unless it has been renamed into place.
+    Fail(file, "cannot follow the symbolic links", ELOOP);
+}
+
+StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes)
+    : file_(file), target_(WritableTarget(file)) {
+    temporary_ = FolderOf(target_) / TemporaryName();
+    struct stat old {};
+    const bool replacing = ::stat(target_.c_str(), &old) == 0;
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd_ < 0) {
+        Fail(file_, "cannot create a temporary file", errno);
+    }
+    // Cleans up when the constructor fails; the destructor does not run then.
     struct Cleanup {
-        const std::filesystem::path& path;
+        StagedFile& staged;
         bool armed = true;
         ~Cleanup() {
             if (armed) {
-                ::unlink(path.c_str());
+                ::unlink(staged.temporary_.c_str());
+                ::close(staged.fd_);
             }
         }
-    } cleanup{temporary};
-
+    } cleanup{*this};
+    // Held until the rename: another program's start-up cleanup must not take it.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
+    if (replacing) {
+        // Only root can keep another user's ownership; a file of ours stays ours.
+        const bool ownerKept = ::fchown(fd_, old.st_uid, old.st_gid) == 0;
+        static_cast<void>(ownerKept);
+        if (::fchmod(fd_, old.st_mode & 07777) != 0) {
+            Fail(file_, "cannot keep the permission bits", errno);
+        }
+    }
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(out.get(), bytes.data() + written, bytes.size() - written);
+        const ssize_t n = ::write(fd_, bytes.data() + written, bytes.size() - written);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            Fail(file, "write failed");
+            Fail(file_, "write failed", errno);
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(out.get()) != 0) {
-        Fail(file, "flush failed");
-    }
-    if (!out.close()) {
-        Fail(file, "close failed");
-    }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        Fail(file, "cannot replace the file");
+    if (::fsync(fd_) != 0) {
+        Fail(file_, "flush failed", errno);
     }
     cleanup.armed = false;
-    SyncFolder(folder);
+}
+
+StagedFile::~StagedFile() {
+    if (!committed_) {
+        ::unlink(temporary_.c_str());
+    }
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void StagedFile::Commit() {
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Fail(file_, "cannot replace the file", errno);
+    }
+    committed_ = true;
+    const int fd = fd_;
+    fd_ = -1;
+    // The data was flushed before the rename; a failing close loses nothing.
+    ::close(fd);
+    SyncFolder(FolderOf(target_));
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    StagedFile(file, bytes).Commit();
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder) noexcept {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(kTemporaryPrefix)) {
-            std::filesystem::remove(entry.path(), ec);
+        if (!name.starts_with(kTemporaryPrefix) || IsRunning(WriterOf(name))) {
+            continue;
+        }
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);  // its writer is still at work
+            continue;
+        }
+        std::filesystem::remove(entry.path(), ec);
+        if (fd >= 0) {
+            ::close(fd);
         }
     }
 }

@@ -5,18 +5,62 @@
 
 namespace velmora::platform {
 
+// The new content of a file, written to a temporary file in the target's
+// folder and flushed to disk, waiting to be renamed over the target. Until
+// Commit the target is untouched; a staged file that is never committed is
+// removed. Several files staged first and committed after one another make a
+// change whose failure before the first Commit leaves every target as it was.
+//
+// Only regular files are replaced: a FIFO, a device or a folder in the way is
+// refused. A symbolic link is followed, so the file it points to gets the new
+// content and the link stays. The new file keeps the old one's permission
+// bits.
+//
+// While it exists, the temporary file is locked and carries the writer's
+// process id in its name, so the start-up cleanup of another program never
+// removes it.
+class StagedFile {
+  public:
+    // Throws FileWriteError naming file; nothing is left behind then.
+    StagedFile(const std::filesystem::path& file, std::string_view bytes);
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile();
+
+    // Renames the temporary file over the target and syncs the folder.
+    // Throws FileWriteError; the target then keeps its old content.
+    void Commit();
+
+    // The file that Commit replaces: file itself, or where its links lead.
+    const std::filesystem::path& target() const { return target_; }
+    // The name the caller gave, for messages.
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    std::filesystem::path file_;
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
 // Replaces file with bytes so that, whatever happens, the file on disk is
-// either the whole old content or the whole new one: the bytes go to a
-// temporary file in the same folder, are flushed to disk, and the temporary
-// file is renamed over the target; the folder is synced after the rename.
-// Throws FileWriteError naming the file; the old file then stays whole.
+// either the whole old content or the whole new one (a StagedFile committed
+// at once). Throws FileWriteError naming the file; the old file then stays
+// whole.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-// The prefix of the temporary files WriteFileAtomically leaves behind when it
-// is interrupted.
+// The file a write to file lands in: file, or the end of its chain of
+// symbolic links. Throws FileWriteError when that is anything but a regular
+// file or a name that does not exist yet.
+std::filesystem::path WritableTarget(const std::filesystem::path& file);
+
+// The prefix of the temporary files; the writer's process id follows it.
 inline constexpr std::string_view kTemporaryPrefix = ".velmora-tmp-";
 
-// Removes temporary files left in folder by interrupted saves. Never throws.
+// Removes temporary files left in folder by interrupted saves: those whose
+// writer is gone. A file still locked by its writer, or named with the id of
+// a running process, stays. Never throws.
 void RemoveStaleTemporaries(const std::filesystem::path& folder) noexcept;
 
 }  // namespace velmora::platform

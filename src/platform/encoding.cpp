@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -56,6 +57,26 @@ class Converter {
 
 }  // namespace
 
+bool LooksLikeUtf16(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        return true;
+    }
+    // Enough pairs to tell, few enough to stay cheap on every load.
+    const std::size_t pairs = std::min<std::size_t>(bytes.size() / 2, 64);
+    if (pairs < 2) {
+        return false;
+    }
+    std::size_t zeroEven = 0;
+    std::size_t zeroOdd = 0;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        zeroEven += bytes[2 * i] == '\0' ? 1 : 0;
+        zeroOdd += bytes[2 * i + 1] == '\0' ? 1 : 0;
+    }
+    // Most characters of a data file are ASCII, each with one zero byte on
+    // the same side of the pair.
+    return (zeroOdd * 2 > pairs && zeroEven == 0) || (zeroEven * 2 > pairs && zeroOdd == 0);
+}
+
 bool IsAscii(std::string_view bytes) {
     for (const char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -71,6 +92,22 @@ std::string Cp932ToUtf8(std::string_view bytes) {
         return std::string(bytes);
     }
     Converter converter("UTF-8", "CP932");
+    return converter.Convert(bytes,
+                             [](std::string& out, std::string_view) { out += "\xEF\xBF\xBD"; });
+}
+
+std::string Utf16ToUtf8(std::string_view bytes) {
+    bool bigEndian = false;
+    if (bytes.starts_with("\xFF\xFE")) {
+        bytes.remove_prefix(2);
+    } else if (bytes.starts_with("\xFE\xFF")) {
+        bytes.remove_prefix(2);
+        bigEndian = true;
+    } else {
+        // Without a mark, ASCII's zero bytes come first in big-endian text.
+        bigEndian = bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] != '\0';
+    }
+    Converter converter("UTF-8", bigEndian ? "UTF-16BE" : "UTF-16LE");
     return converter.Convert(bytes,
                              [](std::string& out, std::string_view) { out += "\xEF\xBF\xBD"; });
 }
@@ -92,6 +129,10 @@ void CheckFileNamePart(std::string_view bytes) {
         if (IsCp932LeadByte(b)) {
             if (i + 1 >= bytes.size()) {
                 reject("it ends in half a double-byte character");
+            }
+            if (!IsCp932TrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+                // Skipping such a byte would let a "/" after it through.
+                reject("it holds a double-byte lead byte without its trail byte");
             }
             ++i;  // The trail byte may be 0x5C and is no separator.
             continue;

@@ -10,6 +10,21 @@ constexpr bool IsCp932LeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+// True when byte can follow a Shift-JIS (CP932) lead byte.
+constexpr bool IsCp932TrailByte(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// True when bytes look like UTF-16 text: a byte order mark, or (without one)
+// the zero bytes that ASCII characters carry in every other place. Text
+// files of this program are Shift-JIS and never hold a zero byte.
+bool LooksLikeUtf16(std::string_view bytes);
+
+// Decodes UTF-16 text (with a byte order mark, or without one in the byte
+// order LooksLikeUtf16 saw) to UTF-8, dropping the mark. Bytes that are no
+// UTF-16 character become U+FFFD; this never fails.
+std::string Utf16ToUtf8(std::string_view bytes);
+
 // True when every byte is 7-bit ASCII, which reads the same in CP932 and UTF-8.
 bool IsAscii(std::string_view bytes);
 
@@ -24,7 +39,8 @@ std::string Utf8ToCp932(std::string_view text);
 // Checks that a piece of a file name taken from data cannot leave its folder:
 // no path separator ("/" or a "\" that is not the trail byte of a double-byte
 // character), no "..", no drive colon, no control character, no cut double-byte
-// character. Throws UnsafeNameError naming the piece.
+// character, no lead byte followed by a byte that cannot be its trail byte. Throws UnsafeNameError
+// naming the piece.
 void CheckFileNamePart(std::string_view bytes);
 
 }  // namespace velmora::platform

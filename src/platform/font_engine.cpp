@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "platform/errors.h"
 
@@ -22,6 +23,18 @@ constexpr std::array kGothicSubstitutes{"IPAGothic", "Noto Sans Mono CJK JP", "V
 bool IsGothicName(std::string_view name) {
     return name == "ＭＳ ゴシック" || name == "MS Gothic" || name == "ＭＳ Ｐゴシック" ||
            name == "MS PGothic";
+}
+
+// Names the missing face in Latin letters too, so the message reads on a
+// machine without Japanese fonts, and the Debian package that provides one.
+std::string MissingFontMessage(std::string_view faceName) {
+    if (IsGothicName(faceName)) {
+        return "No font found for the Japanese gothic face \"" + std::string(faceName) +
+               "\" (MS Gothic, or its stand-in IPAGothic); install the Debian package "
+               "fonts-ipafont-gothic";
+    }
+    return "No font found for the face \"" + std::string(faceName) +
+           "\" (nor any other face); install the Debian package fonts-dejavu-core";
 }
 
 // Stand-ins, in order, for a character the face lacks.
@@ -97,14 +110,21 @@ std::filesystem::path FontEngine::FileFor(std::string_view faceName) {
     std::filesystem::path file;
     if (match != nullptr) {
         FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+        // Fontconfig hands out any face rather than none; a Latin face in
+        // place of the gothic one would draw every Japanese name as boxes.
+        FcLangSet* languages = nullptr;
+        const bool usable =
+            !IsGothicName(faceName) ||
+            (FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
+             FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual);
+        if (usable && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
             file = reinterpret_cast<const char*>(path);
         }
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
     if (file.empty()) {
-        throw FileOpenError("No font found for the face", {.text = name});
+        throw FileOpenError(MissingFontMessage(faceName));
     }
     files_.emplace(name, file);
     return file;

@@ -1,12 +1,25 @@
 #include "platform/string_list.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 
 namespace velmora::platform {
+
+std::optional<TextCut> FindTextCut(std::string_view text) {
+    const auto nul = text.find('\0');
+    if (nul == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t lines = SplitTextLineViews(text.substr(0, nul)).size();
+    // The NUL sits on the line after the last complete one, or ends the last.
+    const bool midLine = nul > 0 && text[nul - 1] != '\n' && text[nul - 1] != '\r';
+    return TextCut{.line = static_cast<int>(midLine ? lines : lines + 1), .offset = nul};
+}
 
 std::vector<std::string_view> SplitTextLineViews(std::string_view text) {
     if (auto nul = text.find('\0'); nul != std::string_view::npos) {
@@ -50,13 +63,32 @@ std::string JoinTextLines(const StringList& lines) {
     return text;
 }
 
+std::string OpenFailureReason(int error) {
+    switch (error) {
+        case ENOENT:
+            return "it does not exist";
+        case ENOTDIR:
+            return "a part of its path is not a folder";
+        case EACCES:
+        case EPERM:
+            return "permission denied";
+        case EISDIR:
+            return "it is a folder";
+        case ELOOP:
+            return "too many symbolic links";
+        default:
+            return std::strerror(error);
+    }
+}
+
 std::string ReadFileBytes(const std::filesystem::path& file) {
     // C stdio: no stream locale to set up, which an iostream pays on every
     // question's load.
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
                                                              &std::fclose);
     if (!in) {
-        throw FileOpenError("Cannot open file", {.file = file.string()});
+        throw FileOpenError("Cannot open file: " + OpenFailureReason(errno),
+                            {.file = file.string()});
     }
     std::string bytes;
     char buffer[16384];
@@ -65,7 +97,8 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
         bytes.append(buffer, n);
     }
     if (std::ferror(in.get())) {
-        throw FileOpenError("Cannot read file", {.file = file.string()});
+        throw FileOpenError("Cannot read file: " + OpenFailureReason(errno),
+                            {.file = file.string()});
     }
     return bytes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,20 @@ namespace velmora::platform {
 // is a line of its own. Writing puts CR LF after every line, the last included.
 using StringList = std::vector<std::string>;
 
+// Where a NUL byte ended a text before its file did: the line it is on
+// (from 1) and its byte offset (from 0).
+struct TextCut {
+    int line = 0;
+    std::size_t offset = 0;
+};
+
+// Where the text ends early, or nothing when it is read whole.
+std::optional<TextCut> FindTextCut(std::string_view text);
+
+// Why a file could not be opened, in words: "it does not exist",
+// "permission denied", "a part of its path is not a folder" ...
+std::string OpenFailureReason(int error);
+
 // Splits text into lines by the rules above.
 StringList SplitTextLines(std::string_view text);
 
@@ -23,7 +38,8 @@ std::vector<std::string_view> SplitTextLineViews(std::string_view text);
 // Joins lines, each followed by CR LF.
 std::string JoinTextLines(const StringList& lines);
 
-// Reads a whole file as bytes. Throws FileOpenError naming the file.
+// Reads a whole file as bytes. Throws FileOpenError naming the file and the
+// reason.
 std::string ReadFileBytes(const std::filesystem::path& file);
 
 // Reads a text file into lines. Throws FileOpenError naming the file.

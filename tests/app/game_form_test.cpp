@@ -2,6 +2,7 @@
 // show, the wiring of toggles, board, buttons, close and CSV to the rules, and
 // one game played through the widgets on a small data folder.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -716,6 +717,45 @@ class GameFormTest : public QObject {
         QCOMPARE(answers.back().payout, 8.0);
         QCOMPARE(answers.back().coinsAfter, 12.0);
         QCOMPARE(velmora::history::StakeSum(answers.back()), 6);
+    }
+
+    void anExitThatCannotSaveOffersRetryLeaveAndStay_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("stay") << QStringLiteral("stay") << false;
+        QTest::newRow("leave without saving") << QStringLiteral("leave") << true;
+    }
+    void anExitThatCannotSaveOffersRetryLeaveAndStay() {
+        QFETCH(QString, button);
+        QFETCH(bool, left);
+        QVERIFY(StartGame());
+        Click("btnOk");  // marks the stock "X" in memory
+        // A link where the save lock belongs: the save fails, for root too.
+        const auto lock = dir_.path() / "Data" / ".velmora-save.lock";
+        std::filesystem::remove(lock);
+        std::filesystem::create_symlink(dir_.path() / "elsewhere", lock);
+        QStringList buttons;
+        QString text;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            text = box->text();
+            for (QAbstractButton* b : box->buttons()) {
+                buttons << b->text();
+            }
+            box->findChild<QAbstractButton*>(button)->click();
+        });
+        Click("btnExit");
+        std::filesystem::remove(lock);
+        buttons.sort();  // the platform lays the roles out in its own order
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Leave without saving the marks"),
+                                       QStringLiteral("Retry"), QStringLiteral("Stay")}));
+        QVERIFY2(text.contains(QStringLiteral("The marks could not be saved.")), qPrintable(text));
+        QCOMPARE(menu_->isVisible(), left);
+        QCOMPARE(form_->isVisible(), !left);
+        QCOMPARE(dir_.Read("Data/MMst.dat"), kMasterList);
     }
 
     void closingTheWindowIsTheExit() {

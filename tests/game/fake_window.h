@@ -31,6 +31,18 @@ class FakeWindow : public game::GameWindow {
         proposedCsvNames.push_back(proposed);
         return csvAnswer;
     }
+    // Answers with the scripted choices in turn, then Stay.
+    master::SaveFailureChoice AskAfterFailedSave(const std::string& message) override {
+        failedSaveMessages.push_back(message);
+        events.push_back("save failed");
+        if (saveFailureChoices.empty()) {
+            return master::SaveFailureChoice::Stay;
+        }
+        const master::SaveFailureChoice choice = saveFailureChoices.front();
+        saveFailureChoices.pop_front();
+        return choice;
+    }
+    void ShowMessage(const std::string& message) override { messages.push_back(message); }
 
     platform::Bitmap shown;
     int chartShows = 0;
@@ -42,6 +54,9 @@ class FakeWindow : public game::GameWindow {
     std::vector<std::string> events;
     std::vector<std::string> proposedCsvNames;
     std::optional<std::filesystem::path> csvAnswer;
+    std::deque<master::SaveFailureChoice> saveFailureChoices;
+    std::vector<std::string> failedSaveMessages;
+    std::vector<std::string> messages;
 };
 
 // Draws the rows it is given, in order; then row 0.

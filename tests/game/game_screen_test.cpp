@@ -1,6 +1,7 @@
 #include "game/game_screen.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "game_fixture.h"
 #include "platform/errors.h"
@@ -184,6 +185,129 @@ TEST(GameScreen, ExitBeforeTheListWasReadWritesNothing) {
     EXPECT_EQ(f.screen.phase(), Phase::Opened);
     f.screen.Exit();
     EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "Data" / "MMst.dat"));
+}
+
+TEST(GameScreen, ExitThatCannotSaveOffersRetryLeaveAndStay) {
+    using master::SaveFailureChoice;
+    const struct {
+        const char* name;
+        SaveFailureChoice choice;
+        std::vector<std::string> events;  // after the answer
+        char mark;                        // of row 0 in the file afterwards
+    } cases[] = {
+        {"stay", SaveFailureChoice::Stay, {"save failed"}, '-'},
+        {"leave without saving the marks",
+         SaveFailureChoice::Leave,
+         {"save failed", "menu", "hide"},
+         '-'},
+        {"retry once the folder is mended",
+         SaveFailureChoice::Retry,
+         {"save failed", "menu", "hide"},
+         'X'},
+    };
+    for (const auto& c : cases) {
+        GameFixture f(kThreeOpen);
+        f.StartGame();
+        f.screen.AnswerOrNext();  // row 0 answered without a win: "X"
+        // A link where the save lock belongs makes the save fail, for root too.
+        const auto lock = f.dir.path() / "Data" / ".velmora-save.lock";
+        std::filesystem::create_symlink(f.dir.path() / "elsewhere", lock);
+        f.window.events.clear();
+        f.window.saveFailureChoices = {c.choice};
+        if (c.choice == SaveFailureChoice::Retry) {
+            f.window.saveFailureChoices.push_back(SaveFailureChoice::Stay);
+        }
+        f.screen.Exit();
+        if (c.choice == SaveFailureChoice::Retry) {
+            // The first Exit stayed after the retry failed again; mend, then Exit.
+            EXPECT_EQ(f.window.events, (std::vector<std::string>{"save failed", "save failed"}));
+            std::filesystem::remove(lock);
+            f.window.events = {"save failed"};
+            f.screen.Exit();
+        }
+        EXPECT_EQ(f.window.events, c.events) << c.name;
+        EXPECT_EQ(f.MasterFile().front(), c.mark) << c.name;
+        ASSERT_FALSE(f.window.failedSaveMessages.empty());
+        EXPECT_NE(f.window.failedSaveMessages[0].find("The marks could not be saved."),
+                  std::string::npos);
+        EXPECT_NE(f.window.failedSaveMessages[0].find(".velmora-save.lock"), std::string::npos)
+            << f.window.failedSaveMessages[0];
+        EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "elsewhere")) << c.name;
+    }
+}
+
+TEST(GameScreen, AGameThatChangedNothingWritesNothing) {
+    GameFixture f(kThreeOpen);
+    const auto file = f.dir.path() / "Data" / "MMst.dat";
+    struct stat before {};
+    ::stat(file.c_str(), &before);
+    f.StartGame();
+    f.screen.Exit();
+    struct stat after {};
+    ::stat(file.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);  // not replaced
+    EXPECT_EQ(f.window.events, (std::vector<std::string>{"menu", "hide"}));
+}
+
+TEST(GameScreen, AMarkWhoseLineVanishedIsReportedAndTheRestSaved) {
+    GameFixture f(kThreeOpen);
+    f.random.draws = {1};
+    f.StartGame();
+    f.screen.AnswerOrNext();  // row 1: "X"
+    // Another program removed that stock's line meanwhile.
+    f.dir.Write("Data/MMst.dat", "-0,1001,Name0,r,T,Sector,x,Market\r\n");
+    f.screen.Exit();
+    EXPECT_EQ(f.MasterFile(), "-0,1001,Name0,r,T,Sector,x,Market\r\n");
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    EXPECT_NE(f.window.messages[0].find("1002,T"), std::string::npos) << f.window.messages[0];
+    EXPECT_EQ(f.window.events.back(), "hide");
+}
+
+TEST(GameScreen, AListNotReadWholeIsNeverWrittenBack) {
+    // 23 stocks; a NUL byte starts line 4, so the game sees 3 of them.
+    std::string list;
+    for (int i = 0; i < 23; ++i) {
+        list += (i == 3 ? std::string(1, '\0') : std::string()) + "-" + std::to_string(i) +
+                ",1001,Name,r,T,Sector,x,Market\r\n";
+    }
+    GameFixture f(kThreeOpen);
+    f.dir.Write("Data/MMst.dat", list);
+    f.StartGame();
+    EXPECT_EQ(f.screen.masterList().Count(), 3);
+    f.screen.AnswerOrNext();
+    f.window.saveFailureChoices = {master::SaveFailureChoice::Leave};
+    f.screen.Exit();
+    EXPECT_EQ(f.MasterFile(), list);
+    ASSERT_EQ(f.window.failedSaveMessages.size(), 1u);
+    const std::string& message = f.window.failedSaveMessages[0];
+    EXPECT_NE(message.find("A NUL byte at byte offset 102 ends the list"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("MMst.dat"), std::string::npos) << message;
+    EXPECT_NE(message.find("line 4"), std::string::npos) << message;
+    EXPECT_EQ(f.window.events.back(), "hide");
+}
+
+TEST(GameScreen, AUtf16ListSaysSoAndIsNeverWritten) {
+    std::string list;
+    for (const char c : std::string("-0,1001,Name0,r,T,Sector,x,Market\r\n")) {
+        list += std::string{c, '\0'};
+    }
+    list = "\xFF\xFE" + list;
+    GameFixture f(kThreeOpen);
+    f.dir.Write("Data/MMst.dat", list);
+    f.screen.OpenForGame();
+    f.screen.Activated();
+    try {
+        f.screen.StartDelayElapsed();
+        ADD_FAILURE();
+    } catch (const platform::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("This file is UTF-16; save it as Shift-JIS"),
+                  std::string::npos)
+            << e.what();
+    }
+    f.screen.Exit();
+    EXPECT_EQ(f.MasterFile(), list);
+    EXPECT_EQ(f.window.events, (std::vector<std::string>{"menu", "hide"}));
 }
 
 TEST(GameScreen, HandlersByPhase) {

@@ -2,42 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "master/fake_editor_window.h"
 #include "platform/errors.h"
 #include "temp_dir.h"
 
 namespace velmora::master {
 namespace {
 
+using velmora::testing::FakeEditorWindow;
 using velmora::testing::TempDir;
-
-class FakeEditorWindow : public EditorWindow {
-  public:
-    void StartTimer() override { ++timerStarts; }
-    void SetRows(std::span<const std::string> rows) override {
-        shownRows.assign(rows.begin(), rows.end());
-    }
-    std::vector<int> SelectedRows() const override { return selected; }
-    void SetBusyCursor(bool busy) override {
-        busyCursor = busy;
-        cursorChanges.push_back(busy);
-    }
-    void ShowMenu() override { events.push_back("menu"); }
-    void OpenChartView(int row) override { events.push_back("chart " + std::to_string(row)); }
-    void HideScreen() override { events.push_back("hide"); }
-    SaveChoice AskSaveChanges() override {
-        events.push_back("ask");
-        return answer;
-    }
-
-    int timerStarts = 0;
-    std::vector<std::string> shownRows;
-    std::vector<int> selected;
-    bool busyCursor = false;
-    // Every busy-cursor change, in order: true shown, false restored.
-    std::vector<bool> cursorChanges;
-    std::vector<std::string> events;
-    SaveChoice answer = SaveChoice::Stay;
-};
 
 const char* const kList =
     "-0,1001,Alpha,r,T,Cars,x,Prime\r\n"
@@ -171,6 +144,50 @@ TEST(EditorScreen, ExitAfterAFailedLoadWritesNothing) {
     EXPECT_TRUE(f.window.shownRows.empty());
     f.editor.SaveAndExit();  // the earlier, unsaved copy must not be written
     EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "Data" / "MMst.dat"));
+    EXPECT_EQ(f.window.events.back(), "hide");
+}
+
+TEST(EditorScreen, SaveThatFailsOffersRetryLeaveAndStay) {
+    const struct {
+        const char* name;
+        std::vector<SaveFailureChoice> choices;
+        std::vector<std::string> events;
+        std::string marks;  // of the file afterwards
+    } cases[] = {
+        {"stay", {SaveFailureChoice::Stay}, {"save failed"}, "-OX-"},
+        {"leave without saving the marks",
+         {SaveFailureChoice::Leave},
+         {"save failed", "menu", "hide"},
+         "-OX-"},
+        {"retry twice, then leave",
+         {SaveFailureChoice::Retry, SaveFailureChoice::Retry, SaveFailureChoice::Leave},
+         {"save failed", "save failed", "save failed", "menu", "hide"},
+         "-OX-"},
+    };
+    for (const auto& c : cases) {
+        EditorFixture f;
+        f.Open();
+        f.editor.SetAllMarks();
+        std::filesystem::create_symlink(f.dir.path() / "elsewhere",
+                                        f.dir.path() / "Data" / ".velmora-save.lock");
+        f.window.failureChoices = c.choices;
+        f.editor.SaveAndExit();
+        EXPECT_EQ(f.window.events, c.events) << c.name;
+        EXPECT_EQ(f.FileMarks(), c.marks) << c.name;
+        EXPECT_NE(f.window.failedSaveMessages.at(0).find("symbolic link"), std::string::npos);
+    }
+    // Closing the window after a failed save asks again, and saves once it can.
+    EditorFixture f;
+    f.Open();
+    f.editor.SetAllMarks();
+    const auto lock = f.dir.path() / "Data" / ".velmora-save.lock";
+    std::filesystem::create_symlink(f.dir.path() / "elsewhere", lock);
+    f.window.answer = SaveChoice::Save;
+    f.editor.CloseRequested();
+    EXPECT_EQ(f.window.events, (std::vector<std::string>{"ask", "save failed"}));
+    std::filesystem::remove(lock);
+    f.editor.CloseRequested();
+    EXPECT_EQ(f.FileMarks(), "OOOO");
     EXPECT_EQ(f.window.events.back(), "hide");
 }
 

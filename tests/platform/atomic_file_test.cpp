@@ -1,6 +1,11 @@
 #include "platform/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/errors.h"
 #include "temp_dir.h"
@@ -8,21 +13,23 @@
 namespace velmora::platform {
 namespace {
 
+using velmora::testing::TempDir;
+
+int Entries(const std::filesystem::path& folder) {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder),
+                                          std::filesystem::directory_iterator()));
+}
+
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporary) {
-    velmora::testing::TempDir dir;
+    TempDir dir;
     const auto file = dir.Write("MMst.dat", "old");
     WriteFileAtomically(file, "new content");
     EXPECT_EQ(dir.Read("MMst.dat"), "new content");
-    int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) {
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(Entries(dir.path()), 1);
 }
 
 TEST(WriteFileAtomically, FailureKeepsTheOldFileAndNamesIt) {
-    velmora::testing::TempDir dir;
-    // A folder in the way of the rename makes the save fail after the data was written.
+    TempDir dir;
     std::filesystem::create_directories(dir.path() / "target" / "inside");
     try {
         WriteFileAtomically(dir.path() / "target", "new");
@@ -34,13 +41,134 @@ TEST(WriteFileAtomically, FailureKeepsTheOldFileAndNamesIt) {
     EXPECT_THROW(WriteFileAtomically(dir.path() / "missing-folder" / "f", "x"), FileWriteError);
 }
 
-TEST(RemoveStaleTemporaries, RemovesOnlyOurTemporaries) {
-    velmora::testing::TempDir dir;
-    dir.Write(std::string(kTemporaryPrefix) + "123-456", "half");
+TEST(WriteFileAtomically, RefusesEverythingButRegularFiles) {
+    const struct {
+        const char* name;
+        mode_t type;
+        const char* kind;
+    } cases[] = {
+        {"a FIFO", S_IFIFO, "it is a FIFO, not a regular file"},
+        {"a device node", S_IFCHR, "it is a device, not a regular file"},
+        {"a folder", S_IFDIR, "it is a folder, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const auto special = dir.path() / "out.png";
+        if (c.type == S_IFDIR) {
+            std::filesystem::create_directory(special);
+        } else if (::mknod(special.c_str(), c.type | 0644, c.type == S_IFCHR ? makedev(1, 7) : 0) !=
+                   0) {
+            ADD_FAILURE() << "cannot make " << c.name << " (device nodes need root)";
+            continue;
+        }
+        struct stat before {};
+        ::lstat(special.c_str(), &before);
+        try {
+            WriteFileAtomically(special, "png");
+            ADD_FAILURE() << c.name;
+        } catch (const FileWriteError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.kind), std::string::npos) << e.what();
+        }
+        struct stat after {};
+        ::lstat(special.c_str(), &after);
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(Entries(dir.path()), 1) << c.name;
+    }
+}
+
+TEST(WriteFileAtomically, ALinkKeepsPointingAtTheFileItReplaces) {
+    const struct {
+        const char* name;
+        std::filesystem::path link;  // relative links are read from the link's folder
+        bool targetExists;
+    } cases[] = {
+        {"absolute link", "", true},
+        {"relative link", "real/list.dat", true},
+        {"link to a file not made yet", "real/list.dat", false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::filesystem::create_directory(dir.path() / "real");
+        const auto target = dir.path() / "real" / "list.dat";
+        if (c.targetExists) {
+            dir.Write("real/list.dat", "old");
+            ::chmod(target.c_str(), 0640);
+        }
+        const auto link = dir.path() / "MMst.dat";
+        std::filesystem::create_symlink(c.link.empty() ? target : c.link, link);
+        WriteFileAtomically(link, "new");
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.name;
+        EXPECT_EQ(dir.Read("real/list.dat"), "new") << c.name;
+        EXPECT_EQ(Entries(dir.path() / "real"), 1) << c.name;
+        if (c.targetExists) {
+            struct stat status {};
+            ::stat(target.c_str(), &status);
+            EXPECT_EQ(status.st_mode & 07777, 0640u) << c.name;
+        }
+    }
+}
+
+TEST(WriteFileAtomically, KeepsThePermissionBitsOfTheReplacedFile) {
+    TempDir dir;
+    const auto file = dir.Write("MMst.dat", "old");
+    for (const mode_t mode : {0600, 0640, 0664, 0444}) {
+        ::chmod(file.c_str(), mode);
+        WriteFileAtomically(file, "new");
+        struct stat status {};
+        ::stat(file.c_str(), &status);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+    }
+}
+
+// The id of a process that has ended.
+pid_t DeadProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(RemoveStaleTemporaries, RemovesOnlyTheTemporariesOfEndedWriters) {
+    TempDir dir;
+    const std::string prefix(kTemporaryPrefix);
+    const std::string dead = prefix + std::to_string(DeadProcess()) + "-1";
+    const std::string live = prefix + std::to_string(::getpid()) + "-2";
+    const std::string locked = prefix + std::to_string(DeadProcess()) + "-3";
+    const std::string unnamed = prefix + "x";
+    for (const auto& name : {dead, live, locked, unnamed}) {
+        dir.Write(name, "half");
+    }
     dir.Write("MMst.dat", "keep");
-    RemoveStaleTemporaries(dir.path());
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / (std::string(kTemporaryPrefix) + "123-456")));
+    // A writer in another process namespace would show only its lock.
+    const int fd = ::open((dir.path() / locked).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const pid_t cleaner = ::fork();
+    if (cleaner == 0) {
+        RemoveStaleTemporaries(dir.path());
+        ::_exit(0);
+    }
+    ::waitpid(cleaner, nullptr, 0);
+    ::close(fd);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / dead));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / unnamed));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / live));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / locked));
     EXPECT_EQ(dir.Read("MMst.dat"), "keep");
+}
+
+TEST(StagedFile, UncommittedChangesNothingAndLeavesNothing) {
+    TempDir dir;
+    const auto file = dir.Write("WAM.dat", "old");
+    {
+        StagedFile staged(file, "new");
+        EXPECT_EQ(dir.Read("WAM.dat"), "old");
+        EXPECT_EQ(Entries(dir.path()), 2);
+    }
+    EXPECT_EQ(dir.Read("WAM.dat"), "old");
+    EXPECT_EQ(Entries(dir.path()), 1);
 }
 
 }  // namespace

@@ -71,5 +71,16 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstIsGone) {
     EXPECT_TRUE(again.acquired());
 }
 
+TEST(InstanceLock, ALinkInPlaceOfTheLockFileIsNotFollowed) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "outside");
+    const auto target = dir.path() / "outside" / "created";
+    std::filesystem::create_symlink(target, dir.path() / ".velmora.lock");
+    InstanceLock lock(dir.path() / ".velmora.lock");
+    EXPECT_FALSE(lock.acquired());
+    EXPECT_NE(lock.problem().find("is a symbolic link"), std::string::npos) << lock.problem();
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 }  // namespace
 }  // namespace velmora::platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
+#include "utf16_text.h"
 
 namespace velmora::platform {
 namespace {
@@ -19,8 +20,32 @@ TEST(CheckFileNamePart, RejectsWhatCouldLeaveTheFolder) {
     for (const char* ok : {"7203", "T", "", "\x95\x5C", "\x83\x5C", "a.b", "東証"}) {
         EXPECT_NO_THROW(CheckFileNamePart(ok)) << ok;
     }
-    for (const char* bad : {"../x", "..", "a/b", "a\\b", "C:", "a\tb", "a\x7F", "\x95", "x\x81"}) {
+    for (const char* bad : {"../x", "..", "a/b", "a\\b", "C:", "a\tb", "a\x7F", "\x95", "x\x81",
+                            // A lead byte followed by no trail byte must not hide what follows.
+                            "\x81/x", "\x81/", "\xE0\x2E\x2E", "\x9F\x3F"}) {
         EXPECT_THROW(CheckFileNamePart(bad), UnsafeNameError) << bad;
+    }
+}
+
+TEST(LooksLikeUtf16, TellsUtf16FromShiftJisText) {
+    using namespace std::string_literals;
+    using velmora::testing::Utf16;
+    struct Case {
+        std::string bytes;
+        bool utf16;
+    };
+    const Case cases[] = {
+        {"\xFF\xFE"s + Utf16("-0001,7203", false), true},  // little-endian mark
+        {"\xFE\xFF"s + Utf16("-0001,7203", true), true},   // big-endian mark
+        {Utf16("-0001,7203,Name\r\n", false), true},       // no mark
+        {Utf16("-0001,7203,Name\r\n", true), true},
+        {"-0001,7203,\x83\x67\x83\x88\x83\x5E,,TSE\r\n"s, false},  // Shift-JIS
+        {"-0001,7203\r\n-0002\0,9999\r\n"s, false},                // one NUL is no UTF-16
+        {""s, false},
+        {"a"s, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LooksLikeUtf16(c.bytes), c.utf16) << ::testing::PrintToString(c.bytes);
     }
 }
 

@@ -50,5 +50,50 @@ TEST(StringListFile, MissingFileNamesTheFile) {
     }
 }
 
+TEST(ReadFileBytes, SaysWhyAFileCannotBeRead) {
+    velmora::testing::TempDir dir;
+    dir.Write("plain", "x");
+    std::filesystem::create_directory(dir.path() / "folder");
+    const struct {
+        std::filesystem::path file;
+        std::string message;
+    } cases[] = {
+        {dir.path() / "missing", "Cannot open file: it does not exist"},
+        {dir.path() / "plain" / "MMst.dat", "Cannot open file: a part of its path is not a folder"},
+        {dir.path() / "folder", "Cannot read file: it is a folder"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReadFileBytes(c.file);
+            ADD_FAILURE() << c.file;
+        } catch (const FileOpenError& e) {
+            EXPECT_EQ(e.summary(), c.message);
+            EXPECT_EQ(e.context().file, c.file.string());
+        }
+    }
+    EXPECT_EQ(OpenFailureReason(EACCES), "permission denied");
+}
+
+TEST(FindTextCut, TellsTheLineAndOffsetOfTheNulThatEndsTheText) {
+    const struct {
+        std::string text;
+        std::optional<int> line;
+        std::size_t offset;
+    } cases[] = {
+        {"a\r\nb\r\n", std::nullopt, 0},
+        {"a\r\nb\r\n\0c\r\n"s, 3, 6},
+        {"a\r\nb\0c\r\n"s, 2, 4},
+        {"\0"s, 1, 0},
+    };
+    for (const auto& c : cases) {
+        const auto cut = FindTextCut(c.text);
+        ASSERT_EQ(cut.has_value(), c.line.has_value());
+        if (cut) {
+            EXPECT_EQ(cut->line, *c.line);
+            EXPECT_EQ(cut->offset, c.offset);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmora::platform

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +118,11 @@ TEST(ChartCommand, BadCallsAndUnusableFiles) {
     const std::string png = (dir.path() / "out.png").string();
     const std::string nowhere = (dir.path() / "missing" / "out.png").string();
     const std::string missing = (dir.path() / "W9T.dat").string();
+    // Special files in the test's own folder; they must stay what they are.
+    const std::string fifo = (dir.path() / "fifo.png").string();
+    const std::string device = (dir.path() / "null.png").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     struct Case {
         const char* name;
         std::vector<std::string_view> args;
@@ -132,13 +141,69 @@ TEST(ChartCommand, BadCallsAndUnusableFiles) {
         {"missing file", {missing, "-o", png}, 1, "W9T.dat"},
         {"bad number in the file", {bad.native(), "-o", png}, 1, "abc"},
         {"unwritable output", {weekly.native(), "-o", nowhere}, 1, "out.png"},
+        {"empty output name", {weekly.native(), "-o", ""}, 2, "-o: no output file given"},
+        {"a FIFO", {weekly.native(), "-o", fifo}, 1, "it is a FIFO, not a regular file"},
+        {"a device node", {weekly.native(), "-o", device}, 1, "it is a device, not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.args.size() > 2 && c.args[2] == device && !haveDevice) {
+            continue;  // making a device node needs root
+        }
         const ChartRun run = Chart(c.args);
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
+    EXPECT_FALSE(std::filesystem::exists(png));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    if (haveDevice) {
+        EXPECT_TRUE(std::filesystem::is_character_file(device));
+    }
+}
+
+TEST(ChartCommand, DashWritesToStandardOutputAndALinkKeepsItsPlace) {
+    velmora::testing::TempDir dir;
+    const auto weekly = dir.Write("W1T.dat", WeeklyText());
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string_view> toStdout{"chart", weekly.native(), "-o", "-"};
+    ASSERT_EQ(RunVelmoraData(toStdout, {out, err}), 0) << err.str();
+    EXPECT_TRUE(out.str().starts_with("\x89PNG\r\n"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);  // no file named "-"
+
+    const auto target = dir.Write("real.png", "old");
+    const auto link = dir.path() / "chart.png";
+    std::filesystem::create_symlink("real.png", link);
+    const std::vector<std::string_view> toLink{"chart", weekly.native(), "-o", link.native()};
+    ASSERT_EQ(RunVelmoraData(toLink, {out, err}), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(dir.Read("real.png"), out.str());  // the same PNG as on standard output
+}
+
+TEST(ChartCommand, WithoutFontsItNamesTheFaceAndThePackageAndExitsWithTwo) {
+    velmora::testing::TempDir dir;
+    const auto weekly = dir.Write("W1T.dat", WeeklyText());
+    // A Fontconfig configuration that knows no font folder: no font at all.
+    const auto config = dir.Write(
+        "fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig>\n<cachedir>" +
+                          (dir.path() / "cache").string() + "</cachedir>\n</fontconfig>\n");
+    const auto png = dir.path() / "out.png";
+    const auto errFile = dir.path() / "err.txt";
+    const std::string command = "FONTCONFIG_FILE='" + config.string() + "' '" +
+                                VELMORA_DATA_PROGRAM + "' chart '" + weekly.string() + "' -o '" +
+                                png.string() + "' 2>'" + errFile.string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string err = dir.Read("err.txt");
+    EXPECT_NE(err.find("velmora-data: could not run: No font found for the Japanese gothic face"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("MS Gothic"), std::string::npos) << err;
+    EXPECT_NE(err.find("fonts-ipafont-gothic"), std::string::npos) << err;
+    EXPECT_EQ(err.find("terminate"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(png));
 }
 

@@ -8,6 +8,7 @@
 
 #include "temp_dir.h"
 #include "tools/velmora-data/commands.h"
+#include "utf16_text.h"
 
 namespace velmora::tools {
 namespace {
@@ -53,7 +54,7 @@ TEST(CheckDataFolder, FindsEveryKindOfProblem) {
          {{"MMst.dat", 1, "Unsafe file name"}}},
         {"a missing weekly file",
          {{"MMst.dat", kMaster}},
-         {{"WAM.dat", std::nullopt, "Cannot open file (named by line 1 of"}}},
+         {{"WAM.dat", std::nullopt, "Cannot open file: it does not exist (named by line 1 of"}}},
         {"weekly lines the game cannot read, every one of them",
          {{"MMst.dat", kMaster},
           {"WAM.dat", Weeks(5) + "A,M,d,100,110,90\r\n" + "A,M,d,100,abc,90,105,1\r\n" + "\r\n" +
@@ -79,6 +80,16 @@ TEST(CheckDataFolder, FindsEveryKindOfProblem) {
         {"no traded week in the chart",
          {{"MMst.dat", kMaster}, {"WAM.dat", Weeks(1) + Weeks(61, "0")}},
          {{"WAM.dat", std::nullopt, "no week among the newest 61 has a volume above 0"}}},
+        {"a master list a NUL byte cuts short",
+         {{"MMst.dat", kMaster + kMaster + kMaster + std::string(1, '\0') + kMaster + kMaster},
+          {"WAM.dat", Weeks(11)}},
+         {{"MMst.dat", 4, "a NUL byte at byte offset 96 ends the list here"}}},
+        {"a UTF-16 master list",
+         {{"MMst.dat", testing::Utf16(kMaster)}, {"WAM.dat", Weeks(11)}},
+         {{"MMst.dat", std::nullopt, "This file is UTF-16; save it as Shift-JIS"}}},
+        {"a UTF-16 weekly file",
+         {{"MMst.dat", kMaster}, {"WAM.dat", "\xFF\xFE" + testing::Utf16(Weeks(11))}},
+         {{"WAM.dat", std::nullopt, "This file is UTF-16; save it as Shift-JIS"}}},
         {"lines before the newest 150 are not read, as in the game",
          {{"MMst.dat", kMaster}, {"WAM.dat", "Date,Open,High\r\n" + Weeks(150)}},
          {}},
@@ -91,7 +102,7 @@ TEST(CheckDataFolder, FindsEveryKindOfProblem) {
         const DataCheck check = CheckDataFolder(dir.path());
         ASSERT_EQ(check.problems.size(), c.problems.size()) << c.name;
         for (std::size_t i = 0; i < c.problems.size(); ++i) {
-            const Problem& p = check.problems[i];
+            const importer::Problem& p = check.problems[i];
             const Expected& e = c.problems[i];
             EXPECT_TRUE(p.file.ends_with("/" + e.file)) << c.name << ": " << p.file;
             EXPECT_EQ(p.line, e.line) << c.name << ": " << p.message;
@@ -103,7 +114,7 @@ TEST(CheckDataFolder, FindsEveryKindOfProblem) {
 TEST(CheckDataFolder, TheBundledSampleDataHasNoProblem) {
     const DataCheck check = CheckDataFolder(kSample);
     std::ostringstream problems;
-    PrintProblems(check.problems, problems);
+    importer::PrintProblems(check.problems, problems);
     EXPECT_TRUE(check.problems.empty()) << problems.str();
     EXPECT_GE(check.stocks, 20);
     EXPECT_EQ(check.weeklyFiles, check.stocks);

@@ -1,4 +1,4 @@
-#include "tools/velmora-data/import_stock.h"
+#include "import/import_stock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "temp_dir.h"
 #include "tools/velmora-data/commands.h"
 
-namespace velmora::tools {
+namespace velmora::importer {
 namespace {
 
 const std::filesystem::path kShared = VELMORA_SHARED_DATA;
@@ -149,7 +149,7 @@ TEST(ImportStock, ShowPrintsTheLast150WeeksOfTheImportedGoogFile) {
     std::ostringstream err;
     const std::string file = result.weeklyFile.string();
     const std::vector<std::string_view> args{"show", file};
-    ASSERT_EQ(RunVelmoraData(args, {out, err}), 0) << err.str();
+    ASSERT_EQ(tools::RunVelmoraData(args, {out, err}), 0) << err.str();
 
     const platform::StringList lines = platform::SplitTextLines(out.str());
     ASSERT_EQ(lines.size(), 151u);
@@ -291,11 +291,11 @@ TEST(ImportCommand, ExitStatusAndMessages) {
     for (const auto& c : cases) {
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(RunVelmoraData(c.args, {out, err}), c.status) << err.str();
+        EXPECT_EQ(tools::RunVelmoraData(c.args, {out, err}), c.status) << err.str();
         EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
         EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
     }
 }
 
 }  // namespace
-}  // namespace velmora::tools
+}  // namespace velmora::importer

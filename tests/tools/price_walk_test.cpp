@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "import/price_csv.h"
+#include "import/week_grouping.h"
 #include "platform/encoding.h"
-#include "tools/velmora-data/price_csv.h"
-#include "tools/velmora-data/week_grouping.h"
 
 namespace velmora::tools {
 namespace {
@@ -56,8 +56,8 @@ TEST(SimulatePrices, DaysAreTradingDaysWithCandlesOnTheTicks) {
         EXPECT_GT(d.volume, 0);
     }
     // The walk covers the asked weeks and ends in the week of the last day.
-    EXPECT_EQ(GroupByWeek([&] {
-                  std::vector<DailyPrice> rows;
+    EXPECT_EQ(importer::GroupByWeek([&] {
+                  std::vector<importer::DailyPrice> rows;
                   for (const SimulatedDay& d : days) {
                       rows.push_back({.date = d.date});
                   }
@@ -73,7 +73,7 @@ TEST(PricesCsv, BothStylesReadBackAsTheSameDays) {
     const std::string japanese = PricesCsv(days, CsvStyle::Japanese);
     EXPECT_TRUE(japanese.starts_with(platform::Utf8ToCp932("日付,始値,高値,安値,終値,出来高\r\n")));
     for (const CsvStyle style : {CsvStyle::English, CsvStyle::Japanese}) {
-        const PriceCsv csv = ReadPriceCsv(PricesCsv(days, style), "sim.csv");
+        const importer::PriceCsv csv = importer::ReadPriceCsv(PricesCsv(days, style), "sim.csv");
         ASSERT_TRUE(csv.problems.empty()) << csv.problems.front().message;
         ASSERT_EQ(csv.rows.size(), days.size());
         for (std::size_t i = 0; i < days.size(); ++i) {

@@ -4,10 +4,10 @@
 #include <iostream>
 #include <string>
 
+#include "import/date_text.h"
 #include "platform/numbers.h"
+#include "tools/options/command_options.h"
 #include "tools/sample-prices/price_walk.h"
-#include "tools/velmora-data/command_options.h"
-#include "tools/velmora-data/date_text.h"
 
 namespace {
 
@@ -59,9 +59,9 @@ int main(int argc, char** argv) {
         return Fail("--seed, --weeks and --price are required; every number must make sense");
     }
     std::string why;
-    const auto end = options.Has("--end")
-                         ? velmora::tools::ReadDateText(options.values.find("--end")->second, why)
-                         : std::nullopt;
+    const auto end = options.Has("--end") ? velmora::importer::ReadDateText(
+                                                options.values.find("--end")->second, why)
+                                          : std::nullopt;
     if (!end || end->yearLast) {
         return Fail("--end must be a date like 2025-06-27");
     }

@@ -93,6 +93,12 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
         io.err << kChartUsage;
         return 2;
     }
+    if (output->empty()) {
+        io.err << "velmora-data: -o: no output file given (give a file name, or - for standard "
+                  "output)\n"
+               << kChartUsage;
+        return 2;
+    }
     if (trainer.wanted) {
         return RunTrainerChart(*input, *output, trainer, toggles, stock, io);
     }
@@ -110,6 +116,10 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
     chart::BettingBoard board;
     platform::Bitmap bitmap(chart::kChartWidth, chart::kChartHeight);
     chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""}, board);
+    if (*output == "-") {
+        io.out << platform::EncodePng(bitmap);
+        return io.out.good() ? 0 : 1;
+    }
     try {
         platform::WritePng(bitmap, std::filesystem::path(*output));
     } catch (const platform::Error& e) {

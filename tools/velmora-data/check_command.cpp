@@ -33,8 +33,8 @@ int RunCheck(std::span<const std::string_view> args, CommandIo io) {
     }
     const std::filesystem::path dataDir = platform::OpenDataFolder(named).path;
     const DataCheck check = CheckDataFolder(dataDir);
-    PrintProblems(check.problems, io.out);
-    const std::string folder = DisplayPath(dataDir.string());
+    importer::PrintProblems(check.problems, io.out);
+    const std::string folder = importer::DisplayPath(dataDir.string());
     if (!check.problems.empty()) {
         io.out << check.problems.size() << (check.problems.size() == 1 ? " problem" : " problems")
                << " in " << folder << '\n';

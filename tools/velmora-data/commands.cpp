@@ -3,8 +3,10 @@
 #include <array>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <ostream>
 
+#include "import/problem.h"
 #include "platform/program_paths.h"
 
 namespace velmora::tools {
@@ -90,7 +92,8 @@ void PrintHelp(std::ostream& out) {
     } catch (const std::exception& e) {
         out << "Data folder in use: none. " << e.what() << '\n';
     }
-    out << "\nExit status: 0 on success, 1 when a file cannot be used, 2 for a bad call.\n";
+    out << "\nExit status: 0 on success, 1 for problems in the data (a file that cannot be\n"
+           "used), 2 when the command could not run (a bad call, no fonts, no memory).\n";
 }
 
 }  // namespace
@@ -110,14 +113,18 @@ int RunVelmoraData(std::span<const std::string_view> args, CommandIo io) {
     }
     for (const Command& c : kCommands) {
         if (c.name == args[0]) {
-            // The data folder may be missing or impossible to create; that
-            // ends the command with a message, never an abort.
+            // Whatever a command did not expect still ends in one line and a status.
             try {
                 return c.run(args.subspan(1), io);
+            } catch (const std::bad_alloc&) {
+                io.err << "velmora-data: could not run: out of memory\n";
             } catch (const std::exception& e) {
-                io.err << "velmora-data " << c.name << ": " << e.what() << '\n';
-                return 2;
+                io.err << "velmora-data: could not run: " << importer::DisplayText(e.what())
+                       << '\n';
+            } catch (...) {
+                io.err << "velmora-data: could not run: an unexpected error occurred\n";
             }
+            return 2;
         }
     }
     io.err << "velmora-data: unknown command \"" << args[0] << "\"\n\n";

@@ -3,24 +3,21 @@
 #include <algorithm>
 #include <vector>
 
+#include "import/question_weeks.h"
 #include "market/weekly_file.h"
 #include "master/master_list.h"
+#include "master/stock_line.h"
 #include "platform/comma_fields.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 #include "platform/string_list.h"
-#include "tools/velmora-data/question_weeks.h"
-#include "tools/velmora-data/stock_entry.h"
 
 namespace velmora::tools {
 namespace {
 
-// The game takes a stock's fields 0 to 5; the editor shows fields up to 7.
-constexpr int kGameFieldCount = master::kFieldSector + 1;
-
 // Value checks on one week that loaded; line is where it is in the file.
 void CheckWeekValues(const market::Week& week, const std::string& file, int line,
-                     Problems& problems) {
+                     importer::Problems& problems) {
     if (week.Date.empty()) {
         problems.push_back({file, line, "the date (field 2) is empty"});
     }
@@ -51,15 +48,19 @@ void CheckWeekValues(const market::Week& week, const std::string& file, int line
 
 }  // namespace
 
-Problems CheckWeeklyFile(const std::filesystem::path& file, const std::string& namedBy) {
-    Problems problems;
-    const std::string name = DisplayPath(file.string());
+importer::Problems CheckWeeklyFile(const std::filesystem::path& file, const std::string& namedBy) {
+    importer::Problems problems;
+    const std::string name = importer::DisplayPath(file.string());
     std::string text;
     try {
         // The game's load first: it decides whether the file can be opened at all.
         market::Weeks weeks;
         market::LoadWeeklyFile(file, weeks);
     } catch (const platform::FileOpenError& e) {
+        problems.push_back({name, std::nullopt, e.summary() + " (named by " + namedBy + ")"});
+        return problems;
+    } catch (const platform::DataError& e) {
+        // A file refused whole (UTF-16) has no lines worth listing.
         problems.push_back({name, std::nullopt, e.summary() + " (named by " + namedBy + ")"});
         return problems;
     } catch (const platform::Error&) {
@@ -74,12 +75,12 @@ Problems CheckWeeklyFile(const std::filesystem::path& file, const std::string& n
 
     const platform::StringList lines = platform::SplitTextLines(text);
     const int count = static_cast<int>(lines.size());
-    if (count < kWeeksAQuestionNeeds) {
+    if (count < importer::kWeeksAQuestionNeeds) {
         problems.push_back({name, std::nullopt,
                             "the file has " + std::to_string(count) +
                                 " weeks; a question needs at least " +
-                                std::to_string(kWeeksAQuestionNeeds) + " (" +
-                                std::to_string(kHiddenWeeks) + " hidden and 1 shown)"});
+                                std::to_string(importer::kWeeksAQuestionNeeds) + " (" +
+                                std::to_string(importer::kHiddenWeeks) + " hidden and 1 shown)"});
     }
     // Each of the lines the game reads, loaded alone by the game's loader so
     // that every bad line is listed, not just the first the game would meet.
@@ -93,19 +94,20 @@ Problems CheckWeeklyFile(const std::filesystem::path& file, const std::string& n
             market::LoadWeeklyText(
                 platform::JoinTextLines({lines[static_cast<std::size_t>(index)]}), file, one);
         } catch (const platform::Error& e) {
-            problems.push_back({name, line, DescribeWithoutPlace(e)});
+            problems.push_back({name, line, importer::DescribeWithoutPlace(e)});
             allLoaded = false;
             continue;
         }
         const market::Week& week = one[market::kWeekCount];
         CheckWeekValues(week, name, line, problems);
-        if (index >= count - kChartWeekCount && week.Volume > 0) {
+        if (index >= count - importer::kChartWeekCount && week.Volume > 0) {
             traded = true;
         }
     }
     if (allLoaded && count > 0 && !traded) {
         problems.push_back({name, std::nullopt,
-                            "no week among the newest " + std::to_string(kChartWeekCount) +
+                            "no week among the newest " +
+                                std::to_string(importer::kChartWeekCount) +
                                 " has a volume above 0; the game cannot draw the chart"});
     }
     return problems;
@@ -113,9 +115,9 @@ Problems CheckWeeklyFile(const std::filesystem::path& file, const std::string& n
 
 DataCheck CheckDataFolder(const std::filesystem::path& dataDir) {
     DataCheck result;
-    Problems& problems = result.problems;
+    importer::Problems& problems = result.problems;
     const std::filesystem::path masterFile = platform::MasterListPath(dataDir);
-    const std::string masterName = DisplayPath(masterFile.string());
+    const std::string masterName = importer::DisplayPath(masterFile.string());
     master::MasterList master;
     try {
         master.Load(masterFile);
@@ -124,6 +126,13 @@ DataCheck CheckDataFolder(const std::filesystem::path& dataDir) {
         return result;
     }
     result.stocks = master.Count();
+    if (const auto& cut = master.cut()) {
+        problems.push_back({masterName, cut->line,
+                            "a NUL byte at byte offset " + std::to_string(cut->offset) +
+                                " ends the list here: the game and the editor see only the " +
+                                std::to_string(master.Count()) +
+                                " lines before it, and nothing saves into this file"});
+    }
     if (master.Empty()) {
         problems.push_back(
             {masterName, std::nullopt, "the master list holds no stock; a game cannot start"});
@@ -134,13 +143,14 @@ DataCheck CheckDataFolder(const std::filesystem::path& dataDir) {
         const int line = row + 1;
         platform::SplitCommaFields(master.Line(row), fields);
         const int count = static_cast<int>(fields.size());
-        if (count < kMasterFieldCount) {
+        if (count < master::kEditorFieldCount) {
             problems.push_back(
                 {masterName, line,
                  "the line has " + std::to_string(count) + (count == 1 ? " field" : " fields") +
-                     "; the editor needs " + std::to_string(kMasterFieldCount) +
-                     (count < kGameFieldCount ? " and the game " + std::to_string(kGameFieldCount)
-                                              : std::string())});
+                     "; the editor needs " + std::to_string(master::kEditorFieldCount) +
+                     (count < master::kGameFieldCount
+                          ? " and the game " + std::to_string(master::kGameFieldCount)
+                          : std::string())});
         }
         if (count <= master::kFieldMarket) {
             continue;
@@ -150,11 +160,11 @@ DataCheck CheckDataFolder(const std::filesystem::path& dataDir) {
             weeklyFile = market::WeeklyFilePath(dataDir, fields[master::kFieldCode],
                                                 fields[master::kFieldMarket]);
         } catch (const platform::Error& e) {
-            problems.push_back({masterName, line, DescribeWithoutPlace(e)});
+            problems.push_back({masterName, line, importer::DescribeWithoutPlace(e)});
             continue;
         }
         ++result.weeklyFiles;
-        Problems weekly =
+        importer::Problems weekly =
             CheckWeeklyFile(weeklyFile, "line " + std::to_string(line) + " of " + masterName);
         problems.insert(problems.end(), weekly.begin(), weekly.end());
     }

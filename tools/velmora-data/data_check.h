@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/velmora-data/problem.h"
+#include "import/problem.h"
 
 namespace velmora::tools {
 
@@ -11,7 +11,7 @@ namespace velmora::tools {
 struct DataCheck {
     int stocks = 0;       // lines of the master list
     int weeklyFiles = 0;  // weekly files that were read
-    Problems problems;
+    importer::Problems problems;
 };
 
 // Reads the master list and every weekly file it names with the game's own
@@ -24,6 +24,6 @@ DataCheck CheckDataFolder(const std::filesystem::path& dataDir);
 
 // The weekly file part of CheckDataFolder. namedBy tells where the file was
 // named, for the message about a missing file.
-Problems CheckWeeklyFile(const std::filesystem::path& file, const std::string& namedBy);
+importer::Problems CheckWeeklyFile(const std::filesystem::path& file, const std::string& namedBy);
 
 }  // namespace velmora::tools

@@ -1,11 +1,11 @@
 #include <array>
 #include <ostream>
 
+#include "import/import_stock.h"
 #include "platform/numbers.h"
 #include "platform/program_paths.h"
-#include "tools/velmora-data/command_options.h"
+#include "tools/options/command_options.h"
 #include "tools/velmora-data/commands.h"
-#include "tools/velmora-data/import_stock.h"
 
 namespace velmora::tools {
 namespace {
@@ -45,19 +45,19 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
         }
     }
 
-    ImportRequest request{.csv = std::filesystem::path(options.positional[0]),
-                          .stock = {.code = *Optional(options, "--code"),
-                                    .market = *Optional(options, "--market"),
-                                    .name = *Optional(options, "--name"),
-                                    .reading = Optional(options, "--reading"),
-                                    .sector = Optional(options, "--sector"),
-                                    .memo = Optional(options, "--memo"),
-                                    .marketName = Optional(options, "--market-name")}};
+    importer::ImportRequest request{.csv = std::filesystem::path(options.positional[0]),
+                                    .stock = {.code = *Optional(options, "--code"),
+                                              .market = *Optional(options, "--market"),
+                                              .name = *Optional(options, "--name"),
+                                              .reading = Optional(options, "--reading"),
+                                              .sector = Optional(options, "--sector"),
+                                              .memo = Optional(options, "--memo"),
+                                              .marketName = Optional(options, "--market-name")}};
     if (const auto order = Optional(options, "--date-order")) {
         if (*order == "dmy") {
-            request.dateOrder = DayMonthOrder::DayFirst;
+            request.dateOrder = importer::DayMonthOrder::DayFirst;
         } else if (*order == "mdy") {
-            request.dateOrder = DayMonthOrder::MonthFirst;
+            request.dateOrder = importer::DayMonthOrder::MonthFirst;
         } else {
             return BadCall(io, "--date-order is dmy or mdy");
         }
@@ -74,16 +74,23 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
     request.dataDir = options.Has("--data-dir")
                           ? std::filesystem::path(options.values.find("--data-dir")->second)
                           : platform::DataDir();
-    const ImportResult result = ImportStock(request);
+    const importer::ImportResult result = importer::ImportStock(request);
     if (!result.problems.empty()) {
-        PrintProblems(result.problems, io.err);
-        io.err << "Nothing was written.\n";
+        importer::PrintProblems(result.problems, io.err);
+        if (result.writtenAlone.empty()) {
+            io.err << "Nothing was written.\n";
+        } else {
+            io.err << "Only " << result.writtenAlone
+                   << " was replaced; the master list is unchanged, so the game does not use it "
+                      "yet.\n";
+        }
         return 1;
     }
     io.out << "Wrote " << result.weeks << " weeks (" << result.firstWeek << " to "
-           << result.lastWeek << ") to " << DisplayPath(result.weeklyFile.string()) << '\n'
+           << result.lastWeek << ") to " << importer::DisplayPath(result.weeklyFile.string())
+           << '\n'
            << (result.row.added ? "Added" : "Updated") << " row " << result.row.row << " of "
-           << DisplayPath(result.masterFile.string()) << '\n';
+           << importer::DisplayPath(result.masterFile.string()) << '\n';
     return 0;
 }
 

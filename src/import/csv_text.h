@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::importer {
+
+// The text of a downloaded CSV file as UTF-8. A UTF-8 byte order mark is
+// dropped; UTF-16 (with or without its mark) is decoded; other bytes that are
+// not valid UTF-8 are taken as Shift-JIS (CP932).
+std::string DecodeCsvBytes(std::string_view bytes);
+
+// The lines (from 1, by the text-file rules for line ends) that hold a NUL
+// byte. The text-file rules end a text at its first NUL; an importer must not
+// take the rows before it for the whole file.
+std::vector<int> LinesWithNul(std::string_view text);
+
+// True when bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool IsValidUtf8(std::string_view bytes);
+
+// The separator a header line uses: a tab if it has one, else a semicolon if
+// it has one and no comma, else a comma.
+char DetectSeparator(std::string_view headerLine);
+
+// Cuts one CSV line at separator. A field that starts with a double quote
+// runs to the matching quote ("" inside stands for one quote), so quoted
+// fields may hold separators.
+std::vector<std::string> SplitCsvRow(std::string_view line, char separator);
+
+// text without leading and trailing ASCII blanks (space, tab).
+std::string_view TrimBlanks(std::string_view text);
+
+}  // namespace velmora::importer

@@ -1,0 +1,215 @@
+#include "import/date_text.h"
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+namespace velmora::importer {
+namespace {
+
+using std::chrono::day;
+using std::chrono::month;
+using std::chrono::year;
+using std::chrono::year_month_day;
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2100;
+
+struct Token {
+    enum Kind { Number, Month } kind;
+    int value;
+    std::size_t digits;  // for numbers: how many digits were written
+};
+
+constexpr std::array<std::string_view, 12> kMonthNames{
+    "january", "february", "march",     "april",   "may",      "june",
+    "july",    "august",   "september", "october", "november", "december"};
+
+constexpr std::array<std::string_view, 7> kWeekdayNames{
+    "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+
+// A word is a month or weekday name when it is the whole name or its first
+// three letters ("sept" is accepted too).
+bool NameMatches(std::string_view word, std::string_view name) {
+    return word == name || word == name.substr(0, 3) || (name == "september" && word == "sept");
+}
+
+// The time of day, if any, starts at the last blank or "T" before the first colon.
+std::string_view WithoutTime(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return text;
+    }
+    const auto cut = text.substr(0, colon).find_last_of(" T");
+    return cut == std::string_view::npos ? text : text.substr(0, cut);
+}
+
+// Splits into numbers and month names; other letters are an error, anything
+// that is neither a digit nor a letter separates.
+bool Tokenize(std::string_view text, std::vector<Token>& tokens, std::string& why) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            const std::size_t start = i;
+            int value = 0;
+            while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+                if (i - start < 9) {
+                    value = value * 10 + (text[i] - '0');
+                }
+                ++i;
+            }
+            tokens.push_back({Token::Number, value, i - start});
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            std::string word;
+            while (i < text.size() &&
+                   ((text[i] >= 'a' && text[i] <= 'z') || (text[i] >= 'A' && text[i] <= 'Z'))) {
+                word += static_cast<char>(text[i] | 0x20);
+                ++i;
+            }
+            bool known = false;
+            for (std::size_t m = 0; m < kMonthNames.size() && !known; ++m) {
+                if (NameMatches(word, kMonthNames[m])) {
+                    tokens.push_back({Token::Month, static_cast<int>(m) + 1, 0});
+                    known = true;
+                }
+            }
+            for (const std::string_view weekday : kWeekdayNames) {
+                known = known || NameMatches(word, weekday);
+            }
+            if (!known) {
+                why = "\"" + word + "\" is not a month name";
+                return false;
+            }
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+int FullYear(const Token& t) {
+    return t.digits == 2 ? (t.value <= 68 ? 2000 : 1900) + t.value : t.value;
+}
+
+bool IsYear(const Token& t) {
+    return t.kind == Token::Number && (t.digits == 4 || t.digits == 2);
+}
+bool IsSmall(const Token& t) {
+    return t.kind == Token::Number && t.digits <= 2;
+}
+
+std::optional<year_month_day> MakeDate(int y, int m, int d) {
+    if (y < kFirstYear || y > kLastYear || m < 1 || m > 12 || d < 1 || d > 31) {
+        return std::nullopt;
+    }
+    const year_month_day date{year(y), month(static_cast<unsigned>(m)),
+                              day(static_cast<unsigned>(d))};
+    return date.ok() ? std::optional(date) : std::nullopt;
+}
+
+// Why a date with year y could not be made.
+std::string NoDateReason(int y) {
+    if (y < kFirstYear || y > kLastYear) {
+        return "years " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+               " are supported";
+    }
+    return "no such date";
+}
+
+}  // namespace
+
+std::optional<DateReading> ReadDateText(std::string_view text, std::string& why) {
+    std::vector<Token> tokens;
+    if (!Tokenize(WithoutTime(text), tokens, why)) {
+        return std::nullopt;
+    }
+    std::optional<year_month_day> date;
+    int y = 0;
+    const auto n = tokens.size();
+    if (n == 1 && tokens[0].kind == Token::Number && tokens[0].digits == 8) {
+        const int v = tokens[0].value;
+        y = v / 10000;
+        date = MakeDate(y, v / 100 % 100, v % 100);
+    } else if (n == 3 && tokens[0].kind == Token::Number && tokens[0].digits == 4 &&
+               (IsSmall(tokens[1]) || tokens[1].kind == Token::Month) && IsSmall(tokens[2])) {
+        y = tokens[0].value;
+        date = MakeDate(y, tokens[1].value, tokens[2].value);
+    } else if (n == 3 && IsSmall(tokens[0]) && tokens[1].kind == Token::Month &&
+               IsYear(tokens[2])) {
+        y = FullYear(tokens[2]);
+        date = MakeDate(y, tokens[1].value, tokens[0].value);
+    } else if (n == 3 && tokens[0].kind == Token::Month && IsSmall(tokens[1]) &&
+               IsYear(tokens[2])) {
+        y = FullYear(tokens[2]);
+        date = MakeDate(y, tokens[0].value, tokens[1].value);
+    } else if (n == 3 && IsSmall(tokens[0]) && IsSmall(tokens[1]) && IsYear(tokens[2]) &&
+               WithoutTime(text).find('.') != std::string_view::npos) {
+        // Dotted dates are written day first wherever they are used.
+        y = FullYear(tokens[2]);
+        date = MakeDate(y, tokens[1].value, tokens[0].value);
+    } else if (n == 3 && IsSmall(tokens[0]) && IsSmall(tokens[1]) && IsYear(tokens[2])) {
+        DateReading reading{.yearLast = true,
+                            .first = tokens[0].value,
+                            .second = tokens[1].value,
+                            .year = FullYear(tokens[2])};
+        // At least one of the two readings must be a real date.
+        if (ResolveDate(reading, DayMonthOrder::DayFirst) ||
+            ResolveDate(reading, DayMonthOrder::MonthFirst)) {
+            return reading;
+        }
+        why = NoDateReason(reading.year);
+        return std::nullopt;
+    } else {
+        if (why.empty()) {
+            why = "not a date";
+        }
+        return std::nullopt;
+    }
+    if (!date) {
+        why = NoDateReason(y);
+        return std::nullopt;
+    }
+    return DateReading{.date = *date};
+}
+
+DayMonthOrder OrderEvidence(const DateReading& reading) {
+    if (!reading.yearLast) {
+        return DayMonthOrder::Unknown;
+    }
+    if (reading.first > 12) {
+        return DayMonthOrder::DayFirst;
+    }
+    if (reading.second > 12) {
+        return DayMonthOrder::MonthFirst;
+    }
+    return DayMonthOrder::Unknown;
+}
+
+std::optional<year_month_day> ResolveDate(const DateReading& reading, DayMonthOrder order) {
+    if (!reading.yearLast) {
+        return reading.date;
+    }
+    // The same number twice reads the same either way.
+    if (order == DayMonthOrder::Unknown && reading.first == reading.second) {
+        order = DayMonthOrder::DayFirst;
+    }
+    switch (order) {
+        case DayMonthOrder::DayFirst:
+            return MakeDate(reading.year, reading.second, reading.first);
+        case DayMonthOrder::MonthFirst:
+            return MakeDate(reading.year, reading.first, reading.second);
+        case DayMonthOrder::Unknown:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::string FormatDate(year_month_day date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d/%02u/%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+}  // namespace velmora::importer

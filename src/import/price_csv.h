@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/date_text.h"
+#include "import/problem.h"
+
+namespace velmora::importer {
+
+// A price as the input gives it (blanks, quotes, currency signs and thousands
+// separators taken off) and its value. The text is what the weekly file gets.
+struct PriceText {
+    std::string text;
+    double value = 0.0;
+
+    bool operator==(const PriceText&) const = default;
+};
+
+// One row of a price CSV: a day, or a week when the input is weekly.
+struct DailyPrice {
+    std::chrono::sys_days date{};
+    int line = 0;  // where it was in the input, from 1
+    PriceText open;
+    PriceText high;
+    PriceText low;
+    PriceText close;
+    double volume = 0.0;
+};
+
+// What ReadPriceCsv found: the rows oldest first, and every problem with its
+// line. The rows are only usable when there is no problem.
+struct PriceCsv {
+    std::vector<DailyPrice> rows;
+    Problems problems;
+};
+
+// Reads a price CSV in one pass, a piece of input at a time, so that memory
+// does not grow with the number of rows: each row goes to onRow in file order
+// as soon as its date is settled (rows with dates like 01/02/2003 wait until
+// a row tells the day/month order). The rows are only usable when Finish
+// returns no problem. UTF-16 input is the exception: it is decoded whole.
+class PriceCsvReader {
+  public:
+    using RowHandler = std::function<void(const DailyPrice&)>;
+
+    PriceCsvReader(std::string fileName, DayMonthOrder order, RowHandler onRow);
+    PriceCsvReader(const PriceCsvReader&) = delete;
+    PriceCsvReader& operator=(const PriceCsvReader&) = delete;
+    ~PriceCsvReader();
+
+    // The next piece of the file's bytes; pieces may cut lines anywhere.
+    void Add(std::string_view bytes);
+    // Ends the input and returns every problem, in the order of their lines.
+    Problems Finish();
+    // True when the rows ran newest first.
+    bool newestFirst() const;
+
+  private:
+    void StartText();
+    void AddText(std::string_view bytes);
+
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// Reads a daily or weekly OHLCV CSV as brokers and price sites offer them:
+// a header row naming the columns in English or Japanese (title lines before
+// it are skipped), comma, semicolon or tab separated, UTF-8 or Shift-JIS,
+// oldest or newest first, extra columns ignored. fileName only places the
+// problems. order settles numeric dates like 01/02/2003 when the file alone
+// cannot.
+PriceCsv ReadPriceCsv(std::string_view bytes, const std::string& fileName,
+                      DayMonthOrder order = DayMonthOrder::Unknown);
+
+// A number cell cleaned to the loader's grammar ("1,234.5" -> "1234.5",
+// "$100.00" -> "100.00"), or nothing when it is not a number.
+std::optional<std::string> CleanNumber(std::string_view cell);
+
+}  // namespace velmora::importer

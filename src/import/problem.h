@@ -1,0 +1,44 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/errors.h"
+
+namespace velmora::importer {
+
+// One thing wrong with a data file, with the place it was found.
+// Texts are UTF-8 for the terminal.
+struct Problem {
+    std::string file;         // empty for a problem of the call itself
+    std::optional<int> line;  // from 1; none when the file as a whole is at fault
+    std::string message;
+
+    bool operator==(const Problem&) const = default;
+};
+
+using Problems = std::vector<Problem>;
+
+// The message of a platform error without its place: its summary, then the
+// field and the text it names (see DisplayText).
+std::string DescribeWithoutPlace(const platform::Error& error);
+
+// A text for the terminal: kept when it is UTF-8, else decoded from CP932.
+std::string DisplayText(std::string_view text);
+
+// A path for the terminal: data folders are typed in UTF-8, while weekly file
+// names are built from CP932 master fields; a last part that is not UTF-8 is
+// decoded from CP932.
+std::string DisplayPath(std::string_view path);
+
+// A problem made from a platform error, placed where the error says.
+Problem ProblemFrom(const platform::Error& error);
+
+// Prints "file:line: message" per problem, one a line ("message" alone when
+// there is no file).
+void PrintProblems(const Problems& problems, std::ostream& out);
+
+}  // namespace velmora::importer

@@ -1,0 +1,62 @@
+#include "import/week_grouping.h"
+
+#include <algorithm>
+
+namespace velmora::importer {
+
+std::chrono::sys_days WeekMonday(std::chrono::sys_days date) {
+    const std::chrono::weekday weekday(date);
+    return date - (weekday - std::chrono::Monday);
+}
+
+void WeekGrouper::Add(const DailyPrice& row) {
+    const std::chrono::sys_days rowMonday = WeekMonday(row.date);
+    if (weeks_.empty() || rowMonday != monday_) {
+        monday_ = rowMonday;
+        weeks_.push_back({.firstDay = row.date,
+                          .firstLine = row.line,
+                          .lastLine = row.line,
+                          .open = row.open,
+                          .high = row.high,
+                          .low = row.low,
+                          .close = row.close,
+                          .volume = row.volume});
+        return;
+    }
+    WeekBar& week = weeks_.back();
+    // A newest-first file brings the week's days backwards; of equal highs
+    // and lows the earlier day's text is kept either way.
+    const bool earlier = row.date < week.firstDay;
+    if (row.high.value > week.high.value || (earlier && row.high.value == week.high.value)) {
+        week.high = row.high;
+    }
+    if (row.low.value < week.low.value || (earlier && row.low.value == week.low.value)) {
+        week.low = row.low;
+    }
+    if (earlier) {
+        week.firstDay = row.date;
+        week.firstLine = row.line;
+        week.open = row.open;
+    } else {
+        week.lastLine = row.line;
+        week.close = row.close;
+    }
+    week.volume += row.volume;
+}
+
+std::vector<WeekBar> WeekGrouper::Finish() && {
+    if (weeks_.size() > 1 && weeks_.back().firstDay < weeks_.front().firstDay) {
+        std::reverse(weeks_.begin(), weeks_.end());
+    }
+    return std::move(weeks_);
+}
+
+std::vector<WeekBar> GroupByWeek(std::span<const DailyPrice> oldestFirst) {
+    WeekGrouper grouper;
+    for (const DailyPrice& row : oldestFirst) {
+        grouper.Add(row);
+    }
+    return std::move(grouper).Finish();
+}
+
+}  // namespace velmora::importer

@@ -1,0 +1,40 @@
+#include "import/weekly_file_text.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "import/date_text.h"
+#include "platform/numbers.h"
+
+namespace velmora::importer {
+
+WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_view code,
+                                 std::string_view market, double volumeUnit,
+                                 const std::string& inputName) {
+    WeeklyFileText result;
+    constexpr double kMaxVolume = std::numeric_limits<std::int32_t>::max();
+    for (const WeekBar& week : weeks) {
+        const double volume = platform::RoundHalfEven(week.volume / volumeUnit);
+        if (!(volume <= kMaxVolume)) {
+            result.problems.push_back(
+                {inputName, week.firstLine,
+                 "the week of " + FormatDate(std::chrono::year_month_day(week.firstDay)) +
+                     " (lines " + std::to_string(week.firstLine) + " to " +
+                     std::to_string(week.lastLine) + ") trades more than the game's volumes " +
+                     "can hold (2147483647); give --volume-unit 1000 to write thousands"});
+            continue;
+        }
+        result.text.append(code).append(",").append(market).append(",");
+        result.text += FormatDate(std::chrono::year_month_day(week.firstDay));
+        for (const PriceText* price : {&week.open, &week.high, &week.low, &week.close}) {
+            result.text += ',';
+            result.text += price->text;
+        }
+        result.text += ',';
+        result.text += std::to_string(static_cast<std::int64_t>(volume));
+        result.text += "\r\n";
+    }
+    return result;
+}
+
+}  // namespace velmora::importer

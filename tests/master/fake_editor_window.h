@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "master/editor_window.h"
+
+namespace velmora::testing {
+
+// Records what the stock list editor asks of its window.
+class FakeEditorWindow : public master::EditorWindow {
+  public:
+    void StartTimer() override { ++timerStarts; }
+    void SetRows(std::span<const std::string> rows) override {
+        shownRows.assign(rows.begin(), rows.end());
+    }
+    std::vector<int> SelectedRows() const override { return selected; }
+    void SetBusyCursor(bool busy) override {
+        busyCursor = busy;
+        cursorChanges.push_back(busy);
+    }
+    void ShowMenu() override { events.push_back("menu"); }
+    void OpenChartView(int row) override { events.push_back("chart " + std::to_string(row)); }
+    void HideScreen() override { events.push_back("hide"); }
+    master::SaveChoice AskSaveChanges() override {
+        events.push_back("ask");
+        return answer;
+    }
+    master::SaveFailureChoice AskAfterFailedSave(const std::string& message) override {
+        events.push_back("save failed");
+        failedSaveMessages.push_back(message);
+        if (failureChoices.empty()) {
+            return master::SaveFailureChoice::Stay;
+        }
+        const master::SaveFailureChoice choice = failureChoices.front();
+        failureChoices.erase(failureChoices.begin());
+        return choice;
+    }
+    void ShowMessage(const std::string& message) override { messages.push_back(message); }
+
+    int timerStarts = 0;
+    std::vector<std::string> shownRows;
+    std::vector<int> selected;
+    bool busyCursor = false;
+    // Every busy-cursor change, in order: true shown, false restored.
+    std::vector<bool> cursorChanges;
+    std::vector<std::string> events;
+    master::SaveChoice answer = master::SaveChoice::Stay;
+    std::vector<master::SaveFailureChoice> failureChoices;
+    std::vector<std::string> failedSaveMessages;
+    std::vector<std::string> messages;
+};
+
+}  // namespace velmora::testing

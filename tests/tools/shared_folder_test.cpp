@@ -1,0 +1,273 @@
+// Several programs on one data folder: imports at the same time, an import
+// while a game or the editor holds the folder, imports killed half-way and
+// imports onto a full disk.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <map>
+#include <sstream>
+
+#include "game/game_fixture.h"
+#include "import/import_stock.h"
+#include "kill_during_writes.h"
+#include "master/editor_screen.h"
+#include "master/fake_editor_window.h"
+#include "platform/atomic_file.h"
+#include "platform/string_list.h"
+#include "small_disk.h"
+#include "temp_dir.h"
+#include "tools/velmora-data/commands.h"
+#include "tools/velmora-data/data_check.h"
+
+namespace velmora::importer {
+namespace {
+
+using namespace std::chrono_literals;
+using velmora::testing::TempDir;
+
+const std::filesystem::path kShared = VELMORA_SHARED_DATA;
+const std::filesystem::path kGoog = kShared / "goog-daily-2004-2008.csv";
+const std::filesystem::path kMsft = kShared / "msft-daily-2003.csv";
+
+ImportRequest Request(const std::filesystem::path& csv, const std::filesystem::path& dataDir,
+                      std::string code, std::string name = "Name") {
+    return {.csv = csv,
+            .dataDir = dataDir,
+            .stock = {.code = std::move(code), .market = "NASDAQ", .name = std::move(name)}};
+}
+
+// The master list's lines.
+platform::StringList ListLines(const std::filesystem::path& dataDir) {
+    return platform::LoadStringList(dataDir / "MMst.dat");
+}
+
+std::string CheckMessages(const std::filesystem::path& dataDir) {
+    std::ostringstream out;
+    PrintProblems(tools::CheckDataFolder(dataDir).problems, out);
+    return out.str();
+}
+
+// Runs fn in a child process and returns its exit status.
+template <typename Fn>
+pid_t StartChild(Fn fn) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(fn());
+    }
+    return child;
+}
+
+int ExitStatus(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(SharedFolder, ImportsAtTheSameTimeKeepEveryLine) {
+    constexpr int kRounds = 20;
+    constexpr int kImporters = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        TempDir dir;
+        std::vector<pid_t> children;
+        for (int i = 0; i < kImporters; ++i) {
+            children.push_back(StartChild([&, i] {
+                return ImportStock(Request(kMsft, dir.path(), "C" + std::to_string(i)))
+                               .problems.empty()
+                           ? 0
+                           : 1;
+            }));
+        }
+        for (const pid_t child : children) {
+            ASSERT_EQ(ExitStatus(child), 0) << "round " << round;
+        }
+        const platform::StringList lines = ListLines(dir.path());
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(kImporters)) << "round " << round;
+        for (int i = 0; i < kImporters; ++i) {
+            const std::string code = ",C" + std::to_string(i) + ",";
+            EXPECT_EQ(std::count_if(
+                          lines.begin(), lines.end(),
+                          [&](const std::string& l) { return l.find(code) != std::string::npos; }),
+                      1)
+                << "round " << round << ", " << code;
+        }
+        EXPECT_EQ(CheckMessages(dir.path()), "");
+    }
+}
+
+TEST(SharedFolder, AGameThatHoldsTheFolderSavesItsMarksIntoTheImportedList) {
+    velmora::testing::GameFixture f({"-", "-", "-"});
+    const std::filesystem::path data = f.dir.path() / "Data";
+    f.random.draws = {1};
+    f.StartGame();
+    f.StakeEveryX8Row();
+    f.screen.AnswerOrNext();  // row 1 won: "O"
+    ASSERT_EQ(f.screen.masterList().Line(1).front(), 'O');
+    // Meanwhile an import adds a stock and updates another one's name.
+    ASSERT_TRUE(ImportStock(Request(kMsft, data, "MSFT")).problems.empty());
+    f.screen.Exit();
+    const platform::StringList lines = ListLines(data);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "-0,1001,Name0,r,T,Sector,x,Market");
+    EXPECT_EQ(lines[1], "O1,1002,Name1,r,T,Sector,x,Market");
+    EXPECT_EQ(lines[3], "-0003,MSFT,Name,,NASDAQ,,,NASDAQ");
+    EXPECT_EQ(f.window.events, (std::vector<std::string>{"menu", "hide"}));
+}
+
+TEST(SharedFolder, TheEditorSavesItsMarksIntoTheImportedList) {
+    TempDir dir;
+    ASSERT_TRUE(ImportStock(Request(kMsft, dir.path(), "A")).problems.empty());
+    ASSERT_TRUE(ImportStock(Request(kMsft, dir.path(), "B")).problems.empty());
+    velmora::testing::FakeEditorWindow window;
+    master::EditorScreen editor(window, dir.path());
+    editor.Activated();
+    editor.StartDelayElapsed();
+    window.selected = {1};
+    editor.SetSelectedMarks();
+    // Another program inserts a line before B: its mark must follow B.
+    platform::StringList lines = ListLines(dir.path());
+    lines.insert(lines.begin(), "-0009,Z,Inserted,,NASDAQ,,,NASDAQ");
+    platform::SaveStringList(lines, dir.path() / "MMst.dat");
+    ASSERT_TRUE(ImportStock(Request(kMsft, dir.path(), "C")).problems.empty());
+    editor.SaveAndExit();
+    EXPECT_EQ(
+        ListLines(dir.path()),
+        (platform::StringList{"-0009,Z,Inserted,,NASDAQ,,,NASDAQ", "-0001,A,Name,,NASDAQ,,,NASDAQ",
+                              "O0002,B,Name,,NASDAQ,,,NASDAQ", "-0010,C,Name,,NASDAQ,,,NASDAQ"}));
+}
+
+TEST(SharedFolder, KilledImportsLeaveTheOldOrTheNewPair) {
+    TempDir dir;
+    const std::filesystem::path data = dir.path() / "Data";
+    // The old pair: the list with GOOG named "Old" and 14 weeks of prices.
+    ASSERT_TRUE(ImportStock(Request(kMsft, data, "GOOG", "Old")).problems.empty());
+    const std::string oldList = platform::ReadFileBytes(data / "MMst.dat");
+    const std::string oldWeekly = platform::ReadFileBytes(data / "WGOOGNASDAQ.dat");
+    // The new pair: a new stock's line and weekly file, and GOOG named "New" with 218 weeks.
+    TempDir probe;
+    ASSERT_TRUE(ImportStock(Request(kMsft, probe.path(), "GOOG", "Old")).problems.empty());
+    ASSERT_TRUE(ImportStock(Request(kGoog, probe.path(), "GOOG", "New")).problems.empty());
+    const std::string newList = platform::ReadFileBytes(probe.path() / "MMst.dat");
+    const std::string newWeekly = platform::ReadFileBytes(probe.path() / "WGOOGNASDAQ.dat");
+
+    const auto start = std::chrono::steady_clock::now();
+    ImportStock(Request(kGoog, probe.path(), "GOOG", "New"));
+    const auto oneImport = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    int sawNew = 0;
+    int sawOld = 0;
+    velmora::testing::KillDuringWrites(
+        60, 2 * oneImport, [&] { ImportStock(Request(kGoog, data, "GOOG", "New")); },
+        [&] {
+            const std::string list = platform::ReadFileBytes(data / "MMst.dat");
+            const std::string weekly = platform::ReadFileBytes(data / "WGOOGNASDAQ.dat");
+            ASSERT_TRUE(list == oldList || list == newList) << "torn list";
+            ASSERT_TRUE(weekly == oldWeekly || weekly == newWeekly) << "torn weekly file";
+            // The weekly file is replaced first: a new list line never meets an old file.
+            ASSERT_FALSE(list == newList && weekly == oldWeekly);
+            ASSERT_EQ(CheckMessages(data), "");
+            if (list == newList) {
+                ++sawNew;
+            } else if (weekly == oldWeekly) {
+                ++sawOld;
+            }
+            // The next round starts from the old pair.
+            platform::WriteFileAtomically(data / "MMst.dat", oldList);
+            platform::WriteFileAtomically(data / "WGOOGNASDAQ.dat", oldWeekly);
+        });
+    EXPECT_GT(sawNew, 0);
+    EXPECT_GT(sawOld, 0);
+    platform::RemoveStaleTemporaries(data);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data),
+                            std::filesystem::directory_iterator()),
+              3);  // the pair and the save lock
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() != "filler") {
+            files[entry.path().filename().string()] = platform::ReadFileBytes(entry.path());
+        }
+    }
+    return files;
+}
+
+TEST(SharedFolder, AnImportOntoAFullDiskChangesNothingAndSaysSo) {
+    const struct {
+        const char* name;
+        const char* code;  // GOOG is there already, NEW is not
+    } cases[] = {{"a re-import", "GOOG"}, {"a new stock", "NEW"}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        velmora::testing::SmallDisk disk(dir.path() / "disk", 256 * 1024);
+        const std::filesystem::path data = disk.path();
+        ASSERT_TRUE(ImportStock(Request(kMsft, data, "GOOG", "Old")).problems.empty());
+        const auto before = Snapshot(data);
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::vector<std::string_view> args{"import",     kGoog.c_str(), "--code", c.code,
+                                                 "--market",   "NASDAQ",      "--name", "New",
+                                                 "--data-dir", data.c_str()};
+        int status = 0;
+        if (disk.mounted()) {
+            // Room for the new weekly file (218 weeks, about 13 KB) but not
+            // for the list after it.
+            disk.Fill(16 * 1024);
+            status = tools::RunVelmoraData(args, {out, err});
+        } else {
+            // Without root: the same failure from a file size limit in a child.
+            const pid_t child = StartChild([&] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{4096, 4096};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                return tools::RunVelmoraData(args, {out, err});
+            });
+            status = ExitStatus(child);
+        }
+        EXPECT_EQ(status, 1) << c.name;
+        EXPECT_EQ(Snapshot(data), before) << c.name;  // both old files, no temporary left
+        if (disk.mounted()) {
+            EXPECT_NE(err.str().find("No space left on device"), std::string::npos) << err.str();
+            EXPECT_NE(err.str().find("Nothing was written."), std::string::npos) << err.str();
+        }
+    }
+}
+
+TEST(SharedFolder, AnImportIntoAListNotReadWholeWritesNothing) {
+    using namespace std::string_literals;
+    TempDir dir;
+    ASSERT_TRUE(ImportStock(Request(kMsft, dir.path(), "A")).problems.empty());
+    const std::string list = "-0001,A,Name,,NASDAQ,,,NASDAQ\r\n\0-0002,B,x,,NASDAQ,,,N\r\n"s;
+    dir.Write("MMst.dat", list);
+    const ImportResult result = ImportStock(Request(kMsft, dir.path(), "C"));
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].line, 2);
+    EXPECT_NE(result.problems[0].message.find("A NUL byte at byte offset 31"), std::string::npos)
+        << result.problems[0].message;
+    EXPECT_EQ(dir.Read("MMst.dat"), list);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "WCNASDAQ.dat"));
+}
+
+TEST(SharedFolder, ACsvWithALineOfNulBytesImportsNothing) {
+    TempDir dir;
+    std::string csv = platform::ReadFileBytes(kMsft);
+    const auto third = csv.find('\n', csv.find('\n', csv.find('\n') + 1) + 1) + 1;
+    csv.insert(third, std::string(30, '\0') + "\n");
+    const auto input = dir.Write("nul.csv", csv);
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::string data = (dir.path() / "Data").string();
+    const std::vector<std::string_view> args{
+        "import", input.c_str(), "--code", "X", "--market", "T", "--name", "N", "--data-dir", data};
+    EXPECT_EQ(tools::RunVelmoraData(args, {out, err}), 1);
+    EXPECT_NE(err.str().find("nul.csv:4: the line holds a NUL byte"), std::string::npos)
+        << err.str();
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Data" / "MMst.dat"));
+}
+
+}  // namespace
+}  // namespace velmora::importer
