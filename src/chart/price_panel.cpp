@@ -42,10 +42,8 @@ void DrawPricePanelFrame(Canvas& canvas, const PriceScale& scale) {
     // The grid lines are the band boundaries of the betting board beside it.
     for (int k = 0; k <= 6; ++k) {
         const int y = 20 + 30 * k;
-        const std::int64_t price =
-            std::int64_t{scale.BasePrice} + std::int64_t{3 - k} * scale.BandWidth;
         canvas.font.color = platform::clBlack;
-        canvas.TextOut(4, y - 5, FormatInt(price, 8));
+        canvas.TextOut(4, y - 5, FormatInt(scale.LinePrice(k), 8));
         canvas.pen.color = platform::clAqua;
         canvas.MoveTo(65, y);
         canvas.LineTo(k < 6 ? 436 : 69, y);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "chart/betting_board.h"
+#include "chart/board_picture.h"
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
 #include "chart/line_series.h"
@@ -14,7 +14,7 @@ namespace velmora::chart {
 using platform::Canvas;
 
 ChartZone ZoneAt(int X, int Y, int bitmapWidth) {
-    if (BettingBoard::InBoardZone(X, Y, bitmapWidth)) {
+    if (InBoardZone(X, Y, bitmapWidth)) {
         return ChartZone::Board;
     }
     return X >= 71 && X <= 437 ? ChartZone::WeekSlots : ChartZone::Beside;

@@ -50,7 +50,7 @@ class GameFixture {
     // One coin on every x8 row: the answer always pays 8.
     void StakeEveryX8Row() {
         for (int row = 0; row < 6; ++row) {
-            screen.PressChart(chart::MouseButton::Left, 455, 25 + 30 * row);
+            screen.PressChart(game::MouseButton::Left, 455, 25 + 30 * row);
         }
     }
 
@@ -58,8 +58,8 @@ class GameFixture {
     // answer pays nothing.
     void StakeAllOnTheTopBands() {
         for (int i = 0; i < 9; ++i) {
-            screen.PressChart(chart::MouseButton::Left, 455, 25);
-            screen.PressChart(chart::MouseButton::Left, 475, 25);
+            screen.PressChart(game::MouseButton::Left, 455, 25);
+            screen.PressChart(game::MouseButton::Left, 475, 25);
         }
     }
 
@@ -69,16 +69,16 @@ class GameFixture {
         switch (phase) {
             case game::Phase::Opened:
                 StartGame();
-                screen.PressChart(chart::MouseButton::Left, 455, 25);
+                screen.PressChart(game::MouseButton::Left, 455, 25);
                 screen.OpenForGame();
                 return;
             case game::Phase::Question:
                 StartGame();
-                screen.PressChart(chart::MouseButton::Left, 455, 25);
+                screen.PressChart(game::MouseButton::Left, 455, 25);
                 return;
             case game::Phase::Answer:
                 StartGame();
-                screen.PressChart(chart::MouseButton::Left, 455, 25);
+                screen.PressChart(game::MouseButton::Left, 455, 25);
                 screen.AnswerOrNext();
                 return;
             case game::Phase::Idle:

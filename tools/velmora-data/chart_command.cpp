@@ -128,10 +128,10 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
     }
     market::ComputeIndicators(weeks);
 
-    // The board of a chart with no question open: empty stakes.
-    chart::BettingBoard board;
+    // The chart of a classic question with no stakes on the board.
     platform::Bitmap bitmap(chart::kChartWidth, chart::kChartHeight);
-    chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""}, board);
+    chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""},
+                     chart::ClassicPriceScale(weeks), chart::BoardPicture{});
     try {
         platform::WritePng(bitmap, std::filesystem::path(*output));
     } catch (const platform::Error& e) {
