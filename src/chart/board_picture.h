@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "chart/chart_geometry.h"
 #include "platform/bitmap.h"
 
 namespace velmora::chart {
@@ -16,8 +17,8 @@ inline constexpr int kBoardColumns = 3;
 inline constexpr int kBoardRows = 6;
 inline constexpr int kBoardWidth = 60;
 inline constexpr int kBoardColumnWidth = 20;
-inline constexpr int kBoardTop = 20;
-inline constexpr int kBoardBottom = 200;
+inline constexpr int kBoardTop = kPricePanel.top;
+inline constexpr int kBoardBottom = kPricePanel.bottom();
 // Rows each column uses: x8 0..5, x4 0..2, x2 0..1.
 inline constexpr std::array<int, kBoardColumns> kBoardRowsInColumn{6, 3, 2};
 inline constexpr std::array<int, kBoardColumns> kBoardRowHeight{30, 60, 90};

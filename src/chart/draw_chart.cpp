@@ -59,7 +59,7 @@ ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, 
         DrawPriceLabels(canvas, in, labels);
     }
     DrawVolumeBars(canvas, in);
-    DrawDeviationLines(canvas, in);
+    DrawDeviationLines(canvas, weeks, shownWeeks, toggles);
     DrawOscillatorLines(canvas, in);
     // Nothing drawn before may cover the title.
     canvas.brush.color = platform::clWhite;
