@@ -53,7 +53,7 @@ class ImageToggleTest : public QObject {
         QCOMPARE(bitmaps_.Loads(), (QStringList{QStringLiteral("COFF"), QStringLiteral("HON")}));
     }
 
-    void eachClickTogglesAndRaisesOnClickOnceAfterTheChange() {
+    void eachClickTogglesAndEmitsClickedOnceAfterTheChange() {
         GiveImages();
         std::vector<std::pair<bool, QImage>> seen;  // state and image inside the handler
         connect(box_, &ImageToggle::clicked, this,
