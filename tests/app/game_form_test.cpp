@@ -25,6 +25,7 @@
 #include "controls/image_toggle.h"
 #include "controls/resource_bitmap.h"
 #include "temp_dir.h"
+#include "weekly_text.h"
 
 using velmora::app::GameForm;
 using velmora::app::HelpViewer;
@@ -38,19 +39,6 @@ using velmora::controls::LoadResourceBitmap;
 using velmora::testing::TempDir;
 
 namespace {
-
-// 150 weeks whose closes wander around base. Every close lies below its
-// week's high, so it always falls in one of the board's bands.
-std::string WeeklyFile(const std::string& code, int base) {
-    std::string text;
-    for (int week = 0; week < 150; ++week) {
-        const int close = base + (week * 37) % 41 - 20;
-        text += code + ",T,2020/" + std::to_string(week) + "," + std::to_string(close - 3) + "," +
-                std::to_string(close + 9) + "," + std::to_string(close - 8) + "," +
-                std::to_string(close) + ",5000\r\n";
-    }
-    return text;
-}
 
 // Two open stocks, 1001 and 1002.
 const std::string kMasterList =
@@ -112,8 +100,10 @@ class GameFormTest : public QObject {
   private slots:
     void init() {
         dir_.Write("Data/MMst.dat", kMasterList);
-        dir_.Write("Data/W1001T.dat", WeeklyFile("1001", 1000));
-        dir_.Write("Data/W1002T.dat", WeeklyFile("1002", 2000));
+        dir_.Write("Data/W1001T.dat",
+                   velmora::testing::WanderingWeeklyFile(1000, 150, "1001", "T"));
+        dir_.Write("Data/W1002T.dat",
+                   velmora::testing::WanderingWeeklyFile(2000, 150, "1002", "T"));
         menu_ = std::make_unique<MenuForm>(help_, QStringLiteral("/opt/velmora/bin/velmora"));
         form_ = std::make_unique<GameForm>(*menu_, help_, dir_.path() / "Data");
         menu_->SetGameScreen(form_.get());

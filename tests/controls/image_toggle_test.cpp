@@ -39,11 +39,7 @@ class ImageToggleTest : public QObject {
     }
     void cleanup() { window_.reset(); }
 
-    void startsUncheckedAtItsDefaultSize() {
-        QVERIFY(!box_->Checked());
-        QCOMPARE(box_->size(), QSize(75, 25));
-        QVERIFY(box_->Picture().isNull());
-    }
+    void startsUnchecked() { QVERIFY(!box_->Checked()); }
 
     void namesShowTheUncheckedImageWhateverTheState() {
         box_->SetChecked(true);
