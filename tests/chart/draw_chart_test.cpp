@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/draw_chart.h"
@@ -148,7 +150,9 @@ market::Weeks WalkWeeks(unsigned seed) {
     int close = 1000;
     for (int i = 1; i <= 150; ++i) {
         market::Week& w = weeks[i];
-        w.Date = "d" + std::to_string(i);
+        std::string date(1, 'd');  // not "d" + ...: GCC 12 -Wrestrict at -O3
+        date += std::to_string(i);
+        w.Date = std::move(date);
         w.Open = close;
         close = std::clamp(close + move(random), 800, 1200);
         w.Close = close;
