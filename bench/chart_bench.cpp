@@ -42,15 +42,15 @@ void BM_DrawChartAllToggles(benchmark::State& state) {
     const market::Weeks weeks = RandomWalkWeeks();
     const chart::IndicatorToggles all{true, true, true, true, true, true, true, true};
     const chart::StockTitle title{"7203", "\x83\x67\x83\x88\x83\x5E", "\x93\x8C\x8F\xD8"};
-    chart::BettingBoard board;
-    board.Bets[0][2] = 3;
-    board.Bets[1][1] = 2;
-    board.Bets[2][0] = 1;
+    const auto scale = chart::ClassicPriceScale(weeks);
+    chart::BoardPicture board;
+    board.stakes[0][2] = 3;
+    board.stakes[1][1] = 2;
+    board.stakes[2][0] = 1;
+    board.winningRows = {2, 1, 0};
     platform::Bitmap bitmap;
-    chart::DrawChart(bitmap, weeks, 150, all, title, board);
-    board.SettleBets(weeks[150].Close);
     for (auto _ : state) {
-        chart::DrawChart(bitmap, weeks, 150, all, title, board);
+        chart::DrawChart(bitmap, weeks, 150, all, title, scale, board);
         benchmark::DoNotOptimize(bitmap.indices().data());
     }
 }
@@ -66,10 +66,11 @@ void BM_DrawChartAllTogglesSample(benchmark::State& state) {
     market::LoadWeeklyFile(std::filesystem::path(VELMORA_SAMPLE_DATA) / "WGOOGNASDAQ.dat", weeks);
     market::ComputeIndicators(weeks);
     const chart::IndicatorToggles all{true, true, true, true, true, true, true, true};
-    chart::BettingBoard board;
     platform::Bitmap bitmap;
     for (auto _ : state) {
-        chart::DrawChart(bitmap, weeks, 150, all, {"GOOG", "Google", "IT"}, board);
+        // The scale is worked out for every drawing, as the game does.
+        chart::DrawChart(bitmap, weeks, 150, all, {"GOOG", "Google", "IT"},
+                         chart::ClassicPriceScale(weeks), chart::BoardPicture{});
         benchmark::DoNotOptimize(bitmap.indices().data());
     }
 }

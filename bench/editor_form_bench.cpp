@@ -26,9 +26,11 @@ void WriteMasterList(const std::filesystem::path& file) {
     const char* const sectors[] = {"建設業", "食料品", "化学", "情報・通信業", "鉄鋼"};
     velmora::platform::StringList lines;
     for (int i = 0; i < kStocks; ++i) {
-        const std::string line = (i % 3 == 0 ? "O" : "-") + std::to_string(i) + "," +
-                                 std::to_string(1000 + i) + "," + names[i % 5] + ",r,TSE," +
-                                 sectors[i % 5] + ",x,東証プライム";
+        // Appended piece by piece: a literal + std::string trips GCC 12's
+        // -Wrestrict at -O3.
+        std::string line(i % 3 == 0 ? "O" : "-");
+        line += std::to_string(i) + "," + std::to_string(1000 + i) + "," + names[i % 5] +
+                ",r,TSE," + sectors[i % 5] + ",x,東証プライム";
         lines.push_back(velmora::platform::Utf8ToCp932(line));
     }
     std::filesystem::create_directories(file.parent_path());

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <utility>
 
 #include "game/game_screen.h"
 #include "master/editor_screen.h"
@@ -80,10 +81,13 @@ void BM_EditorFill4000(benchmark::State& state) {
     std::filesystem::create_directories(dir);
     velmora::platform::StringList lines;
     for (int i = 0; i < 4000; ++i) {
-        lines.push_back((i % 3 == 0 ? "O" : "-") + std::to_string(i) + "," +
-                        std::to_string(1000 + i) +
-                        ",\x8a\x94\x8e\xae\x89\xef\x8e\xd0,r,TSE,\x90\xbb\x96\xf2,x,"
-                        "\x93\x8c\x8f\xd8");
+        // Appended piece by piece: a literal + std::string trips GCC 12's
+        // -Wrestrict at -O3.
+        std::string line(i % 3 == 0 ? "O" : "-");
+        line += std::to_string(i) + "," + std::to_string(1000 + i) +
+                ",\x8a\x94\x8e\xae\x89\xef\x8e\xd0,r,TSE,\x90\xbb\x96\xf2,x,"
+                "\x93\x8c\x8f\xd8";
+        lines.push_back(std::move(line));
     }
     velmora::platform::SaveStringList(lines, dir / "MMst.dat");
     velmora::bench::NullEditorWindow window;

@@ -19,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     velmora::market::ComputeIndicators(weeks);
     // Every box ticked, as hidden question and as answer.
     const velmora::chart::IndicatorToggles all{true, true, true, true, true, true, true, true};
-    velmora::chart::BettingBoard board;
+    const auto scale = velmora::chart::ClassicPriceScale(weeks);
     velmora::platform::Bitmap bitmap;
     for (const int shown : {140, 150}) {
-        velmora::chart::DrawChart(bitmap, weeks, shown, all, {"F", "Z", "S"}, board);
+        velmora::chart::DrawChart(bitmap, weeks, shown, all, {"F", "Z", "S"}, scale,
+                                  velmora::chart::BoardPicture{});
     }
     return 0;
 }

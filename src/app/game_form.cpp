@@ -43,14 +43,14 @@ void SetToggleImages(ImageToggle* toggle, const QString& stem) {
 }
 
 // The chart knows the three buttons of a classic mouse; others do nothing.
-std::optional<chart::MouseButton> ChartButton(Qt::MouseButton button) {
+std::optional<game::MouseButton> ChartButton(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
-            return chart::MouseButton::Left;
+            return game::MouseButton::Left;
         case Qt::RightButton:
-            return chart::MouseButton::Right;
+            return game::MouseButton::Right;
         case Qt::MiddleButton:
-            return chart::MouseButton::Middle;
+            return game::MouseButton::Middle;
         default:
             return std::nullopt;
     }
@@ -59,7 +59,7 @@ std::optional<chart::MouseButton> ChartButton(Qt::MouseButton button) {
 }  // namespace
 
 GameForm::GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
-    : RoundedScreen(QSize(543, 443)),
+    : RoundedScreen(QSize(game::kGameScreenWidth, game::kGameScreenHeight)),
       menu_(menu),
       help_(help),
       answerLog_(dataDir),

@@ -1,7 +1,6 @@
 #include "app/velmora_application.h"
 
 #include <QMessageBox>
-#include <QStringDecoder>
 #include <string>
 
 #include "controls/image_control_accessible.h"
@@ -14,12 +13,7 @@ VelmoraApplication::VelmoraApplication(int& argc, char** argv) : QApplication(ar
 }
 
 QString ErrorMessageText(std::string_view message) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(QByteArrayView(message.data(), qsizetype(message.size())));
-    if (!utf8.hasError()) {
-        return text;
-    }
-    return QString::fromStdString(platform::Cp932ToUtf8(message));
+    return QString::fromStdString(platform::Utf8OrCp932ToUtf8(message));
 }
 
 void ShowErrorBox(const QString& text) {

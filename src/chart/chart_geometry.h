@@ -24,4 +24,42 @@ constexpr int VertexX(int week) {
     return SlotLeft(week) + 3;
 }
 
+// Last week drawn of the chart window for shownWeeks; below the window when
+// shownWeeks is.
+constexpr int LastShownWeek(int shownWeeks) {
+    return shownWeeks < kLastChartWeek ? shownWeeks : kLastChartWeek;
+}
+
+// The panels, one above the other, share their left axis, their right edge
+// and where their grid lines start; each has evenly spaced grid lines from
+// its top to its bottom, where the lowest one is only a tick left of the axis.
+inline constexpr int kAxisX = 70;
+inline constexpr int kPanelRight = 436;
+inline constexpr int kGridLeft = 65;
+// Where the scale labels left of the axis start.
+inline constexpr int kScaleLabelX = 4;
+
+struct GridPanel {
+    int top;
+    int spacing;   // pixels between grid lines
+    int lastLine;  // the grid lines are 0 (top) to lastLine (bottom)
+
+    constexpr int LineY(int line) const { return top + spacing * line; }
+    constexpr int bottom() const { return LineY(lastLine); }
+};
+
+inline constexpr GridPanel kPricePanel{20, 30, 6};
+inline constexpr GridPanel kVolumePanel{210, 8, 5};
+// +30 %, 0 % and -30 %; framed on both sides, its grid lines run across.
+inline constexpr GridPanel kDeviationPanel{260, 15, 2};
+inline constexpr GridPanel kOscillatorPanel{300, 10, 5};
+
+// Where the hidden weeks of a question begin, in the price panel.
+inline constexpr int kDividerX = 376;
+
+// The rows between the volume and the oscillator panels, which the week
+// readout writes over and the deviation panel's redraw clears.
+inline constexpr int kReadoutTop = 251;
+inline constexpr int kReadoutBottom = 295;
+
 }  // namespace velmora::chart

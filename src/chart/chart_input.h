@@ -14,8 +14,7 @@ struct ChartInput {
     const IndicatorToggles& toggles;
     PriceScale scale;
 
-    // Last week drawn of the chart window; below the window when shownWeeks is.
-    int lastShown() const { return shownWeeks < kLastChartWeek ? shownWeeks : kLastChartWeek; }
+    int lastShown() const { return LastShownWeek(shownWeeks); }
 };
 
 }  // namespace velmora::chart

@@ -26,7 +26,7 @@ int LatestTradedWeek(const market::Weeks& weeks) {
 
 ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
                      const IndicatorToggles& toggles, const StockTitle& title,
-                     BettingBoard& board) {
+                     const std::optional<PriceScale>& scale, const BoardPicture& board) {
     // Before any question is loaded shownWeeks is 0; a check box toggled then
     // must not draw a week that does not exist.
     if (shownWeeks < 1 || shownWeeks > kLastChartWeek) {
@@ -38,16 +38,15 @@ ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, 
     canvas.FillRect(0, 0, kChartWidth, kChartHeight);
     SetChartFont(canvas, 7, platform::clBlack);
 
-    board.SetupBands(weeks);
     const LabelWeeks labels = FindLabelWeeks(weeks, shownWeeks);
     DrawTitle(canvas, weeks, shownWeeks, title);
 
     const int traded = LatestTradedWeek(weeks);
-    if (traded == 0 || weeks[traded].Date.empty()) {
+    if (traded == 0 || weeks[traded].Date.empty() || !scale) {
         return ChartDrawn::TitleOnly;
     }
 
-    const ChartInput in{weeks, shownWeeks, toggles, PriceScale{board.BasePrice, board.BandWidth}};
+    const ChartInput in{weeks, shownWeeks, toggles, *scale};
     // The overlay goes first so that frames and grid lines cross over it.
     if (toggles.ichimoku) {
         DrawIchimokuOverlay(canvas, in);
@@ -60,7 +59,7 @@ ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, 
         DrawPriceLabels(canvas, in, labels);
     }
     DrawVolumeBars(canvas, in);
-    DrawDeviationLines(canvas, in);
+    DrawDeviationLines(canvas, weeks, shownWeeks, toggles);
     DrawOscillatorLines(canvas, in);
     // Nothing drawn before may cover the title.
     canvas.brush.color = platform::clWhite;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "chart/betting_board.h"
+#include "chart/board_picture.h"
 #include "chart/chart_geometry.h"
+#include "chart/price_scale.h"
 #include "market/weeks.h"
 #include "platform/bitmap.h"
 
@@ -39,19 +41,21 @@ struct StockTitle {
 
 // How far DrawChart got, which tells the game screen what to publish.
 enum class ChartDrawn {
-    // shownWeeks outside 1..150: the bitmap and the board are untouched.
+    // shownWeeks outside 1..150: the bitmap is untouched.
     Nothing,
-    // No traded week among 90 to 150, or the latest one has no date: a white
-    // page with the title. Show it, but leave the coin counter as it is.
+    // No scale (no traded week among 90 to 150), or the latest traded week
+    // has no date: a white page with the title. Show it, but leave the coin
+    // counter as it is.
     TitleOnly,
     // The whole chart and the board. Show it and set the coin counter.
     Complete,
 };
 
 // Renders the chart of weeks 90 to shownWeeks into chartBitmap (made
-// 510 x 360), running the band setup on board first and drawing the board
-// last. The same code serves the game screen and the companion tool.
+// 510 x 360) on scale, with board drawn beside the price panel. The same code
+// serves the game screen and the companion tool.
 ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
-                     const IndicatorToggles& toggles, const StockTitle& title, BettingBoard& board);
+                     const IndicatorToggles& toggles, const StockTitle& title,
+                     const std::optional<PriceScale>& scale, const BoardPicture& board);
 
 }  // namespace velmora::chart

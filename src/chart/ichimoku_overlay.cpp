@@ -44,6 +44,7 @@ void DrawCloudHatching(Canvas& canvas, const ChartInput& in, int end) {
 }  // namespace
 
 void DrawIchimokuOverlay(Canvas& canvas, const ChartInput& in) {
+    const platform::SavedCanvasState saved(canvas);
     const auto series = [&](std::int32_t market::Week::*field) {
         return [&in, field](int week) -> std::optional<int> {
             const std::int32_t value = in.weeks[week].*field;
@@ -71,7 +72,6 @@ void DrawIchimokuOverlay(Canvas& canvas, const ChartInput& in) {
     DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(), series(&market::Week::BaseLine));
     canvas.pen = {platform::clRed, platform::PenStyle::Dot};
     DrawLineSeries(canvas, kFirstChartWeek, in.lastShown() - 5, series(&market::Week::LaggingSpan));
-    canvas.pen.style = platform::PenStyle::Solid;
 }
 
 }  // namespace velmora::chart

@@ -10,7 +10,7 @@ namespace velmora::chart {
 int LeadingSpanEnd(int shownWeeks);
 
 // Leading spans with their hatched cloud, conversion line, base line and
-// lagging span; the pen is solid again afterwards.
+// lagging span. Leaves the canvas's pen, brush and font as they were.
 void DrawIchimokuOverlay(platform::Canvas& canvas, const ChartInput& in);
 
 }  // namespace velmora::chart

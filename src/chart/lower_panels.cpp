@@ -6,6 +6,7 @@
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
 #include "chart/line_series.h"
+#include "chart/panel_frame.h"
 #include "market/indicators.h"
 #include "platform/numbers.h"
 
@@ -16,53 +17,41 @@ using platform::Canvas;
 namespace {
 
 void DrawVolumeFrame(Canvas& canvas) {
-    canvas.brush.color = platform::clWhite;
-    canvas.pen.color = platform::clBlue;
-    canvas.MoveTo(70, 210);
-    canvas.LineTo(70, 250);
-    canvas.LineTo(436, 250);
-    canvas.pen.color = platform::clAqua;
-    for (int k = 0; k <= 5; ++k) {
-        const int y = 210 + 8 * k;
-        canvas.MoveTo(65, y);
-        canvas.LineTo(k < 5 ? 436 : 69, y);
-    }
-}
-
-void DrawDeviationFrame(Canvas& canvas) {
-    canvas.brush.color = platform::clWhite;
-    canvas.pen.color = platform::clGreen;
-    canvas.MoveTo(70, 260);
-    canvas.LineTo(70, 290);
-    canvas.MoveTo(436, 260);
-    canvas.LineTo(436, 290);
-    canvas.font.color = platform::clGreen;
-    canvas.TextOut(4, 255, "+30%");
-    canvas.TextOut(4, 270, "  0%");
-    canvas.TextOut(4, 285, "-30%");
-    for (const int y : {260, 275, 290}) {
-        canvas.MoveTo(65, y);
-        canvas.LineTo(436, y);
+    DrawPanelAxis(canvas, kVolumePanel);
+    for (int line = 0; line <= kVolumePanel.lastLine; ++line) {
+        DrawGridLine(canvas, kVolumePanel, line);
     }
 }
 
 void DrawOscillatorFrame(Canvas& canvas) {
-    canvas.brush.color = platform::clWhite;
-    canvas.pen.color = platform::clBlue;
-    canvas.MoveTo(70, 300);
-    canvas.LineTo(70, 350);
-    canvas.LineTo(436, 350);
-    for (int k = 0; k <= 5; ++k) {
-        const int y = 300 + 10 * k;
+    DrawPanelAxis(canvas, kOscillatorPanel);
+    for (int line = 0; line <= kOscillatorPanel.lastLine; ++line) {
         canvas.font.color = platform::clBlack;
-        canvas.TextOut(40, y - 5, FormatInt(100 - 20 * k, 3) + "%");
-        canvas.pen.color = platform::clAqua;
-        canvas.MoveTo(65, y);
-        canvas.LineTo(k < 5 ? 436 : 69, y);
+        canvas.TextOut(40, kOscillatorPanel.LineY(line) - 5, FormatInt(100 - 20 * line, 3) + "%");
+        DrawGridLine(canvas, kOscillatorPanel, line);
     }
 }
 
 }  // namespace
+
+void DrawDeviationFrame(Canvas& canvas, int gridRight) {
+    const GridPanel& panel = kDeviationPanel;
+    canvas.brush.color = platform::clWhite;
+    canvas.pen.color = platform::clGreen;
+    for (const int x : {kAxisX, kPanelRight}) {
+        canvas.MoveTo(x, panel.top);
+        canvas.LineTo(x, panel.bottom());
+    }
+    canvas.font.color = platform::clGreen;
+    constexpr const char* kLabels[] = {"+30%", "  0%", "-30%"};
+    for (int line = 0; line <= panel.lastLine; ++line) {
+        canvas.TextOut(kScaleLabelX, panel.LineY(line) - 5, kLabels[line]);
+    }
+    for (int line = 0; line <= panel.lastLine; ++line) {
+        canvas.MoveTo(kGridLeft, panel.LineY(line));
+        canvas.LineTo(gridRight, panel.LineY(line));
+    }
+}
 
 void DrawLowerPanelFrames(Canvas& canvas) {
     DrawVolumeFrame(canvas);
@@ -78,10 +67,10 @@ void DrawVolumeBars(Canvas& canvas, const ChartInput& in) {
     }
     canvas.brush.color = platform::clWhite;
     canvas.font.color = platform::clBlack;
-    canvas.TextOut(4, 205, FormatInt(top, 9));
+    canvas.TextOut(kScaleLabelX, kVolumePanel.top - 5, FormatInt(top, 9));
     const std::int32_t unit = top / 40;
     // The volume of a bar 16 pixels high, beside the grid line at y 234.
-    canvas.TextOut(4, 229, FormatInt(top - 24 * unit, 9));
+    canvas.TextOut(kScaleLabelX, kVolumePanel.LineY(3) - 5, FormatInt(top - 24 * unit, 9));
 
     canvas.pen.color = platform::clBlue;
     canvas.brush.color = platform::clBlue;
@@ -92,7 +81,7 @@ void DrawVolumeBars(Canvas& canvas, const ChartInput& in) {
         }
         const int height = platform::RoundToInt32(static_cast<double>(volume) / unit);
         const int left = SlotLeft(week) + 1;
-        canvas.Rectangle(left, 250 - height, left + 4, 250);
+        canvas.Rectangle(left, kVolumePanel.bottom() - height, left + 4, kVolumePanel.bottom());
     }
 }
 
@@ -101,14 +90,17 @@ std::optional<int> DeviationY(const market::Weeks& weeks, int week, std::int32_t
     if (!offset) {
         return std::nullopt;
     }
-    return static_cast<int>(
-        std::clamp<std::int64_t>(275 + std::int64_t{*offset}, -(1 << 30), 1 << 30));
+    return static_cast<int>(std::clamp<std::int64_t>(
+        kDeviationPanel.LineY(1) + std::int64_t{*offset}, -(1 << 30), 1 << 30));
 }
 
-void DrawDeviationLines(Canvas& canvas, const ChartInput& in) {
-    DrawAveragePair(canvas, in.toggles, in.lastShown(), [&in](std::int32_t market::Week::*field) {
-        return [&in, field](int week) { return DeviationY(in.weeks, week, in.weeks[week].*field); };
-    });
+void DrawDeviationLines(Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
+                        const IndicatorToggles& toggles) {
+    DrawAveragePair(
+        canvas, toggles, LastShownWeek(shownWeeks), [&weeks](std::int32_t market::Week::*field) {
+            return
+                [&weeks, field](int week) { return DeviationY(weeks, week, weeks[week].*field); };
+        });
 }
 
 std::optional<int> OscillatorY(std::int32_t value) {
@@ -116,7 +108,7 @@ std::optional<int> OscillatorY(std::int32_t value) {
     if (v < 0) {
         return std::nullopt;
     }
-    return 350 - v;
+    return kOscillatorPanel.bottom() - v;
 }
 
 void DrawOscillatorLines(Canvas& canvas, const ChartInput& in) {

@@ -14,8 +14,14 @@ void DrawLowerPanelFrames(platform::Canvas& canvas);
 // The volume scale from the shown weeks, its two labels and the bars.
 void DrawVolumeBars(platform::Canvas& canvas, const ChartInput& in);
 
-// Deviation of the close from the short and long moving average, as ticked.
-void DrawDeviationLines(platform::Canvas& canvas, const ChartInput& in);
+// The deviation panel's frame, scale labels and grid lines; the grid lines
+// run from kGridLeft to gridRight.
+void DrawDeviationFrame(platform::Canvas& canvas, int gridRight = kPanelRight);
+
+// Deviation of the close from the short and long moving average, as ticked,
+// over the shown weeks of the chart window.
+void DrawDeviationLines(platform::Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
+                        const IndicatorToggles& toggles);
 
 // Psychological line, VR, RSI, SK and SD, as ticked, in that order.
 void DrawOscillatorLines(platform::Canvas& canvas, const ChartInput& in);

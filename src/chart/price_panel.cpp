@@ -6,6 +6,7 @@
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
 #include "chart/line_series.h"
+#include "chart/panel_frame.h"
 
 namespace velmora::chart {
 
@@ -13,6 +14,7 @@ using platform::Canvas;
 
 void DrawTitle(Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
                const StockTitle& title) {
+    const platform::SavedCanvasState saved(canvas);
     canvas.font.size = 9;
     canvas.font.color = platform::clBlack;
     std::string text(kTitleOpen);
@@ -24,31 +26,26 @@ void DrawTitle(Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
     text += ' ';
     text += title.sector;
     canvas.TextOut(4, 4, text);
-    canvas.font.size = 7;
 }
 
+// The price scale's grid lines are the panel's, one band apart.
+static_assert(kPricePanel.lastLine == PriceScale::kBands);
+static_assert(kPricePanel.spacing == 30 && kPricePanel.LineY(PriceScale::kBands / 2) == 110);
+
 void DrawPricePanelFrame(Canvas& canvas, const PriceScale& scale) {
-    canvas.brush.color = platform::clWhite;
-    canvas.pen.color = platform::clBlue;
-    canvas.MoveTo(70, 20);
-    canvas.LineTo(70, 200);
-    canvas.LineTo(436, 200);
+    DrawPanelAxis(canvas, kPricePanel);
 
     // Where the hidden weeks of a question begin; drawn in every state.
     canvas.pen.color = platform::clGreen;
-    canvas.MoveTo(376, 20);
-    canvas.LineTo(376, 200);
+    canvas.MoveTo(kDividerX, kPricePanel.top);
+    canvas.LineTo(kDividerX, kPricePanel.bottom());
 
     // The grid lines are the band boundaries of the betting board beside it.
-    for (int k = 0; k <= 6; ++k) {
-        const int y = 20 + 30 * k;
-        const std::int64_t price =
-            std::int64_t{scale.BasePrice} + std::int64_t{3 - k} * scale.BandWidth;
+    for (int line = 0; line <= kPricePanel.lastLine; ++line) {
         canvas.font.color = platform::clBlack;
-        canvas.TextOut(4, y - 5, FormatInt(price, 8));
-        canvas.pen.color = platform::clAqua;
-        canvas.MoveTo(65, y);
-        canvas.LineTo(k < 6 ? 436 : 69, y);
+        canvas.TextOut(kScaleLabelX, kPricePanel.LineY(line) - 5,
+                       FormatInt(scale.LinePrice(line), 8));
+        DrawGridLine(canvas, kPricePanel, line);
     }
 }
 

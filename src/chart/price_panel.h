@@ -6,8 +6,8 @@
 
 namespace velmora::chart {
 
-// The title line: "週足(" date of week shownWeeks ")" and the stock's texts, at
-// 9 points; the font is back at 7 points afterwards.
+// The title line: "週足(" date of week shownWeeks ")" and the stock's texts, in
+// black at 9 points. Leaves the canvas's pen, brush and font as they were.
 void DrawTitle(platform::Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
                const StockTitle& title);
 

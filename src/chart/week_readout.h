@@ -8,7 +8,7 @@ namespace velmora::chart {
 
 // Where a click on the chart image lands.
 enum class ChartZone {
-    Board,      // the betting board (BettingBoard::BoardClick)
+    Board,      // the betting board (BoardCellAt)
     WeekSlots,  // x 71 to 437: WeekReadout
     Beside,     // anywhere else: RedrawDeviationPanel
 };

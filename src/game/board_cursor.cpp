@@ -10,7 +10,7 @@ int RowHeight(int column) {
 }
 
 int RowCount(int column) {
-    return chart::BettingBoard::kRowsInColumn[static_cast<std::size_t>(column)];
+    return chart::kBoardRowsInColumn[static_cast<std::size_t>(column)];
 }
 
 // The row of column that holds the height, counted from the board's top.
@@ -35,7 +35,7 @@ bool BoardCursor::Move(CursorMove move, Phase phase) {
             cell_.row = RowAtHeight(cell_.column, height_);
             break;
         case CursorMove::Right:
-            cell_.column = std::min(cell_.column + 1, chart::BettingBoard::kColumns - 1);
+            cell_.column = std::min(cell_.column + 1, chart::kBoardColumns - 1);
             cell_.row = RowAtHeight(cell_.column, height_);
             break;
         case CursorMove::Up:

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "chart/betting_board.h"
+#include "game/betting_board.h"
 #include "game/game_screen.h"
 
 namespace velmora::game {

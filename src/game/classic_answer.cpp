@@ -13,16 +13,20 @@ constexpr int kLastShownWeek = 140;
 constexpr int kTrendWeeks = 13;
 
 // x8 rows each column's row spans: x8 one, x4 two, x2 three.
-constexpr std::array<int, chart::BettingBoard::kColumns> kX8RowsPerRow{1, 2, 3};
-constexpr std::array<history::Column, chart::BettingBoard::kColumns> kColumns{
+constexpr std::array<int, chart::kBoardColumns> kX8RowsPerRow{1, 2, 3};
+constexpr std::array<history::Column, chart::kBoardColumns> kColumns{
     history::Column::X8, history::Column::X4, history::Column::X2};
 
-void AddCells(const chart::BettingBoard& board, history::AnswerRecord& record) {
-    const double base = board.BasePrice;
-    const double width = board.BandWidth;
-    for (std::size_t column = 0; column < chart::BettingBoard::kColumns; ++column) {
+void AddCells(const BettingBoard& board, const market::Weeks& weeks,
+              history::AnswerRecord& record) {
+    // Without a traded week there is no scale: every band is empty.
+    const chart::PriceScale scale =
+        chart::ClassicPriceScale(weeks).value_or(chart::PriceScale{.basePrice = 0, .bandWidth = 0});
+    const double base = scale.basePrice;
+    const double width = scale.bandWidth;
+    for (std::size_t column = 0; column < chart::kBoardColumns; ++column) {
         const int span = kX8RowsPerRow[column];
-        for (int row = 0; row < chart::BettingBoard::kRowsInColumn[column]; ++row) {
+        for (int row = 0; row < chart::kBoardRowsInColumn[column]; ++row) {
             // x8 row r spans [base + (2 - r) * width, base + (3 - r) * width).
             const int lowestX8Row = row * span + span - 1;
             const double low = base + (2 - lowestX8Row) * width;
@@ -31,9 +35,9 @@ void AddCells(const chart::BettingBoard& board, history::AnswerRecord& record) {
                 .row = row,
                 .low = low,
                 .high = low + span * width,
-                .odds = static_cast<double>(chart::BettingBoard::kPayoutFactor[column]),
-                .stake = board.Bets[column][static_cast<std::size_t>(row)],
-                .won = board.WinningBins[column] == row,
+                .odds = static_cast<double>(BettingBoard::kPayoutFactor[column]),
+                .stake = board.picture().stakes[column][static_cast<std::size_t>(row)],
+                .won = board.winningRows()[column] == row,
             });
         }
     }
@@ -59,7 +63,7 @@ history::AnswerRecord ClassicAnswerRecord(const ClassicAnswer& answer) {
     record.lastShownDate = weeks[kLastShownWeek].Date;
     record.answerDate = weeks[market::kWeekCount].Date;
     record.indicators = chart::IndicatorListText(answer.toggles);
-    AddCells(answer.board, record);
+    AddCells(answer.board, answer.weeks, record);
     record.shownClose = weeks[kLastShownWeek].Close;
     record.answerClose = weeks[market::kWeekCount].Close;
     const std::int32_t before = weeks[kLastShownWeek - kTrendWeeks].Close;

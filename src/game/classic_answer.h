@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "chart/betting_board.h"
 #include "chart/draw_chart.h"
+#include "game/betting_board.h"
 #include "history/answer_record.h"
 #include "market/weeks.h"
 #include "master/stock_line.h"
@@ -15,7 +15,7 @@ namespace velmora::game {
 struct ClassicAnswer {
     const master::StockLine& stock;  // CP932 as in the master list
     const market::Weeks& weeks;
-    const chart::BettingBoard& board;  // stakes placed, WinningBins settled
+    const BettingBoard& board;  // stakes placed, winners settled
     const chart::IndicatorToggles& toggles;
     int weeklyFileLines = 0;       // the window ends at the file's last line
     std::int32_t coinsBefore = 0;  // before any stake of this question
@@ -24,7 +24,7 @@ struct ClassicAnswer {
 };
 
 // The history record of a classic answer: every cell of the board with its
-// band edges from BasePrice and BandWidth and odds 8, 4 and 2; week 140 the
+// band edges from the classic price scale and odds 8, 4 and 2; week 140 the
 // last shown, week 150 the settlement. answeredAt is left empty.
 history::AnswerRecord ClassicAnswerRecord(const ClassicAnswer& answer);
 

@@ -31,7 +31,7 @@ void GameScreen::OpenForView(int row) {
 }
 
 void GameScreen::Activated() {
-    chart::ShowDrawingBanner(chartBitmap_);
+    chart::ShowDrawingBanner(chartBitmap_, kGameScreenWidth, kGameScreenHeight);
     window_.ShowChart(chartBitmap_);
     window_.SetGameControlsVisible(phase_ != Phase::ChartView);
     window_.StartTimer();
@@ -73,7 +73,7 @@ int GameScreen::PickRow() {
 }
 
 void GameScreen::ShowGameOver() {
-    chart::ShowGameOverBanner(chartBitmap_);
+    chart::ShowGameOverBanner(chartBitmap_, kGameScreenWidth, kGameScreenHeight);
     window_.ShowChart(chartBitmap_);
     phase_ = Phase::Idle;
 }
@@ -83,7 +83,7 @@ void GameScreen::NextQuestion() {
         ShowGameOver();
         return;
     }
-    chart::ShowDrawingBanner(chartBitmap_);
+    chart::ShowDrawingBanner(chartBitmap_, kGameScreenWidth, kGameScreenHeight);
     window_.ShowChart(chartBitmap_);
     board_.ClearBets();
     if (phase_ != Phase::ChartView) {
@@ -124,7 +124,8 @@ void GameScreen::ShowAnswer() {
     const std::int32_t coinsBefore = coins_ + board_.StakeSum();
     phase_ = Phase::Answer;
     shownWeeks_ = market::kWeekCount;
-    const std::int32_t payout = board_.SettleBets(weeks_[market::kWeekCount].Close);
+    const std::int32_t payout =
+        board_.Settle(weeks_[market::kWeekCount].Close, chart::ClassicPriceScale(weeks_));
     char mark = master::kMarkLost;
     if (payout > 0) {
         coins_ += payout;
@@ -150,7 +151,8 @@ void GameScreen::ShowAnswer() {
 void GameScreen::DrawChart() {
     const chart::StockTitle title{stock_.code, stock_.name, stock_.sector};
     const chart::ChartDrawn drawn =
-        chart::DrawChart(chartBitmap_, weeks_, shownWeeks_, toggles_, title, board_);
+        chart::DrawChart(chartBitmap_, weeks_, shownWeeks_, toggles_, title,
+                         chart::ClassicPriceScale(weeks_), board_.picture());
     if (drawn == chart::ChartDrawn::Nothing) {
         return;
     }
@@ -212,15 +214,16 @@ void GameScreen::ResetStakes() {
     DrawChart();
 }
 
-void GameScreen::PressChart(chart::MouseButton button, int x, int y) {
+void GameScreen::PressChart(MouseButton button, int x, int y) {
     const int width = chartBitmap_.width();
     switch (chart::ZoneAt(x, y, width)) {
         case chart::ChartZone::Board:
             if (phase_ != Phase::Question) {
                 return;
             }
-            if (board_.BoardClick(x, y, button, width, coins_)) {
-                chart::DrawBetBoard(chartBitmap_, board_);
+            if (const auto cell = chart::BoardCellAt(x, y, width)) {
+                board_.Press(*cell, button, coins_);
+                chart::DrawBetBoard(chartBitmap_, board_.picture());
                 window_.SetCoinCounter(coins_);
             }
             break;

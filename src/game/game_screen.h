@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "chart/betting_board.h"
 #include "chart/draw_chart.h"
 #include "game/answer_log.h"
+#include "game/betting_board.h"
 #include "game/game_window.h"
 #include "game/question_random.h"
 #include "market/weeks.h"
@@ -28,6 +28,9 @@ enum class Phase {
 };
 
 inline constexpr std::int32_t kStartCoins = 10;
+// Size of the game screen, which places the banners' text.
+inline constexpr int kGameScreenWidth = 543;
+inline constexpr int kGameScreenHeight = 443;
 inline constexpr int kQuestionWeeks = 140;
 
 // The rules and state of the game screen, with no widgets: the Qt form owns
@@ -38,7 +41,7 @@ inline constexpr int kQuestionWeeks = 140;
 //   screen.OpenForGame();          // the menu's Start, before showing the form
 //   screen.Activated();            // the form was shaped and shown: banner, timer
 //   screen.StartDelayElapsed();    // one second later: first question
-//   screen.PressChart(chart::MouseButton::Left, 470, 30);  // a stake
+//   screen.PressChart(MouseButton::Left, 470, 30);  // a stake
 //   screen.AnswerOrNext();         // the answer
 class GameScreen {
   public:
@@ -62,7 +65,7 @@ class GameScreen {
     // The player switched an indicator; redraws where a chart is up.
     void TogglesChanged(const chart::IndicatorToggles& toggles);
     void ResetStakes();
-    void PressChart(chart::MouseButton button, int x, int y);
+    void PressChart(MouseButton button, int x, int y);
     void ExportCsv();
 
     Phase phase() const { return phase_; }
@@ -75,7 +78,7 @@ class GameScreen {
     const master::MasterList& masterList() const { return masterList_; }
     const master::MarkChanges& marks() const { return marks_; }
     const market::Weeks& weeks() const { return weeks_; }
-    const chart::BettingBoard& board() const { return board_; }
+    const BettingBoard& board() const { return board_; }
     const chart::IndicatorToggles& toggles() const { return toggles_; }
     const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
     std::filesystem::path MasterListFile() const;
@@ -104,7 +107,7 @@ class GameScreen {
     master::StockLine stock_;
     master::MasterList masterList_;
     market::Weeks weeks_;
-    chart::BettingBoard board_;
+    BettingBoard board_;
     chart::IndicatorToggles toggles_;
     platform::Bitmap chartBitmap_;
     // Lines of the current weekly file: the line its window ends at.

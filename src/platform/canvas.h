@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/bitmap.h"
 
@@ -83,6 +84,31 @@ class Canvas {
     int penX_ = 0;
     int penY_ = 0;
     int dotPhase_ = 0;
+};
+
+// Puts back a canvas's pen, brush and font when it goes out of scope, so a
+// drawing step can set them freely without its callers depending on what it
+// left behind:
+//
+//   const SavedCanvasState saved(canvas);
+//   canvas.font.size = 9;
+class SavedCanvasState {
+  public:
+    explicit SavedCanvasState(Canvas& canvas)
+        : canvas_(canvas), pen_(canvas.pen), brush_(canvas.brush), font_(canvas.font) {}
+    SavedCanvasState(const SavedCanvasState&) = delete;
+    SavedCanvasState& operator=(const SavedCanvasState&) = delete;
+    ~SavedCanvasState() {
+        canvas_.pen = pen_;
+        canvas_.brush = brush_;
+        canvas_.font = std::move(font_);
+    }
+
+  private:
+    Canvas& canvas_;
+    Pen pen_;
+    Brush brush_;
+    Font font_;
 };
 
 }  // namespace velmora::platform

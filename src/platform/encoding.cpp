@@ -1,62 +1,14 @@
 #include "platform/encoding.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/iconv_converter.h"
+#include "platform/text_decoding.h"
 
 namespace velmora::platform {
-namespace {
-
-// Owns an iconv conversion descriptor.
-class Converter {
-  public:
-    Converter(const char* to, const char* from) : cd_(::iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-            throw ConversionError(std::string("Text conversion is not available: ") + from +
-                                  " to " + to);
-        }
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    ~Converter() { ::iconv_close(cd_); }
-
-    // Converts input; on a byte sequence that cannot be converted calls
-    // onInvalid(out) and skips one input byte, or throws when onInvalid is null.
-    template <typename OnInvalid>
-    std::string Convert(std::string_view input, OnInvalid onInvalid) {
-        std::string out;
-        out.reserve(input.size() * 3 / 2 + 8);
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char buffer[256];
-        while (inLeft > 0) {
-            char* dst = buffer;
-            std::size_t dstLeft = sizeof buffer;
-            const std::size_t r = ::iconv(cd_, &in, &inLeft, &dst, &dstLeft);
-            out.append(buffer, static_cast<std::size_t>(dst - buffer));
-            if (r == static_cast<std::size_t>(-1)) {
-                if (errno == E2BIG) {
-                    continue;
-                }
-                onInvalid(out, std::string_view(in, inLeft));
-                ++in;
-                --inLeft;
-                ::iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-            }
-        }
-        return out;
-    }
-
-  private:
-    iconv_t cd_;
-};
-
-}  // namespace
-
 bool LooksLikeUtf16(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         return true;
@@ -91,7 +43,7 @@ std::string Cp932ToUtf8(std::string_view bytes) {
     if (IsAscii(bytes)) {
         return std::string(bytes);
     }
-    Converter converter("UTF-8", "CP932");
+    IconvConverter converter("UTF-8", "CP932");
     return converter.Convert(bytes,
                              [](std::string& out, std::string_view) { out += "\xEF\xBF\xBD"; });
 }
@@ -107,13 +59,28 @@ std::string Utf16ToUtf8(std::string_view bytes) {
         // Without a mark, ASCII's zero bytes come first in big-endian text.
         bigEndian = bytes.size() >= 2 && bytes[0] == '\0' && bytes[1] != '\0';
     }
-    Converter converter("UTF-8", bigEndian ? "UTF-16BE" : "UTF-16LE");
+    IconvConverter converter("UTF-8", bigEndian ? "UTF-16BE" : "UTF-16LE");
     return converter.Convert(bytes,
                              [](std::string& out, std::string_view) { out += "\xEF\xBF\xBD"; });
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::optional<Utf8Sequence> sequence = DecodeUtf8Sequence(bytes);
+        if (!sequence) {
+            return false;
+        }
+        bytes.remove_prefix(sequence->length);
+    }
+    return true;
+}
+
+std::string Utf8OrCp932ToUtf8(std::string_view bytes) {
+    return IsValidUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes);
+}
+
 std::string Utf8ToCp932(std::string_view text) {
-    Converter converter("CP932", "UTF-8");
+    IconvConverter converter("CP932", "UTF-8");
     return converter.Convert(text, [text](std::string&, std::string_view) {
         throw ConversionError("Text has no Shift-JIS form", {.text = std::string(text)});
     });

@@ -28,9 +28,18 @@ std::string Utf16ToUtf8(std::string_view bytes);
 // True when every byte is 7-bit ASCII, which reads the same in CP932 and UTF-8.
 bool IsAscii(std::string_view bytes);
 
+// True when bytes are well-formed UTF-8: no overlong forms, no surrogates,
+// nothing past U+10FFFF, no cut sequence.
+bool IsValidUtf8(std::string_view bytes);
+
 // Decodes CP932 bytes to UTF-8 for display. A byte sequence that is not valid
 // CP932 becomes U+FFFD; this never fails.
 std::string Cp932ToUtf8(std::string_view bytes);
+
+// Text that may be either, for display: kept when it is valid UTF-8 (our own
+// messages, names typed in a terminal), else decoded from CP932 (bytes of a
+// data file).
+std::string Utf8OrCp932ToUtf8(std::string_view bytes);
 
 // Encodes UTF-8 text as CP932. Used only for the program's own fixed texts.
 // Throws ConversionError when a character has no CP932 form.

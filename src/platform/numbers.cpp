@@ -81,35 +81,6 @@ double ToDouble(std::string_view body) {
     return value;
 }
 
-// Rounds a plain decimal half to even on its digits, exactly. Returns nothing
-// when the integer part is too long for that; the caller then uses a double.
-std::optional<std::int64_t> RoundPlainDecimal(std::string_view body) {
-    std::size_t i = 0;
-    const bool negative = body[0] == '-';
-    if (body[0] == '+' || body[0] == '-') {
-        ++i;
-    }
-    std::int64_t whole = 0;
-    int digits = 0;
-    for (; i < body.size() && IsDigit(body[i]); ++i) {
-        if (++digits > 15) {
-            return std::nullopt;
-        }
-        whole = whole * 10 + (body[i] - '0');
-    }
-    if (i + 1 < body.size()) {  // a "." and at least one fraction digit
-        const char first = body[i + 1];
-        bool restNonZero = false;
-        for (std::size_t k = i + 2; k < body.size(); ++k) {
-            restNonZero = restNonZero || body[k] != '0';
-        }
-        if (first > '5' || (first == '5' && (restNonZero || whole % 2 == 1))) {
-            ++whole;
-        }
-    }
-    return negative ? -whole : whole;
-}
-
 }  // namespace
 
 std::optional<double> ParseDecimal(std::string_view text) noexcept {
@@ -122,10 +93,11 @@ std::optional<double> ParseDecimal(std::string_view text) noexcept {
 
 namespace {
 
-// The common case in one pass: digits, optionally a sign and a fraction, no
-// spaces or exponent, at most 15 integer digits. Rounds half to even on the
-// digits. Nothing when the text is of any other form.
-std::optional<std::int64_t> FastPlainDecimal(std::string_view text) {
+// A plain decimal rounded half to even on its digits, exactly, in one pass:
+// an optional sign, digits with an optional "." and fraction digits, at most
+// 15 integer digits so that nothing overflows. Nothing when the text is of any
+// other form (spaces, an exponent, a longer number, not a number).
+std::optional<std::int64_t> RoundPlainDecimal(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
     bool negative = false;
@@ -172,28 +144,28 @@ std::optional<std::int64_t> FastPlainDecimal(std::string_view text) {
 }  // namespace
 
 std::int32_t StrToRoundedInt(std::string_view text) {
-    if (const auto fast = FastPlainDecimal(text)) {
-        if (*fast < std::numeric_limits<std::int32_t>::min() ||
-            *fast > std::numeric_limits<std::int32_t>::max()) {
-            throw RangeError("Number out of the 32-bit range", {.text = std::string(text)});
-        }
-        return static_cast<std::int32_t>(*fast);
-    }
+    const auto outOfRange = [text] {
+        return RangeError("Number out of the 32-bit range", {.text = std::string(text)});
+    };
+    // Prices are mostly plain decimals: rounding their digits is exact and
+    // cheap.
     const std::string_view body = TrimSpaces(text);
-    const Shape shape = ShapeOf(body);
-    if (shape == Shape::kInvalid) {
+    if (const auto plain = RoundPlainDecimal(body)) {
+        if (*plain < std::numeric_limits<std::int32_t>::min() ||
+            *plain > std::numeric_limits<std::int32_t>::max()) {
+            throw outOfRange();
+        }
+        return static_cast<std::int32_t>(*plain);
+    }
+    if (ShapeOf(body) == Shape::kInvalid) {
         throw ConversionError("Not a number", {.text = std::string(text)});
     }
-    // Prices are mostly plain decimals: rounding their digits is exact and
-    // cheap. Exponents and very long numbers go through a double.
-    std::optional<std::int64_t> plain;
-    if (shape == Shape::kPlain) {
-        plain = RoundPlainDecimal(body);
-    }
-    const double rounded = plain ? static_cast<double>(*plain) : RoundHalfEven(ToDouble(body));
+    // Exponents and numbers with more than 15 integer digits go through a
+    // double.
+    const double rounded = RoundHalfEven(ToDouble(body));
     if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
           rounded <= std::numeric_limits<std::int32_t>::max())) {
-        throw RangeError("Number out of the 32-bit range", {.text = std::string(text)});
+        throw outOfRange();
     }
     return static_cast<std::int32_t>(rounded);
 }

@@ -93,7 +93,7 @@ void DrawPriceFrame(Canvas& canvas, const chart::PriceScale& scale, const LogPlo
 
     // The change a pixel row stands for, from the top and bottom of the panel.
     const auto percentAt = [&](int y) {
-        const double units = scale.BasePrice + (110.0 - y) * scale.BandWidth / 30.0 - kPlotOrigin;
+        const double units = scale.basePrice + (110.0 - y) * scale.bandWidth / 30.0 - kPlotOrigin;
         return (std::exp(units / kPlotUnitsPerLog) - 1) * 100;
     };
     const double top = percentAt(20);
@@ -327,7 +327,7 @@ void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& ques
         DrawLabels(canvas, plotIn, weeks, lastWeek, question.shownClose, view);
     }
     chart::DrawVolumeBars(canvas, in);
-    chart::DrawDeviationLines(canvas, in);
+    chart::DrawDeviationLines(canvas, weeks, lastWeek, toggles);
     chart::DrawOscillatorLines(canvas, in);
     // Nothing drawn before may cover the title.
     canvas.brush.color = platform::clWhite;

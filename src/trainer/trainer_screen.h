@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/betting_board.h"
+#include "chart/board_picture.h"
 #include "chart/draw_chart.h"
 #include "history/history_database.h"
 #include "platform/bitmap.h"

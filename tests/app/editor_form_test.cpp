@@ -19,9 +19,9 @@
 #include "app/tabbed_row_delegate.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
-#include "controls/resource_bitmap.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
+#include "screen_buttons.h"
 #include "temp_dir.h"
 
 using velmora::app::ChartViewPort;
@@ -30,7 +30,6 @@ using velmora::app::HelpViewer;
 using velmora::app::RoundedScreen;
 using velmora::controls::ClickLabel;
 using velmora::controls::ImageButton;
-using velmora::controls::LoadResourceBitmap;
 using velmora::testing::TempDir;
 
 namespace {
@@ -190,10 +189,7 @@ class EditorFormTest : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, stem);
         auto* b = Control<ImageButton>(button.toLatin1().constData());
-        QCOMPARE(b->NormalImage(), QStringLiteral("C") + stem);
-        QCOMPARE(b->HoverImage(), QStringLiteral("H") + stem);
-        QCOMPARE(b->PressedImage(), QStringLiteral("H") + stem);
-        QCOMPARE(b->Picture(), LoadResourceBitmap(QStringLiteral("C") + stem));
+        velmora::testing::VerifyScreenButtonImages(*b, stem);
         QVERIFY(b->Transparent());
     }
 

@@ -33,6 +33,7 @@
 #include "history/history_database.h"
 #include "settings_folder.h"
 #include "temp_dir.h"
+#include "weekly_text.h"
 
 using velmora::app::GameForm;
 using velmora::app::HelpViewer;
@@ -47,19 +48,6 @@ using velmora::testing::SettingsFolder;
 using velmora::testing::TempDir;
 
 namespace {
-
-// 150 weeks whose closes wander around base. Every close lies below its
-// week's high, so it always falls in one of the board's bands.
-std::string WeeklyFile(const std::string& code, int base) {
-    std::string text;
-    for (int week = 0; week < 150; ++week) {
-        const int close = base + (week * 37) % 41 - 20;
-        text += code + ",T,2020/" + std::to_string(week) + "," + std::to_string(close - 3) + "," +
-                std::to_string(close + 9) + "," + std::to_string(close - 8) + "," +
-                std::to_string(close) + ",5000\r\n";
-    }
-    return text;
-}
 
 // Two open stocks, 1001 and 1002.
 const std::string kMasterList =
@@ -168,8 +156,10 @@ class GameFormTest : public QObject {
     void init() {
         settings_ = std::make_unique<SettingsFolder>();
         dir_.Write("Data/MMst.dat", kMasterList);
-        dir_.Write("Data/W1001T.dat", WeeklyFile("1001", 1000));
-        dir_.Write("Data/W1002T.dat", WeeklyFile("1002", 2000));
+        dir_.Write("Data/W1001T.dat",
+                   velmora::testing::WanderingWeeklyFile(1000, 150, "1001", "T"));
+        dir_.Write("Data/W1002T.dat",
+                   velmora::testing::WanderingWeeklyFile(2000, 150, "1002", "T"));
         menu_ = std::make_unique<MenuForm>(help_, QStringLiteral("/opt/velmora/bin/velmora"));
         form_ = std::make_unique<GameForm>(*menu_, help_, dir_.path() / "Data");
         menu_->SetGameScreen(form_.get());
@@ -405,7 +395,7 @@ class GameFormTest : public QObject {
         Key(Qt::Key_Space);
         QCOMPARE(Coins(), 4);
         for (int row = 0; row < 6; ++row) {
-            QCOMPARE(form_->Game().board().Bets[0][static_cast<std::size_t>(row)], 1);
+            QCOMPARE(form_->Game().board().picture().stakes[0][static_cast<std::size_t>(row)], 1);
         }
 
         const int answered = form_->Game().currentRow();
@@ -504,12 +494,12 @@ class GameFormTest : public QObject {
             }
             case KeyEffect::Stakes:
                 QCOMPARE(Coins(), 8);
-                QCOMPARE(form_->Game().board().Bets[0][0], 2);
+                QCOMPARE(form_->Game().board().picture().stakes[0][0], 2);
                 QVERIFY(RedAt(X8Cell(0)));
                 break;
             case KeyEffect::Unstakes:
                 QCOMPARE(Coins(), 10);
-                QCOMPARE(form_->Game().board().Bets[0][0], 0);
+                QCOMPARE(form_->Game().board().picture().stakes[0][0], 0);
                 break;
             case KeyEffect::Answers:
                 QCOMPARE(phase, velmora::game::Phase::Answer);
@@ -624,12 +614,12 @@ class GameFormTest : public QObject {
                             int((cell.pixel.y() + 0.5) * scale));
             ClickChart(Qt::LeftButton, at);
             ++staked;
-            QCOMPARE(form_->Game().board().Bets[static_cast<std::size_t>(cell.column)]
-                                               [static_cast<std::size_t>(cell.row)] > 0,
+            QCOMPARE(form_->Game().board().picture().stakes[static_cast<std::size_t>(cell.column)]
+                                                           [static_cast<std::size_t>(cell.row)] > 0,
                      true);
             QCOMPARE(form_->Game().board().StakeSum(), staked);
         }
-        QCOMPARE(form_->Game().board().Bets[0][0], 2);
+        QCOMPARE(form_->Game().board().picture().stakes[0][0], 2);
         // The picture is the chart, pixel for pixel, scaled up.
         const QImage shown = Chart()->grab().toImage();
         const QImage picture = Chart()->Picture();

@@ -12,7 +12,7 @@
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
-#include "controls/resource_bitmap.h"
+#include "screen_buttons.h"
 
 using velmora::app::GameScreenPort;
 using velmora::app::HelpViewer;
@@ -21,7 +21,6 @@ using velmora::app::RoundedScreen;
 using velmora::controls::ClickLabel;
 using velmora::controls::ImageButton;
 using velmora::controls::ImageControl;
-using velmora::controls::LoadResourceBitmap;
 
 namespace {
 
@@ -108,11 +107,8 @@ class MenuFormTest : public QObject {
     void buttonsShowTheirNormalImagesAndHighlightWithTheSameOne() {
         QFETCH(QString, button);
         QFETCH(QString, stem);
-        auto* b = Control<ImageButton>(button.toLatin1().constData());
-        QCOMPARE(b->NormalImage(), QStringLiteral("C") + stem);
-        QCOMPARE(b->HoverImage(), QStringLiteral("H") + stem);
-        QCOMPARE(b->PressedImage(), QStringLiteral("H") + stem);
-        QCOMPARE(b->Picture(), LoadResourceBitmap(QStringLiteral("C") + stem));
+        velmora::testing::VerifyScreenButtonImages(
+            *Control<ImageButton>(button.toLatin1().constData()), stem);
     }
 
     void theHelpFileSitsBesideTheProgram() {

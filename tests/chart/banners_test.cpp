@@ -20,7 +20,7 @@ TEST(BannersTest, WhitePageWithTheTextAtItsPlace) {
         SCOPED_TRACE(c.name);
         // A chart first: the banner must leave no trace of it.
         platform::Bitmap bitmap = testing::Draw(testing::FlatWeeks(), 150, IndicatorToggles{});
-        c.show(bitmap, kGameScreenWidth, kGameScreenHeight);
+        c.show(bitmap, 543, 443);  // the game screen
         EXPECT_EQ(bitmap.width(), 510);
         EXPECT_EQ(bitmap.height(), 360);
         // The text cell: y from 443 / 3 = 147, 21 pixels high at 16 points.

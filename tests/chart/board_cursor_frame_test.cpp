@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/betting_board.h"
+#include "chart/board_picture.h"
 #include "chart_test_support.h"
 
 namespace velmora::chart {
@@ -23,7 +23,7 @@ TEST(BoardCursorFrameTest, FramesTheCellInsideItsGridLines) {
     for (const auto& cell : cells) {
         SCOPED_TRACE(cell.name);
         platform::Bitmap bitmap(510, 360);
-        DrawBetBoard(bitmap, BettingBoard{});
+        DrawBetBoard(bitmap, BoardPicture{});
         const platform::Bitmap before = bitmap;
         DrawBoardCursorFrame(bitmap, cell.left, cell.top, cell.right, cell.bottom);
         const int width = cell.right - cell.left - 1;

@@ -27,8 +27,8 @@ inline int CountInk(const platform::Bitmap& bitmap, int x1, int y1, int x2, int 
 }
 
 // Weeks 90 to 150 all traded at the same prices, with a date each; weeks
-// before 90 empty. Lowest 500 and highest 800 give BasePrice 600 and
-// BandWidth 100: y = 110 - (price - 600) * 30 / 100.
+// before 90 empty. Lowest 500 and highest 800 give the base price 600 and
+// the band width 100: y = 110 - (price - 600) * 30 / 100.
 inline market::Weeks FlatWeeks(std::int32_t open = 650, std::int32_t high = 800,
                                std::int32_t low = 500, std::int32_t close = 650,
                                std::int32_t volume = 1000) {
@@ -49,15 +49,12 @@ inline IndicatorToggles NoToggles() {
     return {false, false, false, false, false, false, false, false};
 }
 
-// Draws a chart with an empty board and returns the bitmap.
-inline platform::Bitmap Draw(const market::Weeks& weeks, int shown, const IndicatorToggles& toggles,
-                             BettingBoard* boardOut = nullptr) {
+// Draws a chart on its classic scale with an empty board and returns the
+// bitmap.
+inline platform::Bitmap Draw(const market::Weeks& weeks, int shown,
+                             const IndicatorToggles& toggles) {
     platform::Bitmap bitmap;
-    BettingBoard board;
-    DrawChart(bitmap, weeks, shown, toggles, {}, board);
-    if (boardOut != nullptr) {
-        *boardOut = board;
-    }
+    DrawChart(bitmap, weeks, shown, toggles, {}, ClassicPriceScale(weeks), BoardPicture{});
     return bitmap;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/draw_chart.h"
@@ -118,10 +120,8 @@ TEST(DrawChartTest, HighLabelGoesToTheEarliestShownWeekWithTheHighestHigh) {
     weeks[145].High = 900;  // hidden: moves the scale, not the label
     IndicatorToggles toggles = NoToggles();
     toggles.candles = true;
-    BettingBoard board;
-    const platform::Bitmap bitmap = Draw(weeks, 140, toggles, &board);
-    ASSERT_EQ(board.BasePrice, 700);
-    ASSERT_EQ(board.BandWidth, 100);
+    ASSERT_EQ(ClassicPriceScale(weeks), (PriceScale{700, 100}));
+    const platform::Bitmap bitmap = Draw(weeks, 140, toggles);
     // y(800) = 80, so the label's top is at 65.
     EXPECT_GT(CountColor(bitmap, clRed, 71 + 60, 65, 71 + 60 + 18, 74), 0);
     EXPECT_EQ(CountColor(bitmap, clRed, 71 + 180, 60, 71 + 180 + 18, 80), 0);
@@ -150,7 +150,9 @@ market::Weeks WalkWeeks(unsigned seed) {
     int close = 1000;
     for (int i = 1; i <= 150; ++i) {
         market::Week& w = weeks[i];
-        w.Date = "d" + std::to_string(i);
+        std::string date(1, 'd');  // not "d" + ...: GCC 12 -Wrestrict at -O3
+        date += std::to_string(i);
+        w.Date = std::move(date);
         w.Open = close;
         close = std::clamp(close + move(random), 800, 1200);
         w.Close = close;
@@ -205,27 +207,29 @@ TEST(DrawChartTest, NoTradedWeekGivesATitleOnlyPage) {
     for (int i = 90; i <= 150; ++i) {
         weeks[i].Volume = 0;
     }
-    BettingBoard board;
-    board.Bets[0][0] = 4;
+    ASSERT_EQ(ClassicPriceScale(weeks), std::nullopt);
+    BoardPicture board;
+    board.stakes[0][0] = 4;
     platform::Bitmap bitmap;
-    EXPECT_EQ(DrawChart(bitmap, weeks, 150, IndicatorToggles{}, {"A", "B", "C"}, board),
+    EXPECT_EQ(DrawChart(bitmap, weeks, 150, IndicatorToggles{}, {"A", "B", "C"},
+                        ClassicPriceScale(weeks), board),
               ChartDrawn::TitleOnly);
     EXPECT_EQ(bitmap.width(), 510);
     EXPECT_EQ(bitmap.height(), 360);
     EXPECT_GT(CountInk(bitmap, 4, 4, 200, 16), 0);
     EXPECT_EQ(CountInk(bitmap, 0, 16, 510, 360), 0);  // no board either
-    EXPECT_EQ(board.BandWidth, 0);
 }
 
 TEST(DrawChartTest, EmptyDateOnTheLatestTradedWeekGivesATitleOnlyPageAfterTheSetup) {
     market::Weeks weeks = FlatWeeks();
     weeks[150].Volume = 0;
     weeks[149].Date.clear();
-    BettingBoard board;
+    // The scale exists (the answer is settled on it) but nothing is drawn on it.
+    ASSERT_EQ(ClassicPriceScale(weeks), (PriceScale{600, 100}));
     platform::Bitmap bitmap;
-    EXPECT_EQ(DrawChart(bitmap, weeks, 150, IndicatorToggles{}, {}, board), ChartDrawn::TitleOnly);
-    EXPECT_EQ(board.BandWidth, 100);
-    EXPECT_EQ(board.BasePrice, 600);
+    EXPECT_EQ(DrawChart(bitmap, weeks, 150, IndicatorToggles{}, {}, ClassicPriceScale(weeks),
+                        BoardPicture{}),
+              ChartDrawn::TitleOnly);
     EXPECT_EQ(CountInk(bitmap, 0, 16, 510, 360), 0);
 }
 
@@ -235,12 +239,10 @@ TEST(DrawChartTest, ShownWeeksOutsideTheSeriesDrawsNothing) {
         platform::Bitmap bitmap(20, 10);
         bitmap.SetPixel(3, 3, clRed);
         const platform::Bitmap before = bitmap;
-        BettingBoard board;
-        board.BandWidth = 9;
-        EXPECT_EQ(DrawChart(bitmap, FlatWeeks(), shown, IndicatorToggles{}, {}, board),
+        EXPECT_EQ(DrawChart(bitmap, FlatWeeks(), shown, IndicatorToggles{}, {},
+                            PriceScale{600, 100}, BoardPicture{}),
                   ChartDrawn::Nothing);
         EXPECT_EQ(bitmap, before);
-        EXPECT_EQ(board.BandWidth, 9);
     }
 }
 
@@ -248,12 +250,14 @@ TEST(DrawChartTest, DrawingTwiceGivesTheSamePicture) {
     market::Weeks weeks = WalkWeeks(11);
     market::ComputeIndicators(weeks);
     const IndicatorToggles all{true, true, true, true, true, true, true, true};
-    BettingBoard board;
-    board.Bets[0][1] = 2;
+    BoardPicture board;
+    board.stakes[0][1] = 2;
+    const auto scale = ClassicPriceScale(weeks);
     platform::Bitmap bitmap;
-    EXPECT_EQ(DrawChart(bitmap, weeks, 140, all, {"x", "y", "z"}, board), ChartDrawn::Complete);
+    EXPECT_EQ(DrawChart(bitmap, weeks, 140, all, {"x", "y", "z"}, scale, board),
+              ChartDrawn::Complete);
     const platform::Bitmap first = bitmap;
-    DrawChart(bitmap, weeks, 140, all, {"x", "y", "z"}, board);
+    DrawChart(bitmap, weeks, 140, all, {"x", "y", "z"}, scale, board);
     EXPECT_EQ(bitmap, first);
 }
 

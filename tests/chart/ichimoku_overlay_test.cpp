@@ -95,7 +95,7 @@ TEST(IchimokuOverlayTest, WhatReachesPastTheDividerDuringAQuestion) {
     EXPECT_EQ(answer.Pixel(VertexX(145) - 2, 122), clRed);
 }
 
-TEST(IchimokuOverlayTest, SpanEndAndPenStyleAfterwards) {
+TEST(IchimokuOverlayTest, SpanEndAndTheCanvasStateAfterwards) {
     EXPECT_EQ(LeadingSpanEnd(140), 145);
     EXPECT_EQ(LeadingSpanEnd(150), 150);
     EXPECT_EQ(LeadingSpanEnd(147), 150);  // never past the last week
@@ -104,9 +104,11 @@ TEST(IchimokuOverlayTest, SpanEndAndPenStyleAfterwards) {
     const market::Weeks weeks = SpanWeeks(650, 657);
     platform::Bitmap bitmap(510, 360);
     platform::Canvas canvas(bitmap);
+    canvas.pen = {platform::clOlive, platform::PenStyle::Dot};
     const IndicatorToggles toggles = OverlayOnly();
     DrawIchimokuOverlay(canvas, ChartInput{weeks, 150, toggles, PriceScale{600, 100}});
-    EXPECT_EQ(canvas.pen.style, platform::PenStyle::Solid);
+    EXPECT_EQ(canvas.pen.color, platform::clOlive);
+    EXPECT_EQ(canvas.pen.style, platform::PenStyle::Dot);
 }
 
 TEST(IchimokuOverlayTest, FramesAndGridCrossOverTheOverlay) {

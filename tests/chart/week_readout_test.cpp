@@ -141,9 +141,7 @@ TEST(WeekReadoutTest, RedrawGivesTheDeviationPanelBack) {
     for (const int shown : {140, 150}) {
         SCOPED_TRACE(shown);
         const IndicatorToggles toggles;
-        BettingBoard board;
-        platform::Bitmap chart;
-        DrawChart(chart, weeks, shown, toggles, {}, board);
+        const platform::Bitmap chart = testing::Draw(weeks, shown, toggles);
         platform::Bitmap bitmap = chart;
         ASSERT_TRUE(WeekReadout(bitmap, 100, weeks, shown));
         ASSERT_NE(bitmap, chart);

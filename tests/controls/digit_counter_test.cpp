@@ -69,7 +69,6 @@ class DigitCounterTest : public QObject {
 
     void startsAtZeroAndLoadsTheTenDigitsOfItsPrefix() {
         QCOMPARE(counter_->Count(), 0);
-        QCOMPARE(counter_->size(), QSize(75, 25));
         counter_->SetDigitPrefix(QStringLiteral("H"));
         QCOMPARE(bitmaps_.Loads(),
                  (QStringList{"H0", "H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9"}));

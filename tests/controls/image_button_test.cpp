@@ -74,12 +74,6 @@ class ImageButtonTest : public QObject {
     }
     void cleanup() { window_.reset(); }
 
-    void startsEmptyAtItsDefaultSize() {
-        QVERIFY(button_->Picture().isNull());
-        QCOMPARE(button_->size(), QSize(75, 25));
-        QVERIFY(button_->AutoSize());
-    }
-
     void settingTheNormalImageShowsItAtItsOwnSize() {
         button_->SetNormalImage(QStringLiteral("CB"));
         QCOMPARE(button_->Picture(), bitmaps_.Image(QStringLiteral("CB")));

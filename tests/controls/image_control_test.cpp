@@ -4,13 +4,21 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "controls/click_label.h"
+#include "controls/digit_counter.h"
 #include "controls/fake_bitmaps.h"
+#include "controls/image_button.h"
 #include "controls/image_control.h"
+#include "controls/image_toggle.h"
 
 using velmora::controls::ClickLabel;
+using velmora::controls::DigitCounter;
+using velmora::controls::ImageButton;
 using velmora::controls::ImageControl;
+using velmora::controls::ImageToggle;
+using velmora::testing::FakeBitmaps;
 using velmora::testing::Solid;
 
 namespace {
@@ -37,6 +45,22 @@ class ImageControlTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void theLoadingControlsStartEmptyAtTheirDefaultSize() {
+        FakeBitmaps bitmaps;
+        QWidget screen;
+        const std::pair<const char*, ImageControl*> controls[] = {
+            {"image button", new ImageButton(&screen, bitmaps.Loader())},
+            {"image toggle", new ImageToggle(&screen, bitmaps.Loader())},
+            {"digit counter", new DigitCounter(&screen, bitmaps.Loader())},
+        };
+        for (const auto& [name, control] : controls) {
+            QVERIFY2(control->Picture().isNull(), name);
+            QCOMPARE(control->size(), QSize(75, 25));
+            QVERIFY2(control->AutoSize(), name);
+        }
+        QVERIFY(bitmaps.Loads().isEmpty());
+    }
+
     void pressesOnControlsDoNotReachTheScreen() {
         PressCounter screen;
         screen.resize(100, 100);

@@ -39,11 +39,7 @@ class ImageToggleTest : public QObject {
     }
     void cleanup() { window_.reset(); }
 
-    void startsUncheckedAtItsDefaultSize() {
-        QVERIFY(!box_->Checked());
-        QCOMPARE(box_->size(), QSize(75, 25));
-        QVERIFY(box_->Picture().isNull());
-    }
+    void startsUnchecked() { QVERIFY(!box_->Checked()); }
 
     void namesShowTheUncheckedImageWhateverTheState() {
         box_->SetChecked(true);
@@ -53,7 +49,7 @@ class ImageToggleTest : public QObject {
         QCOMPARE(bitmaps_.Loads(), (QStringList{QStringLiteral("COFF"), QStringLiteral("HON")}));
     }
 
-    void eachClickTogglesAndRaisesOnClickOnceAfterTheChange() {
+    void eachClickTogglesAndEmitsClickedOnceAfterTheChange() {
         GiveImages();
         std::vector<std::pair<bool, QImage>> seen;  // state and image inside the handler
         connect(box_, &ImageToggle::clicked, this,

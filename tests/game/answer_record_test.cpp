@@ -72,8 +72,10 @@ TEST(ClassicAnswerRecord, HoldsTheWholeQuestionAndItsSettlement) {
         double odds;
         double width;  // in x8 bands
     } columns[] = {{Column::X8, 6, 8, 1}, {Column::X4, 3, 4, 2}, {Column::X2, 2, 2, 3}};
-    const double band = f.screen.board().BandWidth;
-    const double top = f.screen.board().BasePrice + 3 * band;
+    const auto scale = chart::ClassicPriceScale(f.screen.weeks());
+    ASSERT_TRUE(scale.has_value());
+    const double band = scale->bandWidth;
+    const double top = scale->basePrice + 3 * band;
     std::size_t i = 0;
     double paid = 0;
     for (const auto& c : columns) {
@@ -100,7 +102,7 @@ TEST(ClassicAnswerRecord, HoldsTheWholeQuestionAndItsSettlement) {
 
 TEST(ClassicAnswerRecord, EndLineIsTheFileLengthAndShortFilesStartLater) {
     GameFixture f({"-"});
-    f.dir.Write("Data/W1001T.dat", velmora::testing::WeeklyFileText(1000, 203));
+    f.dir.Write("Data/W1001T.dat", velmora::testing::WanderingWeeklyFile(1000, 203));
     RecordingLog log;
     f.screen.SetAnswerLog(log);
     f.StartGame();
@@ -110,7 +112,7 @@ TEST(ClassicAnswerRecord, EndLineIsTheFileLengthAndShortFilesStartLater) {
     EXPECT_EQ(log.answers[0].firstShownDate, "2020/142");
 
     GameFixture shortFile({"-"});
-    shortFile.dir.Write("Data/W1001T.dat", velmora::testing::WeeklyFileText(1000, 30));
+    shortFile.dir.Write("Data/W1001T.dat", velmora::testing::WanderingWeeklyFile(1000, 30));
     shortFile.screen.SetAnswerLog(log);
     shortFile.StartGame();
     shortFile.screen.AnswerOrNext();

@@ -143,13 +143,13 @@ TEST(BoardCursorTest, StakesAndUnstakesOnEveryCellAsTheMouseDoes) {
         }
         const auto column = static_cast<std::size_t>(cell.column);
         const auto row = static_cast<std::size_t>(cell.row);
-        EXPECT_EQ(keys.screen.board().Bets[column][row], 2);
-        EXPECT_EQ(keys.screen.board().Bets, mouse.screen.board().Bets);
+        EXPECT_EQ(keys.screen.board().picture().stakes[column][row], 2);
+        EXPECT_EQ(keys.screen.board().picture().stakes, mouse.screen.board().picture().stakes);
         EXPECT_EQ(keys.screen.coins(), kStartCoins - 2);
         EXPECT_EQ(keys.screen.chartBitmap().ToArgb(), mouse.screen.chartBitmap().ToArgb());
 
         cursor.Unstake(keys.screen);
-        EXPECT_EQ(keys.screen.board().Bets[column][row], 1);
+        EXPECT_EQ(keys.screen.board().picture().stakes[column][row], 1);
         EXPECT_EQ(keys.screen.coins(), kStartCoins - 1);
     }
 }
@@ -165,7 +165,7 @@ TEST(BoardCursorTest, StakesFollowTheBoardsRules) {
     for (int i = 0; i < 10; ++i) {
         cursor.Stake(game.screen);
     }
-    EXPECT_EQ(game.screen.board().Bets[0][0], 9);
+    EXPECT_EQ(game.screen.board().picture().stakes[0][0], 9);
     EXPECT_EQ(game.screen.coins(), kStartCoins - 9);
 }
 
@@ -173,13 +173,13 @@ TEST(BoardCursorTest, StakesNothingOutsideAQuestion) {
     for (const Phase phase : {Phase::Opened, Phase::Answer, Phase::Idle, Phase::ChartView}) {
         GameFixture game({"-", "-"});
         game.EnterPhase(phase);
-        const auto bets = game.screen.board().Bets;
+        const auto bets = game.screen.board().picture().stakes;
         const auto coins = game.screen.coins();
         BoardCursor cursor;
         cursor.Move(CursorMove::Right, Phase::Question);
         cursor.Stake(game.screen);
         cursor.Unstake(game.screen);
-        EXPECT_EQ(game.screen.board().Bets, bets);
+        EXPECT_EQ(game.screen.board().picture().stakes, bets);
         EXPECT_EQ(game.screen.coins(), coins);
     }
 }

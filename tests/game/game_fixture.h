@@ -6,20 +6,9 @@
 #include "fake_window.h"
 #include "game/game_screen.h"
 #include "temp_dir.h"
+#include "weekly_text.h"
 
 namespace velmora::testing {
-
-// A 150-week price file whose closes wander around base.
-inline std::string WeeklyFileText(int base, int lines = 150) {
-    std::string text;
-    for (int i = 0; i < lines; ++i) {
-        const int close = base + (i * 37) % 41 - 20;
-        text += "c,m,2020/" + std::to_string(i) + "," + std::to_string(close - 3) + "," +
-                std::to_string(close + 9) + "," + std::to_string(close - 8) + "," +
-                std::to_string(close) + ",5000\r\n";
-    }
-    return text;
-}
 
 // A data folder with a master list and the weekly files of its stocks, and a
 // game screen on it.
@@ -33,7 +22,8 @@ class GameFixture {
             const std::string code = std::to_string(1001 + i);
             list += marks[i] + std::to_string(i) + "," + code + ",Name" + std::to_string(i) +
                     ",r,T,Sector,x,Market\r\n";
-            dir.Write("Data/W" + code + "T.dat", WeeklyFileText(1000 + 100 * static_cast<int>(i)));
+            dir.Write("Data/W" + code + "T.dat",
+                      WanderingWeeklyFile(1000 + 100 * static_cast<int>(i)));
         }
         dir.Write("Data/MMst.dat", list);
     }
@@ -50,7 +40,7 @@ class GameFixture {
     // One coin on every x8 row: the answer always pays 8.
     void StakeEveryX8Row() {
         for (int row = 0; row < 6; ++row) {
-            screen.PressChart(chart::MouseButton::Left, 455, 25 + 30 * row);
+            screen.PressChart(game::MouseButton::Left, 455, 25 + 30 * row);
         }
     }
 
@@ -58,8 +48,8 @@ class GameFixture {
     // answer pays nothing.
     void StakeAllOnTheTopBands() {
         for (int i = 0; i < 9; ++i) {
-            screen.PressChart(chart::MouseButton::Left, 455, 25);
-            screen.PressChart(chart::MouseButton::Left, 475, 25);
+            screen.PressChart(game::MouseButton::Left, 455, 25);
+            screen.PressChart(game::MouseButton::Left, 475, 25);
         }
     }
 
@@ -69,16 +59,16 @@ class GameFixture {
         switch (phase) {
             case game::Phase::Opened:
                 StartGame();
-                screen.PressChart(chart::MouseButton::Left, 455, 25);
+                screen.PressChart(game::MouseButton::Left, 455, 25);
                 screen.OpenForGame();
                 return;
             case game::Phase::Question:
                 StartGame();
-                screen.PressChart(chart::MouseButton::Left, 455, 25);
+                screen.PressChart(game::MouseButton::Left, 455, 25);
                 return;
             case game::Phase::Answer:
                 StartGame();
-                screen.PressChart(chart::MouseButton::Left, 455, 25);
+                screen.PressChart(game::MouseButton::Left, 455, 25);
                 screen.AnswerOrNext();
                 return;
             case game::Phase::Idle:

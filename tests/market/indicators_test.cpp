@@ -137,6 +137,59 @@ TEST(ComputeIndicators, ChangeBridgesEmptyWeeks) {
     EXPECT_EQ(weeks[13].Change, -2);
 }
 
+// A full file that trades at 400 until week 144 and at 200 from week 145,
+// each week 2 either side; with split set, week 145 carries the factor 0.5
+// of a two-for-one split, which puts the earlier weeks on its scale.
+Weeks SplitSeries(bool split) {
+    Weeks weeks = SeriesOf(BarsOf(150, [](int i) { return i + 1 < 145 ? 400 : 200; }));
+    for (int i = 1; i <= kWeekCount; ++i) {
+        weeks[i].High = weeks[i].Close + 2;
+        weeks[i].Low = weeks[i].Close - 2;
+    }
+    if (split) {
+        weeks[145].AdjustFactor = 0.5;
+    }
+    ComputeIndicators(weeks);
+    return weeks;
+}
+
+TEST(ComputeIndicators, AdjustmentFactorPutsEarlierPricesOnTheLaterScale) {
+    const Weeks split = SplitSeries(true);
+    const Weeks plain = SplitSeries(false);
+    const struct {
+        const char* name;
+        std::int32_t Week::*field;
+        int week;
+        std::int32_t withFactor;
+        std::int32_t without;
+    } cases[] = {
+        // Seven earlier closes of 400 count as 200: 13 x 200 / 13.
+        {"short average", &Week::ShortAverage, 150, 200, 308},
+        {"long average", &Week::LongAverage, 150, 200, 354},
+        {"change across the split", &Week::Change, 145, 0, -200},
+        {"change before it", &Week::Change, 144, 0, 0},
+        // Weeks 143..147: highs 201 (402 x 0.5) and 202, lows 199 and 198.
+        {"conversion line", &Week::ConversionLine, 147, 200, 300},
+        // Both come from week 142 (midpoint 400) times the factors of 142..146.
+        {"leading span 2", &Week::LeadingSpan2, 147, 200, 400},
+        {"leading span 1", &Week::LeadingSpan1, 147, 200, 400},
+        // The close of week 146 divided by the factors of 141..146.
+        {"lagging span", &Week::LaggingSpan, 141, 400, 200},
+        {"lagging span after the split", &Week::LaggingSpan, 145, 400, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(split[c.week].*c.field, c.withFactor);
+        EXPECT_EQ(plain[c.week].*c.field, c.without);
+    }
+    // The stochastics read the prices as stored.
+    for (int i = 13; i <= kWeekCount; ++i) {
+        EXPECT_EQ(split[i].SK, plain[i].SK) << i;
+        EXPECT_EQ(split[i].SD, plain[i].SD) << i;
+    }
+    EXPECT_GT(split[150].SK, 0);
+}
+
 TEST(DeviationOffset, MeasuresAgainstTheCloseInTwoPercentSteps) {
     const struct {
         int close;

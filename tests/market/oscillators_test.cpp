@@ -101,6 +101,31 @@ TEST(Stochastics, ClosingAtTheHighOrTheLow) {
     EXPECT_EQ(low[150].SD, 0);
 }
 
+TEST(Stochastics, TheWindowTakesTheWeeksWithAnOpen) {
+    // 13 steady weeks in slots 135..147, then three closing at 105: the three
+    // windows (136..148 to 138..150) all hold slot 140, whose week varies.
+    const struct {
+        const char* name;
+        Bar week140;
+        std::int32_t sk;
+    } cases[] = {
+        {"steady", {100, 110, 90, 100}, 75},  // 3 x 15 / (3 x 20)
+        {"no open: its range is left out", {0, 200, 10, 100}, 75},
+        {"an open: its range counts", {100, 200, 10, 100}, 50},  // 3 x 95 / (3 x 190)
+        {"an open without a close still counts", {100, 200, 10, 0}, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Bar> bars(13, Bar{100, 110, 90, 100});
+        bars[5] = c.week140;
+        bars.insert(bars.end(), 3, Bar{100, 110, 90, 105});
+        Weeks weeks = SeriesOf(bars);
+        ASSERT_EQ(weeks[140].High, c.week140.high);
+        ComputeStochastics(weeks);
+        EXPECT_EQ(weeks[150].SK, c.sk);
+    }
+}
+
 TEST(Stochastics, FlatPricesGiveNoValue) {
     Weeks weeks = SeriesOf(std::vector<Bar>(15, Bar{500, 500, 500, 500}));
     ComputeIndicators(weeks);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "market/weeks.h"
@@ -22,7 +23,9 @@ inline market::Weeks SeriesOf(const std::vector<Bar>& bars) {
     int slot = market::kWeekCount - static_cast<int>(bars.size()) + 1;
     for (const Bar& b : bars) {
         auto& w = weeks[slot++];
-        w.Date = "d" + std::to_string(slot - 1);
+        std::string date(1, 'd');  // not "d" + ...: GCC 12 -Wrestrict at -O3
+        date += std::to_string(slot - 1);
+        w.Date = std::move(date);
         w.Open = b.open;
         w.High = b.high;
         w.Low = b.low;

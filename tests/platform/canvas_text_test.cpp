@@ -133,5 +133,35 @@ TEST(CanvasTextTest, TextClipsAtTheBitmapEdges) {
     EXPECT_GT(CountColour(bitmap, clYellow, 0, 0, 20, 6), 0);
 }
 
+TEST(SavedCanvasStateTest, PutsBackPenBrushAndFontButNotThePenPosition) {
+    Bitmap bitmap(20, 20);
+    Canvas canvas = GothicCanvas(bitmap, 7, true);
+    canvas.pen = {clRed, PenStyle::Dot};
+    canvas.brush.color = clYellow;
+    canvas.font.color = clBlue;
+    {
+        const SavedCanvasState saved(canvas);
+        canvas.pen = {clGreen, PenStyle::Solid};
+        canvas.brush.color = clWhite;
+        canvas.font.size = 9;
+        canvas.font.bold = false;
+        canvas.font.name = "other";
+        canvas.font.charset = Charset::Default;
+        canvas.font.color = clBlack;
+        canvas.MoveTo(5, 6);
+    }
+    EXPECT_EQ(canvas.pen.color, clRed);
+    EXPECT_EQ(canvas.pen.style, PenStyle::Dot);
+    EXPECT_EQ(canvas.brush.color, clYellow);
+    EXPECT_EQ(canvas.font.name, "ＭＳ ゴシック");
+    EXPECT_EQ(canvas.font.size, 7);
+    EXPECT_TRUE(canvas.font.bold);
+    EXPECT_EQ(canvas.font.charset, Charset::ShiftJis);
+    EXPECT_EQ(canvas.font.color, clBlue);
+    // Drawing is not undone: the pen stays where the step left it.
+    EXPECT_EQ(canvas.PenX(), 5);
+    EXPECT_EQ(canvas.PenY(), 6);
+}
+
 }  // namespace
 }  // namespace velmora::platform

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <utility>
 
 #include "kill_during_writes.h"
 #include "platform/atomic_file.h"
@@ -18,7 +19,9 @@ using velmora::testing::TempDir;
 StringList Lines(char mark, int count) {
     StringList lines;
     for (int i = 0; i < count; ++i) {
-        lines.push_back(std::string(1, mark) + std::to_string(i) + ",7203,Name,r,T,Sector,x,M");
+        std::string line(1, mark);
+        line += std::to_string(i) + ",7203,Name,r,T,Sector,x,M";
+        lines.push_back(std::move(line));
     }
     return lines;
 }

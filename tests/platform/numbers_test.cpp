@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/errors.h"
 
 namespace velmora::platform {
@@ -50,6 +54,70 @@ TEST(StrToRoundedInt, AcceptsTheNumberGrammar) {
     for (const auto& c : cases) {
         EXPECT_EQ(StrToRoundedInt(c.text), c.value) << c.text;
     }
+}
+
+// The rounding rule worked out the slow way, on the text: up when the
+// fraction is above one half, or exactly one half and the whole part odd.
+std::int64_t RoundByTheDigits(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const bool negative = text.front() == '-';
+    if (text.front() == '-' || text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    const auto dot = text.find('.');
+    const std::string whole(text.substr(0, dot));
+    std::string fraction(dot == std::string_view::npos ? "" : text.substr(dot + 1));
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    std::int64_t value = whole.empty() ? 0 : std::stoll(whole);
+    // Decimal fractions compare as strings once trailing zeros are gone.
+    if (fraction > "5" || (fraction == "5" && value % 2 == 1)) {
+        ++value;
+    }
+    return negative ? -value : value;
+}
+
+TEST(StrToRoundedInt, PlainDecimalsRoundExactlyOnTheirDigits) {
+    const std::vector<std::string> wholes{"",   "0",  "1",        "2",          "7",
+                                          "10", "99", "16777217", "2147483646", "000000000000123"};
+    const std::vector<std::string> fractions{"",
+                                             ".",
+                                             ".0",
+                                             ".4",
+                                             ".49999999999999999999",
+                                             ".5",
+                                             ".50",
+                                             ".500",
+                                             ".50001",
+                                             ".5000000000000000000001",
+                                             ".51",
+                                             ".9",
+                                             ".99999999999999999999"};
+    int checked = 0;
+    for (const std::string_view sign : {"", "+", "-"}) {
+        for (const std::string_view pad : {"", " ", "  "}) {
+            for (const std::string& whole : wholes) {
+                for (const std::string& fraction : fractions) {
+                    if (whole.empty() && fraction.size() < 2) {
+                        continue;  // no digits
+                    }
+                    const std::string number = std::string(sign) + whole + fraction;
+                    const std::string text = std::string(pad) + number + std::string(pad);
+                    EXPECT_EQ(StrToRoundedInt(text), RoundByTheDigits(text)) << '"' << text << '"';
+                    // Where a double holds the number closely enough, so
+                    // does rounding it.
+                    if (fraction.size() <= 6) {
+                        EXPECT_EQ(StrToRoundedInt(text), RoundHalfEven(std::stod(number)))
+                            << '"' << text << '"';
+                    }
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 3 * 3 * (10 * 13 - 2));
 }
 
 TEST(StrToRoundedInt, RejectsTextsOutsideTheGrammar) {

@@ -68,9 +68,9 @@ platform::Bitmap GameChart(const std::filesystem::path& file, int shown,
     market::Weeks weeks;
     market::LoadWeeklyFile(file, weeks);
     market::ComputeIndicators(weeks);
-    chart::BettingBoard board;
     platform::Bitmap bitmap;
-    chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""}, board);
+    chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""},
+                     chart::ClassicPriceScale(weeks), chart::BoardPicture{});
     return bitmap;
 }
 

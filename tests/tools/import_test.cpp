@@ -17,9 +17,9 @@
 namespace velmora::importer {
 namespace {
 
-const std::filesystem::path kShared = VELMORA_SHARED_DATA;
-const std::filesystem::path kGoog = kShared / "goog-daily-2004-2008.csv";
-const std::filesystem::path kMsft = kShared / "msft-daily-2003.csv";
+const std::filesystem::path kTestData = VELMORA_TEST_DATA;
+const std::filesystem::path kGoog = kTestData / "goog-daily-2004-2008.csv";
+const std::filesystem::path kMsft = kTestData / "msft-daily-2003.csv";
 
 ImportRequest Request(const std::filesystem::path& csv, const std::filesystem::path& dataDir,
                       std::string code, std::string market, std::string name) {

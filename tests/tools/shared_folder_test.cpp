@@ -28,7 +28,7 @@ namespace {
 using namespace std::chrono_literals;
 using velmora::testing::TempDir;
 
-const std::filesystem::path kShared = VELMORA_SHARED_DATA;
+const std::filesystem::path kShared = VELMORA_TEST_DATA;
 const std::filesystem::path kGoog = kShared / "goog-daily-2004-2008.csv";
 const std::filesystem::path kMsft = kShared / "msft-daily-2003.csv";
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "chart/betting_board.h"
+#include "game/betting_board.h"
 #include "trainer/fair_board.h"
 #include "trainer/trainer_question.h"
 #include "weekly_lines.h"
@@ -74,19 +74,19 @@ TEST(FairOddsStatistics, EverySingleCellReturnsWhatItStakesOnRandomWalks) {
 
         // The classic board on the same walk: one coin on the x8 band and on
         // the x2 half that hold the last shown close.
-        chart::BettingBoard classic;
-        classic.SetupBands(ClassicWeeks(closes));
+        const auto scale = chart::ClassicPriceScale(ClassicWeeks(closes));
         const std::int32_t close = shown.back();
-        for (int row = 0; row < 6; ++row) {
-            const std::int64_t lower =
-                classic.BasePrice + std::int64_t{2 - row} * classic.BandWidth;
-            if (lower <= close && close < lower + classic.BandWidth) {
-                classic.ClearBets();
-                classic.Bets[0][static_cast<std::size_t>(row)] = 1;
-                classicX8AtClose.Add(classic.SettleBets(static_cast<std::int32_t>(answer)));
-                classic.ClearBets();
-                classic.Bets[2][row < 3 ? 0 : 1] = 1;
-                classicX2AtClose.Add(classic.SettleBets(static_cast<std::int32_t>(answer)));
+        for (int row = 0; scale && row < 6; ++row) {
+            const std::int64_t lower = scale->LinePrice(row + 1);
+            if (lower <= close && close < lower + scale->bandWidth) {
+                const auto settleOneCoinOn = [&](chart::BoardCell cell) {
+                    game::BettingBoard classic;
+                    std::int32_t coins = 1;
+                    classic.Press(cell, game::MouseButton::Left, coins);
+                    return classic.Settle(static_cast<std::int32_t>(answer), scale);
+                };
+                classicX8AtClose.Add(settleOneCoinOn({0, row}));
+                classicX2AtClose.Add(settleOneCoinOn({2, row < 3 ? 0 : 1}));
             }
         }
     }

@@ -52,12 +52,19 @@ std::int32_t OnTick(double price) {
     return std::max(ticks, 1) * tick;
 }
 
+// Built front to back: inserting into the string in place trips GCC 12's
+// -Wrestrict at -O3.
 std::string WithThousands(std::int64_t value) {
-    std::string digits = std::to_string(value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
-        digits.insert(static_cast<std::size_t>(i), ",");
+    const std::string digits = std::to_string(value);
+    std::string text;
+    text.reserve(digits.size() + digits.size() / 3);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[i];
     }
-    return digits;
+    return text;
 }
 
 }  // namespace

@@ -112,10 +112,10 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
     }
     market::ComputeIndicators(weeks);
 
-    // The board of a chart with no question open: empty stakes.
-    chart::BettingBoard board;
+    // The chart of a classic question with no stakes on the board.
     platform::Bitmap bitmap(chart::kChartWidth, chart::kChartHeight);
-    chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""}, board);
+    chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""},
+                     chart::ClassicPriceScale(weeks), chart::BoardPicture{});
     if (*output == "-") {
         io.out << platform::EncodePng(bitmap);
         return io.out.good() ? 0 : 1;

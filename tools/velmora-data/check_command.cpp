@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/program_paths.h"
-#include "tools/velmora-data/command_options.h"
+#include "tools/options/command_options.h"
 #include "tools/velmora-data/commands.h"
 #include "tools/velmora-data/data_check.h"
 

@@ -12,7 +12,7 @@
 #include "history/statistics_json.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
-#include "tools/velmora-data/command_options.h"
+#include "tools/options/command_options.h"
 #include "tools/velmora-data/commands.h"
 
 namespace velmora::tools {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
-#include "chart/betting_board.h"
+#include "chart/board_picture.h"
 #include "chart_test_support.h"
 #include "platform/bitmap.h"
 
@@ -17,7 +18,7 @@ using testing::CountInk;
 
 constexpr int L = 450;  // left edge of the board on a 510-pixel bitmap
 
-platform::Bitmap BoardOnGreyPage(const BettingBoard& board) {
+platform::Bitmap BoardOnGreyPage(const BoardPicture& board) {
     platform::Bitmap bitmap(510, 360);
     for (int y = 0; y < 360; ++y) {
         for (int x = 0; x < 510; ++x) {
@@ -28,8 +29,30 @@ platform::Bitmap BoardOnGreyPage(const BettingBoard& board) {
     return bitmap;
 }
 
+TEST(BoardCellAtTest, CellsUnderThePointer) {
+    struct Case {
+        int x, y;
+        int column, row;  // -1: no cell
+    };
+    const std::vector<Case> cases{
+        {450, 20, 0, 0},   {469, 49, 0, 0},    {469, 50, 0, 1},    {450, 199, 0, 5},
+        {470, 20, 1, 0},   {489, 80, 1, 1},    {489, 199, 1, 2},   {490, 109, 2, 0},
+        {509, 110, 2, 1},  {450, 200, -1, -1}, {510, 100, -1, -1}, {449, 100, -1, -1},
+        {460, 19, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+        const std::optional<BoardCell> cell = BoardCellAt(c.x, c.y, 510);
+        if (c.column >= 0) {
+            EXPECT_EQ(cell, (BoardCell{c.column, c.row}));
+        } else {
+            EXPECT_EQ(cell, std::nullopt);
+        }
+    }
+}
+
 TEST(DrawBetBoardTest, ClearsItsAreaAndDrawsTheGrid) {
-    const platform::Bitmap bitmap = BoardOnGreyPage(BettingBoard{});
+    const platform::Bitmap bitmap = BoardOnGreyPage(BoardPicture{});
     // The board covers x 450..509, y 0..199 and nothing else.
     EXPECT_EQ(bitmap.Pixel(449, 100), platform::clSilver);
     EXPECT_EQ(bitmap.Pixel(L, 201), platform::clSilver);
@@ -65,9 +88,9 @@ TEST(DrawBetBoardTest, ClearsItsAreaAndDrawsTheGrid) {
 }
 
 TEST(DrawBetBoardTest, WinningCellsAreFilledYellowUpToTheirLines) {
-    BettingBoard board;
-    board.Bets[0][2] = 3;
-    board.WinningBins = {2, 1, 0};
+    BoardPicture board;
+    board.stakes[0][2] = 3;
+    board.winningRows = {2, 1, 0};
     const platform::Bitmap bitmap = BoardOnGreyPage(board);
     struct Cell {
         const char* name;
@@ -96,9 +119,9 @@ TEST(DrawBetBoardTest, WinningCellsAreFilledYellowUpToTheirLines) {
 }
 
 TEST(DrawBetBoardTest, StakesAreWrittenAsPlainNumbers) {
-    BettingBoard nine;
-    nine.Bets[1][2] = 9;
-    BettingBoard zero;
+    BoardPicture nine;
+    nine.stakes[1][2] = 9;
+    const BoardPicture zero;
     const platform::Bitmap withNine = BoardOnGreyPage(nine);
     const platform::Bitmap withZero = BoardOnGreyPage(zero);
     // Only the x4 row 2 cell differs.

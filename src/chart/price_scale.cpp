@@ -1,0 +1,100 @@
+#include "chart/price_scale.h"
+
+#include <array>
+#include <limits>
+
+#include "chart/chart_geometry.h"
+#include "platform/numbers.h"
+
+namespace velmora::chart {
+namespace {
+
+struct PriceStepRow {
+    std::int32_t lower;
+    std::int32_t upper;
+    std::int32_t step;
+};
+
+// Band width for a price range; the step jumps tenfold at 100000.
+constexpr std::array<PriceStepRow, 21> kPriceSteps{{
+    {0, 100, 30},
+    {100, 200, 50},
+    {200, 500, 80},
+    {500, 1000, 100},
+    {1000, 1500, 200},
+    {1500, 2000, 300},
+    {2000, 3000, 400},
+    {3000, 5000, 500},
+    {5000, 10000, 1000},
+    {10000, 30000, 2000},
+    {30000, 50000, 3000},
+    {50000, 100000, 5000},
+    {100000, 200000, 50000},
+    {200000, 500000, 80000},
+    {500000, 1000000, 100000},
+    {1000000, 1500000, 200000},
+    {1500000, 2000000, 300000},
+    {2000000, 3000000, 400000},
+    {3000000, 5000000, 500000},
+    {5000000, 10000000, 1000000},
+    {10000000, 1000000000, 2000000},
+}};
+
+constexpr std::int32_t kNoRowStep = 2000000;
+
+std::int32_t Saturate(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+std::int32_t PriceStepFor(std::int32_t price) {
+    for (const PriceStepRow& row : kPriceSteps) {
+        if (row.lower <= price && price < row.upper) {
+            return row.step;
+        }
+    }
+    return kNoRowStep;
+}
+
+std::optional<PriceScale> ClassicPriceScale(const market::Weeks& weeks) {
+    bool traded = false;
+    for (int week = kLastChartWeek; week >= kFirstChartWeek && !traded; --week) {
+        traded = weeks[week].Volume > 0;
+    }
+    if (!traded) {
+        return std::nullopt;
+    }
+    std::int32_t highest = 0;
+    std::int32_t lowest = 999999999;
+    for (int week = kFirstChartWeek; week <= kLastChartWeek; ++week) {
+        const market::Week& w = weeks[week];
+        if (w.Open > 0) {
+            highest = std::max(highest, w.High);
+            lowest = std::min(lowest, w.Low);
+        }
+    }
+    const std::int64_t mid = lowest + (std::int64_t{highest} - lowest) / 2;
+    const std::int32_t step = PriceStepFor(Saturate(mid));
+    double factor = 1.0;
+    std::int64_t width = 0;
+    std::int64_t base = 0;
+    const auto compute = [&] {
+        width = platform::RoundToInt32(step * factor);
+        base = std::int64_t{platform::RoundToInt32(static_cast<double>(mid) /
+                                                   static_cast<double>(width))} *
+               width;
+    };
+    compute();
+    for (int doubling = 0; doubling < 100; ++doubling) {
+        if (base + 3 * width >= highest && lowest >= base - 3 * width) {
+            break;
+        }
+        factor *= 2;
+        compute();
+    }
+    return PriceScale{Saturate(base), Saturate(width)};
+}
+
+}  // namespace velmora::chart

@@ -1,0 +1,81 @@
+#include "game/betting_board.h"
+
+namespace velmora::game {
+
+void BettingBoard::ClearBets() {
+    for (auto& column : picture_.stakes) {
+        column.fill(0);
+    }
+    picture_.winningRows.fill(-1);
+}
+
+std::int32_t BettingBoard::StakeSum() const {
+    std::int32_t sum = 0;
+    for (const auto& column : picture_.stakes) {
+        for (const std::int32_t cell : column) {
+            sum += cell;
+        }
+    }
+    return sum;
+}
+
+std::int32_t BettingBoard::Settle(std::int32_t price,
+                                  const std::optional<chart::PriceScale>& scale) {
+    // The x8 band that holds the price decides all three columns.
+    constexpr std::array<std::array<int, chart::kBoardColumns>, chart::kBoardRows> kWinnersByX8Row{{
+        {0, 0, 0},
+        {1, 0, 0},
+        {2, 1, 0},
+        {3, 1, 1},
+        {4, 2, 1},
+        {5, 2, 1},
+    }};
+    auto& winners = picture_.winningRows;
+    winners.fill(-1);
+    if (!scale) {
+        return 0;
+    }
+    for (int row = 0; row < chart::kBoardRows; ++row) {
+        if (scale->LinePrice(row + 1) <= price && price < scale->LinePrice(row)) {
+            winners = kWinnersByX8Row[static_cast<std::size_t>(row)];
+            break;
+        }
+    }
+    if (winners[0] < 0) {
+        return 0;
+    }
+    std::int32_t payout = 0;
+    for (int column = 0; column < chart::kBoardColumns; ++column) {
+        const auto c = static_cast<std::size_t>(column);
+        payout += kPayoutFactor[c] * Stake({column, winners[c]});
+    }
+    return payout;
+}
+
+void BettingBoard::Reset(std::int32_t& coins) {
+    coins += StakeSum();
+    ClearBets();
+}
+
+void BettingBoard::Press(chart::BoardCell cell, MouseButton button, std::int32_t& coins) {
+    std::int32_t& stake = StakeAt(cell);
+    if (button == MouseButton::Left && stake < kMostPerCell && coins > 0) {
+        ++stake;
+        --coins;
+    } else if (button == MouseButton::Right && stake > 0) {
+        --stake;
+        ++coins;
+    }
+}
+
+std::int32_t BettingBoard::Stake(chart::BoardCell cell) const {
+    return picture_
+        .stakes[static_cast<std::size_t>(cell.column)][static_cast<std::size_t>(cell.row)];
+}
+
+std::int32_t& BettingBoard::StakeAt(chart::BoardCell cell) {
+    return picture_
+        .stakes[static_cast<std::size_t>(cell.column)][static_cast<std::size_t>(cell.row)];
+}
+
+}  // namespace velmora::game

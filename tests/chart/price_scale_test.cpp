@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "chart/price_scale.h"
+#include "chart_test_support.h"
+
+namespace velmora::chart {
+namespace {
+
+TEST(PriceStepForTest, FirstRowHoldingThePrice) {
+    const std::vector<std::array<std::int32_t, 2>> cases{
+        {0, 30},
+        {99, 30},
+        {100, 50},
+        {999, 100},
+        {1000, 200},
+        {2999, 400},
+        {50000, 5000},
+        {99999, 5000},
+        {100000, 50000},
+        {999999999, 2000000},
+        {1000000000, 2000000},
+        {-1, 2000000},
+    };
+    for (const auto& [price, step] : cases) {
+        EXPECT_EQ(PriceStepFor(price), step) << price;
+    }
+}
+
+// Weeks 90..150 traded between lowest and highest.
+market::Weeks RangeWeeks(std::int32_t lowest, std::int32_t highest) {
+    market::Weeks weeks = testing::FlatWeeks(lowest, lowest, lowest, lowest);
+    weeks[120].High = highest;
+    return weeks;
+}
+
+TEST(BandSetupTest, WidthAndBaseFromThePriceRange) {
+    struct Case {
+        std::int32_t lowest, highest, width, base;
+    };
+    const std::vector<Case> cases{
+        {880, 1130, 200, 1000},   // no doubling
+        {500, 800, 100, 600},     // 6.5 rounds to the even 6
+        {100, 1000, 200, 600},    // one doubling
+        {100, 5000, 1600, 3200},  // two doublings move the base too
+        {1000, 1000, 200, 1000}, {300, 900, 100, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.lowest << ".." << c.highest);
+        EXPECT_EQ(ClassicPriceScale(RangeWeeks(c.lowest, c.highest)),
+                  (PriceScale{c.base, c.width}));
+    }
+}
+
+TEST(BandSetupTest, HiddenWeeksCountAndUnopenedWeeksDoNot) {
+    market::Weeks weeks = RangeWeeks(500, 800);
+    weeks[150].High = 1400;  // a hidden week widens the range
+    weeks[95].Open = 0;      // a week without an open is left out
+    weeks[95].Low = 1;
+    EXPECT_EQ(ClassicPriceScale(weeks), (PriceScale{1000, 200}));
+}
+
+TEST(BandSetupTest, NoTradedWeekGivesNoScale) {
+    market::Weeks weeks = RangeWeeks(500, 800);
+    for (int i = 90; i <= 150; ++i) {
+        weeks[i].Volume = 0;
+    }
+    weeks[89].Volume = 1000;  // outside the window
+    EXPECT_EQ(ClassicPriceScale(weeks), std::nullopt);
+    weeks[150].Volume = 1;  // the latest week alone is enough
+    EXPECT_NE(ClassicPriceScale(weeks), std::nullopt);
+}
+
+TEST(PriceScaleTest, GridLinesAndYOnTheBandBoundaries) {
+    const PriceScale scale{600, 100};
+    for (int line = 0; line <= PriceScale::kBands; ++line) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(scale.LinePrice(line), 900 - 100 * line);
+        EXPECT_EQ(scale.Y(scale.LinePrice(line)), 20 + 30 * line);
+    }
+    // Between lines y truncates toward the base line.
+    EXPECT_EQ(scale.Y(651), 95);
+    EXPECT_EQ(scale.Y(549), 125);
+    // Far-off prices stay plain ints.
+    EXPECT_EQ((PriceScale{0, 1}.Y(std::int64_t{1} << 40)), -(1 << 30));
+}
+
+}  // namespace
+}  // namespace velmora::chart
