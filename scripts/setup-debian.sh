@@ -11,7 +11,7 @@ packages=(
     libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev
     fonts-ipafont-gothic fonts-dejavu-core
     clang libclang-rt-14-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream xvfb xauth
     "$@"
 )
 

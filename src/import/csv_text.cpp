@@ -12,10 +12,7 @@ std::string DecodeCsvBytes(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
     }
-    if (IsValidUtf8(bytes)) {
-        return std::string(bytes);
-    }
-    return platform::Cp932ToUtf8(bytes);
+    return platform::Utf8OrCp932ToUtf8(bytes);
 }
 
 std::vector<int> LinesWithNul(std::string_view text) {
@@ -33,47 +30,6 @@ std::vector<int> LinesWithNul(std::string_view text) {
         }
     }
     return lines;
-}
-
-bool IsValidUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = 0;
-        unsigned int code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + length > bytes.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto trail = static_cast<unsigned char>(bytes[i + k]);
-            if ((trail & 0xC0u) != 0x80u) {
-                return false;
-            }
-            code = (code << 6) | (trail & 0x3Fu);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        if (overlong || surrogate || code > 0x10FFFF) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 char DetectSeparator(std::string_view headerLine) {

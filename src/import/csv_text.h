@@ -16,9 +16,6 @@ std::string DecodeCsvBytes(std::string_view bytes);
 // take the rows before it for the whole file.
 std::vector<int> LinesWithNul(std::string_view text);
 
-// True when bytes are well-formed UTF-8 (no overlong forms, no surrogates).
-bool IsValidUtf8(std::string_view bytes);
-
 // The separator a header line uses: a tab if it has one, else a semicolon if
 // it has one and no comma, else a comma.
 char DetectSeparator(std::string_view headerLine);

@@ -369,7 +369,7 @@ void PriceCsvReader::State::AddLine(std::string_view bytes) {
     // not settles it for the file.
     std::string decoded;
     std::string_view text = bytes;
-    if (cp932 || !IsValidUtf8(bytes)) {
+    if (cp932 || !platform::IsValidUtf8(bytes)) {
         cp932 = true;
         decoded = platform::Cp932ToUtf8(bytes);
         text = decoded;

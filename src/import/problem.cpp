@@ -8,7 +8,7 @@
 namespace velmora::importer {
 
 std::string DisplayText(std::string_view text) {
-    return IsValidUtf8(text) ? std::string(text) : platform::Cp932ToUtf8(text);
+    return platform::Utf8OrCp932ToUtf8(text);
 }
 
 std::string DescribeWithoutPlace(const platform::Error& error) {
