@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
         }
         // With the lock held no other copy is saving, so any temporary file
         // left here is from a save that was interrupted.
+        menu.LoadHoverImages();
         platform::RemoveStaleTemporaries(dataDir);
         // Decoding the icons would delay the menu; its window is a tool window
         // without a taskbar button, so nothing shows them before now.

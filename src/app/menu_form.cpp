@@ -140,21 +140,23 @@ void MenuForm::LoadImages(const QString& executable) {
     help_.SetHelpFile(QString::fromStdU16String(
         HelpFilePath(std::filesystem::path(executable.toStdU16String())).u16string()));
     startButton_->SetNormalImage(QStringLiteral("CSTART"));
-    startButton_->SetHoverImage(QStringLiteral("HSTART"));
-    startButton_->SetPressedImage(QStringLiteral("HSTART"));
     editButton_->SetNormalImage(QStringLiteral("CEDIT"));
-    editButton_->SetHoverImage(QStringLiteral("HEDIT"));
-    editButton_->SetPressedImage(QStringLiteral("HEDIT"));
     exitButton_->SetNormalImage(QStringLiteral("CEXIT"));
-    exitButton_->SetHoverImage(QStringLiteral("HEXIT"));
-    exitButton_->SetPressedImage(QStringLiteral("HEXIT"));
     trainButton_->SetNormalImage(QStringLiteral("CTRAIN"));
-    trainButton_->SetHoverImage(QStringLiteral("HTRAIN"));
-    trainButton_->SetPressedImage(QStringLiteral("HTRAIN"));
     statisticsButton_->SetNormalImage(QStringLiteral("CSTATS"));
-    statisticsButton_->SetHoverImage(QStringLiteral("HSTATS"));
-    statisticsButton_->SetPressedImage(QStringLiteral("HSTATS"));
     SetNeedsShaping(true);
+}
+
+void MenuForm::LoadHoverImages() {
+    const auto hover = [](ImageButton* button, const QString& name) {
+        button->SetHoverImage(name);
+        button->SetPressedImage(name);
+    };
+    hover(startButton_, QStringLiteral("HSTART"));
+    hover(editButton_, QStringLiteral("HEDIT"));
+    hover(exitButton_, QStringLiteral("HEXIT"));
+    hover(trainButton_, QStringLiteral("HTRAIN"));
+    hover(statisticsButton_, QStringLiteral("HSTATS"));
 }
 
 void MenuForm::StartClassicGame() {

@@ -59,6 +59,10 @@ class MenuForm : public RoundedScreen {
         SetStatisticsScreen([statistics] { return statistics; });
     }
 
+    // The buttons' hover and pressed images. The program loads them once the
+    // menu is painted, so that decoding them does not delay its first frame.
+    void LoadHoverImages();
+
     // Shows the zoom in the menu's zoom control.
     void ShowZoom(int percent);
 

@@ -103,12 +103,17 @@ class MenuFormTest : public QObject {
         QTest::newRow("Start") << QStringLiteral("btnStart") << QStringLiteral("START");
         QTest::newRow("Edit") << QStringLiteral("btnEdit") << QStringLiteral("EDIT");
         QTest::newRow("Exit") << QStringLiteral("btnExit") << QStringLiteral("EXIT");
+        QTest::newRow("Train") << QStringLiteral("btnTrain") << QStringLiteral("TRAIN");
+        QTest::newRow("Stats") << QStringLiteral("btnStats") << QStringLiteral("STATS");
     }
     void buttonsShowTheirNormalImagesAndHighlightWithTheSameOne() {
         QFETCH(QString, button);
         QFETCH(QString, stem);
-        velmora::testing::VerifyScreenButtonImages(
-            *Control<ImageButton>(button.toLatin1().constData()), stem);
+        // The highlights wait until the program has painted the menu.
+        auto& control = *Control<ImageButton>(button.toLatin1().constData());
+        QVERIFY(control.HoverImage().isEmpty());
+        menu_->LoadHoverImages();
+        velmora::testing::VerifyScreenButtonImages(control, stem);
     }
 
     void theHelpFileSitsBesideTheProgram() {
