@@ -33,12 +33,6 @@ constexpr int kRowHeight = 15;
 // The list's tab stops, in dialog units.
 constexpr int kTabWidth = 8;
 
-void SetImages(ImageButton* button, const QString& stem) {
-    button->SetNormalImage(QStringLiteral("C") + stem);
-    button->SetHoverImage(QStringLiteral("H") + stem);
-    button->SetPressedImage(QStringLiteral("H") + stem);
-}
-
 // Yellow gothic text on black; selected rows in the usual highlight colours.
 QPalette ListPalette(QPalette palette) {
     palette.setColor(QPalette::Base, Qt::black);
@@ -176,13 +170,13 @@ void EditorForm::DescribeControls() {
 }
 
 void EditorForm::LoadImages() {
-    SetImages(clearAllButton_, QStringLiteral("ALLCLEAR"));
-    SetImages(setAllButton_, QStringLiteral("ALLSET"));
-    SetImages(clearButton_, QStringLiteral("CLEAR"));
-    SetImages(setButton_, QStringLiteral("SET"));
-    SetImages(chartButton_, QStringLiteral("CHART"));
-    SetImages(cancelButton_, QStringLiteral("CANCEL"));
-    SetImages(exitButton_, QStringLiteral("EXIT"));
+    SetScreenButtonImages(clearAllButton_, QStringLiteral("ALLCLEAR"));
+    SetScreenButtonImages(setAllButton_, QStringLiteral("ALLSET"));
+    SetScreenButtonImages(clearButton_, QStringLiteral("CLEAR"));
+    SetScreenButtonImages(setButton_, QStringLiteral("SET"));
+    SetScreenButtonImages(chartButton_, QStringLiteral("CHART"));
+    SetScreenButtonImages(cancelButton_, QStringLiteral("CANCEL"));
+    SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
     SetNeedsShaping(true);
 }
 

@@ -36,6 +36,12 @@ ImageToggle* MakeImageToggle(QWidget* parent, const char* name, QRect place) {
     return toggle;
 }
 
+void SetScreenButtonImages(ImageButton* button, const QString& stem) {
+    button->SetNormalImage(QStringLiteral("C") + stem);
+    button->SetHoverImage(QStringLiteral("H") + stem);
+    button->SetPressedImage(QStringLiteral("H") + stem);
+}
+
 ClickLabel* HelpMark(QWidget* parent, QPoint at) {
     auto* label = new ClickLabel(QStringLiteral("？"), parent);
     label->setObjectName(QStringLiteral("labHelp"));

@@ -30,6 +30,9 @@ controls::ImageButton* MakeImageButton(QWidget* parent, const char* name, QRect 
 // bitmaps once they load.
 controls::ImageToggle* MakeImageToggle(QWidget* parent, const char* name, QRect place);
 
+// A screen button's images: "C" + stem shown, "H" + stem on hover and press.
+void SetScreenButtonImages(controls::ImageButton* button, const QString& stem);
+
 // The red "？" that opens the help.
 controls::ClickLabel* HelpMark(QWidget* parent, QPoint at);
 

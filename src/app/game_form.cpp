@@ -1,4 +1,5 @@
 #include "app/game_form.h"
+#include "app/form_controls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,13 +30,6 @@ namespace {
 using controls::ClickLabel;
 using controls::ImageButton;
 using controls::ImageToggle;
-
-// A button's normal image "C<stem>"; highlighted and pressed both "H<stem>".
-void SetButtonImages(ImageButton* button, const QString& stem) {
-    button->SetNormalImage(QStringLiteral("C") + stem);
-    button->SetHoverImage(QStringLiteral("H") + stem);
-    button->SetPressedImage(QStringLiteral("H") + stem);
-}
 
 void SetToggleImages(ImageToggle* toggle, const QString& stem) {
     toggle->SetUncheckedImage(QStringLiteral("C") + stem);
@@ -79,10 +73,10 @@ GameForm::~GameForm() = default;
 void GameForm::LoadImages() {
     // The black background comes with the shell; the master list, the current
     // row and the chart bitmap with the rules.
-    SetButtonImages(resetButton_, QStringLiteral("RESET"));
-    SetButtonImages(answerButton_, QStringLiteral("ANSWER"));
-    SetButtonImages(exitButton_, QStringLiteral("EXIT"));
-    SetButtonImages(csvButton_, QStringLiteral("TOCSV"));
+    SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
+    SetScreenButtonImages(answerButton_, QStringLiteral("ANSWER"));
+    SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
+    SetScreenButtonImages(csvButton_, QStringLiteral("TOCSV"));
     SetToggleImages(candlesToggle_, QStringLiteral("CANDLE"));
     SetToggleImages(shortAverageToggle_, QStringLiteral("IDOS"));
     SetToggleImages(longAverageToggle_, QStringLiteral("IDOL"));
@@ -276,7 +270,8 @@ void GameForm::SetCoinCounter(std::int32_t coins) {
 
 void GameForm::SetOkButtonImages(game::OkButtonImages images) {
     const bool answer = images == game::OkButtonImages::Answer;
-    SetButtonImages(answerButton_, answer ? QStringLiteral("ANSWER") : QStringLiteral("NEXT"));
+    SetScreenButtonImages(answerButton_,
+                          answer ? QStringLiteral("ANSWER") : QStringLiteral("NEXT"));
     answerButton_->setAccessibleName(answer ? QStringLiteral("Answer") : QStringLiteral("Next"));
 }
 

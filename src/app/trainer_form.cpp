@@ -21,12 +21,6 @@ namespace {
 using controls::ImageButton;
 using controls::ImageToggle;
 
-void SetButtonImages(ImageButton* button, const QString& stem) {
-    button->SetNormalImage(QStringLiteral("C") + stem);
-    button->SetHoverImage(QStringLiteral("H") + stem);
-    button->SetPressedImage(QStringLiteral("H") + stem);
-}
-
 ImageToggle* Toggle(QWidget* parent, const char* name, int x, const QString& stem, bool checked) {
     ImageToggle* toggle = MakeImageToggle(parent, name, {x, 8, 57, 25});
     toggle->SetUncheckedImage(QStringLiteral("C") + stem);
@@ -75,12 +69,12 @@ void TrainerForm::CreateControls() {
     codeEdit_->setMaxLength(16);
     codeEdit_->setPlaceholderText(QStringLiteral("code"));
     codeButton_ = MakeImageButton(this, "btnCode", {312, 441, 70, 28});
-    SetButtonImages(resetButton_, QStringLiteral("RESET"));
-    SetButtonImages(answerButton_, QStringLiteral("NEXT"));
-    SetButtonImages(exitButton_, QStringLiteral("EXIT"));
-    SetButtonImages(roundButton_, QStringLiteral("ROUND"));
-    SetButtonImages(todayButton_, QStringLiteral("TODAY"));
-    SetButtonImages(codeButton_, QStringLiteral("CODE"));
+    SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
+    SetScreenButtonImages(answerButton_, QStringLiteral("NEXT"));
+    SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
+    SetScreenButtonImages(roundButton_, QStringLiteral("ROUND"));
+    SetScreenButtonImages(todayButton_, QStringLiteral("TODAY"));
+    SetScreenButtonImages(codeButton_, QStringLiteral("CODE"));
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("labStatus"));
@@ -165,13 +159,13 @@ void TrainerForm::ShowStatus(const std::string& text) {
 void TrainerForm::SetAnswerButton(trainer::AnswerButton button) {
     switch (button) {
         case trainer::AnswerButton::Answer:
-            SetButtonImages(answerButton_, QStringLiteral("ANSWER"));
+            SetScreenButtonImages(answerButton_, QStringLiteral("ANSWER"));
             return;
         case trainer::AnswerButton::Next:
-            SetButtonImages(answerButton_, QStringLiteral("NEXT"));
+            SetScreenButtonImages(answerButton_, QStringLiteral("NEXT"));
             return;
         case trainer::AnswerButton::NewRound:
-            SetButtonImages(answerButton_, QStringLiteral("ROUND"));
+            SetScreenButtonImages(answerButton_, QStringLiteral("ROUND"));
             return;
     }
 }
