@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class QLabel;
 class QTextBrowser;
 class QWidget;
 
@@ -20,6 +21,9 @@ class HelpViewer {
     const QString& HelpFile() const { return helpFile_; }
     void SetHelpFile(const QString& helpFile) { helpFile_ = helpFile; }
 
+    // The data folder in use, as the window's line above the page names it.
+    void SetDataFolder(const QString& description);
+
     // Shows the help window at the top of the help file. When the file is
     // missing, a message over from names the path instead.
     void ShowContents(QWidget* from);
@@ -30,7 +34,9 @@ class HelpViewer {
   private:
     QString helpFile_;
     std::unique_ptr<QWidget> window_;
-    QTextBrowser* browser_ = nullptr;  // owned by window_
+    QString dataFolder_;
+    QLabel* dataFolderLine_ = nullptr;  // owned by window_
+    QTextBrowser* browser_ = nullptr;   // owned by window_
 };
 
 }  // namespace velmora::app

@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::HelpViewer help;
+    help.SetDataFolder(QString::fromStdString(platform::DescribeDataFolder(dataFolder)));
     app::ProgramScreens screens(help, QApplication::applicationFilePath(), dataDir);
     // Installed, the help page is not beside the program but with its shared files.
     if (!QFileInfo::exists(help.HelpFile())) {

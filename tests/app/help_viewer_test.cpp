@@ -1,5 +1,6 @@
 // The help window shows our help page, or says plainly where it looked.
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
@@ -65,6 +66,23 @@ class HelpViewerTest : public QObject {
         help.ShowContents(&otherScreen);
         QCOMPARE(help.Window(), first);
         QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    }
+
+    void theWindowNamesTheDataFolderInUse() {
+        TempDir dir;
+        const auto file = dir.Write("velmora.html", "<p>Help</p>");
+        QWidget screen;
+        HelpViewer help;
+        help.SetHelpFile(QString::fromStdString(file.string()));
+        help.SetDataFolder(QStringLiteral("/home/p/.local/share/velmora/Data (your own)"));
+        help.ShowContents(&screen);
+        auto* line = help.Window()->findChild<QLabel*>(QStringLiteral("labDataFolder"));
+        QVERIFY(line != nullptr);
+        QCOMPARE(line->text(), QStringLiteral("Data folder in use: "
+                                              "/home/p/.local/share/velmora/Data (your own)"));
+        // Named again, the line follows.
+        help.SetDataFolder(QStringLiteral("/tmp/other"));
+        QCOMPARE(line->text(), QStringLiteral("Data folder in use: /tmp/other"));
     }
 };
 
