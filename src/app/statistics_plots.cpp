@@ -149,13 +149,17 @@ void StatisticsPlots::ShowReturn(const history::Statistics& s,
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
-    auto* high = new QLineSeries();
+    // The area does not own its edges: they are its children, so they go
+    // with it when the chart is cleared.
+    auto* band = new QAreaSeries();
+    auto* high = new QLineSeries(band);
     high->setName(QStringLiteral("chance high"));
     high->replace(highs);
-    auto* low = new QLineSeries();
+    auto* low = new QLineSeries(band);
     low->setName(QStringLiteral("chance low"));
     low->replace(lows);
-    auto* band = new QAreaSeries(high, low);
+    band->setUpperSeries(high);
+    band->setLowerSeries(low);
     band->setName(QStringLiteral("chance stays here 95% of the time"));
     QColor fill = kBandColour;
     fill.setAlpha(140);

@@ -160,6 +160,9 @@ TEST(QuestionCommand, RefusesBadCalls) {
     const auto file = dir.Write("w.dat", WeeklyFileText(closes)).string();
     closes.assign(80, 3000);
     const auto flat = dir.Write("flat.dat", WeeklyFileText(closes)).string();
+    // The views below point into these, which must outlive the table.
+    const std::string none = (dir.path() / "none.dat").string();
+    const std::string png = (dir.path() / "x.png").string();
     struct Case {
         std::vector<std::string_view> args;
         int status;
@@ -171,11 +174,11 @@ TEST(QuestionCommand, RefusesBadCalls) {
         {{"question", file, "--end", "70", "--all"}, 2},
         {{"question", file}, 2},
         {{"question", flat, "--end", "70"}, 1},
-        {{"question", (dir.path() / "none.dat").string(), "--end", "70"}, 1},
+        {{"question", none, "--end", "70"}, 1},
         {{"question", "--code", "not-a-code"}, 2},
-        {{"chart", file, "--trainer", "-o", (dir.path() / "x.png").string()}, 2},
-        {{"chart", file, "--answer", "--end", "70", "-o", (dir.path() / "x.png").string()}, 2},
-        {{"chart", flat, "--trainer", "--end", "70", "-o", (dir.path() / "x.png").string()}, 1},
+        {{"chart", file, "--trainer", "-o", png}, 2},
+        {{"chart", file, "--answer", "--end", "70", "-o", png}, 2},
+        {{"chart", flat, "--trainer", "--end", "70", "-o", png}, 1},
     };
     for (const Case& c : cases) {
         const CommandRun run = Velmora(c.args);
