@@ -25,8 +25,12 @@ std::vector<std::string> Entries(const fs::path& dir) {
 }
 
 TEST(SharedFilesDir, IsShareVelmoraBesideTheBinFolder) {
-    EXPECT_EQ(SharedFilesDir("/usr/bin"), fs::path("/usr/share/velmora"));
-    EXPECT_EQ(SharedFilesDir("/opt/v/bin"), fs::path("/opt/v/share/velmora"));
+    // Only paths are computed; a prefix inside a temporary folder stands for
+    // any install prefix.
+    const velmora::testing::TempDir dir;
+    EXPECT_EQ(SharedFilesDir(dir.path() / "usr" / "bin"), dir.path() / "usr" / "share" / "velmora");
+    EXPECT_EQ(SharedFilesDir(dir.path() / "opt" / "v" / "bin"),
+              dir.path() / "opt" / "v" / "share" / "velmora");
 }
 
 TEST(ChooseDataFolder, TriesOptionEnvironmentPortableThenUser) {
