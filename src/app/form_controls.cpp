@@ -42,6 +42,12 @@ void SetScreenButtonImages(ImageButton* button, const QString& stem) {
     button->SetPressedImage(QStringLiteral("H") + stem);
 }
 
+chart::IndicatorToggles ToggledIndicators(const std::array<const ImageToggle*, 8>& toggles) {
+    return {toggles[0]->Checked(), toggles[1]->Checked(), toggles[2]->Checked(),
+            toggles[3]->Checked(), toggles[4]->Checked(), toggles[5]->Checked(),
+            toggles[6]->Checked(), toggles[7]->Checked()};
+}
+
 ClickLabel* HelpMark(QWidget* parent, QPoint at) {
     auto* label = new ClickLabel(QStringLiteral("？"), parent);
     label->setObjectName(QStringLiteral("labHelp"));

@@ -3,6 +3,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
+
+#include "chart/draw_chart.h"
 
 class QWidget;
 
@@ -32,6 +35,12 @@ controls::ImageToggle* MakeImageToggle(QWidget* parent, const char* name, QRect 
 
 // A screen button's images: "C" + stem shown, "H" + stem on hover and press.
 void SetScreenButtonImages(controls::ImageButton* button, const QString& stem);
+
+// The indicators the toggles show, given in the order of IndicatorToggles'
+// fields: candles, short and long average, Ichimoku, psychological line,
+// volume ratio, RSI, stochastics.
+chart::IndicatorToggles ToggledIndicators(
+    const std::array<const controls::ImageToggle*, 8>& toggles);
 
 // The red "？" that opens the help.
 controls::ClickLabel* HelpMark(QWidget* parent, QPoint at);

@@ -136,16 +136,9 @@ void TrainerForm::closeEvent(QCloseEvent* event) {
 }
 
 chart::IndicatorToggles TrainerForm::CheckedToggles() const {
-    chart::IndicatorToggles toggles;
-    toggles.candles = candlesToggle_->Checked();
-    toggles.shortAverage = shortAverageToggle_->Checked();
-    toggles.longAverage = longAverageToggle_->Checked();
-    toggles.ichimoku = ichimokuToggle_->Checked();
-    toggles.psychoLine = psychoLineToggle_->Checked();
-    toggles.volumeRatio = volumeRatioToggle_->Checked();
-    toggles.rsi = rsiToggle_->Checked();
-    toggles.stochastics = stochasticsToggle_->Checked();
-    return toggles;
+    return ToggledIndicators({candlesToggle_, shortAverageToggle_, longAverageToggle_,
+                              ichimokuToggle_, psychoLineToggle_, volumeRatioToggle_, rsiToggle_,
+                              stochasticsToggle_});
 }
 
 void TrainerForm::ShowChart(const platform::Bitmap& bitmap) {
