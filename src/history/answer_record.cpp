@@ -63,10 +63,15 @@ int StakeSum(const AnswerRecord& answer) {
 
 std::string UtcNowText() {
     using namespace std::chrono;
-    const auto now = floor<seconds>(system_clock::now());
-    const auto day = floor<days>(now);
+    return UtcText(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+}
+
+std::string UtcText(std::int64_t unixSeconds) {
+    using namespace std::chrono;
+    const sys_seconds at{seconds(unixSeconds)};
+    const auto day = floor<days>(at);
     const year_month_day date{day};
-    const hh_mm_ss time{now - day};
+    const hh_mm_ss time{at - day};
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ",
                   static_cast<int>(date.year()), static_cast<unsigned>(date.month()),

@@ -61,4 +61,7 @@ int StakeSum(const AnswerRecord& answer);
 // The current time as answeredAt writes it, "2026-12-16T10:00:00Z".
 std::string UtcNowText();
 
+// The moment unixSeconds after 1970 as "2026-12-16T10:00:00Z".
+std::string UtcText(std::int64_t unixSeconds);
+
 }  // namespace velmora::history

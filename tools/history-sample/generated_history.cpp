@@ -27,21 +27,6 @@ constexpr std::array<const char*, 6> kCodes{"1873", "2291", "4598", "6391", "913
 constexpr std::array<const char*, 4> kIndicatorSets{
     "candles,short,long,ichimoku", "candles,short,long", "candles,ichimoku,rsi", "candles,sk"};
 
-std::string UtcText(std::int64_t unixSeconds) {
-    using namespace std::chrono;
-    const sys_seconds at{seconds(unixSeconds)};
-    const auto day = floor<days>(at);
-    const year_month_day date{day};
-    const hh_mm_ss time{at - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ",
-                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return text;
-}
-
 }  // namespace
 
 std::vector<double> FairBoardChances() {
@@ -106,7 +91,7 @@ std::vector<AnswerRecord> GenerateHistory(const HistoryRecipe& recipe) {
     for (int n = 0; n < recipe.answers; ++n) {
         const bool classic = unit(random) < recipe.classicShare;
         AnswerRecord a = RandomWalkQuestion(random, !classic);
-        a.answeredAt = UtcText(at);
+        a.answeredAt = history::UtcText(at);
         at += 60 + secondsOf(random) * 3;
         a.code = kCodes[codeOf(random)];
         a.market = a.code == std::string("GOOG") ? "NASDAQ" : "TSE";
