@@ -7,6 +7,7 @@
 #include "chart/chart_text.h"
 #include "platform/canvas.h"
 #include "platform/encoding.h"
+#include "platform/errors.h"
 #include "trainer/challenge_code.h"
 #include "trainer/round_draw.h"
 #include "trainer/trainer_chart.h"
@@ -112,11 +113,13 @@ void TrainerScreen::Open() {
 void TrainerScreen::StartNewRound() {
     pool_ = WindowPool::FromDataFolder(dataDir_);
     const auto answeredSet = Database().AnsweredWindows(history::Mode::Trainer);
-    std::vector<bool> answered(pool_.Windows().size(), false);
-    for (std::size_t i = 0; i < answered.size(); ++i) {
-        const WindowRef& w = pool_.Windows()[i];
-        const master::StockLine& s = pool_.Stock(w.stock).stock;
-        answered[i] = answeredSet.contains({s.code, s.market, w.endLine});
+    // From the answers to the windows: a whole exchange has millions of windows.
+    std::vector<bool> answered(static_cast<std::size_t>(pool_.WindowCount()), false);
+    for (const auto& [code, market, endLine] : answeredSet) {
+        const int index = pool_.Find(code, market, endLine);
+        if (index >= 0) {
+            answered[static_cast<std::size_t>(index)] = true;
+        }
     }
     const std::uint64_t start = clock_.FreshSeedStart();
     std::optional<std::uint64_t> seed = FindFreshSeed(start, answered);
@@ -156,7 +159,7 @@ void TrainerScreen::StartTodaysRound() {
 }
 
 void TrainerScreen::BeginRound(std::uint64_t seed) {
-    round_ = RoundWindows(seed, static_cast<int>(pool_.Windows().size()));
+    round_ = RoundWindows(seed, pool_.WindowCount());
     if (round_.empty()) {
         phase_ = TrainerPhase::Start;
         window_.ShowMessage("No stock in the data folder has enough weeks for a trainer question.");
@@ -177,16 +180,25 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
 }
 
 const PoolStock& TrainerScreen::CurrentStock() const {
-    return pool_.Stock(
-        pool_.Windows()[static_cast<std::size_t>(round_[static_cast<std::size_t>(questionIndex_)])]
-            .stock);
+    return pool_.Stock(pool_.Window(round_[static_cast<std::size_t>(questionIndex_)]).stock);
 }
 
 void TrainerScreen::ShowQuestion() {
-    const WindowRef& w =
-        pool_.Windows()[static_cast<std::size_t>(round_[static_cast<std::size_t>(questionIndex_)])];
-    // The pool only holds windows that are questions.
-    question_ = MakeTrainerQuestion(pool_.Stock(w.stock).history, w.endLine);
+    const WindowRef w = pool_.Window(round_[static_cast<std::size_t>(questionIndex_)]);
+    // The pool only holds windows that are questions, unless the stock's file
+    // changed or went away since the round began.
+    try {
+        question_ = MakeTrainerQuestion(pool_.History(w.stock), w.endLine);
+    } catch (const platform::Error&) {
+        question_.reset();
+    }
+    if (!question_) {
+        Open();
+        window_.ShowMessage(
+            "The price file of this question changed since the round began. "
+            "Start a new round to play on the files as they are now.");
+        return;
+    }
     stakes_ = {};
     lastPayout_ = 0;
     phase_ = TrainerPhase::Question;
@@ -355,7 +367,7 @@ void TrainerScreen::Exit() {
 std::vector<std::tuple<std::string, std::string, int>> TrainerScreen::RoundWindowList() const {
     std::vector<std::tuple<std::string, std::string, int>> list;
     for (const int index : round_) {
-        const WindowRef& w = pool_.Windows()[static_cast<std::size_t>(index)];
+        const WindowRef w = pool_.Window(index);
         const master::StockLine& s = pool_.Stock(w.stock).stock;
         list.emplace_back(s.code, s.market, w.endLine);
     }

@@ -92,7 +92,7 @@ class TrainerScreen {
 
     TrainerPhase phase_ = TrainerPhase::Start;
     WindowPool pool_;
-    std::vector<int> round_;  // indices into pool_.Windows()
+    std::vector<int> round_;  // indices of pool_ windows
     int questionIndex_ = -1;
     std::string code_;
     std::string roundId_;

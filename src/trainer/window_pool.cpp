@@ -1,28 +1,65 @@
 #include "trainer/window_pool.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "market/weekly_file.h"
 #include "master/master_list.h"
 #include "platform/errors.h"
+#include "platform/string_list.h"
+#include "trainer/fnv1a.h"
+#include "trainer/pool_cache.h"
 #include "trainer/trainer_question.h"
 
 namespace velmora::trainer {
 namespace {
 
-// FNV-1a, 64 bits: stable across builds and platforms, unlike std::hash.
-class Fnv1a {
-  public:
-    void Add(std::string_view bytes) {
-        for (const char c : bytes) {
-            hash_ = (hash_ ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-        }
-    }
-    std::uint64_t value() const { return hash_; }
+// A file changed this close to the time its stamp was taken may change again
+// within the same tick of the file system's clock and keep its stamp: such a
+// file is worked out again next time rather than trusted from the cache.
+constexpr std::int64_t kUnsettledNs = 2'000'000'000;
 
-  private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+std::string StockKey(const master::StockLine& stock) {
+    return stock.code + '\0' + stock.market;
+}
+
+// A weekly file the cache holds nothing current for.
+struct FileToRead {
+    std::size_t stock = 0;
+    FileStamp stamp;
+    bool readable = false;
 };
+
+// Reads the files and works out their hashes and windows, on every core: a
+// first start on a whole exchange reads hundreds of megabytes.
+void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& files,
+               std::vector<PoolStock>& stocks) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            PoolStock& stock = stocks[files[i].stock];
+            try {
+                const WeeklyHistory history = WeeklyHistory::Read(dataDir / stock.fileName);
+                Fnv1a hash;
+                hash.Add(history.text());
+                stock.fileHash = hash.value();
+                stock.questionEnds = ToEndRuns(QuestionEnds(history));
+                files[i].readable = true;
+            } catch (const platform::Error&) {
+                // Gone or unreadable since it was looked at: left out like a missing file.
+            }
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), 8, (files.size() + 15) / 16});
+    std::vector<std::jthread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) {
+        helpers.emplace_back(work);
+    }
+    work();
+}
 
 }  // namespace
 
@@ -53,46 +90,136 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history) {
     return ends;
 }
 
-WindowPool::WindowPool(std::vector<PoolStock> stocks) : stocks_(std::move(stocks)) {
-    std::sort(stocks_.begin(), stocks_.end(), [](const PoolStock& a, const PoolStock& b) {
-        return a.history.file().filename() < b.history.file().filename();
+std::vector<EndRun> ToEndRuns(const std::vector<int>& ascendingEnds) {
+    std::vector<EndRun> runs;
+    for (const int end : ascendingEnds) {
+        if (!runs.empty() && runs.back().first + runs.back().count == end) {
+            ++runs.back().count;
+        } else {
+            runs.push_back({end, 1});
+        }
+    }
+    return runs;
+}
+
+WindowPool::WindowPool(std::vector<PoolStock> stocks, std::filesystem::path dataDir)
+    : stocks_(std::move(stocks)), dataDir_(std::move(dataDir)) {
+    std::stable_sort(stocks_.begin(), stocks_.end(), [](const PoolStock& a, const PoolStock& b) {
+        return a.fileName < b.fileName;
     });
     Fnv1a hash;
+    firstWindow_.reserve(stocks_.size() + 1);
+    firstWindow_.push_back(0);
     for (std::size_t s = 0; s < stocks_.size(); ++s) {
         const PoolStock& stock = stocks_[s];
-        hash.Add(stock.history.file().filename().string());
+        hash.Add(stock.fileName);
         hash.Add(std::string_view("\0", 1));
-        hash.Add(stock.history.text());
-        for (const int end : stock.questionEnds) {
-            windows_.push_back({static_cast<int>(s), end});
+        hash.AddValue(stock.fileHash);
+        int windows = 0;
+        for (const EndRun& run : stock.questionEnds) {
+            windows += run.count;
         }
+        firstWindow_.push_back(firstWindow_.back() + windows);
+        stocksByKey_[StockKey(stock.stock)].push_back(static_cast<int>(s));
     }
     fingerprint_ = hash.value();
 }
 
-WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir) {
+WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir,
+                                      std::chrono::system_clock::time_point now) {
     master::MasterList list;
     list.Load(dataDir / "MMst.dat");
+    const std::int64_t nowNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+    const PoolCache cached = ReadPoolCache(dataDir);
     std::vector<PoolStock> stocks;
+    std::vector<FileToRead> toRead;
+    std::vector<FileStamp> stamps;
     for (const std::string& line : list.Lines()) {
         try {
             master::StockLine stock = master::ParseStockLine(line);
-            WeeklyHistory history =
-                WeeklyHistory::Read(market::WeeklyFilePath(dataDir, stock.code, stock.market));
-            std::vector<int> ends = QuestionEnds(history);
-            stocks.push_back({std::move(stock), std::move(history), std::move(ends)});
+            const std::filesystem::path file =
+                market::WeeklyFilePath(dataDir, stock.code, stock.market);
+            const std::optional<FileStamp> stamp = StampOf(file);
+            if (!stamp) {
+                continue;
+            }
+            PoolStock entry{std::move(stock), file.filename().string(), 0, {}};
+            const auto hit = cached.find(entry.fileName);
+            if (hit != cached.end() && hit->second.stamp == *stamp) {
+                entry.fileHash = hit->second.hash;
+                entry.questionEnds = hit->second.questionEnds;
+            } else {
+                toRead.push_back({stocks.size(), *stamp});
+            }
+            stamps.push_back(*stamp);
+            stocks.push_back(std::move(entry));
         } catch (const platform::Error&) {
             // A line the game could not play either; the other stocks still train.
         }
     }
-    return WindowPool(std::move(stocks));
+    ReadFiles(dataDir, toRead, stocks);
+
+    std::vector<bool> unreadable(stocks.size(), false);
+    for (const FileToRead& file : toRead) {
+        unreadable[file.stock] = !file.readable;
+    }
+    PoolCache current;
+    std::vector<PoolStock> readable;
+    for (std::size_t s = 0; s < stocks.size(); ++s) {
+        if (unreadable[s]) {
+            continue;
+        }
+        const FileStamp& stamp = stamps[s];
+        if (std::max(stamp.modifiedNs, stamp.changedNs) < nowNs - kUnsettledNs) {
+            current.insert_or_assign(stocks[s].fileName,
+                                     CachedFile{stamp, stocks[s].fileHash, stocks[s].questionEnds});
+        }
+        readable.push_back(std::move(stocks[s]));
+    }
+    if (current != cached) {
+        try {
+            WritePoolCache(dataDir, current);
+        } catch (const platform::Error&) {
+            // A folder the player may not write to: the pool is right all the
+            // same, the next start just reads the files again.
+        }
+    }
+    return WindowPool(std::move(readable), dataDir);
+}
+
+WindowRef WindowPool::Window(int index) const {
+    if (index < 0 || index >= WindowCount()) {
+        throw platform::ListIndexError("Window index outside the pool", {});
+    }
+    const auto after = std::upper_bound(firstWindow_.begin(), firstWindow_.end(), index);
+    const int stock = static_cast<int>(after - firstWindow_.begin()) - 1;
+    int offset = index - firstWindow_[static_cast<std::size_t>(stock)];
+    for (const EndRun& run : Stock(stock).questionEnds) {
+        if (offset < run.count) {
+            return {stock, run.first + offset};
+        }
+        offset -= run.count;
+    }
+    return {};  // not reached: the stock's runs hold firstWindow_'s difference
+}
+
+WeeklyHistory WindowPool::History(int stock) const {
+    return WeeklyHistory::Read(dataDir_ / Stock(stock).fileName);
 }
 
 int WindowPool::Find(const std::string& code, const std::string& market, int endLine) const {
-    for (std::size_t i = 0; i < windows_.size(); ++i) {
-        const PoolStock& s = stocks_[static_cast<std::size_t>(windows_[i].stock)];
-        if (windows_[i].endLine == endLine && s.stock.code == code && s.stock.market == market) {
-            return static_cast<int>(i);
+    const auto match = stocksByKey_.find(code + '\0' + market);
+    if (match == stocksByKey_.end()) {
+        return -1;
+    }
+    for (const int stock : match->second) {
+        int offset = firstWindow_[static_cast<std::size_t>(stock)];
+        for (const EndRun& run : Stock(stock).questionEnds) {
+            if (endLine >= run.first && endLine < run.first + run.count) {
+                return offset + endLine - run.first;
+            }
+            offset += run.count;
         }
     }
     return -1;

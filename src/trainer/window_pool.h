@@ -1,9 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "master/stock_line.h"
@@ -11,11 +12,22 @@
 
 namespace velmora::trainer {
 
-// A stock whose weekly file the trainer draws windows from.
+// Consecutive end lines first, first + 1, ... first + count - 1: a file's
+// question windows are nearly always one such run, so a whole exchange's
+// windows fit in a few bytes a stock.
+struct EndRun {
+    std::int32_t first = 0;
+    std::int32_t count = 0;
+    bool operator==(const EndRun&) const = default;
+};
+
+// What a round needs of a stock whose weekly file the trainer draws windows
+// from; its prices are read only for the windows a round plays.
 struct PoolStock {
     master::StockLine stock;
-    WeeklyHistory history;
-    std::vector<int> questionEnds;  // end lines of its windows that are questions
+    std::string fileName;              // the weekly file's name in the data folder
+    std::uint64_t fileHash = 0;        // of the file's bytes, for the fingerprint
+    std::vector<EndRun> questionEnds;  // end lines of its windows that are questions
 };
 
 // One window: a stock of the pool and the line its window ends at.
@@ -28,6 +40,7 @@ struct WindowRef {
 // The end lines of the windows of a file that are questions, ascending:
 // every line from 61 on whose window loads and whose shown weeks give fair odds.
 std::vector<int> QuestionEnds(const WeeklyHistory& history);
+std::vector<EndRun> ToEndRuns(const std::vector<int>& ascendingEnds);
 
 // Every question window of the stocks in a data folder, in an order that does
 // not depend on the master list's order: stocks sorted by weekly file name,
@@ -36,24 +49,37 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history);
 class WindowPool {
   public:
     WindowPool() = default;
-    explicit WindowPool(std::vector<PoolStock> stocks);
+    WindowPool(std::vector<PoolStock> stocks, std::filesystem::path dataDir);
 
     // The stocks of the master list in dataDir whose weekly files can be read;
-    // a stock without one is left out. Throws FileOpenError for a missing
-    // master list.
-    static WindowPool FromDataFolder(const std::filesystem::path& dataDir);
+    // a stock without one is left out. What each file yields is kept in the
+    // pool cache of the folder and worked out again only for files that
+    // changed since; the cache is brought up to date when it can be written.
+    // Throws FileOpenError for a missing master list. now is when the files
+    // are looked at: a file changed within two seconds before it is not kept
+    // in the cache, as it might change again unseen within one clock tick.
+    static WindowPool FromDataFolder(
+        const std::filesystem::path& dataDir,
+        std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
-    std::span<const WindowRef> Windows() const { return windows_; }
+    int WindowCount() const { return firstWindow_.empty() ? 0 : firstWindow_.back(); }
+    // The window at index, 0 <= index < WindowCount().
+    WindowRef Window(int index) const;
     const PoolStock& Stock(int index) const { return stocks_[static_cast<std::size_t>(index)]; }
     int StockCount() const { return static_cast<int>(stocks_.size()); }
+    // Reads the stock's weekly file whole. Throws FileOpenError naming it.
+    WeeklyHistory History(int stock) const;
     // Hash of the weekly files' names and bytes.
     std::uint64_t Fingerprint() const { return fingerprint_; }
-    // Index of the window (code, market, endLine) in Windows(), -1 for none.
+    // Index of the window (code, market, endLine), -1 for none.
     int Find(const std::string& code, const std::string& market, int endLine) const;
 
   private:
     std::vector<PoolStock> stocks_;
-    std::vector<WindowRef> windows_;
+    std::filesystem::path dataDir_;
+    // firstWindow_[s]: index of stock s's first window; the last entry is the count.
+    std::vector<int> firstWindow_;
+    std::unordered_map<std::string, std::vector<int>> stocksByKey_;  // code NUL market
     std::uint64_t fingerprint_ = 0;
 };
 

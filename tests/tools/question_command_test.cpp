@@ -201,8 +201,8 @@ TEST(QuestionCommand, CodeListsTheRoundsWindowsOfItsFolderOnly) {
     const CommandRun run = Velmora({"question", "--code", code, "--data-dir", dir.path().string()});
     ASSERT_EQ(run.status, 0) << run.err;
     std::string expected;
-    for (const int i : trainer::RoundWindows(4242, static_cast<int>(pool.Windows().size()))) {
-        const trainer::WindowRef& w = pool.Windows()[static_cast<std::size_t>(i)];
+    for (const int i : trainer::RoundWindows(4242, pool.WindowCount())) {
+        const trainer::WindowRef w = pool.Window(i);
         expected += pool.Stock(w.stock).stock.code + " TSE " + std::to_string(w.endLine) + "\n";
     }
     EXPECT_EQ(run.out, expected);
@@ -213,6 +213,38 @@ TEST(QuestionCommand, CodeListsTheRoundsWindowsOfItsFolderOnly) {
         Velmora({"question", "--code", foreign, "--data-dir", dir.path().string()});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("other price files"), std::string::npos);
+}
+
+TEST(QuestionCommand, TodayPrintsTheCodeOfTheDatesRoundAndItsWindows) {
+    TempDir dir;
+    std::string master;
+    for (const std::string code : {"1111", "2222"}) {
+        dir.Write("W" + code + "TSE.dat", WeeklyFileText(Walk(std::stoul(code), 120), code));
+        master += "-0001," + code + ",N,R,TSE,S,M,T\r\n";
+    }
+    dir.Write("MMst.dat", master);
+    const CommandRun run = Velmora({"question", "--today", "--data-dir", dir.path().string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string firstLine = run.out.substr(0, run.out.find('\n'));
+    ASSERT_EQ(firstLine.size(), 21u) << firstLine;
+    const std::string code = firstLine.substr(0, 10);
+    const std::string date = firstLine.substr(11);
+    // The code is the date's daily seed on this folder, and lists the same windows.
+    const auto decoded = trainer::DecodeChallengeCode(code);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->seed, trainer::DailySeed(date));
+    const CommandRun listed =
+        Velmora({"question", "--code", code, "--data-dir", dir.path().string()});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(run.out, firstLine + "\n" + listed.out);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 11);
+
+    EXPECT_EQ(
+        Velmora({"question", "--today", "--code", code, "--data-dir", dir.path().string()}).status,
+        2);
+    TempDir empty;
+    empty.Write("MMst.dat", "");
+    EXPECT_EQ(Velmora({"question", "--today", "--data-dir", empty.path().string()}).status, 1);
 }
 
 }  // namespace

@@ -38,10 +38,16 @@ TEST(WindowPool, EveryQuestionWindowOfEveryStock) {
     const WindowPool pool = WindowPool::FromDataFolder(dir.path());
     ASSERT_EQ(pool.StockCount(), 3);
     // 70 lines: ends 61..70; 61 lines: end 61; 40 lines: none.
-    EXPECT_EQ(pool.Windows().size(), 11u);
-    EXPECT_EQ(pool.Stock(pool.Windows().front().stock).stock.code, "1111");
-    EXPECT_EQ(pool.Windows().front().endLine, 61);
-    EXPECT_EQ(pool.Stock(pool.Windows().back().stock).stock.code, "2222");
+    EXPECT_EQ(pool.WindowCount(), 11);
+    EXPECT_EQ(pool.Stock(pool.Window(0).stock).stock.code, "1111");
+    EXPECT_EQ(pool.Window(0).endLine, 61);
+    EXPECT_EQ(pool.Stock(pool.Window(10).stock).stock.code, "2222");
+    EXPECT_EQ(pool.Window(10).endLine, 61);
+    EXPECT_THROW(pool.Window(11), platform::ListIndexError);
+    for (int i = 0; i < pool.WindowCount(); ++i) {
+        const WindowRef w = pool.Window(i);
+        EXPECT_EQ(pool.Find(pool.Stock(w.stock).stock.code, "TSE", w.endLine), i);
+    }
     EXPECT_EQ(pool.Find("1111", "TSE", 65), 4);
     EXPECT_EQ(pool.Find("1111", "TSE", 71), -1);
     EXPECT_EQ(pool.Find("3333", "TSE", 61), -1);
@@ -55,11 +61,11 @@ TEST(WindowPool, SameWeeklyFilesSameWindowsAndFingerprint) {
     const WindowPool poolA = WindowPool::FromDataFolder(a.path());
     const WindowPool poolB = WindowPool::FromDataFolder(b.path());
     EXPECT_EQ(poolA.Fingerprint(), poolB.Fingerprint());
-    ASSERT_EQ(poolA.Windows().size(), poolB.Windows().size());
-    for (std::size_t i = 0; i < poolA.Windows().size(); ++i) {
-        EXPECT_EQ(poolA.Stock(poolA.Windows()[i].stock).stock.code,
-                  poolB.Stock(poolB.Windows()[i].stock).stock.code);
-        EXPECT_EQ(poolA.Windows()[i].endLine, poolB.Windows()[i].endLine);
+    ASSERT_EQ(poolA.WindowCount(), poolB.WindowCount());
+    for (int i = 0; i < poolA.WindowCount(); ++i) {
+        EXPECT_EQ(poolA.Stock(poolA.Window(i).stock).stock.code,
+                  poolB.Stock(poolB.Window(i).stock).stock.code);
+        EXPECT_EQ(poolA.Window(i).endLine, poolB.Window(i).endLine);
     }
     // One changed price changes the fingerprint.
     std::string text = b.Read("W1111TSE.dat");
@@ -74,7 +80,7 @@ TEST(WindowPool, StocksWithoutAReadableFileAreLeftOut) {
     dir.Write("MMst.dat", MasterLine(0, "1111") + MasterLine(1, "4444") + "short,line\r\n");
     const WindowPool pool = WindowPool::FromDataFolder(dir.path());
     EXPECT_EQ(pool.StockCount(), 1);
-    EXPECT_EQ(pool.Windows().size(), 10u);
+    EXPECT_EQ(pool.WindowCount(), 10);
 
     TempDir empty;
     EXPECT_THROW(WindowPool::FromDataFolder(empty.path()), platform::FileOpenError);

@@ -46,12 +46,16 @@ constexpr std::array kCommands{
             RunChart},
     Command{"question",
             "velmora-data question WEEKLY_FILE (--end N [--json] | --all)\n"
-            "        velmora-data question --code CODE [--data-dir DIR]",
+            "        velmora-data question (--code CODE | --today) [--data-dir DIR]",
             "Prints the trainer question of the window ending at line N (line 1 is the\n"
             "oldest): its shown and answer closes, weekly volatility and the board's\n"
             "bands with their odds; as JSON with --json. --all prints every window that\n"
             "is a question as JSON Lines. --code lists the ten windows of a challenge\n"
-            "code (stock code, market, end line), one per line.",
+            "code (stock code, market, end line), one per line. --today prints the code\n"
+            "of today's round (the current UTC date's, as the trainer's Today plays it)\n"
+            "and the date, then its ten windows the same way. The data folder's\n"
+            "trainer-pool.cache keeps what each weekly file yields, so only files\n"
+            "changed since are read again.",
             RunQuestion},
     Command{"history",
             "velmora-data history [--data-dir DIR] [--mode classic|trainer] [--from DATE]\n"

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "history/answer_record.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 #include "tools/velmora-data/commands.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr std::string_view kQuestionUsage =
     "usage: velmora-data question WEEKLY_FILE (--end N [--json] | --all)\n"
-    "       velmora-data question --code CODE [--data-dir DIR]\n";
+    "       velmora-data question (--code CODE | --today) [--data-dir DIR]\n";
 
 nlohmann::ordered_json QuestionJson(const trainer::TrainerQuestion& q) {
     nlohmann::ordered_json cells = nlohmann::ordered_json::array();
@@ -47,6 +48,15 @@ void PrintQuestionText(const trainer::TrainerQuestion& q, std::ostream& out) {
     out << "answer close " << q.answerClose << '\n';
 }
 
+// The windows of the round of seed, one a line: code, market, end line.
+void PrintRoundWindows(const trainer::WindowPool& pool, std::uint64_t seed, std::ostream& out) {
+    for (const int index : trainer::RoundWindows(seed, pool.WindowCount())) {
+        const trainer::WindowRef w = pool.Window(index);
+        const master::StockLine& stock = pool.Stock(w.stock).stock;
+        out << stock.code << ' ' << stock.market << ' ' << w.endLine << '\n';
+    }
+}
+
 int RunCodeListing(std::string_view code, const std::filesystem::path& dataDir, CommandIo io) {
     const auto decoded = trainer::DecodeChallengeCode(code);
     if (!decoded) {
@@ -59,12 +69,23 @@ int RunCodeListing(std::string_view code, const std::filesystem::path& dataDir, 
                << " was made for other price files than those in " << dataDir.string() << '\n';
         return 1;
     }
-    for (const int index :
-         trainer::RoundWindows(decoded->seed, static_cast<int>(pool.Windows().size()))) {
-        const trainer::WindowRef& w = pool.Windows()[static_cast<std::size_t>(index)];
-        const master::StockLine& stock = pool.Stock(w.stock).stock;
-        io.out << stock.code << ' ' << stock.market << ' ' << w.endLine << '\n';
+    PrintRoundWindows(pool, decoded->seed, io.out);
+    return 0;
+}
+
+// The round of the current UTC date, as the trainer's Today plays it.
+int RunTodayListing(const std::filesystem::path& dataDir, CommandIo io) {
+    const trainer::WindowPool pool = trainer::WindowPool::FromDataFolder(dataDir);
+    if (pool.WindowCount() == 0) {
+        io.err << "velmora-data: no stock in " << dataDir.string()
+               << " has enough weeks for a trainer question\n";
+        return 1;
     }
+    // UTC, as the trainer takes it, so that everyone shares the day's round.
+    const std::string date = history::UtcNowText().substr(0, 10);
+    const std::uint64_t seed = trainer::DailySeed(date);
+    io.out << trainer::EncodeChallengeCode(seed, pool.Fingerprint()) << ' ' << date << '\n';
+    PrintRoundWindows(pool, seed, io.out);
     return 0;
 }
 
@@ -77,6 +98,7 @@ int RunQuestion(std::span<const std::string_view> args, CommandIo io) {
     std::optional<std::string_view> dataDir;
     bool json = false;
     bool all = false;
+    bool today = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -92,6 +114,8 @@ int RunQuestion(std::span<const std::string_view> args, CommandIo io) {
             all = true;
         } else if (arg == "--code" && hasValue) {
             code = args[++i];
+        } else if (arg == "--today") {
+            today = true;
         } else if (arg == "--data-dir" && hasValue) {
             dataDir = args[++i];
         } else if (!input && !arg.starts_with("-")) {
@@ -102,13 +126,14 @@ int RunQuestion(std::span<const std::string_view> args, CommandIo io) {
         }
     }
     try {
-        if (code) {
-            if (input || end || all || json) {
+        if (code || today) {
+            if (input || end || all || json || (code && today)) {
                 io.err << kQuestionUsage;
                 return 2;
             }
-            return RunCodeListing(
-                *code, dataDir ? std::filesystem::path(*dataDir) : platform::DataDir(), io);
+            const std::filesystem::path folder =
+                dataDir ? std::filesystem::path(*dataDir) : platform::DataDir();
+            return code ? RunCodeListing(*code, folder, io) : RunTodayListing(folder, io);
         }
         if (!input || dataDir || end.has_value() == all) {
             io.err << kQuestionUsage;

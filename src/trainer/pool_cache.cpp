@@ -1,0 +1,163 @@
+#include "trainer/pool_cache.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <type_traits>
+
+#include "platform/atomic_file.h"
+#include "platform/errors.h"
+#include "platform/string_list.h"
+#include "trainer/fnv1a.h"
+
+namespace velmora::trainer {
+namespace {
+
+constexpr std::string_view kMagic = "velmora trainer pool\n";
+// Raise whenever what a file yields changes (the question rules, the hash),
+// so that no cache of an older program is trusted.
+constexpr std::uint32_t kVersion = 1;
+// Written in the machine's byte order: another order reads differently and
+// the cache is then rebuilt rather than misread.
+constexpr std::uint32_t kByteOrderMark = 0x01020304;
+
+template <typename T>
+void Put(std::string& bytes, T value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    char raw[sizeof(T)];
+    std::memcpy(raw, &value, sizeof(T));
+    bytes.append(raw, sizeof(T));
+}
+
+class Reader {
+  public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    template <typename T>
+    bool Get(T& value) {
+        if (bytes_.size() < sizeof(T)) {
+            return false;
+        }
+        std::memcpy(&value, bytes_.data(), sizeof(T));
+        bytes_.remove_prefix(sizeof(T));
+        return true;
+    }
+    bool GetText(std::size_t size, std::string_view& text) {
+        if (bytes_.size() < size) {
+            return false;
+        }
+        text = bytes_.substr(0, size);
+        bytes_.remove_prefix(size);
+        return true;
+    }
+    bool AtEnd() const { return bytes_.empty(); }
+    std::size_t Left() const { return bytes_.size(); }
+
+  private:
+    std::string_view bytes_;
+};
+
+std::int64_t Nanoseconds(const struct timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+}  // namespace
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return FileStamp{static_cast<std::uint64_t>(status.st_size),
+                     static_cast<std::uint64_t>(status.st_ino), Nanoseconds(status.st_mtim),
+                     Nanoseconds(status.st_ctim)};
+}
+
+std::string PoolCacheBytes(const PoolCache& cache) {
+    std::string bytes(kMagic);
+    Put(bytes, kVersion);
+    Put(bytes, kByteOrderMark);
+    Put(bytes, static_cast<std::uint64_t>(cache.size()));
+    for (const auto& [name, file] : cache) {
+        Put(bytes, static_cast<std::uint32_t>(name.size()));
+        bytes += name;
+        Put(bytes, file.stamp.size);
+        Put(bytes, file.stamp.inode);
+        Put(bytes, file.stamp.modifiedNs);
+        Put(bytes, file.stamp.changedNs);
+        Put(bytes, file.hash);
+        Put(bytes, static_cast<std::uint32_t>(file.questionEnds.size()));
+        for (const EndRun& run : file.questionEnds) {
+            Put(bytes, run.first);
+            Put(bytes, run.count);
+        }
+    }
+    Fnv1a check;
+    check.Add(bytes);
+    Put(bytes, check.value());
+    return bytes;
+}
+
+std::optional<PoolCache> ParsePoolCache(std::string_view bytes) {
+    std::uint64_t stored = 0;
+    if (bytes.size() < kMagic.size() + sizeof stored || !bytes.starts_with(kMagic)) {
+        return std::nullopt;
+    }
+    const std::string_view body = bytes.substr(0, bytes.size() - sizeof stored);
+    std::memcpy(&stored, bytes.data() + body.size(), sizeof stored);
+    Fnv1a check;
+    check.Add(body);
+    if (check.value() != stored) {
+        return std::nullopt;
+    }
+    Reader in(body.substr(kMagic.size()));
+    std::uint32_t version = 0;
+    std::uint32_t order = 0;
+    std::uint64_t count = 0;
+    if (!in.Get(version) || version != kVersion || !in.Get(order) || order != kByteOrderMark ||
+        !in.Get(count)) {
+        return std::nullopt;
+    }
+    PoolCache cache;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::uint32_t nameSize = 0;
+        std::string_view name;
+        CachedFile file;
+        std::uint32_t runs = 0;
+        if (!in.Get(nameSize) || !in.GetText(nameSize, name) || !in.Get(file.stamp.size) ||
+            !in.Get(file.stamp.inode) || !in.Get(file.stamp.modifiedNs) ||
+            !in.Get(file.stamp.changedNs) || !in.Get(file.hash) || !in.Get(runs) ||
+            runs > in.Left() / sizeof(EndRun)) {
+            return std::nullopt;
+        }
+        file.questionEnds.resize(runs);
+        for (EndRun& run : file.questionEnds) {
+            // A line takes a byte at least, so no window ends past the file's size.
+            if (!in.Get(run.first) || !in.Get(run.count) || run.first < 1 || run.count < 1 ||
+                static_cast<std::uint64_t>(run.first) + static_cast<std::uint64_t>(run.count) >
+                    file.stamp.size + 1) {
+                return std::nullopt;
+            }
+        }
+        cache.insert_or_assign(std::string(name), std::move(file));
+    }
+    if (!in.AtEnd()) {
+        return std::nullopt;
+    }
+    return cache;
+}
+
+PoolCache ReadPoolCache(const std::filesystem::path& dataDir) {
+    try {
+        return ParsePoolCache(platform::ReadFileBytes(dataDir / kPoolCacheName))
+            .value_or(PoolCache{});
+    } catch (const platform::Error&) {
+        // No cache yet, or none that can be read: every file is worked out.
+        return {};
+    }
+}
+
+void WritePoolCache(const std::filesystem::path& dataDir, const PoolCache& cache) {
+    platform::WriteFileAtomically(dataDir / kPoolCacheName, PoolCacheBytes(cache));
+}
+
+}  // namespace velmora::trainer
