@@ -1,0 +1,145 @@
+// The trainer on a whole exchange: 5,000 stocks of 1,500 weeks each (set
+// VELMORA_BENCH_STOCKS and VELMORA_BENCH_WEEKS for another size, or
+// VELMORA_BENCH_FOLDER to use a folder written before with
+// velmora-make-data-folder). Goals: the first question of a warm second start
+// within 300 ms of pressing the button, and under 150 MB resident.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "bench/data_folder.h"
+#include "trainer/pool_cache.h"
+#include "trainer/trainer_screen.h"
+#include "trainer/trainer_window.h"
+#include "trainer/window_pool.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using velmora::trainer::WindowPool;
+
+int EnvNumber(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::atoi(value) : fallback;
+}
+
+// The folder, written once into a temporary folder removed at exit.
+class ExchangeFolder {
+  public:
+    ExchangeFolder() {
+        if (const char* given = std::getenv("VELMORA_BENCH_FOLDER")) {
+            folder_ = given;
+            return;
+        }
+        std::string pattern = (fs::temp_directory_path() / "velmora-bench-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+        owned_ = true;
+        velmora::bench::WriteDataFolder(folder_, EnvNumber("VELMORA_BENCH_STOCKS", 5000),
+                                        EnvNumber("VELMORA_BENCH_WEEKS", 1500));
+        // The cache keeps no file changed within the last two seconds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    }
+    ~ExchangeFolder() {
+        if (owned_) {
+            std::error_code ec;
+            fs::remove_all(folder_, ec);
+        }
+    }
+    const fs::path& path() const { return folder_; }
+
+  private:
+    fs::path folder_;
+    bool owned_ = false;
+};
+
+const ExchangeFolder& Folder() {
+    static const ExchangeFolder folder;
+    return folder;
+}
+
+double ResidentMb() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+double PeakResidentMb() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1e3;
+}
+
+void Report(benchmark::State& state, const WindowPool& pool) {
+    state.counters["windows"] = pool.WindowCount();
+    state.counters["resident_MB"] = ResidentMb();
+    state.counters["peak_resident_MB"] = PeakResidentMb();
+}
+
+// A first start on the folder, or one after every file changed: every weekly
+// file is read, hashed and searched for question windows.
+void BM_PoolBuildCold(benchmark::State& state) {
+    const fs::path folder = Folder().path();
+    WindowPool pool;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(folder / velmora::trainer::kPoolCacheName);
+        state.ResumeTiming();
+        pool = WindowPool::FromDataFolder(folder);
+    }
+    Report(state, pool);
+}
+BENCHMARK(BM_PoolBuildCold)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Every later start: the cache holds every file, none is read.
+void BM_PoolBuildWarm(benchmark::State& state) {
+    const fs::path folder = Folder().path();
+    WindowPool pool = WindowPool::FromDataFolder(folder);
+    for (auto _ : state) {
+        pool = WindowPool::FromDataFolder(folder);
+        benchmark::DoNotOptimize(pool.Fingerprint());
+    }
+    Report(state, pool);
+}
+BENCHMARK(BM_PoolBuildWarm)->Unit(benchmark::kMillisecond);
+
+class NullTrainerWindow final : public velmora::trainer::TrainerWindow {
+  public:
+    void ShowChart(const velmora::platform::Bitmap&) override {}
+    void ShowStatus(const std::string&) override {}
+    void SetAnswerButton(velmora::trainer::AnswerButton) override {}
+    void ShowMessage(const std::string& text) override { message = text; }
+    void ShowMenu() override {}
+    void HideScreen() override {}
+    std::string message;
+};
+
+// What pressing New round does on a warm second start: a fresh screen opens
+// the answer history, builds the pool from the cache, finds windows not yet
+// answered and draws the first question's blind chart.
+void BM_FirstQuestionWarmStart(benchmark::State& state) {
+    const fs::path folder = Folder().path();
+    WindowPool::FromDataFolder(folder);
+    velmora::trainer::SystemTrainerClock clock;
+    NullTrainerWindow window;
+    for (auto _ : state) {
+        velmora::trainer::TrainerScreen screen(window, clock, folder);
+        screen.Open();
+        screen.StartNewRound();
+        if (screen.phase() != velmora::trainer::TrainerPhase::Question) {
+            state.SkipWithError(("no question: " + window.message).c_str());
+            break;
+        }
+    }
+    state.counters["resident_MB"] = ResidentMb();
+    state.counters["peak_resident_MB"] = PeakResidentMb();
+}
+BENCHMARK(BM_FirstQuestionWarmStart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
