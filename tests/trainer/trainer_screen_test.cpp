@@ -242,5 +242,24 @@ TEST(TrainerRecordFields, IndicatorNamesAndTrend) {
     EXPECT_DOUBLE_EQ(Trend13(weeks), std::log(1.5));
 }
 
+TEST_F(TrainerScreenTest, AQuestionWhosePriceFileChangedSinceTheRoundBeganIsNotShown) {
+    screen.Open();
+    screen.StartNewRound();
+    ASSERT_EQ(screen.phase(), TrainerPhase::Question);
+    // Prices are read per question, so a file cut short during the round
+    // leaves the next question without its window.
+    const auto windows = screen.RoundWindowList();
+    const std::string next = std::get<0>(windows[1]);
+    dir.Write("W" + next + "TSE.dat", dir.Read("W" + next + "TSE.dat").substr(0, 200));
+    screen.AnswerOrNext();
+    screen.AnswerOrNext();
+    EXPECT_EQ(screen.phase(), TrainerPhase::Start);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_NE(window.messages[0].find("changed since the round began"), std::string::npos);
+    // A new round is drawn from the files as they are now.
+    screen.StartNewRound();
+    EXPECT_EQ(screen.phase(), TrainerPhase::Question);
+}
+
 }  // namespace
 }  // namespace velmora::trainer
