@@ -5,22 +5,19 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 
 namespace velmora::bench {
 namespace {
 
-// SplitMix64: fixed numbers on every standard library, unlike its distributions.
+// The engine is specified bit for bit, unlike the standard distributions, so
+// the numbers drawn from it are the same on every library.
 class Random {
   public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
+    explicit Random(std::uint64_t seed) : engine_(seed) {}
+    std::uint64_t Next() { return engine_(); }
     // Uniform in (0, 1].
     double Uniform() { return (static_cast<double>(Next() >> 11) + 1.0) * 0x1.0p-53; }
     double Normal() {
@@ -28,7 +25,7 @@ class Random {
     }
 
   private:
-    std::uint64_t state_;
+    std::mt19937_64 engine_;
 };
 
 void AppendNumber(std::string& text, long long value) {

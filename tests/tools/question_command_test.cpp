@@ -188,14 +188,19 @@ TEST(QuestionCommand, RefusesBadCalls) {
     EXPECT_EQ(Velmora({"question", file, "--end", "70"}).status, 0);
 }
 
-TEST(QuestionCommand, CodeListsTheRoundsWindowsOfItsFolderOnly) {
-    TempDir dir;
+// A data folder of two stocks of 120 weeks each.
+void WriteTwoStocks(const TempDir& dir) {
     std::string master;
     for (const std::string code : {"1111", "2222"}) {
         dir.Write("W" + code + "TSE.dat", WeeklyFileText(Walk(std::stoul(code), 120), code));
         master += "-0001," + code + ",N,R,TSE,S,M,T\r\n";
     }
     dir.Write("MMst.dat", master);
+}
+
+TEST(QuestionCommand, CodeListsTheRoundsWindowsOfItsFolderOnly) {
+    TempDir dir;
+    WriteTwoStocks(dir);
     const trainer::WindowPool pool = trainer::WindowPool::FromDataFolder(dir.path());
     const std::string code = trainer::EncodeChallengeCode(4242, pool.Fingerprint());
     const CommandRun run = Velmora({"question", "--code", code, "--data-dir", dir.path().string()});
@@ -217,12 +222,7 @@ TEST(QuestionCommand, CodeListsTheRoundsWindowsOfItsFolderOnly) {
 
 TEST(QuestionCommand, TodayPrintsTheCodeOfTheDatesRoundAndItsWindows) {
     TempDir dir;
-    std::string master;
-    for (const std::string code : {"1111", "2222"}) {
-        dir.Write("W" + code + "TSE.dat", WeeklyFileText(Walk(std::stoul(code), 120), code));
-        master += "-0001," + code + ",N,R,TSE,S,M,T\r\n";
-    }
-    dir.Write("MMst.dat", master);
+    WriteTwoStocks(dir);
     const CommandRun run = Velmora({"question", "--today", "--data-dir", dir.path().string()});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string firstLine = run.out.substr(0, run.out.find('\n'));
