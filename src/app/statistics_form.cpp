@@ -131,6 +131,8 @@ void StatisticsForm::CreateControls() {
     layout->addWidget(verdict_);
     layout->addWidget(note_);
     layout->addWidget(plots_, 1);
+    // Takes the room of the plots while they are hidden.
+    layout->addStretch(0);
     layout->addLayout(buttons);
 }
 
@@ -163,7 +165,12 @@ void StatisticsForm::ShowStatistics(const history::Statistics& statistics,
     verdict_->setText(QString::fromStdString(statistics.verdict));
     note_->setText(QString::fromStdString(statistics.note));
     note_->setVisible(!statistics.note.empty());
-    plots_->Show(statistics, running);
+    // Without answers there is nothing to plot: axes of nothing only puzzle.
+    const bool any = statistics.overall.answers > 0;
+    plots_->setVisible(any);
+    if (any) {
+        plots_->Show(statistics, running);
+    }
 }
 
 void StatisticsForm::SetStockChoices(const std::vector<std::string>& codes,
