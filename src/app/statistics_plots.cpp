@@ -12,6 +12,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace velmora::app {
 namespace {
@@ -127,6 +128,34 @@ void StatisticsPlots::Show(const history::Statistics& statistics,
     ShowCalibration(statistics);
     ShowStrategies(statistics);
     ShowBreakdowns(statistics);
+    for (QChartView* view : {returnView_, calibrationView_, strategiesView_, breakdownsView_}) {
+        ApplyFonts(view);
+    }
+}
+
+void StatisticsPlots::SetScale(double scale) {
+    scale_ = scale;
+    for (QChartView* view : {returnView_, calibrationView_, strategiesView_, breakdownsView_}) {
+        ApplyFonts(view);
+    }
+}
+
+void StatisticsPlots::ApplyFonts(QChartView* view) const {
+    const auto font = [this](int pixels, bool bold = false) {
+        QFont f = this->font();
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * scale_))));
+        f.setBold(bold);
+        return f;
+    };
+    QChart* chart = view->chart();
+    chart->setTitleFont(font(13));
+    chart->legend()->setFont(font(12));
+    for (QAbstractAxis* axis : chart->axes()) {
+        // The breakdowns' many names keep a smaller size.
+        axis->setLabelsFont(
+            font(view == breakdownsView_ && axis->orientation() == Qt::Vertical ? 11 : 12));
+        axis->setTitleFont(font(12, true));
+    }
 }
 
 void StatisticsPlots::ShowReturn(const history::Statistics& s,
@@ -151,7 +180,7 @@ void StatisticsPlots::ShowReturn(const history::Statistics& s,
     const double last = std::max(1.0, double(s.overall.answers));
     auto* x = ValueAxis(QStringLiteral("question"), 1, last);
     x->setLabelFormat(QStringLiteral("%d"));
-    auto* y = ValueAxis(QStringLiteral("return per coin"), 0, top);
+    auto* y = ValueAxis(QStringLiteral("per coin"), 0, top);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
@@ -271,9 +300,6 @@ void StatisticsPlots::ShowBreakdowns(const history::Statistics& s) {
     auto* y = new QBarCategoryAxis();
     y->append(names);
     y->setLabelsColor(kTextColour);
-    QFont small = y->labelsFont();
-    small.setPixelSize(11);
-    y->setLabelsFont(small);
     auto* x = ValueAxis(QStringLiteral("return per coin"), 0, top);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
