@@ -1,16 +1,21 @@
 #include "app/help_viewer.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/key_bindings.h"
 #include "app/notice.h"
+#include "app/zoom_steps.h"
 
 namespace velmora::app {
 
-HelpViewer::HelpViewer() = default;
+HelpViewer::HelpViewer() : pageFont_(QApplication::font()) {}
 HelpViewer::~HelpViewer() = default;
 
 void HelpViewer::SetDataFolder(const QString& description) {
@@ -21,6 +26,24 @@ void HelpViewer::SetDataFolder(const QString& description) {
     }
 }
 
+void HelpViewer::SetZoom(int percent) {
+    zoom_ = percent;
+    ApplyZoom();
+}
+
+void HelpViewer::ApplyZoom() {
+    if (!window_) {
+        return;
+    }
+    const double ratio = window_->devicePixelRatioF();
+    window_->setFixedSize(ZoomedLength(kWindowSize.width(), zoom_, ratio),
+                          ZoomedLength(kWindowSize.height(), zoom_, ratio));
+    // The page's text in proportion.
+    QFont font = pageFont_;
+    font.setPointSizeF(font.pointSizeF() * zoom_ / 100.0 / ratio);
+    window_->setFont(font);
+}
+
 void HelpViewer::ShowContents(QWidget* from) {
     if (!QFileInfo(helpFile_).isFile()) {
         ShowNotice(from, QStringLiteral("The help file was not found:\n%1").arg(helpFile_));
@@ -29,7 +52,6 @@ void HelpViewer::ShowContents(QWidget* from) {
     if (!window_) {
         window_ = std::make_unique<QWidget>();
         window_->setWindowTitle(QStringLiteral("Velmora Help"));
-        window_->resize(640, 600);
         dataFolderLine_ = new QLabel(window_.get());
         dataFolderLine_->setObjectName(QStringLiteral("labDataFolder"));
         dataFolderLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -41,6 +63,17 @@ void HelpViewer::ShowContents(QWidget* from) {
         layout->addWidget(dataFolderLine_);
         layout->addWidget(browser_);
         SetDataFolder(dataFolder_);
+        QWidget* window = window_.get();
+        BindKeys(window, {{QKeySequence(Qt::Key_Escape), [window] { window->close(); }},
+                          {QKeySequence(Qt::CTRL | Qt::Key_W), [window] { window->close(); }}});
+    }
+    // Sized again at each opening: the same from every screen, F1 or "？".
+    ApplyZoom();
+    // Centred on the screen it is opened from, where all of it fits.
+    if (!window_->isVisible() && from != nullptr && from->screen() != nullptr) {
+        const QRect area = from->screen()->availableGeometry();
+        window_->move(area.x() + std::max(0, (area.width() - window_->width()) / 2),
+                      area.y() + std::max(0, (area.height() - window_->height()) / 2));
     }
     // Loaded afresh each time, so the contents page is shown from its top.
     browser_->setSource(QUrl());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -10,9 +12,13 @@ class QWidget;
 namespace velmora::app {
 
 // The program's help window and the help file it shows. The menu sets the file
-// once; every screen opens the same window through its "？" label.
+// once; every screen opens the same window, at the same size, through its "？"
+// label and F1. Esc and Ctrl+W close it.
 class HelpViewer {
   public:
+    // The window at 100%.
+    static constexpr QSize kWindowSize{640, 600};
+
     HelpViewer();
     ~HelpViewer();
     HelpViewer(const HelpViewer&) = delete;
@@ -28,11 +34,19 @@ class HelpViewer {
     // missing, a message over from names the path instead.
     void ShowContents(QWidget* from);
 
+    // The zoom in percent of device pixels, as the screens have it: the
+    // window and its text grow with it.
+    void SetZoom(int percent);
+
     // The help window, or null before it was first shown.
     QWidget* Window() const { return window_.get(); }
 
   private:
+    void ApplyZoom();
+
     QString helpFile_;
+    int zoom_ = 100;
+    QFont pageFont_;  // at 100%, the desktop's
     std::unique_ptr<QWidget> window_;
     QString dataFolder_;
     QLabel* dataFolderLine_ = nullptr;  // owned by window_

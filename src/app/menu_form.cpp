@@ -1,6 +1,7 @@
 #include "app/menu_form.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/form_controls.h"
@@ -123,6 +124,7 @@ void MenuForm::BindKeyTable() {
 }
 
 void MenuForm::ChangeZoom(int percent) {
+    percent = std::min(percent, largestZoom_);
     if (percent == Zoom()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/rounded_screen.h"
+#include "app/zoom_steps.h"
 
 class QCloseEvent;
 class QLabel;
@@ -65,6 +66,9 @@ class MenuForm : public RoundedScreen {
 
     // Shows the zoom in the menu's zoom control.
     void ShowZoom(int percent);
+    // The largest zoom the control offers: the largest window fits the
+    // screen at it.
+    void SetLargestZoom(int percent) { largestZoom_ = percent; }
 
   signals:
     // The menu was closed: the program ends.
@@ -109,6 +113,7 @@ class MenuForm : public RoundedScreen {
     controls::ClickLabel* zoomInLabel_ = nullptr;
     controls::ClickLabel* statisticsLabel_ = nullptr;
     controls::ImageButton* statisticsButton_ = nullptr;
+    int largestZoom_ = kZoomSteps.back();
 };
 
 }  // namespace velmora::app

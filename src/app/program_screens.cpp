@@ -1,17 +1,56 @@
 #include "app/program_screens.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "app/help_viewer.h"
 #include "app/program_settings.h"
 #include "app/zoom_steps.h"
 
 namespace velmora::app {
+namespace {
+
+// The desktop's style with the sizes a zoom should grow: scroll bars and the
+// icons of message boxes.
+class ZoomedStyle final : public QProxyStyle {
+  public:
+    ZoomedStyle(const QString& baseName, double scale)
+        : QProxyStyle(QStyleFactory::create(baseName)), scale_(scale) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_ScrollBarExtent:
+            case PM_ScrollBarSliderMin:
+            case PM_MessageBoxIconSize:
+            case PM_ButtonIconSize:
+            case PM_SmallIconSize:
+                return static_cast<int>(std::lround(base * scale_));
+            default:
+                return base;
+        }
+    }
+
+  private:
+    double scale_;
+};
+
+}  // namespace
 
 ProgramScreens::ProgramScreens(HelpViewer& help, const QString& executable,
                                std::filesystem::path dataDir)
-    : help_(help), dataDir_(std::move(dataDir)), menu_(help, executable) {
+    : help_(help),
+      dataDir_(std::move(dataDir)),
+      applicationFont_(QApplication::font()),
+      styleName_(QApplication::style() != nullptr ? QApplication::style()->name() : QString()),
+      menu_(help, executable) {
     menu_.SetGameScreen([this]() -> GameScreenPort* { return &Game(); });
     menu_.SetEditScreen([this]() -> RoundedScreen* { return &Editor(); });
     menu_.SetTrainerScreen([this]() -> TrainerScreenPort* { return &Trainer(); });
@@ -24,20 +63,68 @@ ProgramScreens::ProgramScreens(HelpViewer& help, const QString& executable,
                      [this](int percent) { SetZoom(percent); });
 }
 
+int ProgramScreens::LargestZoom() const {
+    const QScreen* screen = menu_.screen();
+    if (screen == nullptr) {
+        return kZoomSteps.back();
+    }
+    // Widest and tallest apart: a zoom must suit every window.
+    QSize largest = StatisticsForm::kClientSize.expandedTo(HelpViewer::kWindowSize)
+                        .expandedTo(menu_.LayoutSize());
+    for (const RoundedScreen* made : {static_cast<const RoundedScreen*>(game_.get()),
+                                      static_cast<const RoundedScreen*>(editor_.get()),
+                                      static_cast<const RoundedScreen*>(trainer_.get())}) {
+        if (made != nullptr) {
+            largest = largest.expandedTo(made->LayoutSize());
+        }
+    }
+    const QRect area = screen->availableGeometry();
+    return LargestFittingZoom(area.width(), area.height(), screen->devicePixelRatio(),
+                              largest.width(), largest.height());
+}
+
+void ProgramScreens::ZoomApplication() const {
+    const QScreen* screen = menu_.screen();
+    const double scale = zoom_ / 100.0 / (screen != nullptr ? screen->devicePixelRatio() : 1.0);
+    QFont font = applicationFont_;
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * scale);
+    }
+    QApplication::setFont(font);
+    // The desktop's own style stays while nothing is zoomed, which keeps the
+    // start quick.
+    if (scale != 1 || dynamic_cast<ZoomedStyle*>(QApplication::style()) != nullptr) {
+        QApplication::setStyle(new ZoomedStyle(styleName_, scale));
+    }
+}
+
 void ProgramScreens::SetZoom(int percent) {
-    zoom_ = percent;
-    menu_.ShowZoom(percent);
+    chosenZoom_ = percent;
+    const int largest = LargestZoom();
+    zoom_ = std::min(percent, largest);
+    menu_.SetLargestZoom(largest);
+    menu_.ShowZoom(zoom_);
+    help_.SetZoom(zoom_);
+    ZoomApplication();
     for (RoundedScreen* screen :
          {static_cast<RoundedScreen*>(game_.get()), static_cast<RoundedScreen*>(editor_.get()),
           static_cast<RoundedScreen*>(trainer_.get()),
           static_cast<RoundedScreen*>(statistics_.get())}) {
         if (screen != nullptr) {
-            screen->SetZoom(percent);
+            screen->SetZoom(zoom_);
         }
     }
 }
 
-ProgramScreens::~ProgramScreens() = default;
+ProgramScreens::~ProgramScreens() {
+    // The desktop's font and style again, for whatever outlives the screens.
+    QApplication::setFont(applicationFont_);
+    if (dynamic_cast<ZoomedStyle*>(QApplication::style()) != nullptr) {
+        QApplication::setStyle(QStyleFactory::create(styleName_));
+    }
+}
 
 GameForm& ProgramScreens::Game() {
     if (!game_) {
@@ -68,6 +155,7 @@ TrainerForm& ProgramScreens::Trainer() {
 StatisticsForm& ProgramScreens::Statistics() {
     if (!statistics_) {
         statistics_ = std::make_unique<StatisticsForm>(menu_, dataDir_);
+        statistics_->SetHelp(help_);
         statistics_->SetZoom(zoom_);
     }
     return *statistics_;
@@ -77,6 +165,8 @@ void ProgramScreens::CreateRemaining() {
     Game();
     Editor();
     Trainer();
+    // Their sizes are known now: the zoom may have to come down.
+    SetZoom(chosenZoom_);
 }
 
 }  // namespace velmora::app

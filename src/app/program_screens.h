@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <filesystem>
 #include <memory>
@@ -34,13 +35,24 @@ class ProgramScreens {
     // Makes the screens not made yet; the program calls it once the menu shows.
     void CreateRemaining();
 
-    // Every screen, made or to be made, at percent.
+    // Every screen, made or to be made, the help window, message boxes and
+    // scroll bars at percent, or at the largest zoom at which the largest
+    // window fits the screen when percent is larger.
     void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
+    // The largest zoom at which every window fits the menu's screen.
+    int LargestZoom() const;
 
   private:
+    // Message boxes, dialogs and scroll bars at the zoom.
+    void ZoomApplication() const;
+
     HelpViewer& help_;
     std::filesystem::path dataDir_;
     int zoom_ = 100;
+    int chosenZoom_ = 100;   // asked for; zoom_ may be smaller to fit the screen
+    QFont applicationFont_;  // at 100%
+    QString styleName_;      // the desktop's style, which the zoomed one wraps
     MenuForm menu_;
     // Declared after the menu, which they return to, so they go first.
     std::unique_ptr<GameForm> game_;

@@ -91,6 +91,7 @@ void RoundedScreen::ApplyScale() {
         }
     }
     appliedScale_ = scale;
+    // Rounded as ZoomedLength rounds, which decides the zooms offered.
     const auto scaled = [scale](int length) {
         return static_cast<int>(std::lround(length * scale));
     };

@@ -39,6 +39,8 @@ class RoundedScreen : public QWidget {
     void SetZoom(int percent);
     // Logical pixels per layout pixel at the current zoom on this screen.
     double Scale() const;
+    // The window's size at 100%.
+    QSize LayoutSize() const { return layoutSize_; }
 
     // The name under which the window's position is remembered.
     QString PlaceName() const;

@@ -11,17 +11,17 @@
 
 #include "app/form_controls.h"
 #include "app/form_events.h"
+#include "app/help_viewer.h"
 #include "app/key_bindings.h"
 #include "app/screen_fonts.h"
 #include "app/statistics_plots.h"
+#include "controls/click_label.h"
 #include "controls/image_button.h"
 
 namespace velmora::app {
 namespace {
 
 using controls::ImageButton;
-
-constexpr QSize kClientSize(1120, 700);
 
 const QString kLabelStyle = QStringLiteral("color: rgb(230, 230, 230); background: transparent;");
 const QString kFieldStyle = QStringLiteral(
@@ -72,8 +72,10 @@ StatisticsForm::StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDi
     Bind(jsonButton_, &ImageButton::clicked, this,
          [this] { screen_.ExportAnswers(history::ExportFormat::Json); });
     Bind(exitButton_, &ImageButton::clicked, this, [this] { screen_.Exit(); });
-    // Esc leaves, as on every screen; Return in a date field applies it.
-    BindKeys(this, {{QKeySequence(Qt::Key_Escape), [this] { screen_.Exit(); }}});
+    // Esc leaves and F1 helps, as on every screen; Return in a date field
+    // applies it.
+    BindKeys(this, {{QKeySequence(Qt::Key_Escape), [this] { screen_.Exit(); }},
+                    {QKeySequence(Qt::Key_F1), [this] { ShowHelp(); }}});
 }
 
 StatisticsForm::~StatisticsForm() = default;
@@ -81,6 +83,11 @@ StatisticsForm::~StatisticsForm() = default;
 void StatisticsForm::CreateControls() {
     auto* title = TextLabel(this, "labTitle", 22);
     title->setText(QStringLiteral("Statistics: do you read charts better than chance?"));
+    auto* helpMark = HelpMark(this, {0, 0});
+    Bind(helpMark, &controls::ClickLabel::clicked, this, [this] { ShowHelp(); });
+    auto* heading = new QHBoxLayout();
+    heading->addWidget(title, 1);
+    heading->addWidget(helpMark);
 
     mode_ = new QComboBox(this);
     mode_->setObjectName(QStringLiteral("cbMode"));
@@ -126,11 +133,13 @@ void StatisticsForm::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 10);
     layout->setSpacing(6);
-    layout->addWidget(title);
+    layout->addLayout(heading);
     layout->addLayout(filters);
     layout->addWidget(verdict_);
     layout->addWidget(note_);
     layout->addWidget(plots_, 1);
+    // Takes the room of the plots while they are hidden.
+    layout->addStretch(0);
     layout->addLayout(buttons);
 }
 
@@ -152,6 +161,16 @@ void StatisticsForm::AfterShaping() {
     screen_.Opened();
 }
 
+void StatisticsForm::ShowHelp() {
+    if (help_ != nullptr) {
+        help_->ShowContents(this);
+    }
+}
+
+void StatisticsForm::ScaleChanged(double scale) {
+    plots_->SetScale(scale);
+}
+
 void StatisticsForm::closeEvent(QCloseEvent* event) {
     // Exit hides the screen itself.
     event->ignore();
@@ -163,7 +182,12 @@ void StatisticsForm::ShowStatistics(const history::Statistics& statistics,
     verdict_->setText(QString::fromStdString(statistics.verdict));
     note_->setText(QString::fromStdString(statistics.note));
     note_->setVisible(!statistics.note.empty());
-    plots_->Show(statistics, running);
+    // Without answers there is nothing to plot: axes of nothing only puzzle.
+    const bool any = statistics.overall.answers > 0;
+    plots_->setVisible(any);
+    if (any) {
+        plots_->Show(statistics, running);
+    }
 }
 
 void StatisticsForm::SetStockChoices(const std::vector<std::string>& codes,

@@ -16,6 +16,7 @@ class ImageButton;
 
 namespace velmora::app {
 
+class HelpViewer;
 class StatisticsPlots;
 
 // The statistics screen: the verdict, four plots (running return with
@@ -26,9 +27,16 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     Q_OBJECT
 
   public:
+    // The window at 100%; the largest of the program's windows, so it decides
+    // which zooms a screen can hold.
+    static constexpr QSize kClientSize{1040, 640};
+
     // A hidden screen on the answer history in dataDir that returns to menu.
     StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDir);
     ~StatisticsForm() override;
+
+    // The help F1 and the "？" open; none until set.
+    void SetHelp(HelpViewer& help) { help_ = &help; }
 
     // The rules' state, for reading.
     const history::StatisticsScreen& Screen() const { return screen_; }
@@ -36,10 +44,13 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
   protected:
     // Reads the history again each time the menu opens the screen.
     void AfterShaping() override;
+    // The plots' text grows with the screen's.
+    void ScaleChanged(double scale) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreateControls();
+    void ShowHelp();
     // The filter as the controls show it.
     history::HistoryDatabase::Filter CurrentFilter() const;
 
@@ -53,6 +64,7 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     void HideScreen() override;
 
     RoundedScreen& menu_;
+    HelpViewer* help_ = nullptr;
     history::StatisticsScreen screen_;
 
     // Owned by the screen as their parent.

@@ -12,6 +12,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace velmora::app {
 namespace {
@@ -92,6 +93,11 @@ QBarSet* ReturnBars(const std::vector<std::optional<double>>& values) {
     return set;
 }
 
+// A return in the one style of every figure on the screen, "-" for none.
+QString Figure(const std::optional<double>& value) {
+    return value ? QString::fromStdString(history::FixedTwo(*value)) : QStringLiteral("-");
+}
+
 }  // namespace
 
 StatisticsPlots::StatisticsPlots(QWidget* parent) : QWidget(parent) {
@@ -122,12 +128,40 @@ void StatisticsPlots::Show(const history::Statistics& statistics,
     ShowCalibration(statistics);
     ShowStrategies(statistics);
     ShowBreakdowns(statistics);
+    for (QChartView* view : {returnView_, calibrationView_, strategiesView_, breakdownsView_}) {
+        ApplyFonts(view);
+    }
+}
+
+void StatisticsPlots::SetScale(double scale) {
+    scale_ = scale;
+    for (QChartView* view : {returnView_, calibrationView_, strategiesView_, breakdownsView_}) {
+        ApplyFonts(view);
+    }
+}
+
+void StatisticsPlots::ApplyFonts(QChartView* view) const {
+    const auto font = [this](int pixels, bool bold = false) {
+        QFont f = this->font();
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * scale_))));
+        f.setBold(bold);
+        return f;
+    };
+    QChart* chart = view->chart();
+    chart->setTitleFont(font(13));
+    chart->legend()->setFont(font(12));
+    for (QAbstractAxis* axis : chart->axes()) {
+        // The breakdowns' many names keep a smaller size.
+        axis->setLabelsFont(
+            font(view == breakdownsView_ && axis->orientation() == Qt::Vertical ? 11 : 12));
+        axis->setTitleFont(font(12, true));
+    }
 }
 
 void StatisticsPlots::ShowReturn(const history::Statistics& s,
                                  const std::vector<history::RunningPoint>& running) {
     QChart* chart = Cleared(returnView_);
-    QList<QPointF> returns, highs, lows;
+    QList<QPointF> returns, highs, lows, expected;
     returns.reserve(static_cast<qsizetype>(running.size()));
     highs.reserve(static_cast<qsizetype>(running.size()));
     lows.reserve(static_cast<qsizetype>(running.size()));
@@ -138,6 +172,7 @@ void StatisticsPlots::ShowReturn(const history::Statistics& s,
         returns.append({double(p.question), p.returnPerCoin});
         highs.append({double(p.question), p.band.high});
         lows.append({double(p.question), p.band.low});
+        expected.append({double(p.question), p.band.expected});
         if (i >= running.size() / 10) {
             top = std::max({top, p.returnPerCoin * 1.1, p.band.high * 1.1});
         }
@@ -145,7 +180,7 @@ void StatisticsPlots::ShowReturn(const history::Statistics& s,
     const double last = std::max(1.0, double(s.overall.answers));
     auto* x = ValueAxis(QStringLiteral("question"), 1, last);
     x->setLabelFormat(QStringLiteral("%d"));
-    auto* y = ValueAxis(QStringLiteral("return per coin"), 0, top);
+    auto* y = ValueAxis(QStringLiteral("per coin"), 0, top);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
@@ -160,19 +195,19 @@ void StatisticsPlots::ShowReturn(const history::Statistics& s,
     low->replace(lows);
     band->setUpperSeries(high);
     band->setLowerSeries(low);
-    band->setName(QStringLiteral("chance stays here 95% of the time"));
+    band->setName(QStringLiteral("chance, 95%"));
     QColor fill = kBandColour;
     fill.setAlpha(140);
     band->setBrush(fill);
     band->setPen(QPen(kBandColour));
     Attach(chart, band, x, y);
 
-    auto* even = Line(QStringLiteral("1.00"), kTextColour, Qt::DashLine);
-    even->append(1, 1);
-    even->append(last, 1);
-    Attach(chart, even, x, y);
+    // What no skill earns: 1.00 on fair odds, more on classic's.
+    auto* chance = Line(QStringLiteral("no skill"), kTextColour, Qt::DashLine);
+    chance->replace(expected);
+    Attach(chart, chance, x, y);
 
-    auto* line = Line(QStringLiteral("your return"), kReturnColour);
+    auto* line = Line(QStringLiteral("you"), kReturnColour);
     line->replace(returns);
     Attach(chart, line, x, y);
 }
@@ -223,15 +258,15 @@ void StatisticsPlots::ShowStrategies(const history::Statistics& s) {
         names.append(QString::fromStdString(r.name));
         values.push_back(r.returnPerCoin);
     }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        names[static_cast<qsizetype>(i)] += QStringLiteral(" ") + Figure(values[i]);
+    }
     for (const std::optional<double>& v : values) {
         top = std::max(top, v.value_or(0) * 1.15);
     }
     auto* series = new QBarSeries();
     series->setName(QStringLiteral("strategies"));
     series->append(ReturnBars(values));
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsPrecision(3);
     auto* x = new QBarCategoryAxis();
     x->append(names);
     x->setLabelsColor(kTextColour);
@@ -250,7 +285,8 @@ void StatisticsPlots::ShowBreakdowns(const history::Statistics& s) {
     for (const history::Breakdown& b : s.breakdowns) {
         for (const history::BreakdownGroup& g : b.groups) {
             const QString group = QString::fromStdString(g.name);
-            names.append(b.by == "trend" ? QStringLiteral("trend ") + group : group);
+            names.append((b.by == "trend" ? QStringLiteral("trend ") + group : group) +
+                         QStringLiteral(" ") + Figure(g.figures.returnPerCoin));
             values.push_back(g.figures.returnPerCoin);
             top = std::max(top, g.figures.returnPerCoin.value_or(0) * 1.15);
         }
@@ -261,15 +297,9 @@ void StatisticsPlots::ShowBreakdowns(const history::Statistics& s) {
     auto* series = new QHorizontalBarSeries();
     series->setName(QStringLiteral("breakdowns"));
     series->append(ReturnBars(values));
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsPrecision(3);
     auto* y = new QBarCategoryAxis();
     y->append(names);
     y->setLabelsColor(kTextColour);
-    QFont small = y->labelsFont();
-    small.setPixelSize(11);
-    y->setLabelsFont(small);
     auto* x = ValueAxis(QStringLiteral("return per coin"), 0, top);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);

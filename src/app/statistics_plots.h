@@ -24,8 +24,13 @@ class StatisticsPlots final : public QWidget {
 
     void Show(const history::Statistics& statistics,
               const std::vector<history::RunningPoint>& running);
+    // Sizes every text of the plots for the screen's scale (1 at 100%).
+    void SetScale(double scale);
 
   private:
+    // Gives the chart's title, legend and axes their fonts at the scale.
+    void ApplyFonts(QChartView* view) const;
+
     void ShowReturn(const history::Statistics& s,
                     const std::vector<history::RunningPoint>& running);
     void ShowCalibration(const history::Statistics& s);
@@ -36,6 +41,7 @@ class StatisticsPlots final : public QWidget {
     QChartView* calibrationView_ = nullptr;
     QChartView* strategiesView_ = nullptr;
     QChartView* breakdownsView_ = nullptr;
+    double scale_ = 1;
 };
 
 }  // namespace velmora::app

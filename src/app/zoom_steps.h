@@ -46,4 +46,25 @@ inline int ZoomForPixelRatio(double ratio) {
     return best;
 }
 
+// The length of layoutLength layout pixels at percent on a screen of
+// pixelRatio, in that screen's logical pixels, rounded as the screens round it.
+inline int ZoomedLength(int layoutLength, int percent, double pixelRatio) {
+    return static_cast<int>(std::lround(layoutLength * (percent / 100.0) / pixelRatio));
+}
+
+// The largest step at which a window of layoutWidth by layoutHeight layout
+// pixels fits an area of availableWidth by availableHeight logical pixels;
+// the smallest step when none does, since the program must show something.
+inline int LargestFittingZoom(int availableWidth, int availableHeight, double pixelRatio,
+                              int layoutWidth, int layoutHeight) {
+    int largest = kZoomSteps.front();
+    for (const int step : kZoomSteps) {
+        if (ZoomedLength(layoutWidth, step, pixelRatio) <= availableWidth &&
+            ZoomedLength(layoutHeight, step, pixelRatio) <= availableHeight) {
+            largest = step;
+        }
+    }
+    return largest;
+}
+
 }  // namespace velmora::app

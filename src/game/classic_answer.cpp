@@ -1,10 +1,14 @@
 #include "game/classic_answer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "chart/chart_geometry.h"
 #include "chart/indicator_names.h"
 #include "platform/encoding.h"
+#include "trainer/fair_board.h"
+#include "trainer/volatility.h"
 
 namespace velmora::game {
 namespace {
@@ -17,8 +21,32 @@ constexpr std::array<int, chart::kBoardColumns> kX8RowsPerRow{1, 2, 3};
 constexpr std::array<history::Column, chart::kBoardColumns> kColumns{
     history::Column::X8, history::Column::X4, history::Column::X2};
 
+// The weekly spread of the shown weeks' closes, as the trainer measures it;
+// nothing when too few weeks moved to price a band.
+std::optional<double> ShownVolatility(const market::Weeks& weeks) {
+    std::array<std::int32_t, kLastShownWeek - chart::kFirstChartWeek + 1> closes{};
+    for (int week = chart::kFirstChartWeek; week <= kLastShownWeek; ++week) {
+        closes[static_cast<std::size_t>(week - chart::kFirstChartWeek)] = weeks[week].Close;
+    }
+    const trainer::WeeklyVolatility volatility = trainer::MeasureVolatility(closes);
+    return volatility.Usable() ? std::optional<double>(volatility.sigma) : std::nullopt;
+}
+
+// What no skill wins a band with: the trainer's driftless normal model of the
+// ten weeks' log change from the last shown close.
+double DriftlessChance(double low, double high, double shownClose, double sigmaWeekly) {
+    const double spread =
+        sigmaWeekly * std::sqrt(static_cast<double>(trainer::FairBoard::kWeeksAhead));
+    const auto below = [&](double price) {
+        return price <= 0 ? 0.0 : trainer::NormalCdf(std::log(price / shownClose) / spread);
+    };
+    return std::max(0.0, below(high) - below(low));
+}
+
 void AddCells(const BettingBoard& board, const market::Weeks& weeks,
               history::AnswerRecord& record) {
+    const double shownClose = weeks[kLastShownWeek].Close;
+    const std::optional<double> sigma = ShownVolatility(weeks);
     // Without a traded week there is no scale: every band is empty.
     const chart::PriceScale scale =
         chart::ClassicPriceScale(weeks).value_or(chart::PriceScale{.basePrice = 0, .bandWidth = 0});
@@ -39,6 +67,10 @@ void AddCells(const BettingBoard& board, const market::Weeks& weeks,
                 .stake = board.picture().stakes[column][static_cast<std::size_t>(row)],
                 .won = board.winningRows()[column] == row,
             });
+            if (sigma && shownClose > 0) {
+                history::CellRecord& cell = record.cells.back();
+                cell.chance = DriftlessChance(cell.low, cell.high, shownClose, *sigma);
+            }
         }
     }
 }

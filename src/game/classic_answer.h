@@ -25,7 +25,9 @@ struct ClassicAnswer {
 
 // The history record of a classic answer: every cell of the board with its
 // band edges from the classic price scale and odds 8, 4 and 2; week 140 the
-// last shown, week 150 the settlement. answeredAt is left empty.
+// last shown, week 150 the settlement. Each cell carries the chance no skill
+// wins it with, from the shown weeks' volatility (none when too few weeks
+// moved). answeredAt is left empty.
 history::AnswerRecord ClassicAnswerRecord(const ClassicAnswer& answer);
 
 }  // namespace velmora::game

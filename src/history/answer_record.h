@@ -22,6 +22,9 @@ struct CellRecord {
     double odds = 0;  // payout factor offered (classic 8/4/2; trainer 1/P)
     int stake = 0;    // coins placed on it (0 for unstaked cells; every cell is kept)
     bool won = false;
+    // What no skill wins the cell with, when the board's odds do not say it
+    // (classic); nothing means 1/odds.
+    std::optional<double> chance;
 
     bool operator==(const CellRecord&) const = default;
 };

@@ -42,6 +42,7 @@ AnswerSummary Summarize(const ScoredAnswer& answer) {
     }
     return {.stake = stake,
             .payout = answer.payout,
+            .expected = ExpectedPayout(answer.cells),
             .variance = PayoutVariance(answer.cells),
             .indicators = answer.indicatorBits,
             .trend = trend == kTrends[0]   ? 0u
@@ -59,11 +60,11 @@ std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers) {
     for (const AnswerSummary& a : answers) {
         for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
             const bool shown = (a.indicators >> i) & 1u;
-            byIndicator[i][shown ? 0 : 1].Add(a.stake, a.payout, a.variance);
+            byIndicator[i][shown ? 0 : 1].Add(a.stake, a.payout, a.expected, a.variance);
         }
         everShown |= a.indicators;
-        byTrend[a.trend].Add(a.stake, a.payout, a.variance);
-        byMode[a.mode == Mode::Classic ? 0 : 1].Add(a.stake, a.payout, a.variance);
+        byTrend[a.trend].Add(a.stake, a.payout, a.expected, a.variance);
+        byMode[a.mode == Mode::Classic ? 0 : 1].Add(a.stake, a.payout, a.expected, a.variance);
     }
 
     Breakdown indicators{.by = "indicators"};
@@ -71,7 +72,7 @@ std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers) {
         if (((everShown >> i) & 1u) == 0) {
             continue;
         }
-        const std::string name(kIndicatorNames[i]);
+        const std::string name(kIndicatorNames[i].caption);
         const std::array<std::string, 2> names{name + " on", name + " off"};
         for (BreakdownGroup& group : Kept(names, byIndicator[i])) {
             indicators.groups.push_back(std::move(group));

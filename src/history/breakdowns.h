@@ -10,7 +10,7 @@
 
 namespace velmora::history {
 
-// Return per coin of one group of answers ("ichimoku on", "up", "trainer").
+// Return per coin of one group of answers ("FSpan on", "up", "trainer").
 struct BreakdownGroup {
     std::string name;
     ReturnFigures figures;
@@ -31,6 +31,7 @@ std::string_view TrendName(double trend13);
 struct AnswerSummary {
     double stake = 0;
     double payout = 0;
+    double expected = 0;      // ExpectedPayout
     double variance = 0;      // PayoutVariance
     unsigned indicators = 0;  // IndicatorBits
     std::size_t trend = 0;    // 0 up, 1 down, 2 flat
@@ -38,8 +39,9 @@ struct AnswerSummary {
 };
 AnswerSummary Summarize(const ScoredAnswer& answer);
 
-// The breakdowns in a fixed order: by each indicator shown or not ("candles
-// on", "candles off", ... for every indicator that was ever on), by trend
+// The breakdowns in a fixed order: by each indicator shown or not ("Candle
+// on", "Candle off", ... by the toggles' captions, for every indicator that
+// was ever on), by trend
 // ("up", "down", "flat") and by mode ("classic", "trainer"). Groups without
 // answers are left out.
 std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers);

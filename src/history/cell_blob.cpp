@@ -1,15 +1,21 @@
 #include "history/cell_blob.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "platform/errors.h"
 
 namespace velmora::history {
 namespace {
 
+// The first cells stored had no chance; a leading byte no column has marks
+// the cells that carry one (NaN for none), so both read back.
 constexpr std::size_t kCellBytes = 3 + 4 + 3 * 8;
+constexpr std::size_t kCellWithChanceBytes = kCellBytes + 8;
+constexpr char kWithChance = '\xff';
 
 template <typename Unsigned>
 void PutLittleEndian(std::string& out, Unsigned value) {
@@ -38,13 +44,15 @@ Unsigned GetLittleEndian(std::string_view bytes, std::size_t& at) {
 
 std::string PackCells(std::span<const CellRecord> cells) {
     std::string out;
-    out.reserve(cells.size() * kCellBytes);
+    out.reserve(1 + cells.size() * kCellWithChanceBytes);
+    out += kWithChance;
     for (const CellRecord& cell : cells) {
         out += static_cast<char>(static_cast<std::uint8_t>(cell.column));
         out += static_cast<char>(static_cast<std::uint8_t>(cell.row));
         out += static_cast<char>(cell.won ? 1 : 0);
         PutLittleEndian(out, static_cast<std::uint32_t>(cell.stake));
-        for (const double value : {cell.low, cell.high, cell.odds}) {
+        const double chance = cell.chance.value_or(std::numeric_limits<double>::quiet_NaN());
+        for (const double value : {cell.low, cell.high, cell.odds, chance}) {
             PutLittleEndian(out, std::bit_cast<std::uint64_t>(value));
         }
     }
@@ -52,10 +60,15 @@ std::string PackCells(std::span<const CellRecord> cells) {
 }
 
 std::vector<CellRecord> UnpackCells(std::string_view bytes) {
-    if (bytes.size() % kCellBytes != 0) {
+    const bool withChance = !bytes.empty() && bytes.front() == kWithChance;
+    if (withChance) {
+        bytes.remove_prefix(1);
+    }
+    const std::size_t cellBytes = withChance ? kCellWithChanceBytes : kCellBytes;
+    if (bytes.size() % cellBytes != 0) {
         throw platform::DataError("The stored cells of an answer are cut short");
     }
-    std::vector<CellRecord> cells(bytes.size() / kCellBytes);
+    std::vector<CellRecord> cells(bytes.size() / cellBytes);
     std::size_t at = 0;
     for (CellRecord& cell : cells) {
         const auto column = static_cast<std::uint8_t>(bytes[at]);
@@ -69,6 +82,12 @@ std::vector<CellRecord> UnpackCells(std::string_view bytes) {
         cell.stake = static_cast<int>(GetLittleEndian<std::uint32_t>(bytes, at));
         for (double* value : {&cell.low, &cell.high, &cell.odds}) {
             *value = std::bit_cast<double>(GetLittleEndian<std::uint64_t>(bytes, at));
+        }
+        if (withChance) {
+            const double chance = std::bit_cast<double>(GetLittleEndian<std::uint64_t>(bytes, at));
+            if (!std::isnan(chance)) {
+                cell.chance = chance;
+            }
         }
     }
     return cells;

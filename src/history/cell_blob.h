@@ -10,8 +10,10 @@ namespace velmora::history {
 
 // The board's cells packed into one column of the answer's row: reading a
 // hundred thousand answers then costs one row each instead of a dozen.
-// Per cell, little-endian: column, row and won as one byte each, the stake as
-// 4 bytes, then low, high and odds as 8-byte IEEE doubles.
+// A byte 0xff first, then per cell, little-endian: column, row and won as one
+// byte each, the stake as 4 bytes, then low, high, odds and chance (NaN for
+// none) as 8-byte IEEE doubles. Cells stored without the leading byte lack the
+// chance and read back without one.
 std::string PackCells(std::span<const CellRecord> cells);
 // Throws DataError when bytes is not a whole number of valid cells.
 std::vector<CellRecord> UnpackCells(std::string_view bytes);

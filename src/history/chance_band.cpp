@@ -21,7 +21,18 @@ double JointProbability(const CellRecord& a, const CellRecord& b) {
 }  // namespace
 
 double ChanceProbability(const CellRecord& cell) {
-    return cell.odds > 0 ? 1 / cell.odds : 0;
+    if (cell.odds <= 0) {
+        return 0;
+    }
+    return cell.chance ? *cell.chance : 1 / cell.odds;
+}
+
+double ExpectedPayout(std::span<const CellRecord> cells) {
+    double expected = 0;
+    for (const CellRecord& cell : cells) {
+        expected += cell.stake * cell.odds * ChanceProbability(cell);
+    }
+    return expected;
 }
 
 double PayoutVariance(std::span<const CellRecord> cells) {
@@ -45,29 +56,33 @@ double PayoutVariance(std::span<const CellRecord> cells) {
     return std::max(0.0, variance);
 }
 
-ChanceBand BandFor(double staked, double variance) {
+ChanceBand BandFor(double staked, double expected, double variance) {
     if (staked <= 0) {
         return {};
     }
+    const double centre = expected / staked;
     const double half = kChanceZ * std::sqrt(variance) / staked;
-    return {std::max(0.0, 1 - half), 1 + half};
+    return {std::max(0.0, centre - half), centre, centre + half};
 }
 
 void ReturnFigures::Add(const AnswerRecord& answer) {
-    Add(StakeSum(answer), answer.payout, PayoutVariance(answer.cells));
+    Add(StakeSum(answer), answer.payout, ExpectedPayout(answer.cells),
+        PayoutVariance(answer.cells));
 }
 
-void ReturnFigures::Add(double stake, double answerPayout, double payoutVariance) {
+void ReturnFigures::Add(double stake, double answerPayout, double expectedPayout,
+                        double payoutVariance) {
     ++answers;
     if (stake > 0) {
         ++stakedAnswers;
     }
     staked += stake;
     payout += answerPayout;
+    expected += expectedPayout;
     variance += payoutVariance;
     if (staked > 0) {
         returnPerCoin = payout / staked;
-        band = BandFor(staked, variance);
+        band = BandFor(staked, expected, variance);
     }
 }
 

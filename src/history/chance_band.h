@@ -7,14 +7,19 @@
 
 namespace velmora::history {
 
-// The no-skill model: each cell wins with probability 1 / odds, so every coin
-// staked is expected back exactly once. Trainer odds are priced that way;
-// classic odds (8, 4, 2) are not, and are taken as fair all the same, which is
-// what makes classic scores measure the odds' bias as well as skill.
+// The no-skill model: a trainer cell wins with probability 1 / odds, so every
+// coin staked there is expected back once. Classic odds (8, 4, 2) are not
+// fair, so a classic cell carries its own chance, from the driftless model the
+// trainer prices with, and a coin there is expected back as often as that
+// chance times the odds says: judging classic against 1.00 would flatter.
 inline constexpr double kChanceZ = 1.959963984540054;  // two-sided 95% of a normal
 
-// Chance probability of a cell: 1 / odds, 0 for a cell that pays nothing.
+// Chance probability of a cell: its recorded chance, else 1 / odds; 0 for a
+// cell that pays nothing.
 double ChanceProbability(const CellRecord& cell);
+
+// What the stakes of a board earn on average with no skill.
+double ExpectedPayout(std::span<const CellRecord> cells);
 
 // Variance of an answer's payout under the model. Stakes on one board are not
 // independent: cells of a column exclude each other and a cell inside a wider
@@ -24,14 +29,15 @@ double ChanceProbability(const CellRecord& cell);
 double PayoutVariance(std::span<const CellRecord> cells);
 
 // The range of return per coin that chance alone stays in 95% of the time,
-// for staked coins whose payouts sum to a variance of variance (normal
-// approximation, never below 0).
+// for staked coins that chance pays expected on average with a variance of
+// variance (normal approximation, never below 0); expected is its centre.
 struct ChanceBand {
     double low = 1;
+    double expected = 1;
     double high = 1;
     bool operator==(const ChanceBand&) const = default;
 };
-ChanceBand BandFor(double staked, double variance);
+ChanceBand BandFor(double staked, double expected, double variance);
 
 // What a run of answers earned per coin, and chance's band for it.
 struct ReturnFigures {
@@ -39,6 +45,7 @@ struct ReturnFigures {
     int stakedAnswers = 0;  // answers with at least one coin staked
     double staked = 0;
     double payout = 0;
+    double expected = 0;  // summed payout chance would earn on average
     double variance = 0;  // of the summed payout under the model
     // Both empty while nothing is staked.
     std::optional<double> returnPerCoin;
@@ -46,8 +53,9 @@ struct ReturnFigures {
 
     // Adds one answer; returnPerCoin and band follow.
     void Add(const AnswerRecord& answer);
-    // Adds one answer by its stake, payout and payout variance.
-    void Add(double stake, double answerPayout, double payoutVariance);
+    // Adds one answer by its stake, payout, and chance's expected payout and
+    // payout variance.
+    void Add(double stake, double answerPayout, double expectedPayout, double payoutVariance);
 };
 
 }  // namespace velmora::history

@@ -1,27 +1,29 @@
 #include "history/statistics.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 namespace velmora::history {
 namespace {
 
 constexpr std::string_view kClassicNote =
-    "Classic odds are taken as fair: each cell's chance is 1/odds (8, 4, 2). They are not, so "
-    "compare classic returns with the simple strategies.";
+    "Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance "
+    "is its band's probability under a driftless normal model of the ten weeks' move, with the "
+    "shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no "
+    "skill earns ";
 
-// The mode all answers share; nothing when they are mixed or none.
-std::optional<Mode> CommonMode(std::span<const ScoredAnswer> answers) {
-    if (answers.empty()) {
-        return std::nullopt;
+// A classic answer recorded before the cells kept their chance cannot be
+// judged without flattering it.
+bool Judgeable(const ScoredAnswer& answer) {
+    if (answer.mode != Mode::Classic) {
+        return true;
     }
-    for (const ScoredAnswer& a : answers) {
-        if (a.mode != answers.front().mode) {
-            return std::nullopt;
-        }
-    }
-    return answers.front().mode;
+    return std::all_of(answer.cells.begin(), answer.cells.end(),
+                       [](const CellRecord& cell) { return cell.chance.has_value(); });
 }
 
 // value in whole hundredths, half away from zero; the tiny nudge keeps a
@@ -41,15 +43,9 @@ std::string FixedTwo(double value) {
     return text;
 }
 
-std::string VerdictLine(const ReturnFigures& figures, std::span<const ScoredAnswer> answers) {
-    if (figures.answers == 0) {
-        return "No answers yet.";
-    }
-    const std::optional<Mode> mode = CommonMode(answers);
+std::string VerdictLine(const ReturnFigures& figures, Mode mode) {
     std::string questions = std::to_string(figures.answers) + " ";
-    if (mode) {
-        questions += std::string(ModeName(*mode)) + " ";
-    }
+    questions += std::string(ModeName(mode)) + " ";
     questions += figures.answers == 1 ? "question" : "questions";
     if (!figures.returnPerCoin || !figures.band) {
         return "No coin staked over " + questions + ".";
@@ -63,22 +59,56 @@ std::string VerdictLine(const ReturnFigures& figures, std::span<const ScoredAnsw
     } else if (Hundredths(r) < Hundredths(band.low)) {
         judgement = "worse than chance.";
     }
-    return "Return " + FixedTwo(r) + " per coin over " + questions +
+    // Classic's chance earns more than the coin: say how much.
+    const std::string expected = FixedTwo(band.expected);
+    const std::string noSkill = expected == "1.00" ? "" : "; no skill earns " + expected;
+    return "Return " + FixedTwo(r) + " per coin over " + questions + noSkill +
            "; chance would stay between " + FixedTwo(band.low) + " and " + FixedTwo(band.high) +
            ": " + judgement;
 }
 
-Statistics ComputeStatistics(std::span<const ScoredAnswer> answers) {
+namespace {
+
+// The verdict lines of the modes that have answers, trainer first.
+std::string Verdict(const std::array<ReturnFigures, 2>& byMode, int leftOut) {
+    std::string verdict;
+    for (const Mode mode : {Mode::Trainer, Mode::Classic}) {
+        const ReturnFigures& figures = byMode[static_cast<std::size_t>(mode)];
+        if (figures.answers > 0) {
+            verdict += (verdict.empty() ? "" : "\n") + VerdictLine(figures, mode);
+        }
+    }
+    if (verdict.empty()) {
+        return leftOut > 0 ? "No answer that can be judged."
+                           : "No answers yet: play a game or a trainer round, and your answers "
+                             "are judged here.";
+    }
+    return verdict;
+}
+
+}  // namespace
+
+Statistics ComputeStatistics(std::span<const ScoredAnswer> all) {
     Statistics s;
+    // Copied only when some are left out: a long history is rarely that old.
+    std::span<const ScoredAnswer> answers = all;
+    std::vector<ScoredAnswer> kept;
+    if (!std::all_of(all.begin(), all.end(), Judgeable)) {
+        std::copy_if(all.begin(), all.end(), std::back_inserter(kept), Judgeable);
+        s.leftOut = static_cast<int>(all.size() - kept.size());
+        answers = kept;
+    }
     // One pass over the answers: a long history is read from memory once.
     std::vector<AnswerSummary> summaries;
     summaries.reserve(answers.size());
     s.running.reserve(answers.size());
     CalibrationTally calibration;
     StrategyTally strategies;
+    std::array<ReturnFigures, 2> byMode{};
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const AnswerSummary& a = summaries.emplace_back(Summarize(answers[i]));
-        s.overall.Add(a.stake, a.payout, a.variance);
+        s.overall.Add(a.stake, a.payout, a.expected, a.variance);
+        byMode[static_cast<std::size_t>(a.mode)].Add(a.stake, a.payout, a.expected, a.variance);
         if (s.overall.returnPerCoin) {
             s.running.push_back({.question = static_cast<int>(i + 1),
                                  .returnPerCoin = *s.overall.returnPerCoin,
@@ -90,12 +120,17 @@ Statistics ComputeStatistics(std::span<const ScoredAnswer> answers) {
     s.calibration = calibration.Bins();
     s.strategies = strategies.Results();
     s.breakdowns = Breakdowns(summaries);
-    s.verdict = VerdictLine(s.overall, answers);
-    for (const ScoredAnswer& a : answers) {
-        if (a.mode == Mode::Classic) {
-            s.note = kClassicNote;
-            break;
-        }
+    s.verdict = Verdict(byMode, s.leftOut);
+    const ReturnFigures& classic = byMode[static_cast<std::size_t>(Mode::Classic)];
+    if (classic.answers > 0) {
+        s.note = std::string(kClassicNote) +
+                 (classic.band ? FixedTwo(classic.band->expected) + " per coin." : "nothing yet.");
+    }
+    if (s.leftOut > 0) {
+        s.note += std::string(s.note.empty() ? "" : " ") + std::to_string(s.leftOut) +
+                  (s.leftOut == 1 ? " classic answer has" : " classic answers have") +
+                  " no chances for their cells (kept before they were, or on too few weeks) and "
+                  "are left out.";
     }
     return s;
 }

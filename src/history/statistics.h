@@ -29,20 +29,25 @@ struct Statistics {
     std::vector<CalibrationBin> calibration;
     std::vector<StrategyResult> strategies;
     std::vector<Breakdown> breakdowns;
+    // One line per mode that has answers: modes are never judged together.
     std::string verdict;
-    // Said when classic answers are in: their odds are taken as fair.
+    // How the classic chance line is computed, when classic answers are in,
+    // and what was left out.
     std::string note;
+    // Classic answers kept without their cells' chances: not judged at all.
+    int leftOut = 0;
 };
 
-// The statistics of answers, oldest first.
+// The statistics of answers, oldest first. Classic answers kept without
+// their cells' chances are left out and counted.
 Statistics ComputeStatistics(std::span<const ScoredAnswer> answers);
 Statistics ComputeStatistics(std::span<const AnswerRecord> answers);
 
-// The plain verdict line: "Return 1.12 per coin over 140 trainer questions;
-// chance would stay between 0.86 and 1.14: not yet distinguishable from
-// luck." Above the band it ends "better than chance.", below it "worse than
-// chance."; "questions" alone when modes are mixed.
-std::string VerdictLine(const ReturnFigures& figures, std::span<const ScoredAnswer> answers);
+// The plain verdict line of one mode's answers: "Return 1.12 per coin over
+// 140 trainer questions; chance would stay between 0.86 and 1.14: not yet
+// distinguishable from luck." Above the band it ends "better than chance.",
+// below it "worse than chance.".
+std::string VerdictLine(const ReturnFigures& figures, Mode mode);
 
 // Two decimals, a dot whatever the locale: 1.125 gives "1.13".
 std::string FixedTwo(double value);

@@ -13,7 +13,7 @@ Json BandJson(const std::optional<ChanceBand>& band) {
     if (!band) {
         return nullptr;
     }
-    return {{"low", band->low}, {"high", band->high}};
+    return {{"low", band->low}, {"expected", band->expected}, {"high", band->high}};
 }
 
 Json FiguresJson(const ReturnFigures& f) {
@@ -31,6 +31,7 @@ Json StatisticsJson(const Statistics& s) {
     Json json = FiguresJson(s.overall);
     json["verdict"] = s.verdict;
     json["note"] = s.note;
+    json["left_out"] = s.leftOut;
     Json calibration = Json::array();
     for (const CalibrationBin& bin : s.calibration) {
         calibration.push_back({{"from", bin.from},

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTest>
 #include <QTimer>
@@ -156,10 +157,11 @@ class StatisticsFormTest : public QObject {
                  json["verdict"].get<std::string>());
 
         auto* returns = In<QChartView>(form, "chartReturn");
-        auto* line = Named<QLineSeries>(returns, QStringLiteral("your return"));
-        auto* band =
-            Named<QAreaSeries>(returns, QStringLiteral("chance stays here 95% of the time"));
-        QVERIFY(line != nullptr && band != nullptr);
+        auto* line = Named<QLineSeries>(returns, QStringLiteral("you"));
+        auto* band = Named<QAreaSeries>(returns, QStringLiteral("chance, 95%"));
+        auto* noSkill = Named<QLineSeries>(returns, QStringLiteral("no skill"));
+        QVERIFY(line != nullptr && band != nullptr && noSkill != nullptr);
+        QCOMPARE(noSkill->points().back().y(), json["chance_band"]["expected"].get<double>());
         QVERIFY(line->count() > 0);
         QCOMPARE(line->points().back().x(), json["answers"].get<double>());
         QCOMPARE(line->points().back().y(), json["return_per_coin"].get<double>());
@@ -253,9 +255,23 @@ class StatisticsFormTest : public QObject {
         auto* to = In<QLineEdit>(statistics_.get(), "edTo");
         to->setText(QStringLiteral("2000-01-01"));
         emit to->editingFinished();
-        QCOMPARE(In<QLabel>(statistics_.get(), "labVerdict")->text(),
-                 QStringLiteral("No answers yet."));
+        QVERIFY(In<QLabel>(statistics_.get(), "labVerdict")
+                    ->text()
+                    .startsWith(QStringLiteral("No answers yet: play")));
         QCOMPARE(CommandLine({"--to", "2000-01-01"})["answers"].get<int>(), 0);
+    }
+
+    void anEmptyHistoryInvitesToPlayAndDrawsNoAxes() {
+        // Axes over nothing warned on standard error and showed ticks of 0.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("invalid range")));
+        menu_->show();
+        OpenStatistics();
+        QVERIFY(In<QLabel>(statistics_.get(), "labVerdict")
+                    ->text()
+                    .startsWith(QStringLiteral("No answers yet: play a game or a trainer round")));
+        QVERIFY(!In<QChartView>(statistics_.get(), "chartReturn")->isVisible());
+        QVERIFY(In<QChartView>(statistics_.get(), "chartReturn")->chart()->axes().isEmpty());
+        QVERIFY(!In<QLabel>(statistics_.get(), "labNote")->isVisible());
     }
 
     void exitReturnsToTheMenuAndExportWritesTheShownAnswers() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "game/game_screen.h"
 #include "game/history_answer_log.h"
@@ -74,6 +75,23 @@ TEST(ClassicAnswerRecord, HoldsTheWholeQuestionAndItsSettlement) {
     } columns[] = {{Column::X8, 6, 8, 1}, {Column::X4, 3, 4, 2}, {Column::X2, 2, 2, 3}};
     const auto scale = chart::ClassicPriceScale(f.screen.weeks());
     ASSERT_TRUE(scale.has_value());
+    // No skill's chance of a band: a driftless normal ten-week log change with
+    // the weekly spread of the shown weeks 90 to 140.
+    std::vector<double> moves;
+    for (int week = 91; week <= 140; ++week) {
+        moves.push_back(std::log(double(weeks[week].Close) / weeks[week - 1].Close));
+    }
+    double mean = 0, squares = 0;
+    for (const double m : moves) {
+        mean += m / double(moves.size());
+    }
+    for (const double m : moves) {
+        squares += (m - mean) * (m - mean);
+    }
+    const double spread = std::sqrt(squares / double(moves.size() - 1)) * std::sqrt(10.0);
+    const auto below = [&](double price) {
+        return 0.5 * std::erfc(-std::log(price / a.shownClose) / spread / std::sqrt(2.0));
+    };
     const double band = scale->bandWidth;
     const double top = scale->basePrice + 3 * band;
     std::size_t i = 0;
@@ -88,6 +106,8 @@ TEST(ClassicAnswerRecord, HoldsTheWholeQuestionAndItsSettlement) {
             EXPECT_EQ(cell.high, top - row * c.width * band) << i;
             EXPECT_EQ(cell.low, cell.high - c.width * band) << i;
             EXPECT_EQ(cell.won, cell.low <= a.answerClose && a.answerClose < cell.high) << i;
+            ASSERT_TRUE(cell.chance.has_value()) << i;
+            EXPECT_NEAR(*cell.chance, below(cell.high) - below(cell.low), 1e-12) << i;
             paid += cell.won ? cell.stake * cell.odds : 0;
         }
     }
@@ -120,6 +140,11 @@ TEST(ClassicAnswerRecord, EndLineIsTheFileLengthAndShortFilesStartLater) {
     EXPECT_EQ(log.answers[1].windowEndLine, 30);
     // 30 lines fill slots 121 to 150; the chart's first priced slot is 121.
     EXPECT_EQ(log.answers[1].firstShownDate, "2020/0");
+    // Nineteen weekly moves shown are too few to price a band.
+    for (const history::CellRecord& cell : log.answers[1].cells) {
+        EXPECT_FALSE(cell.chance.has_value());
+    }
+    EXPECT_TRUE(log.answers[0].cells[0].chance.has_value());
     EXPECT_EQ(log.answers[1].trend13, std::log(double(shortFile.screen.weeks()[140].Close) /
                                                shortFile.screen.weeks()[127].Close));
 }

@@ -262,12 +262,27 @@ TEST(HistoryDatabase, AKilledWriterLeavesOnlyWholeAnswers) {
 
 TEST(CellBlob, PacksAndUnpacksEveryValue) {
     const std::vector<CellRecord> cells{
-        {Column::X8, 5, -1.5, 1e300, 1.0 / 3.0, 2147483647, true},
-        {Column::X4, 0, 0, 0, 0, 0, false},
-        {Column::X2, 255, 123456.789, 123457, 2, 9, true},
+        {Column::X8, 5, -1.5, 1e300, 1.0 / 3.0, 2147483647, true, 0.45},
+        {Column::X4, 0, 0, 0, 0, 0, false, 0.0},
+        {Column::X2, 255, 123456.789, 123457, 2, 9, true, std::nullopt},
     };
     EXPECT_EQ(UnpackCells(PackCells(cells)), cells);
     EXPECT_TRUE(UnpackCells(PackCells({})).empty());
+}
+
+TEST(CellBlob, CellsStoredBeforeTheChanceReadBackWithoutOne) {
+    // The first layout: no leading byte, no chance.
+    std::string old;
+    old += '\x01';  // x4
+    old += '\x02';  // row
+    old += '\x01';  // won
+    old += std::string("\x03\0\0\0", 4);
+    for (const double value : {1000.0, 1200.0, 4.0}) {
+        old += std::string(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    const std::vector<CellRecord> cells = UnpackCells(old);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0], (CellRecord{Column::X4, 2, 1000, 1200, 4, 3, true, std::nullopt}));
 }
 
 TEST(CellBlob, RefusesBytesThatAreNoCells) {
@@ -275,7 +290,7 @@ TEST(CellBlob, RefusesBytesThatAreNoCells) {
     EXPECT_THROW(UnpackCells(std::string_view(packed).substr(0, packed.size() - 1)),
                  platform::DataError);
     std::string badColumn = packed;
-    badColumn[0] = 7;
+    badColumn[1] = 7;  // after the leading byte
     EXPECT_THROW(UnpackCells(badColumn), platform::DataError);
 }
 

@@ -8,6 +8,7 @@ namespace velmora::testing {
 
 // A classic-looking answer: a board of 11 cells with bands 100 wide from 1000
 // to 1600, stakes on x8 row 2 and x2 row 0, settled at 1250 (x8 row 3 wins).
+// Each cell carries its chance, as the game records it.
 inline history::AnswerRecord SampleAnswer(std::string answeredAt = "2026-12-16T10:00:00Z") {
     using history::Column;
     history::AnswerRecord a;
@@ -21,17 +22,19 @@ inline history::AnswerRecord SampleAnswer(std::string answeredAt = "2026-12-16T1
     a.lastShownDate = "2008/08/04";
     a.answerDate = "2008/10/13";
     a.indicators = "candles,short,long,ichimoku";
+    constexpr double kX8Chances[6] = {0.03, 0.12, 0.35, 0.3, 0.1, 0.02};
     for (int row = 0; row < 6; ++row) {
         a.cells.push_back({Column::X8, row, 1500.0 - 100 * row, 1600.0 - 100 * row, 8,
-                           row == 2 ? 3 : 0, row == 3});
+                           row == 2 ? 3 : 0, row == 3, kX8Chances[row]});
     }
     for (int row = 0; row < 3; ++row) {
-        a.cells.push_back(
-            {Column::X4, row, 1400.0 - 200 * row, 1600.0 - 200 * row, 4, 0, row == 1});
+        a.cells.push_back({Column::X4, row, 1400.0 - 200 * row, 1600.0 - 200 * row, 4, 0, row == 1,
+                           kX8Chances[2 * row] + kX8Chances[2 * row + 1]});
     }
     for (int row = 0; row < 2; ++row) {
-        a.cells.push_back({Column::X2, row, 1300.0 - 300 * row, 1600.0 - 300 * row, 2,
-                           row == 0 ? 2 : 0, row == 1});
+        a.cells.push_back(
+            {Column::X2, row, 1300.0 - 300 * row, 1600.0 - 300 * row, 2, row == 0 ? 2 : 0, row == 1,
+             kX8Chances[3 * row] + kX8Chances[3 * row + 1] + kX8Chances[3 * row + 2]});
     }
     a.shownClose = 1320;
     a.answerClose = 1250;

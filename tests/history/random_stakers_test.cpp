@@ -65,6 +65,23 @@ TEST(RandomStakers, LandInsideTheChanceBandAboutNinetyFivePercentOfTheTime) {
     EXPECT_GT(c.below, 0);
 }
 
+TEST(RandomStakers, ClassicPlayersWithoutSkillAreNotCalledBetterThanChance) {
+    // Classic's 8/4/2 pay these boards more than fair, so the band must sit
+    // where chance lands, not at 1.00, for the verdict to stay honest.
+    constexpr int kPlayers = 400;
+    const Coverage c = PlayersAgainstTheBand(kPlayers, 100, 0, 1);
+    EXPECT_GT(c.inside, kPlayers * 9 / 10) << "above " << c.above << ", below " << c.below;
+    EXPECT_LT(c.above, kPlayers / 20);
+
+    const std::vector<AnswerRecord> answers =
+        tools::GenerateHistory({.answers = 300, .seed = 7, .skill = 0, .classicShare = 1});
+    const Statistics s = ComputeStatistics(answers);
+    // Well above 1.00 a coin, which judged against fair odds would flatter.
+    EXPECT_GT(*s.overall.returnPerCoin, 1.15);
+    EXPECT_EQ(s.verdict.find("better than chance"), std::string::npos) << s.verdict;
+    EXPECT_NE(s.verdict.find("classic"), std::string::npos) << s.verdict;
+}
+
 TEST(RandomStakers, PlayersWhoReadTheAnswerOftenLandAboveIt) {
     constexpr int kPlayers = 200;
     const Coverage c = PlayersAgainstTheBand(kPlayers, 100, 0.3, 0);

@@ -60,7 +60,7 @@ class StatisticsScreenTest : public ::testing::Test {
 TEST_F(StatisticsScreenTest, OpeningWithoutAHistoryShowsAnEmptyOneAndCreatesNothing) {
     screen.Opened();
     ASSERT_EQ(window.shown.size(), 1u);
-    EXPECT_EQ(window.shown[0].verdict, "No answers yet.");
+    EXPECT_EQ(window.shown[0].verdict.rfind("No answers yet:", 0), 0u);
     EXPECT_TRUE(window.codes.empty());
     EXPECT_FALSE(std::filesystem::exists(HistoryDatabase::FileIn(dir.path())));
 }

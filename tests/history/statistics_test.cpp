@@ -14,12 +14,15 @@ using testing::SampleAnswer;
 // SampleAnswer's board settled with x8 row winningRow winning (-1: off the
 // board), stakes as given by cell index (0-5 x8, 6-8 x4, 9-10 x2), the payout
 // recomputed. Classic nesting: x8 row r lies in x4 row r / 2 and x2 row r / 3.
+// Classic cells get the chance their odds name, which keeps the sums simple
+// (the tests of real classic chances set their own); trainer cells none.
 AnswerRecord Settled(std::vector<std::pair<int, int>> stakes, int winningRow,
                      Mode mode = Mode::Classic) {
     AnswerRecord a = SampleAnswer();
     a.mode = mode;
     for (CellRecord& cell : a.cells) {
         cell.stake = 0;
+        cell.chance = mode == Mode::Classic ? std::optional<double>(1 / cell.odds) : std::nullopt;
         const int span = cell.column == Column::X8 ? 1 : cell.column == Column::X4 ? 2 : 3;
         cell.won = winningRow >= 0 && cell.row == winningRow / span;
     }
@@ -79,13 +82,31 @@ TEST(PayoutVariance, StakesOnOneBoardCountTheirOverlaps) {
     }
 }
 
-TEST(ChanceBand, IsOneAndAHalfWidthFromTheVariance) {
-    EXPECT_EQ(BandFor(0, 5), (ChanceBand{1, 1}));
-    const ChanceBand band = BandFor(30, 30);
+TEST(ChanceBand, IsTheExpectedReturnAndAHalfWidthFromTheVariance) {
+    EXPECT_EQ(BandFor(0, 0, 5), (ChanceBand{1, 1, 1}));
+    const ChanceBand band = BandFor(30, 30, 30);
     EXPECT_NEAR(band.low, 1 - kChanceZ / std::sqrt(30.0), 1e-12);
+    EXPECT_EQ(band.expected, 1);
     EXPECT_NEAR(band.high, 1 + kChanceZ / std::sqrt(30.0), 1e-12);
-    // A band wider than 1 either way stops at 0: no return is negative.
-    EXPECT_EQ(BandFor(1, 100).low, 0);
+    // Odds that pay more than fair move the whole band up.
+    const ChanceBand generous = BandFor(30, 90, 30);
+    EXPECT_EQ(generous.expected, 3);
+    EXPECT_NEAR(generous.low, 3 - kChanceZ / std::sqrt(30.0), 1e-12);
+    EXPECT_NEAR(generous.high, 3 + kChanceZ / std::sqrt(30.0), 1e-12);
+    // A band wider than its centre either way stops at 0: no return is negative.
+    EXPECT_EQ(BandFor(1, 1, 100).low, 0);
+}
+
+TEST(ExpectedPayout, UsesEachCellsChanceWhereItHasOne) {
+    AnswerRecord a = Settled({{2, 3}, {9, 2}}, 3);
+    // Classic odds that chance pays: 3 · 8 / 8 + 2 · 2 / 2.
+    EXPECT_DOUBLE_EQ(ExpectedPayout(a.cells), 5);
+    a.cells[2].chance = 0.4;  // the band where the price is
+    a.cells[9].chance = 0.7;
+    EXPECT_DOUBLE_EQ(ExpectedPayout(a.cells), 3 * 8 * 0.4 + 2 * 2 * 0.7);
+    // Without one, a cell's chance is what its odds name.
+    a.cells[2].chance.reset();
+    EXPECT_DOUBLE_EQ(ExpectedPayout(a.cells), 3 + 2 * 2 * 0.7);
 }
 
 TEST(Statistics, EmptyHistory) {
@@ -103,8 +124,10 @@ TEST(Statistics, EmptyHistory) {
     for (const Breakdown& b : s.breakdowns) {
         EXPECT_TRUE(b.groups.empty()) << b.by;
     }
-    EXPECT_EQ(s.verdict, "No answers yet.");
+    EXPECT_EQ(s.verdict,
+              "No answers yet: play a game or a trainer round, and your answers are judged here.");
     EXPECT_TRUE(s.note.empty());
+    EXPECT_EQ(s.leftOut, 0);
 }
 
 TEST(Statistics, OneAnswer) {
@@ -141,9 +164,9 @@ TEST(Statistics, OneAnswer) {
     EXPECT_EQ(Group(s, "trend", "down"), nullptr);
     ASSERT_NE(Group(s, "mode", "classic"), nullptr);
     EXPECT_EQ(Group(s, "mode", "trainer"), nullptr);
-    ASSERT_NE(Group(s, "indicators", "ichimoku on"), nullptr);
-    EXPECT_EQ(Group(s, "indicators", "ichimoku off"), nullptr);
-    EXPECT_EQ(Group(s, "indicators", "rsi on"), nullptr);
+    ASSERT_NE(Group(s, "indicators", "FSpan on"), nullptr);
+    EXPECT_EQ(Group(s, "indicators", "FSpan off"), nullptr);
+    EXPECT_EQ(Group(s, "indicators", "RSI on"), nullptr);
 }
 
 TEST(Statistics, AllLosses) {
@@ -243,10 +266,10 @@ TEST(Statistics, BreakdownsSplitByIndicatorsTrendAndMode) {
         int answers;
         double staked, payout;
     } groups[] = {
-        {"indicators", "candles on", 2, 2, 2},
-        {"indicators", "candles off", 1, 2, 16},
-        {"indicators", "ichimoku on", 1, 1, 2},
-        {"indicators", "ichimoku off", 2, 3, 16},
+        {"indicators", "Candle on", 2, 2, 2},
+        {"indicators", "Candle off", 1, 2, 16},
+        {"indicators", "FSpan on", 1, 1, 2},
+        {"indicators", "FSpan off", 2, 3, 16},
         {"trend", "up", 1, 1, 2},
         {"trend", "down", 1, 1, 0},
         {"trend", "flat", 1, 2, 16},
@@ -266,7 +289,7 @@ TEST(Statistics, BreakdownsSplitByIndicatorsTrendAndMode) {
         EXPECT_EQ(group->figures.payout, g.payout) << g.name;
         EXPECT_DOUBLE_EQ(*group->figures.returnPerCoin, g.payout / g.staked) << g.name;
     }
-    EXPECT_EQ(s.breakdowns[0].groups[0].name, "candles on");
+    EXPECT_EQ(s.breakdowns[0].groups[0].name, "Candle on");
     EXPECT_EQ(s.breakdowns[1].by, "trend");
     EXPECT_EQ(s.breakdowns[2].by, "mode");
 }
@@ -277,13 +300,71 @@ TEST(Statistics, VerdictWordsFollowTheShownNumbers) {
         const char* verdict;
     } cases[] = {
         {{Settled({}, 0), Settled({}, 1)}, "No coin staked over 2 classic questions."},
+        // Modes are judged apart, trainer first.
         {{Settled({{9, 1}}, 0), Settled({{9, 1}}, 0, Mode::Trainer)},
-         "Return 2.00 per coin over 2 questions; chance would stay between 0.00 and 2.39: not "
-         "yet distinguishable from luck."},
+         "Return 2.00 per coin over 1 trainer question; chance would stay between 0.00 and "
+         "2.96: not yet distinguishable from luck.\nReturn 2.00 per coin over 1 classic "
+         "question; chance would stay between 0.00 and 2.96: not yet distinguishable from "
+         "luck."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ComputeStatistics(c.answers).verdict, c.verdict);
     }
+}
+
+// A classic board as the game keeps it: x8 row 2 holds the last close and
+// wins with chance 0.45 under the model; the rest share what is left.
+AnswerRecord ClassicWhereThePriceIs(bool won) {
+    AnswerRecord a = Settled({{2, 10}}, won ? 2 : 4);
+    constexpr double kX8[6] = {0.02, 0.13, 0.45, 0.25, 0.1, 0.05};
+    for (CellRecord& cell : a.cells) {
+        const std::size_t row = static_cast<std::size_t>(cell.row);
+        cell.chance = cell.column == Column::X8 ? kX8[row]
+                      : cell.column == Column::X4
+                          ? kX8[2 * row] + kX8[2 * row + 1]
+                          : kX8[3 * row] + kX8[3 * row + 1] + kX8[3 * row + 2];
+    }
+    return a;
+}
+
+TEST(Statistics, StakingWhereThePriceIsInClassicIsChance) {
+    // Twenty answers, 10 coins each where the price is, nine of them won: what
+    // no skill earns there (8 · 0.45 = 3.60 a coin), not three times chance.
+    std::vector<AnswerRecord> answers;
+    for (int i = 0; i < 20; ++i) {
+        answers.push_back(ClassicWhereThePriceIs(i % 20 < 9));
+    }
+    const Statistics s = ComputeStatistics(answers);
+    ASSERT_TRUE(s.overall.band);
+    EXPECT_DOUBLE_EQ(*s.overall.returnPerCoin, 3.6);
+    EXPECT_NEAR(s.overall.band->expected, 3.6, 1e-12);
+    // Ten coins on one cell: variance 100 · 64 · 0.45 · 0.55 an answer.
+    EXPECT_NEAR(s.overall.band->high - 3.6, kChanceZ * std::sqrt(20 * 6400 * 0.45 * 0.55) / 200,
+                1e-9);
+    EXPECT_EQ(s.verdict,
+              "Return 3.60 per coin over 20 classic questions; no skill earns 3.60; chance would "
+              "stay between 1.86 and 5.34: not yet distinguishable from luck.");
+    EXPECT_NE(s.note.find("driftless normal model"), std::string::npos) << s.note;
+    EXPECT_NE(s.note.find("no skill earns 3.60 per coin"), std::string::npos) << s.note;
+}
+
+TEST(Statistics, ClassicAnswersWithoutChancesAreLeftOut) {
+    AnswerRecord old = ClassicWhereThePriceIs(true);
+    for (CellRecord& cell : old.cells) {
+        cell.chance.reset();
+    }
+    const std::vector<AnswerRecord> answers{old, ClassicWhereThePriceIs(false), old,
+                                            Settled({{9, 1}}, 0, Mode::Trainer)};
+    const Statistics s = ComputeStatistics(answers);
+    EXPECT_EQ(s.leftOut, 2);
+    EXPECT_EQ(s.overall.answers, 2);
+    EXPECT_EQ(s.overall.payout, 2);  // the two old wins count nowhere
+    EXPECT_NE(s.note.find("2 classic answers have no chances"), std::string::npos) << s.note;
+
+    const std::vector<AnswerRecord> onlyOld{old};
+    const Statistics none = ComputeStatistics(onlyOld);
+    EXPECT_EQ(none.verdict, "No answer that can be judged.");
+    EXPECT_EQ(none.overall.answers, 0);
 }
 
 TEST(FixedTwo, RoundsHalvesAwayFromZeroWithADot) {

@@ -107,7 +107,7 @@ TEST(HistoryCommand, NoHistoryIsAnEmptyOneAndIsNotCreated) {
     velmora::testing::TempDir dir;
     const CommandRun run = Velmora({"history", "--data-dir", dir.path().string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("No answers yet."), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("No answers yet:"), std::string::npos) << run.out;
     EXPECT_FALSE(std::filesystem::exists(HistoryDatabase::FileIn(dir.path())));
 }
 

@@ -69,6 +69,9 @@ AnswerRecord RandomWalkQuestion(std::mt19937_64& random, bool trainerOdds) {
             cell.low = a.shownClose *
                        std::exp(spread * kEdges[static_cast<std::size_t>((row + 1) * span)]);
             cell.odds = trainerOdds ? 1 / chances[i] : kClassicOdds[column];
+            if (!trainerOdds) {
+                cell.chance = chances[i];
+            }
             cell.won = cell.low <= a.answerClose && a.answerClose < cell.high;
             a.cells.push_back(cell);
         }

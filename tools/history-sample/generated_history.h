@@ -20,7 +20,8 @@ struct HistoryRecipe {
     // Chance that a coin goes to a cell that will win, otherwise to a random
     // cell: 0 is a player who cannot read charts.
     double skill = 0;
-    // Share of classic answers (odds 8/4/2 on the same board), the rest trainer.
+    // Share of classic answers (odds 8/4/2 on the same board, each cell with
+    // its chance), the rest trainer.
     double classicShare = 0;
     // Whole coins per question, drawn from [minCoins, maxCoins].
     int minCoins = 0, maxCoins = 10;

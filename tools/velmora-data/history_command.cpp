@@ -38,7 +38,9 @@ std::string Figure(const std::optional<double>& value) {
 }
 
 std::string Band(const std::optional<history::ChanceBand>& band) {
-    return band ? FixedTwo(band->low) + " to " + FixedTwo(band->high) : std::string("-");
+    return band ? FixedTwo(band->low) + " to " + FixedTwo(band->high) + ", no skill " +
+                      FixedTwo(band->expected)
+                : std::string("-");
 }
 
 // printf into a string, for the aligned columns of the report.
@@ -58,6 +60,9 @@ void PrintReport(const history::Statistics& s, std::ostream& out) {
     out << s.verdict << '\n';
     if (!s.note.empty()) {
         out << s.note << '\n';
+    }
+    if (f.answers == 0) {
+        return;
     }
 
     out << "\nCalibration of trainer cells by offered chance (1/odds)\n";
