@@ -62,9 +62,6 @@ class PriceCsvReader {
     bool newestFirst() const;
 
   private:
-    void StartText();
-    void AddText(std::string_view bytes);
-
     struct State;
     std::unique_ptr<State> state_;
 };
