@@ -68,8 +68,10 @@ ImportResult ImportStock(const ImportRequest& request) {
 
     // One pass over the input; only the weeks are kept.
     WeekGrouper grouper;
-    PriceCsvReader reader(csvName, request.dateOrder,
-                          [&grouper](const DailyPrice& row) { grouper.Add(row); });
+    PriceCsvReader reader(
+        csvName,
+        {.dateOrder = request.dateOrder, .decimal = request.decimal, .strict = request.strict},
+        [&grouper](const DailyPrice& row) { grouper.Add(row); });
     try {
         ReadFileInPieces(request.csv, [&reader](std::string_view piece) { reader.Add(piece); });
     } catch (const platform::Error& e) {
@@ -77,6 +79,7 @@ ImportResult ImportStock(const ImportRequest& request) {
         return result;
     }
     problems = reader.Finish();
+    result.skipped = reader.skipped();
     if (!problems.empty()) {
         return result;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "import/date_text.h"
+#include "import/number_text.h"
 #include "import/problem.h"
 #include "master/stock_entry.h"
 
@@ -15,12 +16,16 @@ struct ImportRequest {
     std::filesystem::path dataDir;
     master::StockEntry stock;  // texts in UTF-8
     DayMonthOrder dateOrder = DayMonthOrder::Unknown;
+    DecimalMark decimal = DecimalMark::Unknown;
+    bool strict = false;      // a row that cannot be a price refuses the file
     double volumeUnit = 1.0;  // the weekly file gets volumes divided by it
 };
 
 struct ImportResult {
     // When not empty, nothing was written, unless writtenAlone names a file.
     Problems problems;
+    // Rows left out of an import that went on, each with why.
+    Problems skipped;
     // The weekly file that was replaced although the master list could not
     // be, and the old weekly file could not be put back either.
     std::string writtenAlone;

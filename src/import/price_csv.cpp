@@ -1,10 +1,12 @@
 #include "import/price_csv.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "import/csv_text.h"
 #include "import/date_order_check.h"
 #include "import/day_month_decision.h"
+#include "import/decimal_decision.h"
 #include "import/header_finder.h"
 #include "import/line_reader.h"
 #include "import/problem_collector.h"
@@ -20,26 +22,41 @@ bool IsBlankRow(const std::vector<std::string>& cells) {
 
 }  // namespace
 
-// The stages a line goes through: lines, the header, rows, their dates, the
-// order check, then the caller.
+// The stages a line goes through: lines, the header, the cells of a row, the
+// decimal mark, the row's values, its date, the order check, then the caller.
 struct PriceCsvReader::State {
-    State(std::string fileName, DayMonthOrder order, RowHandler onRow)
-        : problems(std::move(fileName)),
+    State(std::string fileName, const PriceCsvOptions& given, RowHandler onRow)
+        : options(given),
+          problems(fileName),
+          skipped(std::move(fileName)),
           lineReader(problems, [this](std::string_view text, int line) { AddLine(text, line); }),
-          dates(order, problems,
+          headerFinder(problems),
+          dates(given.dateOrder, problems,
                 [this, onRow = std::move(onRow)](const DailyPrice& row) {
                     orderCheck.Add(row);
+                    ++usable;
                     onRow(row);
                 }),
           orderCheck(problems) {}
 
     void AddLine(std::string_view text, int line);
+    void Read(const RowCells& cells);
+    // Where the problems of one row go: they refuse the file only when strict.
+    ProblemCollector& RowProblems() { return options.strict ? problems : skipped; }
 
+    PriceCsvOptions options;
     ProblemCollector problems;
+    ProblemCollector skipped;
     LineReader lineReader;
+    HeaderFinder headerFinder;
     std::optional<Header> header;
-    bool stopped = false;  // the header had problems: nothing more is read
-    int rows = 0;          // data rows read after the header
+    std::optional<DecimalDecision> decimal;
+    std::deque<RowCells> waiting;  // rows whose numbers wait for the decimal mark
+    bool stopped = false;          // the header had problems: nothing more is read
+    int rows = 0;                  // data rows read after the header
+    int usable = 0;                // rows passed on
+    std::string ticker;
+    std::string name;
     DayMonthDecision dates;
     DateOrderCheck orderCheck;
 };
@@ -49,25 +66,52 @@ void PriceCsvReader::State::AddLine(std::string_view text, int line) {
         if (line > kHeaderSearchLines) {
             return;
         }
-        header = HeaderIn(text, line, problems);
+        header = headerFinder.Offer(text, line);
         if (header && !problems.empty()) {
             stopped = true;
             lineReader.Stop();
+        } else if (header) {
+            ticker = header->ticker;
+            decimal.emplace(options.decimal, header->separator, problems);
         }
         return;
     }
-    const std::vector<std::string> cells = SplitCsvRow(text, header->separator);
-    if (IsBlankRow(cells)) {
+    std::vector<std::string> split = SplitCsvRow(text, header->separator);
+    if (IsBlankRow(split)) {
         return;
     }
     ++rows;
-    if (auto row = ReadRow(cells, *header, line, problems)) {
+    std::optional<RowCells> cells = CellsOf(split, *header, line, RowProblems());
+    if (!cells) {
+        return;
+    }
+    if (ticker.empty()) {
+        ticker = TrimBlanks((*cells)[PriceColumn::Ticker]);
+    }
+    if (name.empty()) {
+        name = TrimBlanks((*cells)[PriceColumn::Name]);
+    }
+    const bool readable = decimal->Note(*cells);
+    if (!decimal->decided() && (!readable || !waiting.empty())) {
+        waiting.push_back(std::move(*cells));
+        return;
+    }
+    for (const RowCells& held : waiting) {
+        Read(held);
+    }
+    waiting.clear();
+    Read(*cells);
+}
+
+void PriceCsvReader::State::Read(const RowCells& cells) {
+    if (auto row = ReadRow(cells, decimal->mark(), RowProblems())) {
         dates.Add(std::move(*row));
     }
 }
 
-PriceCsvReader::PriceCsvReader(std::string fileName, DayMonthOrder order, RowHandler onRow)
-    : state_(std::make_unique<State>(std::move(fileName), order, std::move(onRow))) {}
+PriceCsvReader::PriceCsvReader(std::string fileName, const PriceCsvOptions& options,
+                               RowHandler onRow)
+    : state_(std::make_unique<State>(std::move(fileName), options, std::move(onRow))) {}
 
 PriceCsvReader::~PriceCsvReader() = default;
 
@@ -83,30 +127,53 @@ Problems PriceCsvReader::Finish() {
         problems.AddToFile("the file is empty");
     } else if (!s.header) {
         problems.AddToFile(
-            "no header row naming the columns date, open, high, low, close and volume "
-            "(日付, 始値, 高値, 安値, 終値, 出来高) in the first " +
+            "no header row naming the columns date, open, high, low and close "
+            "(日付, 始値, 高値, 安値, 終値) in the first " +
             std::to_string(kHeaderSearchLines) + " lines");
     } else if (!s.stopped) {
         if (s.rows == 0 && problems.empty()) {
             problems.Add(s.header->line, "no price rows follow the header");
         }
+        // Rows still waiting are refused with the cell that kept them.
+        s.decimal->Finish();
+        s.waiting.clear();
         s.dates.Finish();
         s.orderCheck.Finish();
+        if (s.rows > 0 && s.usable == 0 && problems.empty()) {
+            problems.AddToFile("no row holds a usable price; all " + std::to_string(s.rows) +
+                               " were skipped");
+        }
         problems.SortByLine();
     }
     return std::move(problems).Take();
+}
+
+const Problems& PriceCsvReader::skipped() const {
+    return state_->skipped.problems();
 }
 
 bool PriceCsvReader::newestFirst() const {
     return state_->orderCheck.newestFirst();
 }
 
-PriceCsv ReadPriceCsv(std::string_view bytes, const std::string& fileName, DayMonthOrder order) {
+const std::string& PriceCsvReader::ticker() const {
+    return state_->ticker;
+}
+
+const std::string& PriceCsvReader::name() const {
+    return state_->name;
+}
+
+PriceCsv ReadPriceCsv(std::string_view bytes, const std::string& fileName,
+                      const PriceCsvOptions& options) {
     PriceCsv result;
-    PriceCsvReader reader(fileName, order,
+    PriceCsvReader reader(fileName, options,
                           [&result](const DailyPrice& row) { result.rows.push_back(row); });
     reader.Add(bytes);
     result.problems = reader.Finish();
+    result.skipped = reader.skipped();
+    result.ticker = reader.ticker();
+    result.name = reader.name();
     if (!result.problems.empty()) {
         result.rows.clear();
     } else if (reader.newestFirst()) {

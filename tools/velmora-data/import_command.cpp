@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <ostream>
 
@@ -13,11 +14,26 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: velmora-data import CSV --code CODE --market MARKET --name NAME [--sector TEXT]\n"
     "           [--reading TEXT] [--memo TEXT] [--market-name TEXT] [--data-dir DIR]\n"
-    "           [--date-order dmy|mdy] [--volume-unit N]\n";
+    "           [--date-order dmy|mdy] [--decimal point|comma] [--strict] [--volume-unit N]\n"
+    "       velmora-data import --help   (the formats it reads)\n";
 
-constexpr std::array<std::string_view, 10> kOptions{
-    "--code", "--market",      "--name",     "--sector",     "--reading",
-    "--memo", "--market-name", "--data-dir", "--date-order", "--volume-unit"};
+constexpr std::array<std::string_view, 11> kOptions{
+    "--code",        "--market",   "--name",       "--sector",  "--reading",    "--memo",
+    "--market-name", "--data-dir", "--date-order", "--decimal", "--volume-unit"};
+constexpr std::array<std::string_view, 1> kFlags{"--strict"};
+
+// Skipped rows listed one by one; more are counted.
+constexpr std::size_t kListedSkips = 20;
+
+void PrintSkipped(const importer::Problems& skipped, std::ostream& out) {
+    const std::size_t listed = std::min(skipped.size(), kListedSkips);
+    importer::PrintProblems(
+        importer::Problems(skipped.begin(), skipped.begin() + static_cast<std::ptrdiff_t>(listed)),
+        out);
+    if (skipped.size() > listed) {
+        out << "and " << skipped.size() - listed << " more problems in skipped rows\n";
+    }
+}
 
 std::optional<std::string> Optional(const CommandOptions& options, std::string_view name) {
     const auto it = options.values.find(name);
@@ -32,7 +48,7 @@ int BadCall(CommandIo io, std::string_view why) {
 }  // namespace
 
 int RunImport(std::span<const std::string_view> args, CommandIo io) {
-    const CommandOptions options = ParseCommandOptions(args, kOptions);
+    const CommandOptions options = ParseCommandOptions(args, kOptions, kFlags);
     if (!options.error.empty()) {
         return BadCall(io, options.error);
     }
@@ -62,6 +78,16 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
             return BadCall(io, "--date-order is dmy or mdy");
         }
     }
+    if (const auto mark = Optional(options, "--decimal")) {
+        if (*mark == "point") {
+            request.decimal = importer::DecimalMark::Point;
+        } else if (*mark == "comma") {
+            request.decimal = importer::DecimalMark::Comma;
+        } else {
+            return BadCall(io, "--decimal is point or comma");
+        }
+    }
+    request.strict = options.Has("--strict");
     if (const auto unit = Optional(options, "--volume-unit")) {
         const auto value = platform::ParseDecimal(*unit);
         if (!value || *value < 1.0) {
@@ -75,6 +101,7 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
                           ? std::filesystem::path(options.values.find("--data-dir")->second)
                           : platform::DataDir();
     const importer::ImportResult result = importer::ImportStock(request);
+    PrintSkipped(result.skipped, io.err);
     if (!result.problems.empty()) {
         importer::PrintProblems(result.problems, io.err);
         if (result.writtenAlone.empty()) {
@@ -91,6 +118,9 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
            << '\n'
            << (result.row.added ? "Added" : "Updated") << " row " << result.row.row << " of "
            << importer::DisplayPath(result.masterFile.string()) << '\n';
+    if (!result.skipped.empty()) {
+        io.out << "Skipped the rows listed above, which cannot be prices.\n";
+    }
     return 0;
 }
 
