@@ -19,9 +19,10 @@ constexpr std::array kCommands{
             "and prints the 150 week slots as CSV (empty slots included).",
             RunShow},
     Command{"import",
-            "velmora-data import CSV --code CODE --market MARKET --name NAME [--sector TEXT]\n"
-            "        [--reading TEXT] [--memo TEXT] [--market-name TEXT] [--data-dir DIR]\n"
-            "        [--date-order dmy|mdy] [--decimal point|comma] [--strict] [--volume-unit N]",
+            "velmora-data import PATH... [--code CODE] [--market MARKET] [--name NAME]\n"
+            "        [--sector TEXT] [--reading TEXT] [--memo TEXT] [--market-name TEXT]\n"
+            "        [--data-dir DIR] [--date-order dmy|mdy] [--decimal point|comma] [--strict]\n"
+            "        [--volume-unit N]",
             "Reads daily or weekly prices from a CSV file, groups them into weeks (Monday\n"
             "to Sunday), writes the weekly price file W<CODE><MARKET>.dat into the data\n"
             "folder (default: the one in use, below) and adds the stock to MMst.dat, or\n"
@@ -36,7 +37,14 @@ constexpr std::array kCommands{
             "decimal mark, it is refused naming --date-order or --decimal. A row that\n"
             "cannot be a price (a missing value, a high below the low, a zero price) is\n"
             "skipped and listed with its line; with --strict it refuses the file, and\n"
-            "nothing is written when the input has a problem.",
+            "nothing is written when the input has a problem.\n"
+            "PATH may be files, folders (searched for .csv, .txt, .tsv and .prn files)\n"
+            "and .zip or .tar.gz archives, read in parallel. Without --code a stock's\n"
+            "code comes from the file's ticker column, else its file name; a suffix\n"
+            "such as aapl.us or 7203.T gives the market unless --market does; the name\n"
+            "is the file's name column, --name or the code. The master list is written\n"
+            "once at the end; one line is printed per file with a problem, then the\n"
+            "counts. Exit status 1 when any file was not imported (the others are).",
             RunImport},
     Command{"check", "velmora-data check [DATA_DIR | --data-dir DATA_DIR]",
             "Reads MMst.dat and every weekly file it names as the game does and lists\n"
