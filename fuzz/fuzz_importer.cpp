@@ -17,12 +17,13 @@ namespace {
 velmora::importer::PriceCsv ReadInPieces(std::string_view bytes, std::size_t size) {
     velmora::importer::PriceCsv csv;
     velmora::importer::PriceCsvReader reader(
-        "fuzz.csv", velmora::importer::DayMonthOrder::Unknown,
+        "fuzz.csv", {},
         [&csv](const velmora::importer::DailyPrice& row) { csv.rows.push_back(row); });
     for (std::size_t at = 0; at < bytes.size(); at += size) {
         reader.Add(bytes.substr(at, size));
     }
     csv.problems = reader.Finish();
+    csv.skipped = reader.skipped();
     return csv;
 }
 
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const velmora::importer::PriceCsv csv = velmora::importer::ReadPriceCsv(bytes, "fuzz.csv");
     const velmora::importer::PriceCsv pieces = ReadInPieces(bytes, 1 + size % 13);
-    if (pieces.problems != csv.problems) {
+    if (pieces.problems != csv.problems || pieces.skipped != csv.skipped) {
         std::abort();  // the pieces changed what was read
     }
     if (!csv.problems.empty()) {

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libfontconfig-dev libpng-dev
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-    libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev
+    libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev libarchive-dev
     fonts-ipafont-gothic fonts-dejavu-core
     clang libclang-rt-14-dev
     desktop-file-utils appstream xvfb xauth

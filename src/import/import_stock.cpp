@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "import/commit_in_order.h"
-#include "import/price_csv.h"
 #include "import/question_weeks.h"
 #include "import/week_grouping.h"
 #include "import/weekly_file_text.h"
@@ -20,80 +20,160 @@
 namespace velmora::importer {
 namespace {
 
-// Hands the file's bytes to take piece by piece.
-template <typename Take>
-void ReadFileInPieces(const std::filesystem::path& file, Take take) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
-                                                             &std::fclose);
-    if (!in) {
-        throw platform::FileOpenError("Cannot open file: " + platform::OpenFailureReason(errno),
-                                      {.file = file.string()});
-    }
-    std::vector<char> buffer(1 << 16);
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0) {
-        take(std::string_view(buffer.data(), n));
-    }
-    if (std::ferror(in.get())) {
-        throw platform::FileOpenError("Cannot read file: " + platform::OpenFailureReason(errno),
-                                      {.file = file.string()});
-    }
-}
-
 // Problems of the call itself carry no file.
 Problem OptionProblem(const platform::Error& e) {
     return {"", std::nullopt, DescribeWithoutPlace(e)};
 }
 
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Characters kept in a code or market: letters, digits, "-", "_" and any
+// non-ASCII byte (Japanese names); "/" and the like would make a path.
+std::string FileNameSafe(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (IsAsciiLetter(c)) {
+            out += static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+        } else if ((c >= '0' && c <= '9') || c == '-' || c == '_' ||
+                   static_cast<unsigned char>(c) >= 0x80) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The stock as the list gets it, with what the file and its name tell.
+master::StockEntry NameStock(const StockNaming& naming, const PriceCsvReader& reader) {
+    master::StockEntry stock = naming.given;
+    std::string ticker = reader.ticker();
+    if (ticker.empty()) {
+        ticker = std::filesystem::path(naming.fileName).stem().string();
+    }
+    auto [code, market] = CodeAndMarket(ticker);
+    if (stock.code.empty()) {
+        stock.code = code;
+    }
+    if (stock.market.empty()) {
+        stock.market = market;
+    }
+    if (stock.name.empty()) {
+        stock.name = reader.name().empty() ? stock.code : reader.name();
+    }
+    return stock;
+}
+
 }  // namespace
 
-ImportResult ImportStock(const ImportRequest& request) {
-    ImportResult result;
-    Problems& problems = result.problems;
-    const std::string csvName = request.csv.string();
-    result.masterFile = platform::MasterListPath(request.dataDir);
-
-    master::StockEntry stock;
-    try {
-        stock = master::EncodeStockEntry(request.stock);
-        result.weeklyFile = market::WeeklyFilePath(request.dataDir, stock.code, stock.market);
-    } catch (const platform::Error& e) {
-        problems.push_back(OptionProblem(e));
-        return result;
+std::pair<std::string, std::string> CodeAndMarket(std::string_view ticker) {
+    const auto dot = ticker.rfind('.');
+    if (dot != std::string_view::npos && dot > 0 && dot + 1 < ticker.size() &&
+        ticker.size() - dot - 1 <= 4) {
+        const std::string_view suffix = ticker.substr(dot + 1);
+        bool letters = true;
+        for (const char c : suffix) {
+            letters = letters && IsAsciiLetter(c);
+        }
+        if (letters) {
+            return {FileNameSafe(ticker.substr(0, dot)), FileNameSafe(suffix)};
+        }
     }
-    if (!(request.volumeUnit >= 1.0)) {
+    return {FileNameSafe(ticker), ""};
+}
+
+ByteSource FileBytes(const std::filesystem::path& file) {
+    return [file](const std::function<void(std::string_view)>& take) {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
+                                                                 &std::fclose);
+        if (!in) {
+            throw platform::FileOpenError("Cannot open file: " + platform::OpenFailureReason(errno),
+                                          {.file = file.string()});
+        }
+        std::vector<char> buffer(1 << 16);
+        std::size_t n = 0;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0) {
+            take(std::string_view(buffer.data(), n));
+        }
+        if (std::ferror(in.get())) {
+            throw platform::FileOpenError("Cannot read file: " + platform::OpenFailureReason(errno),
+                                          {.file = file.string()});
+        }
+    };
+}
+
+PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName,
+                           const StockNaming& naming, const ImportRequest& options) {
+    PreparedStock prepared;
+    ImportResult& result = prepared.result;
+    Problems& problems = result.problems;
+    result.masterFile = platform::MasterListPath(options.dataDir);
+
+    // A stock named by the call is checked before its input is read.
+    const bool namedByCall = !naming.given.code.empty();
+    auto encode = [&](const master::StockEntry& stock) {
+        try {
+            prepared.stock = master::EncodeStockEntry(stock);
+            result.weeklyFile =
+                market::WeeklyFilePath(options.dataDir, prepared.stock.code, prepared.stock.market);
+            return true;
+        } catch (const platform::Error& e) {
+            problems.push_back(OptionProblem(e));
+            return false;
+        }
+    };
+    if (namedByCall && !encode(naming.given)) {
+        return prepared;
+    }
+    if (!(options.volumeUnit >= 1.0)) {
         problems.push_back({"", std::nullopt, "--volume-unit must be 1 or more"});
-        return result;
+        return prepared;
     }
 
     // One pass over the input; only the weeks are kept.
     WeekGrouper grouper;
-    PriceCsvReader reader(csvName, request.dateOrder,
-                          [&grouper](const DailyPrice& row) { grouper.Add(row); });
+    PriceCsvReader reader(
+        inputName,
+        {.dateOrder = options.dateOrder, .decimal = options.decimal, .strict = options.strict},
+        [&grouper](const DailyPrice& row) { grouper.Add(row); });
     try {
-        ReadFileInPieces(request.csv, [&reader](std::string_view piece) { reader.Add(piece); });
+        bytes([&reader](std::string_view piece) { reader.Add(piece); });
     } catch (const platform::Error& e) {
         problems.push_back(ProblemFrom(e));
-        return result;
+        return prepared;
     }
     problems = reader.Finish();
+    result.skipped = reader.skipped();
     if (!problems.empty()) {
-        return result;
+        return prepared;
+    }
+    if (!namedByCall) {
+        const master::StockEntry stock = NameStock(naming, reader);
+        if (stock.market.empty()) {
+            problems.push_back({inputName, std::nullopt,
+                                "no market: the file name has no suffix such as .us or .T; "
+                                "give --market"});
+            return prepared;
+        }
+        if (!encode(stock)) {
+            problems.back().file = inputName;
+            return prepared;
+        }
     }
     const std::vector<WeekBar> weeks = std::move(grouper).Finish();
     if (static_cast<int>(weeks.size()) < kWeeksAQuestionNeeds) {
-        problems.push_back({csvName, std::nullopt,
+        problems.push_back({inputName, std::nullopt,
                             "the prices make only " + std::to_string(weeks.size()) +
                                 " weeks; a question needs at least " +
                                 std::to_string(kWeeksAQuestionNeeds) + " (" +
                                 std::to_string(kHiddenWeeks) + " hidden and 1 shown)"});
-        return result;
+        return prepared;
     }
-    WeeklyFileText weekly =
-        ComposeWeeklyFile(weeks, stock.code, stock.market, request.volumeUnit, csvName);
+    WeeklyFileText weekly = ComposeWeeklyFile(weeks, prepared.stock.code, prepared.stock.market,
+                                              options.volumeUnit, inputName);
     if (!weekly.problems.empty()) {
         problems = std::move(weekly.problems);
-        return result;
+        return prepared;
     }
     // The game must read whatever we write; its loader has the last word.
     try {
@@ -101,48 +181,112 @@ ImportResult ImportStock(const ImportRequest& request) {
         market::LoadWeeklyText(weekly.text, result.weeklyFile, loaded);
     } catch (const platform::Error& e) {
         problems.push_back(
-            {csvName, std::nullopt,
+            {inputName, std::nullopt,
              "the weekly file would not load in the game: " + std::string(e.what())});
-        return result;
+        return prepared;
     }
-
-    try {
-        std::error_code ec;
-        std::filesystem::create_directories(request.dataDir, ec);
-        if (ec) {
-            throw platform::FileWriteError("Cannot create the folder: " + ec.message(),
-                                           {.file = request.dataDir.string()});
-        }
-        // The list is read, changed and written back under the folder's save
-        // lock, so no other importer, game or editor saves in between.
-        const platform::SaveLock lock(request.dataDir);
-        platform::StringList lines;
-        try {
-            if (std::filesystem::exists(result.masterFile)) {
-                lines = master::ReadListForSave(result.masterFile);
-            }
-            result.row = master::PutStockLine(lines, stock);
-        } catch (const platform::Error& e) {
-            problems.push_back(ProblemFrom(e));
-            if (problems.back().file.empty()) {
-                problems.back().file = DisplayPath(result.masterFile.string());
-            }
-            return result;
-        }
-        // Both new files are whole on disk before either replaces its old one.
-        platform::StagedFile weeklyFile(result.weeklyFile, weekly.text);
-        platform::StagedFile masterFile(result.masterFile, platform::JoinTextLines(lines));
-        // The weekly file goes first: no list line may name a missing file.
-        CommitInOrder(weeklyFile, masterFile,
-                      [&] { result.writtenAlone = DisplayPath(weeklyFile.file().string()); });
-    } catch (const platform::Error& e) {
-        problems.push_back(ProblemFrom(e));
-        return result;
-    }
+    prepared.weeklyText = std::move(weekly.text);
     result.weeks = static_cast<int>(weeks.size());
     result.firstWeek = FormatDate(std::chrono::year_month_day(weeks.front().firstDay));
     result.lastWeek = FormatDate(std::chrono::year_month_day(weeks.back().firstDay));
-    return result;
+    return prepared;
+}
+
+void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*> stocks) {
+    std::vector<PreparedStock*> ready;
+    for (PreparedStock* stock : stocks) {
+        if (stock->result.problems.empty()) {
+            ready.push_back(stock);
+        }
+    }
+    if (ready.empty()) {
+        return;
+    }
+    // A problem of the folder or the list is every ready stock's problem.
+    auto failAll = [&](const Problem& problem) {
+        for (PreparedStock* stock : ready) {
+            stock->result.problems.push_back(problem);
+        }
+    };
+    const std::filesystem::path masterFile = platform::MasterListPath(dataDir);
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        if (ec) {
+            throw platform::FileWriteError("Cannot create the folder: " + ec.message(),
+                                           {.file = dataDir.string()});
+        }
+        // The list is read, changed and written back under the folder's save
+        // lock, so no other importer, game or editor saves in between.
+        const platform::SaveLock lock(dataDir);
+        platform::StringList lines;
+        try {
+            if (std::filesystem::exists(masterFile)) {
+                lines = master::ReadListForSave(masterFile);
+            }
+        } catch (const platform::Error& e) {
+            Problem problem = ProblemFrom(e);
+            if (problem.file.empty()) {
+                problem.file = DisplayPath(masterFile.string());
+            }
+            failAll(problem);
+            return;
+        }
+        std::vector<PreparedStock*> listed;
+        std::set<std::filesystem::path> weeklyFiles;
+        for (PreparedStock* stock : ready) {
+            ImportResult& result = stock->result;
+            if (!weeklyFiles.insert(result.weeklyFile).second) {
+                result.problems.push_back(
+                    {"", std::nullopt,
+                     DisplayPath(result.weeklyFile.string()) + " comes from another input too"});
+                continue;
+            }
+            try {
+                result.row = master::PutStockLine(lines, stock->stock);
+                listed.push_back(stock);
+            } catch (const platform::Error& e) {
+                result.problems.push_back(ProblemFrom(e));
+                if (result.problems.back().file.empty()) {
+                    result.problems.back().file = DisplayPath(masterFile.string());
+                }
+            }
+        }
+        if (listed.empty()) {
+            return;
+        }
+        ready = listed;
+        platform::StagedFile masterStaged(masterFile, platform::JoinTextLines(lines));
+        if (ready.size() == 1) {
+            // One stock: its weekly file and the list change together or not at all.
+            ImportResult& result = ready[0]->result;
+            platform::StagedFile weeklyStaged(result.weeklyFile, ready[0]->weeklyText);
+            CommitInOrder(weeklyStaged, masterStaged,
+                          [&] { result.writtenAlone = DisplayPath(weeklyStaged.file().string()); });
+            return;
+        }
+        // Many: each weekly file is whole before the list names it.
+        for (PreparedStock* stock : ready) {
+            platform::StagedFile weeklyStaged(stock->result.weeklyFile, stock->weeklyText);
+            weeklyStaged.Commit();
+            stock->weeklyText.clear();
+            stock->weeklyText.shrink_to_fit();
+        }
+        masterStaged.Commit();
+    } catch (const platform::Error& e) {
+        failAll(ProblemFrom(e));
+    }
+}
+
+ImportResult ImportStock(const ImportRequest& request) {
+    PreparedStock prepared = PrepareStock(FileBytes(request.csv), request.csv.string(),
+                                          {.given = request.stock}, request);
+    PreparedStock* one = &prepared;
+    CommitStocks(request.dataDir, std::span(&one, 1));
+    if (!prepared.result.problems.empty()) {
+        prepared.result.weeks = 0;
+    }
+    return std::move(prepared.result);
 }
 
 }  // namespace velmora::importer

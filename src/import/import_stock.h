@@ -1,9 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "import/date_text.h"
+#include "import/number_text.h"
+#include "import/price_csv.h"
 #include "import/problem.h"
 #include "master/stock_entry.h"
 
@@ -15,12 +20,16 @@ struct ImportRequest {
     std::filesystem::path dataDir;
     master::StockEntry stock;  // texts in UTF-8
     DayMonthOrder dateOrder = DayMonthOrder::Unknown;
+    DecimalMark decimal = DecimalMark::Unknown;
+    bool strict = false;      // a row that cannot be a price refuses the file
     double volumeUnit = 1.0;  // the weekly file gets volumes divided by it
 };
 
 struct ImportResult {
     // When not empty, nothing was written, unless writtenAlone names a file.
     Problems problems;
+    // Rows left out of an import that went on, each with why.
+    Problems skipped;
     // The weekly file that was replaced although the master list could not
     // be, and the old weekly file could not be put back either.
     std::string writtenAlone;
@@ -41,5 +50,42 @@ struct ImportResult {
 // full beside their targets before the weekly file and then the list replace
 // the old ones, so an import is one change or none.
 ImportResult ImportStock(const ImportRequest& request);
+
+// Hands a source's bytes, piece by piece, to take; throws a platform error
+// when they cannot be read.
+using ByteSource = std::function<void(const std::function<void(std::string_view)>& take)>;
+
+// The bytes of a file, read piece by piece.
+ByteSource FileBytes(const std::filesystem::path& file);
+
+// A stock read and checked, ready to be written.
+struct PreparedStock {
+    ImportResult result;       // problems, skipped rows, weeks and paths
+    master::StockEntry stock;  // as the list gets it (CP932)
+    std::string weeklyText;
+};
+
+// How a stock is named when the call does not say: its code from the file's
+// ticker, else from the file name; a market suffix ("aapl.us", "7203.T")
+// becomes the market unless one is given; the name is the file's, else the
+// code.
+struct StockNaming {
+    master::StockEntry given;  // UTF-8; empty code, market or name are derived
+    std::string fileName;      // the input's name, for the code
+};
+
+// Reads, groups and checks one input without writing anything.
+PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName,
+                           const StockNaming& naming, const ImportRequest& options);
+
+// Writes prepared stocks without problems into dataDir under its save lock:
+// every weekly file first, then the master list once. A stock whose line
+// cannot go into the list gets the problem and is not written.
+void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*> stocks);
+
+// The code and market a ticker or file name spells: "aapl.us" -> AAPL, US;
+// "7203.T" -> 7203, T; "BTC/USD" -> BTCUSD. Letters are put in upper case,
+// characters that cannot be in a file name are left out.
+std::pair<std::string, std::string> CodeAndMarket(std::string_view ticker);
 
 }  // namespace velmora::importer

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "import/date_text.h"
+#include "import/number_text.h"
 #include "import/problem.h"
 
 namespace velmora::importer {
@@ -33,11 +34,24 @@ struct DailyPrice {
     double volume = 0.0;
 };
 
-// What ReadPriceCsv found: the rows oldest first, and every problem with its
-// line. The rows are only usable when there is no problem.
+// How to read a price CSV where the file alone cannot tell.
+struct PriceCsvOptions {
+    DayMonthOrder dateOrder = DayMonthOrder::Unknown;  // of dates like 01/02/2003
+    DecimalMark decimal = DecimalMark::Unknown;        // decided from the numbers when Unknown
+    // A row that cannot be a price refuses the whole file, instead of being
+    // skipped with a warning.
+    bool strict = false;
+};
+
+// What ReadPriceCsv found: the rows oldest first, every problem with its
+// line, and the rows skipped. The rows are only usable when there is no
+// problem.
 struct PriceCsv {
     std::vector<DailyPrice> rows;
     Problems problems;
+    Problems skipped;    // one warning per row left out, with its line
+    std::string ticker;  // from a ticker column or row, when the file has one
+    std::string name;    // from a name column
 };
 
 // Reads a price CSV in one pass, a piece of input at a time, so that memory
@@ -49,7 +63,7 @@ class PriceCsvReader {
   public:
     using RowHandler = std::function<void(const DailyPrice&)>;
 
-    PriceCsvReader(std::string fileName, DayMonthOrder order, RowHandler onRow);
+    PriceCsvReader(std::string fileName, const PriceCsvOptions& options, RowHandler onRow);
     PriceCsvReader(const PriceCsvReader&) = delete;
     PriceCsvReader& operator=(const PriceCsvReader&) = delete;
     ~PriceCsvReader();
@@ -57,29 +71,36 @@ class PriceCsvReader {
     // The next piece of the file's bytes; pieces may cut lines anywhere.
     void Add(std::string_view bytes);
     // Ends the input and returns every problem, in the order of their lines.
+    // A file with rows but none usable is a problem.
     Problems Finish();
+    // The rows left out, each with why (none when strict).
+    const Problems& skipped() const;
     // True when the rows ran newest first.
     bool newestFirst() const;
+    // The stock's ticker and name when the file names them (the first row
+    // that does), else empty.
+    const std::string& ticker() const;
+    const std::string& name() const;
 
   private:
-    void StartText();
-    void AddText(std::string_view bytes);
-
     struct State;
     std::unique_ptr<State> state_;
 };
 
-// Reads a daily or weekly OHLCV CSV as brokers and price sites offer them:
-// a header row naming the columns in English or Japanese (title lines before
-// it are skipped), comma, semicolon or tab separated, UTF-8 or Shift-JIS,
-// oldest or newest first, extra columns ignored. fileName only places the
-// problems. order settles numeric dates like 01/02/2003 when the file alone
-// cannot.
+// Reads a daily or weekly OHLCV CSV as brokers, price sites and chart
+// programs offer them: a header naming the columns in English, Japanese,
+// German, French, Spanish, Portuguese or Polish, or in angle brackets
+// ("<DATE>"), on one row or spread over several (title lines before it are
+// skipped), comma, semicolon or tab separated, UTF-8, UTF-16 or Shift-JIS,
+// oldest or newest first, with or without volumes (which may be written
+// "628.04M"), extra columns and a closing note ignored. fileName only places
+// the problems.
 PriceCsv ReadPriceCsv(std::string_view bytes, const std::string& fileName,
-                      DayMonthOrder order = DayMonthOrder::Unknown);
+                      const PriceCsvOptions& options = {});
 
-// A number cell cleaned to the loader's grammar ("1,234.5" -> "1234.5",
-// "$100.00" -> "100.00"), or nothing when it is not a number.
+// A number cell cleaned to the loader's grammar with a decimal point
+// ("1,234.5" -> "1234.5", "$100.00" -> "100.00"), or nothing when it is not
+// a number.
 std::optional<std::string> CleanNumber(std::string_view cell);
 
 }  // namespace velmora::importer

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "import/column_names.h"
 #include "import/csv_text.h"
+#include "import/number_text.h"
 #include "platform/encoding.h"
 #include "utf16_text.h"
 
@@ -236,9 +239,9 @@ TEST(ReadPriceCsv, ReportsEveryProblemWithItsLine) {
     } cases[] = {
         {"empty file", "", {{std::nullopt, "empty"}}},
         {"no header", "2024-01-04,1,2,3,4,5\n", {{std::nullopt, "no header row"}}},
-        {"header without volume",
-         "Date,Open,High,Low,Close\n2024-01-04,1,2,1,2\n",
-         {{1, "no column for volume (出来高)"}}},
+        {"header without close",
+         "Date,Open,High,Low,Volume\n2024-01-04,1,2,1,2\n",
+         {{1, "no column for close (終値)"}}},
         {"two close columns",
          "Date,Open,High,Low,Close,Last,Volume\n",
          {{1, "two columns for close (終値): fields 5 and 6"}}},
@@ -280,7 +283,7 @@ TEST(ReadPriceCsv, ReportsEveryProblemWithItsLine) {
          {{3, "the line holds a NUL byte"}, {5, "the line holds a NUL byte"}}},
     };
     for (const auto& c : cases) {
-        const PriceCsv csv = ReadPriceCsv(c.bytes, "in.csv");
+        const PriceCsv csv = ReadPriceCsv(c.bytes, "in.csv", {.strict = true});
         ASSERT_EQ(csv.problems.size(), c.problems.size()) << c.name;
         for (std::size_t i = 0; i < c.problems.size(); ++i) {
             const Problem& p = csv.problems[i];
@@ -290,6 +293,242 @@ TEST(ReadPriceCsv, ReportsEveryProblemWithItsLine) {
                 << c.name << ": " << p.message;
         }
         EXPECT_TRUE(csv.rows.empty()) << c.name;
+    }
+}
+
+// The formats of common downloads, each written here from its published
+// description. A case either reads (the rows and the lines skipped) or is
+// refused with a problem naming what settles it.
+TEST(ReadPriceCsv, ReadsEveryCommonDownloadFormatAndNeverMisreadsOne) {
+    const std::vector<std::string> expected{"2024/01/04 100 110 90 105 1000 @2",
+                                            "2024/01/05 105 120 100 118 2500 @3"};
+    const struct {
+        const char* name;
+        std::string bytes;
+        PriceCsvOptions options;
+        std::vector<std::string> rows;  // read oldest first, when not refused
+        std::vector<int> skippedLines;
+        std::string ticker;
+        std::string refusal;  // part of the one problem, when refused
+    } cases[] = {
+        {"angle brackets with ticker, period and time",
+         "<TICKER>,<PER>,<DATE>,<TIME>,<OPEN>,<HIGH>,<LOW>,<CLOSE>,<VOL>\n"
+         "AAPL.US,D,20240104,000000,100,110,90,105,1000\n"
+         "AAPL.US,D,20240105,000000,105,120,100,118,2500\n",
+         {},
+         expected,
+         {},
+         "AAPL.US",
+         ""},
+        {"angle brackets, tabs, tick volume beside the volume",
+         "<DATE>\t<TIME>\t<OPEN>\t<HIGH>\t<LOW>\t<CLOSE>\t<TICKVOL>\t<VOL>\t<SPREAD>\n"
+         "2024.01.04\t00:00:00\t100.50\t110.25\t90.75\t105.00\t77\t1000\t2\n"
+         "2024.01.05\t00:00:00\t105.00\t120.00\t100.00\t118.00\t88\t2500\t2\n",
+         {},
+         {"2024/01/04 100.50 110.25 90.75 105.00 1000 @2",
+          "2024/01/05 105.00 120.00 100.00 118.00 2500 @3"},
+         {},
+         "",
+         ""},
+        {"Close/Last, dollar signs, newest first, month first",
+         "Date,Close/Last,Volume,Open,High,Low\n01/15/2024,$118.00,2500,$105.00,$120.00,$100.00\n"
+         "01/12/2024,$105.00,1000,$100.00,$110.00,$90.00\n",
+         {},
+         {"2024/01/12 100.00 110.00 90.00 105.00 1000 @3",
+          "2024/01/15 105.00 120.00 100.00 118.00 2500 @2"},
+         {},
+         "",
+         ""},
+        {"Price as the close, volumes with K and M, a change column",
+         "\"Date\",\"Price\",\"Open\",\"High\",\"Low\",\"Vol.\",\"Change %\"\n"
+         "\"01/16/2024\",\"118.00\",\"105.00\",\"120.00\",\"100.00\",\"628.04M\",\"1.5%\"\n"
+         "\"01/15/2024\",\"105.00\",\"100.00\",\"110.00\",\"90.00\",\"79.92K\",\"-0.5%\"\n",
+         {},
+         {"2024/01/15 100.00 110.00 90.00 105.00 79920 @3",
+          "2024/01/16 105.00 120.00 100.00 118.00 628040000 @2"},
+         {},
+         "",
+         ""},
+        {"Japanese 日付け",
+         "日付け,始値,高値,安値,終値,出来高\n2024/1/4,100,110,90,105,1000\n"
+         "2024/1/5,105,120,100,118,2500\n",
+         {},
+         expected,
+         {},
+         "",
+         ""},
+        {"Japanese データ日付 without volumes",
+         "データ日付,始値,高値,安値,終値\n2024/01/04,100,110,90,105\n2024/01/05,105,120,100,118\n",
+         {},
+         {"2024/01/04 100 110 90 105 0 @2", "2024/01/05 105 120 100 118 0 @3"},
+         {},
+         "",
+         ""},
+        {"German: decimal comma, dots between thousands",
+         "Datum;Eröffnung;Hoch;Tief;Schlusskurs;Volumen\n04.01.2024;100,00;110,00;90,00;105,00;1."
+         "000\n"
+         "05.01.2024;105,00;120,00;100,00;118,00;2.500\n",
+         {},
+         {"2024/01/04 100.00 110.00 90.00 105.00 1000 @2",
+          "2024/01/05 105.00 120.00 100.00 118.00 2500 @3"},
+         {},
+         "",
+         ""},
+        {"French: blanks between thousands",
+         "Date;Ouverture;Plus haut;Plus bas;Clôture;Volume\n"
+         "04/01/2024;1 100,5;1 110;1 090;1 105;1 000\n15/01/2024;1 105;1 120;1 100;1 118;2 500\n",
+         {},
+         {"2024/01/04 1100.5 1110 1090 1105 1000 @2", "2024/01/15 1105 1120 1100 1118 2500 @3"},
+         {},
+         "",
+         ""},
+        {"Spanish: quoted decimal commas, volumes like 11,09M",
+         "Fecha,Último,Apertura,Máximo,Mínimo,Vol.,% var.\n"
+         "\"05.01.2024\",\"118,00\",\"105,00\",\"120,00\",\"100,00\",\"11,09M\",\"0,5%\"\n"
+         "\"04.01.2024\",\"105,00\",\"100,00\",\"110,00\",\"90,00\",\"-\",\"0,1%\"\n",
+         {},
+         {"2024/01/04 100.00 110.00 90.00 105.00 0 @3",
+          "2024/01/05 105.00 120.00 100.00 118.00 11090000 @2"},
+         {},
+         "",
+         ""},
+        {"Portuguese: a decision from a later row",
+         "Data;Abertura;Máxima;Mínima;Fechamento;Volume\n"
+         "04/01/2024;118.894;119.500;117.000;118.894;1.234\n"
+         "15/01/2024;118.894;119.500;117.000;118.894;1.234.567\n",
+         {},
+         {"2024/01/04 118894 119500 117000 118894 1234 @2",
+          "2024/01/15 118894 119500 117000 118894 1234567 @3"},
+         {},
+         "",
+         ""},
+        {"Portuguese: 118.894 that nothing decides is refused",
+         "Date;Open;High;Low;Close;Volume\n2024-01-04;118.894;119.500;117.250;118.894;1.234\n"
+         "2024-01-05;118.894;120.125;118.500;119.000;2.500\n",
+         {},
+         {},
+         {},
+         "",
+         "\"118.894\" is 118.894 with a decimal point but 118894 with a decimal comma"},
+        {"Portuguese: 118.894 settled by --decimal comma",
+         "Date;Open;High;Low;Close;Volume\n2024-01-04;118.894;119.500;117.250;118.894;1.234\n",
+         {.decimal = DecimalMark::Comma},
+         {"2024/01/04 118894 119500 117250 118894 1234 @2"},
+         {},
+         "",
+         ""},
+        {"a decimal point and a decimal comma in one file are refused",
+         "Date;Open;High;Low;Close;Volume\n2024-01-04;100.5;110;90;105;1\n"
+         "2024-01-05;105,5;120;100;118;1\n",
+         {},
+         {},
+         {3},
+         "",
+         "\"105,5\" is written with a decimal comma, but \"100.5\" on line 2"},
+        {"1,000 read as a thousand, then a decimal comma: refused",
+         "Date,Open,High,Low,Close,Volume\n2024-01-04,100,110,90,105,\"1,000\"\n"
+         "2024-01-05,\"105,5\",120,100,118,1\n",
+         {},
+         {},
+         {},
+         "",
+         "give --decimal point or --decimal comma"},
+        {"Polish",
+         "Data,Otwarcie,Najwyzszy,Najnizszy,Zamkniecie,Wolumen\n"
+         "2024-01-04,100,110,90,105,1000\n2024-01-05,105,120,100,118,2500\n",
+         {},
+         expected,
+         {},
+         "",
+         ""},
+        {"Volume BTC beside Volume USD: the first counts, 1.2B",
+         "Unix,Date,Symbol,Open,High,Low,Close,Volume BTC,Volume USD\n"
+         "1704326400,2024-01-04,BTC/USD,100,110,90,105,1.2B,126000\n"
+         "1704412800,2024-01-05,BTC/USD,105,120,100,118,-,1\n",
+         {},
+         {"2024/01/04 100 110 90 105 1200000000 @2", "2024/01/05 105 120 100 118 0 @3"},
+         {},
+         "BTC/USD",
+         ""},
+        {"null rows, a candle that does not hold, a closing copyright line",
+         "Date,Open,High,Low,Close,Adj Close,Volume\n2024-01-01,null,null,null,null,null,null\n"
+         "2024-01-04,100,110,90,105,105,1000\n2024-01-05,105,120,100,118,118,2500\n"
+         "2024-01-08,99,120,100,118,118,1\n\"(c) 2024 Example Data. All rights reserved.\"\n",
+         {},
+         {"2024/01/04 100 110 90 105 1000 @3", "2024/01/05 105 120 100 118 2500 @4"},
+         {2, 5, 6},
+         "",
+         ""},
+        {"the same, strict",
+         "Date,Open,High,Low,Close,Volume\n2024-01-04,100,110,90,105,1000\n"
+         "2024-01-05,null,null,null,null,null\n",
+         {.strict = true},
+         {},
+         {},
+         "",
+         "the row has no prices"},
+        {"a header over three rows",
+         "Price,Close,High,Low,Open,Volume\nTicker,AAPL,AAPL,AAPL,AAPL,AAPL\nDate,,,,,\n"
+         "2024-01-04,105,110,90,100,1000\n2024-01-05,118,120,100,105,2500\n",
+         {},
+         {"2024/01/04 100 110 90 105 1000 @4", "2024/01/05 105 120 100 118 2500 @5"},
+         {},
+         "AAPL",
+         ""},
+        {"no usable row is refused",
+         "Date,Open,High,Low,Close,Volume\n2024-01-04,-,-,-,-,-\n2024-01-05,0,0,0,0,0\n",
+         {},
+         {},
+         {2, 3},
+         "",
+         "no row holds a usable price"},
+    };
+    for (const auto& c : cases) {
+        const PriceCsv csv = ReadPriceCsv(c.bytes, "in.csv", c.options);
+        std::vector<int> skipped;
+        for (const Problem& p : csv.skipped) {
+            if (skipped.empty() || skipped.back() != p.line.value_or(0)) {
+                skipped.push_back(p.line.value_or(0));
+            }
+        }
+        EXPECT_EQ(skipped, c.skippedLines) << c.name;
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(csv.problems.empty()) << c.name << ": " << csv.problems.front().message;
+            EXPECT_EQ(Summary(csv), c.rows) << c.name;
+            EXPECT_EQ(csv.ticker, c.ticker) << c.name;
+        } else {
+            ASSERT_EQ(csv.problems.size(), 1u) << c.name;
+            EXPECT_NE(csv.problems[0].message.find(c.refusal), std::string::npos)
+                << c.name << ": " << csv.problems[0].message;
+            EXPECT_TRUE(csv.rows.empty()) << c.name;
+        }
+    }
+}
+
+TEST(ShapeOf, TellsWhichDecimalMarkANumberNeeds) {
+    const struct {
+        const char* cell;
+        NumberShape shape;
+    } cases[] = {
+        {"1234", NumberShape::Whole},
+        {"1 234", NumberShape::Whole},
+        {"12.5", NumberShape::Point},
+        {"1,234.5", NumberShape::Point},
+        {"1,234,567", NumberShape::Point},
+        {"628.04M", NumberShape::Point},
+        {"0.125", NumberShape::Point},
+        {"12,5", NumberShape::Comma},
+        {"1.234,5", NumberShape::Comma},
+        {"1.234.567", NumberShape::Comma},
+        {"1 234,567", NumberShape::Comma},
+        {"11,09M", NumberShape::Comma},
+        {"118.894", NumberShape::AmbiguousPoint},
+        {"1,000", NumberShape::AmbiguousComma},
+        {"-", NumberShape::NotANumber},
+        {"1.2.3,4,5", NumberShape::NotANumber},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShapeOf(c.cell), c.shape) << c.cell;
     }
 }
 
@@ -311,18 +550,18 @@ TEST(ReadPriceCsv, DecodesUtf16WithAndWithoutItsMark) {
 }
 
 // Reads bytes through a PriceCsvReader fed pieces of size bytes.
-std::vector<std::string> ReadInPieces(std::string_view bytes, std::size_t size,
-                                      DayMonthOrder order = DayMonthOrder::Unknown) {
+std::vector<std::string> ReadInPieces(std::string_view bytes, std::size_t size) {
     PriceCsv csv;
-    PriceCsvReader reader("in.csv", order,
-                          [&csv](const DailyPrice& row) { csv.rows.push_back(row); });
+    PriceCsvReader reader("in.csv", {}, [&csv](const DailyPrice& row) { csv.rows.push_back(row); });
     for (std::size_t at = 0; at < bytes.size(); at += size) {
         reader.Add(bytes.substr(at, size));
     }
     csv.problems = reader.Finish();
     std::vector<std::string> summary = Summary(csv);
-    for (const Problem& p : csv.problems) {
-        summary.push_back(std::to_string(p.line.value_or(0)) + ": " + p.message);
+    for (const Problems* list : {&std::as_const(csv.problems), &reader.skipped()}) {
+        for (const Problem& p : *list) {
+            summary.push_back(std::to_string(p.line.value_or(0)) + ": " + p.message);
+        }
     }
     return summary;
 }
@@ -357,10 +596,11 @@ TEST(PriceCsvReader, PiecesCutAnywhereReadAsTheWholeFile) {
 TEST(ReadPriceCsv, DateOrderOptionSettlesYearLastDates) {
     const std::string text =
         "Date,Open,High,Low,Close,Volume\n01/02/2024,1,1,1,1,1\n01/03/2024,1,1,1,1,1\n";
-    const PriceCsv dayFirst = ReadPriceCsv(text, "in.csv", DayMonthOrder::DayFirst);
+    const PriceCsv dayFirst = ReadPriceCsv(text, "in.csv", {.dateOrder = DayMonthOrder::DayFirst});
     ASSERT_EQ(dayFirst.rows.size(), 2u);
     EXPECT_EQ(year_month_day(dayFirst.rows[0].date), Ymd(2024, 2, 1));
-    const PriceCsv monthFirst = ReadPriceCsv(text, "in.csv", DayMonthOrder::MonthFirst);
+    const PriceCsv monthFirst =
+        ReadPriceCsv(text, "in.csv", {.dateOrder = DayMonthOrder::MonthFirst});
     ASSERT_EQ(monthFirst.rows.size(), 2u);
     EXPECT_EQ(year_month_day(monthFirst.rows[1].date), Ymd(2024, 1, 3));
 }

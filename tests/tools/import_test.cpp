@@ -231,7 +231,7 @@ TEST(ImportStock, NothingIsWrittenWhenTheInputIsBad) {
         const auto csv = dir.Write("in.csv", c.csv);
         ImportRequest request = Request(csv, data, c.code, "NASDAQ", c.nameText);
         const ImportResult result = ImportStock(request);
-        const std::string messages = Messages(result.problems);
+        const std::string messages = Messages(result.skipped) + Messages(result.problems);
         EXPECT_NE(messages.find(c.expected), std::string::npos) << c.name << ": " << messages;
         EXPECT_EQ(Snapshot(data), before) << c.name;
     }
@@ -259,6 +259,14 @@ TEST(ImportCommand, ExitStatusAndMessages) {
     const std::string data = dir.path().string();
     const auto bad = dir.Write("bad.csv", "Date,Open,High,Low,Close,Volume\n2024-01-04,1,1\n");
     const std::string badPath = bad.string();
+    // Eleven weeks, one of them a holiday row without prices.
+    std::string holiday = "Date,Open,High,Low,Close,Volume\n";
+    for (const char* monday : {"01-01", "01-08", "01-15", "01-22", "01-29", "02-05", "02-12",
+                               "02-19", "02-26", "03-04", "03-11"}) {
+        holiday += "2024-" + std::string(monday) + ",100,110,90,105,1000\n";
+    }
+    holiday += "2024-03-29,null,null,null,null,null\n";
+    const std::string holidayPath = dir.Write("holiday.csv", holiday).string();
     const struct {
         std::vector<std::string_view> args;
         int status;
@@ -287,6 +295,20 @@ TEST(ImportCommand, ExitStatusAndMessages) {
          1,
          "",
          "bad.csv:2: the row has 3 fields"},
+        {{"import", holidayPath, "--code", "H", "--market", "X", "--name", "H", "--data-dir", data},
+         0,
+         "Wrote 11 weeks",
+         "holiday.csv:13: the row has no prices"},
+        {{"import", holidayPath, "--code", "H", "--market", "X", "--name", "H", "--data-dir", data,
+          "--strict"},
+         1,
+         "",
+         "holiday.csv:13: the row has no prices\nNothing was written."},
+        {{"import", goog, "--code", "GOOG", "--market", "NASDAQ", "--name", "G", "--decimal",
+          "dot"},
+         2,
+         "",
+         "--decimal is point or comma"},
     };
     for (const auto& c : cases) {
         std::ostringstream out;
@@ -294,6 +316,28 @@ TEST(ImportCommand, ExitStatusAndMessages) {
         EXPECT_EQ(tools::RunVelmoraData(c.args, {out, err}), c.status) << err.str();
         EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
         EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
+    }
+}
+
+TEST(VelmoraData, EveryCommandsHelpPrintsItsUsageAndExitsZero) {
+    for (const std::string_view command :
+         {"show", "import", "check", "chart", "question", "history"}) {
+        for (const std::string_view flag : {"--help", "-h"}) {
+            std::ostringstream out;
+            std::ostringstream err;
+            const std::vector<std::string_view> args{command, "x.csv", flag};
+            EXPECT_EQ(tools::RunVelmoraData(args, {out, err}), 0) << command;
+            EXPECT_TRUE(out.str().starts_with("usage: velmora-data " + std::string(command)))
+                << out.str();
+            EXPECT_EQ(err.str(), "") << command;
+        }
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string_view> args{"import", "--help"};
+    ASSERT_EQ(tools::RunVelmoraData(args, {out, err}), 0);
+    for (const char* format : {"<DATE>", "Shift-JIS", "628.04M", "--decimal", "--strict"}) {
+        EXPECT_NE(out.str().find(format), std::string::npos) << format;
     }
 }
 

@@ -5,7 +5,8 @@
 namespace velmora::tools {
 
 CommandOptions ParseCommandOptions(std::span<const std::string_view> args,
-                                   std::span<const std::string_view> known) {
+                                   std::span<const std::string_view> known,
+                                   std::span<const std::string_view> flags) {
     CommandOptions result;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -15,6 +16,13 @@ CommandOptions ParseCommandOptions(std::span<const std::string_view> args,
         }
         const auto equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
+        if (std::find(flags.begin(), flags.end(), arg) != flags.end()) {
+            if (!result.values.emplace(arg, std::string_view()).second) {
+                result.error = "option " + std::string(arg) + " is given twice";
+                return result;
+            }
+            continue;
+        }
         if (std::find(known.begin(), known.end(), name) == known.end()) {
             result.error = "unknown option " + std::string(name);
             return result;

@@ -9,7 +9,8 @@
 namespace velmora::tools {
 
 // A command line cut into positional arguments and options. Options are
-// "--name VALUE" or "--name=VALUE"; each may be given once.
+// "--name VALUE" or "--name=VALUE", flags "--name" alone; each may be given
+// once.
 struct CommandOptions {
     std::vector<std::string_view> positional;
     std::map<std::string_view, std::string_view, std::less<>> values;
@@ -18,8 +19,10 @@ struct CommandOptions {
     bool Has(std::string_view name) const { return values.contains(name); }
 };
 
-// Parses args against the option names a command knows (with their "--").
+// Parses args against the option and flag names a command knows (with
+// their "--"). A flag given has an empty value.
 CommandOptions ParseCommandOptions(std::span<const std::string_view> args,
-                                   std::span<const std::string_view> known);
+                                   std::span<const std::string_view> known,
+                                   std::span<const std::string_view> flags = {});
 
 }  // namespace velmora::tools

@@ -1,5 +1,6 @@
 #include "tools/velmora-data/commands.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <filesystem>
@@ -18,14 +19,32 @@ constexpr std::array kCommands{
             "and prints the 150 week slots as CSV (empty slots included).",
             RunShow},
     Command{"import",
-            "velmora-data import CSV --code CODE --market MARKET --name NAME [--sector TEXT]\n"
-            "        [--reading TEXT] [--memo TEXT] [--market-name TEXT] [--data-dir DIR]\n"
-            "        [--date-order dmy|mdy] [--volume-unit N]",
-            "Reads daily or weekly prices from a CSV file (header in English or Japanese,\n"
-            "UTF-8 or Shift-JIS), groups them into weeks (Monday to Sunday), writes the\n"
-            "weekly price file W<CODE><MARKET>.dat into the data folder (default: the\n"
-            "one in use, below) and adds the stock to MMst.dat, or updates its line.\n"
-            "Nothing is written when the input has a problem; each is listed with its line.",
+            "velmora-data import PATH... [--code CODE] [--market MARKET] [--name NAME]\n"
+            "        [--sector TEXT] [--reading TEXT] [--memo TEXT] [--market-name TEXT]\n"
+            "        [--data-dir DIR] [--date-order dmy|mdy] [--decimal point|comma] [--strict]\n"
+            "        [--volume-unit N]",
+            "Reads daily or weekly prices from a CSV file, groups them into weeks (Monday\n"
+            "to Sunday), writes the weekly price file W<CODE><MARKET>.dat into the data\n"
+            "folder (default: the one in use, below) and adds the stock to MMst.dat, or\n"
+            "updates its line. It reads the downloads of price sites, brokers and chart\n"
+            "programs: a header in English, Japanese, German, French, Spanish, Portuguese\n"
+            "or Polish, or in angle brackets (<DATE>,<OPEN>,...), on one row or over three\n"
+            "(Price / Ticker / Date); comma, semicolon or tab separated; UTF-8, UTF-16 or\n"
+            "Shift-JIS; dates such as 2024-01-04, 20240104, 04.01.2024, 01/04/2024 or\n"
+            "Jan 4, 2024; numbers with a decimal point or comma and dots, commas or\n"
+            "blanks between thousands, volumes such as 628.04M; with or without a\n"
+            "volume column. Where the file cannot tell the day/month order or the\n"
+            "decimal mark, it is refused naming --date-order or --decimal. A row that\n"
+            "cannot be a price (a missing value, a high below the low, a zero price) is\n"
+            "skipped and listed with its line; with --strict it refuses the file, and\n"
+            "nothing is written when the input has a problem.\n"
+            "PATH may be files, folders (searched for .csv, .txt, .tsv and .prn files)\n"
+            "and .zip or .tar.gz archives, read in parallel. Without --code a stock's\n"
+            "code comes from the file's ticker column, else its file name; a suffix\n"
+            "such as aapl.us or 7203.T gives the market unless --market does; the name\n"
+            "is the file's name column, --name or the code. The master list is written\n"
+            "once at the end; one line is printed per file with a problem, then the\n"
+            "counts. Exit status 1 when any file was not imported (the others are).",
             RunImport},
     Command{"check", "velmora-data check [DATA_DIR | --data-dir DATA_DIR]",
             "Reads MMst.dat and every weekly file it names as the game does and lists\n"
@@ -69,16 +88,25 @@ constexpr std::array kCommands{
             RunHistory},
 };
 
+// Prints text indented, line by line.
+void PrintIndented(std::string_view text, std::ostream& out) {
+    while (!text.empty()) {
+        const auto nl = text.find('\n');
+        out << "      " << text.substr(0, nl) << '\n';
+        text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    }
+}
+
+void PrintCommandHelp(const Command& c, std::ostream& out) {
+    out << "usage: " << c.usage << "\n\n";
+    PrintIndented(c.summary, out);
+}
+
 void PrintHelp(std::ostream& out) {
     out << "velmora-data: tools for the data files of Velmora.\n\nCommands:\n";
     for (const Command& c : kCommands) {
         out << "\n  " << c.usage << '\n';
-        std::string_view text = c.summary;
-        while (!text.empty()) {
-            const auto nl = text.find('\n');
-            out << "      " << text.substr(0, nl) << '\n';
-            text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-        }
+        PrintIndented(c.summary, out);
     }
     out << "\nThe data folder is the one given with --data-dir, else $VELMORA_DATA, else a\n"
            "writable Data folder beside this program, else the user's folder\n"
@@ -117,6 +145,11 @@ int RunVelmoraData(std::span<const std::string_view> args, CommandIo io) {
     }
     for (const Command& c : kCommands) {
         if (c.name == args[0]) {
+            if (std::find(args.begin() + 1, args.end(), "--help") != args.end() ||
+                std::find(args.begin() + 1, args.end(), "-h") != args.end()) {
+                PrintCommandHelp(c, io.out);
+                return 0;
+            }
             // Whatever a command did not expect still ends in one line and a status.
             try {
                 return c.run(args.subspan(1), io);

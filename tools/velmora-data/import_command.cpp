@@ -1,6 +1,12 @@
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <iostream>
 #include <ostream>
 
+#include "import/bulk_import.h"
 #include "import/import_stock.h"
 #include "platform/numbers.h"
 #include "platform/program_paths.h"
@@ -11,13 +17,29 @@ namespace velmora::tools {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: velmora-data import CSV --code CODE --market MARKET --name NAME [--sector TEXT]\n"
-    "           [--reading TEXT] [--memo TEXT] [--market-name TEXT] [--data-dir DIR]\n"
-    "           [--date-order dmy|mdy] [--volume-unit N]\n";
+    "usage: velmora-data import PATH... [--code CODE] [--market MARKET] [--name NAME]\n"
+    "           [--sector TEXT] [--reading TEXT] [--memo TEXT] [--market-name TEXT]\n"
+    "           [--data-dir DIR] [--date-order dmy|mdy] [--decimal point|comma] [--strict]\n"
+    "           [--volume-unit N]\n"
+    "       velmora-data import --help   (the formats it reads)\n";
 
-constexpr std::array<std::string_view, 10> kOptions{
-    "--code", "--market",      "--name",     "--sector",     "--reading",
-    "--memo", "--market-name", "--data-dir", "--date-order", "--volume-unit"};
+constexpr std::array<std::string_view, 11> kOptions{
+    "--code",        "--market",   "--name",       "--sector",  "--reading",    "--memo",
+    "--market-name", "--data-dir", "--date-order", "--decimal", "--volume-unit"};
+constexpr std::array<std::string_view, 1> kFlags{"--strict"};
+
+// Skipped rows listed one by one; more are counted.
+constexpr std::size_t kListedSkips = 20;
+
+void PrintSkipped(const importer::Problems& skipped, std::ostream& out) {
+    const std::size_t listed = std::min(skipped.size(), kListedSkips);
+    importer::PrintProblems(
+        importer::Problems(skipped.begin(), skipped.begin() + static_cast<std::ptrdiff_t>(listed)),
+        out);
+    if (skipped.size() > listed) {
+        out << "and " << skipped.size() - listed << " more problems in skipped rows\n";
+    }
+}
 
 std::optional<std::string> Optional(const CommandOptions& options, std::string_view name) {
     const auto it = options.values.find(name);
@@ -29,52 +51,10 @@ int BadCall(CommandIo io, std::string_view why) {
     return 2;
 }
 
-}  // namespace
-
-int RunImport(std::span<const std::string_view> args, CommandIo io) {
-    const CommandOptions options = ParseCommandOptions(args, kOptions);
-    if (!options.error.empty()) {
-        return BadCall(io, options.error);
-    }
-    if (options.positional.size() != 1) {
-        return BadCall(io, "give exactly one CSV file");
-    }
-    for (const std::string_view required : {"--code", "--market", "--name"}) {
-        if (!options.Has(required)) {
-            return BadCall(io, std::string(required) + " is required");
-        }
-    }
-
-    importer::ImportRequest request{.csv = std::filesystem::path(options.positional[0]),
-                                    .stock = {.code = *Optional(options, "--code"),
-                                              .market = *Optional(options, "--market"),
-                                              .name = *Optional(options, "--name"),
-                                              .reading = Optional(options, "--reading"),
-                                              .sector = Optional(options, "--sector"),
-                                              .memo = Optional(options, "--memo"),
-                                              .marketName = Optional(options, "--market-name")}};
-    if (const auto order = Optional(options, "--date-order")) {
-        if (*order == "dmy") {
-            request.dateOrder = importer::DayMonthOrder::DayFirst;
-        } else if (*order == "mdy") {
-            request.dateOrder = importer::DayMonthOrder::MonthFirst;
-        } else {
-            return BadCall(io, "--date-order is dmy or mdy");
-        }
-    }
-    if (const auto unit = Optional(options, "--volume-unit")) {
-        const auto value = platform::ParseDecimal(*unit);
-        if (!value || *value < 1.0) {
-            return BadCall(io, "--volume-unit is a number of 1 or more");
-        }
-        request.volumeUnit = *value;
-    }
-
-    // Only a valid call may create the user's data folder.
-    request.dataDir = options.Has("--data-dir")
-                          ? std::filesystem::path(options.values.find("--data-dir")->second)
-                          : platform::DataDir();
+// One stock named by the call, as the sample data script imports them.
+int ImportOne(const importer::ImportRequest& request, CommandIo io) {
     const importer::ImportResult result = importer::ImportStock(request);
+    PrintSkipped(result.skipped, io.err);
     if (!result.problems.empty()) {
         importer::PrintProblems(result.problems, io.err);
         if (result.writtenAlone.empty()) {
@@ -91,7 +71,161 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
            << '\n'
            << (result.row.added ? "Added" : "Updated") << " row " << result.row.row << " of "
            << importer::DisplayPath(result.masterFile.string()) << '\n';
+    if (!result.skipped.empty()) {
+        io.out << "Skipped the rows listed above, which cannot be prices.\n";
+    }
     return 0;
+}
+
+// The first problem of a list as one line, with how many more there are.
+std::string FirstOf(const importer::Problems& problems) {
+    const importer::Problem& p = problems.front();
+    std::string text = p.line ? "line " + std::to_string(*p.line) + ": " : "";
+    text += p.message;
+    if (problems.size() > 1) {
+        text += " (and " + std::to_string(problems.size() - 1) + " more)";
+    }
+    return text;
+}
+
+// Files, MB/s and the time left, rewritten in place on a terminal.
+class ProgressLine {
+  public:
+    explicit ProgressLine(std::ostream& out) : out_(out) {}
+    void Show(int files, std::uintmax_t done, std::uintmax_t total) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - shown_ < std::chrono::milliseconds(200)) {
+            return;
+        }
+        shown_ = now;
+        const double seconds = std::chrono::duration<double>(now - start_).count();
+        const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0.0;
+        out_ << "\r" << files << " files, " << static_cast<int>(rate / 1e6) << " MB/s";
+        if (rate > 0 && total > done) {
+            out_ << ", " << static_cast<int>(static_cast<double>(total - done) / rate) << " s left";
+        }
+        out_ << "   " << std::flush;
+        used_ = true;
+    }
+    void End() {
+        if (used_) {
+            out_ << "\r\033[K" << std::flush;
+        }
+    }
+
+  private:
+    std::ostream& out_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point shown_{};
+    bool used_ = false;
+};
+
+int ImportAll(importer::BulkImportRequest request, CommandIo io) {
+    const bool terminal = &io.err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+    ProgressLine progress(io.err);
+    if (terminal) {
+        request.onProgress = [&progress](int files, std::uintmax_t done, std::uintmax_t total) {
+            progress.Show(files, done, total);
+        };
+    }
+    const importer::BulkImportResult result = importer::ImportMany(request);
+    progress.End();
+    importer::PrintProblems(result.problems, io.err);
+    int added = 0;
+    std::size_t skippedRows = 0;
+    for (const importer::FileOutcome& file : result.files) {
+        const importer::ImportResult& r = file.result;
+        const std::string name = importer::DisplayPath(file.input);
+        if (!r.problems.empty()) {
+            io.err << name << ": not imported: " << FirstOf(r.problems) << '\n';
+            continue;
+        }
+        added += r.row.added ? 1 : 0;
+        if (!r.skipped.empty()) {
+            skippedRows += r.skipped.size();
+            io.err << name << ": imported as "
+                   << importer::DisplayPath(r.weeklyFile.filename().string())
+                   << ", skipping rows: " << FirstOf(r.skipped) << '\n';
+        }
+    }
+    io.out << "Imported " << result.imported << " of " << result.files.size() << " files (" << added
+           << " added, " << result.imported - added << " updated), " << result.failed
+           << " not imported, " << skippedRows << " rows skipped.\n";
+    if (result.files.empty()) {
+        io.err << "velmora-data import: no price files found\n";
+        return 2;
+    }
+    return result.failed > 0 || !result.problems.empty() ? 1 : 0;
+}
+
+}  // namespace
+
+int RunImport(std::span<const std::string_view> args, CommandIo io) {
+    const CommandOptions options = ParseCommandOptions(args, kOptions, kFlags);
+    if (!options.error.empty()) {
+        return BadCall(io, options.error);
+    }
+    if (options.positional.empty()) {
+        return BadCall(io, "give the files, folders or archives to import");
+    }
+    importer::ImportRequest request{.stock = {.code = Optional(options, "--code").value_or(""),
+                                              .market = Optional(options, "--market").value_or(""),
+                                              .name = Optional(options, "--name").value_or(""),
+                                              .reading = Optional(options, "--reading"),
+                                              .sector = Optional(options, "--sector"),
+                                              .memo = Optional(options, "--memo"),
+                                              .marketName = Optional(options, "--market-name")}};
+    const bool oneNamedStock = options.Has("--code");
+    if (oneNamedStock) {
+        if (options.positional.size() != 1) {
+            return BadCall(io, "--code names one stock: give exactly one CSV file");
+        }
+        for (const std::string_view required : {"--market", "--name"}) {
+            if (!options.Has(required)) {
+                return BadCall(io, std::string(required) + " is required with --code");
+            }
+        }
+    }
+    if (const auto order = Optional(options, "--date-order")) {
+        if (*order == "dmy") {
+            request.dateOrder = importer::DayMonthOrder::DayFirst;
+        } else if (*order == "mdy") {
+            request.dateOrder = importer::DayMonthOrder::MonthFirst;
+        } else {
+            return BadCall(io, "--date-order is dmy or mdy");
+        }
+    }
+    if (const auto mark = Optional(options, "--decimal")) {
+        if (*mark == "point") {
+            request.decimal = importer::DecimalMark::Point;
+        } else if (*mark == "comma") {
+            request.decimal = importer::DecimalMark::Comma;
+        } else {
+            return BadCall(io, "--decimal is point or comma");
+        }
+    }
+    request.strict = options.Has("--strict");
+    if (const auto unit = Optional(options, "--volume-unit")) {
+        const auto value = platform::ParseDecimal(*unit);
+        if (!value || *value < 1.0) {
+            return BadCall(io, "--volume-unit is a number of 1 or more");
+        }
+        request.volumeUnit = *value;
+    }
+
+    // Only a valid call may create the user's data folder.
+    request.dataDir = options.Has("--data-dir")
+                          ? std::filesystem::path(options.values.find("--data-dir")->second)
+                          : platform::DataDir();
+    if (oneNamedStock) {
+        request.csv = std::filesystem::path(options.positional[0]);
+        return ImportOne(request, io);
+    }
+    importer::BulkImportRequest bulk{.options = request, .given = request.stock};
+    for (const std::string_view path : options.positional) {
+        bulk.paths.emplace_back(path);
+    }
+    return ImportAll(std::move(bulk), io);
 }
 
 }  // namespace velmora::tools

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "import/import_stock.h"
+
+namespace velmora::importer {
+
+// Many inputs into one data folder: files, folders (searched recursively)
+// and .zip / .tar.gz archives, such as a data site's bulk download.
+struct BulkImportRequest {
+    std::vector<std::filesystem::path> paths;
+    ImportRequest options;     // dataDir, reading options; csv is not used
+    master::StockEntry given;  // UTF-8; an empty code, market or name is derived per file
+    int threads = 0;           // 0: one per core
+    // Called now and then from the reading threads, one at a time.
+    std::function<void(int filesDone, std::uintmax_t bytesDone, std::uintmax_t bytesTotal)>
+        onProgress;
+};
+
+// What became of one input file.
+struct FileOutcome {
+    std::string input;  // its path, inside its archive for an archive's files
+    ImportResult result;
+};
+
+struct BulkImportResult {
+    Problems problems;               // of the call: a path that does not exist, …
+    std::vector<FileOutcome> files;  // in the order the inputs were found
+    int imported = 0;
+    int failed = 0;
+};
+
+// Reads every input in parallel (each file once, piece by piece; an archive's
+// files as it unpacks them), then writes all good stocks at once (see
+// CommitStocks). Files whose names do not look like price tables (.csv,
+// .txt, .tsv, .prn) are passed over inside folders and archives.
+BulkImportResult ImportMany(const BulkImportRequest& request);
+
+}  // namespace velmora::importer

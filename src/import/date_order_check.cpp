@@ -1,0 +1,50 @@
+#include "import/date_order_check.h"
+
+namespace velmora::importer {
+namespace {
+
+// Out-of-order steps kept word for word; more are counted.
+constexpr int kKeptOrderBreaks = 100;
+
+}  // namespace
+
+void DateOrderCheck::Add(const DailyPrice& row) {
+    if (previous_) {
+        const DailyPrice& before = *previous_;
+        if (row.date == before.date) {
+            problems_.Add(row.line, "date " + FormatDate(row.date) + " also appears on line " +
+                                        std::to_string(before.line));
+        } else {
+            const bool falling = row.date < before.date;
+            Breaks& breaks = falling ? risingBreaks_ : fallingBreaks_;
+            if (++breaks.count <= kKeptOrderBreaks) {
+                breaks.kept.push_back(
+                    {problems_.fileName(), row.line,
+                     "date " + FormatDate(row.date) + " is out of order: the file runs " +
+                         (falling ? "oldest" : "newest") + " first, and line " +
+                         std::to_string(before.line) + " has " + FormatDate(before.date)});
+            }
+        }
+    }
+    if (!first_) {
+        first_ = row;
+    }
+    previous_ = row;
+}
+
+bool DateOrderCheck::newestFirst() const {
+    return first_ && previous_ && previous_->date < first_->date;
+}
+
+void DateOrderCheck::Finish() {
+    const Breaks& breaks = newestFirst() ? fallingBreaks_ : risingBreaks_;
+    for (const Problem& p : breaks.kept) {
+        problems_.Add(p);
+    }
+    if (breaks.count > kKeptOrderBreaks) {
+        problems_.AddToFile("and " + std::to_string(breaks.count - kKeptOrderBreaks) +
+                            " more dates out of order");
+    }
+}
+
+}  // namespace velmora::importer

@@ -1,0 +1,104 @@
+#include "import/decimal_decision.h"
+
+#include "import/csv_text.h"
+
+namespace velmora::importer {
+namespace {
+
+constexpr std::string_view kOption = "give --decimal point or --decimal comma";
+
+std::string_view MarkName(DecimalMark mark) {
+    return mark == DecimalMark::Comma ? "a decimal comma" : "a decimal point";
+}
+
+}  // namespace
+
+DecimalDecision::DecimalDecision(DecimalMark given, char fieldSeparator, ProblemCollector& problems)
+    : mark_(given),
+      given_(given != DecimalMark::Unknown),
+      fieldSeparator_(fieldSeparator),
+      problems_(problems) {}
+
+bool DecimalDecision::Note(const RowCells& row) {
+    if (given_) {
+        return true;
+    }
+    bool readable = true;
+    for (const PriceColumn c : {PriceColumn::Open, PriceColumn::High, PriceColumn::Low,
+                                PriceColumn::Close, PriceColumn::Volume}) {
+        const std::string& cell = row[c];
+        if (cell.empty()) {
+            continue;
+        }
+        switch (ShapeOf(cell)) {
+            case NumberShape::Point:
+                Evidence(DecimalMark::Point, cell, row.line);
+                break;
+            case NumberShape::Comma:
+                Evidence(DecimalMark::Comma, cell, row.line);
+                break;
+            case NumberShape::AmbiguousComma:
+                if (fieldSeparator_ == ',') {
+                    if (!decided() && !takenAsThousands_) {
+                        takenAsThousands_ = Witness{std::string(TrimBlanks(cell)), row.line};
+                    }
+                    break;
+                }
+                [[fallthrough]];
+            case NumberShape::AmbiguousPoint:
+                if (!decided()) {
+                    readable = false;
+                    if (!ambiguous_) {
+                        ambiguous_ = Witness{std::string(TrimBlanks(cell)), row.line};
+                    }
+                }
+                break;
+            case NumberShape::Whole:
+            case NumberShape::NotANumber:
+                break;
+        }
+    }
+    return readable;
+}
+
+void DecimalDecision::Evidence(DecimalMark mark, const std::string& cell, int line) {
+    if (!decided()) {
+        if (mark == DecimalMark::Comma && takenAsThousands_) {
+            Conflict(*takenAsThousands_, DecimalMark::Point, cell, line);
+        }
+        mark_ = mark;
+        evidence_ = Witness{std::string(TrimBlanks(cell)), line};
+        return;
+    }
+    if (mark != mark_) {
+        Conflict(*evidence_, mark_, cell, line);
+    }
+}
+
+void DecimalDecision::Conflict(const Witness& first, DecimalMark firstMark, const std::string& cell,
+                               int line) {
+    if (conflictReported_) {
+        return;
+    }
+    conflictReported_ = true;
+    const DecimalMark other =
+        firstMark == DecimalMark::Comma ? DecimalMark::Point : DecimalMark::Comma;
+    problems_.Add(line, "\"" + std::string(TrimBlanks(cell)) + "\" is written with " +
+                            std::string(MarkName(other)) + ", but \"" + first.cell + "\" on line " +
+                            std::to_string(first.line) + " with " +
+                            std::string(MarkName(firstMark)) + "; " + std::string(kOption));
+}
+
+void DecimalDecision::Finish() {
+    if (!decided() && ambiguous_) {
+        const auto point = ReadNumber(ambiguous_->cell, DecimalMark::Point);
+        const auto comma = ReadNumber(ambiguous_->cell, DecimalMark::Comma);
+        problems_.Add(ambiguous_->line,
+                      "\"" + ambiguous_->cell + "\" is " + (point ? point->text : "?") +
+                          " with a decimal point but " + (comma ? comma->text : "?") +
+                          " with a decimal comma, and no number in the file tells which; " +
+                          std::string(kOption));
+    }
+}
+
+}  // namespace velmora::importer

@@ -1,0 +1,114 @@
+#include "import/line_reader.h"
+
+#include "platform/encoding.h"
+
+namespace velmora::importer {
+namespace {
+
+// Bytes looked at before the encoding is decided: enough for a byte order
+// mark and for the zero bytes of UTF-16 without one.
+constexpr std::size_t kEncodingSample = 128;
+
+}  // namespace
+
+LineReader::LineReader(ProblemCollector& problems, LineHandler onLine)
+    : problems_(problems), onLine_(std::move(onLine)) {}
+
+void LineReader::Add(std::string_view bytes) {
+    if (!started_) {
+        // The first bytes may come in several pieces; decide on enough of them.
+        head_.append(bytes);
+        if (head_.size() >= kEncodingSample) {
+            StartText();
+        }
+        return;
+    }
+    AddText(bytes);
+}
+
+void LineReader::StartText() {
+    started_ = true;
+    const std::string head = std::move(head_);
+    head_.clear();
+    std::string_view bytes = head;
+    if (platform::LooksLikeUtf16(bytes)) {
+        utf16_ = true;
+    } else if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
+    AddText(bytes);
+}
+
+void LineReader::AddText(std::string_view bytes) {
+    if (utf16_) {
+        utf16Bytes_.append(bytes);
+        return;
+    }
+    std::size_t start = 0;
+    if (afterCr_ && !bytes.empty() && bytes.front() == '\n') {
+        start = 1;
+    }
+    afterCr_ = false;
+    for (std::size_t i = start; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') {
+            continue;
+        }
+        if (partial_.empty()) {
+            AddLine(bytes.substr(start, i - start));
+        } else {
+            partial_.append(bytes.substr(start, i - start));
+            AddLine(partial_);
+            partial_.clear();
+        }
+        if (c == '\r') {
+            if (i + 1 == bytes.size()) {
+                afterCr_ = true;
+            } else if (bytes[i + 1] == '\n') {
+                ++i;
+            }
+        }
+        start = i + 1;
+    }
+    partial_.append(bytes.substr(start));
+}
+
+void LineReader::AddLine(std::string_view bytes) {
+    const int line = ++lines_;
+    if (stopped_) {
+        return;
+    }
+    if (bytes.find('\0') != std::string_view::npos) {
+        problems_.Add(line, "the line holds a NUL byte");
+        return;
+    }
+    // Shift-JIS text is almost never valid UTF-8, so the first line that is
+    // not settles it for the file.
+    if (cp932_ || !platform::IsValidUtf8(bytes)) {
+        cp932_ = true;
+        const std::string decoded = platform::Cp932ToUtf8(bytes);
+        onLine_(decoded, line);
+        return;
+    }
+    onLine_(bytes, line);
+}
+
+void LineReader::Finish() {
+    if (!started_) {
+        StartText();
+    }
+    if (utf16_) {
+        const std::string text = platform::Utf16ToUtf8(utf16Bytes_);
+        utf16_ = false;
+        utf16Bytes_.clear();
+        utf16Bytes_.shrink_to_fit();
+        AddText(text);
+    }
+    if (!partial_.empty()) {
+        const std::string last = std::move(partial_);
+        partial_.clear();
+        AddLine(last);
+    }
+}
+
+}  // namespace velmora::importer

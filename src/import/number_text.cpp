@@ -1,0 +1,206 @@
+#include "import/number_text.h"
+
+#include <array>
+
+#include "import/csv_text.h"
+#include "platform/numbers.h"
+
+namespace velmora::importer {
+namespace {
+
+constexpr std::array<std::string_view, 6> kCurrencyPrefixes{
+    "R$", "$", "\xC2\xA5", "\xEF\xBF\xA5", "\xE2\x82\xAC", "\xC2\xA3"};  // R$ $ ¥ ￥ € £
+constexpr std::array<std::string_view, 2> kCurrencySuffixes{"\xE2\x82\xAC", "z\xC5\x82"};  // € zł
+// Blanks written between groups of thousands.
+constexpr std::array<std::string_view, 4> kGroupBlanks{" ", "\xC2\xA0", "\xE2\x80\xAF",
+                                                       "\xE2\x80\x89"};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+struct Core {
+    std::string sign;
+    std::string body;  // digits, '.', ',' and ' ' for group blanks
+    double multiplier = 1.0;
+};
+
+// Takes off blanks, sign, currency and (when allowed) a multiplier.
+std::optional<Core> CoreOf(std::string_view cell, bool multipliers) {
+    std::string_view text = TrimBlanks(cell);
+    Core core;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        core.sign = text.front();
+        text = TrimBlanks(text.substr(1));
+    }
+    for (const std::string_view currency : kCurrencyPrefixes) {
+        if (text.starts_with(currency)) {
+            text = TrimBlanks(text.substr(currency.size()));
+            break;
+        }
+    }
+    for (const std::string_view currency : kCurrencySuffixes) {
+        if (text.ends_with(currency)) {
+            text = TrimBlanks(text.substr(0, text.size() - currency.size()));
+            break;
+        }
+    }
+    if (multipliers && !text.empty()) {
+        switch (text.back()) {
+            case 'K':
+            case 'k':
+                core.multiplier = 1e3;
+                break;
+            case 'M':
+            case 'm':
+                core.multiplier = 1e6;
+                break;
+            case 'B':
+            case 'b':
+                core.multiplier = 1e9;
+                break;
+            default:
+                break;
+        }
+        if (core.multiplier != 1.0) {
+            text = TrimBlanks(text.substr(0, text.size() - 1));
+        }
+    }
+    // Group blanks become ' ' so that the grammar below sees one character.
+    std::size_t i = 0;
+    while (i < text.size()) {
+        bool blank = false;
+        for (const std::string_view b : kGroupBlanks) {
+            if (text.substr(i).starts_with(b)) {
+                core.body += ' ';
+                i += b.size();
+                blank = true;
+                break;
+            }
+        }
+        if (!blank) {
+            core.body += text[i++];
+        }
+    }
+    if (core.body.empty()) {
+        return std::nullopt;
+    }
+    return core;
+}
+
+// The body read with decimal and group characters: groups after the first
+// hold three digits, the decimal mark comes once, after the groups.
+std::optional<std::string> Plain(std::string_view body, char decimal, char group) {
+    std::string out;
+    std::size_t digits = 0;  // in the current group or part
+    bool grouped = false;    // a group separator was seen
+    bool fraction = false;
+    char groupSeen = 0;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (IsDigit(c)) {
+            out += c;
+            ++digits;
+            continue;
+        }
+        if (fraction || digits == 0) {
+            return std::nullopt;
+        }
+        if (c == decimal) {
+            if (grouped && digits != 3) {
+                return std::nullopt;
+            }
+            out += '.';
+            fraction = true;
+            digits = 0;
+            continue;
+        }
+        if (c == group || c == ' ') {
+            if ((grouped && digits != 3) || (!grouped && digits > 3) ||
+                (groupSeen != 0 && groupSeen != c)) {
+                return std::nullopt;
+            }
+            groupSeen = c;
+            grouped = true;
+            digits = 0;
+            continue;
+        }
+        return std::nullopt;
+    }
+    if (digits == 0 || (grouped && !fraction && digits != 3)) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool IsMissingValue(std::string_view cell) {
+    const std::string_view text = TrimBlanks(cell);
+    for (const std::string_view missing : {"", "-", "--", "null", "NULL", "Null", "N/A", "n/a",
+                                           "NA", "NaN", "nan", "\xE2\x80\x94"}) {
+        if (text == missing) {
+            return true;
+        }
+    }
+    return false;
+}
+
+NumberShape ShapeOf(std::string_view cell) {
+    const std::optional<Core> core = CoreOf(cell, true);
+    if (!core) {
+        return NumberShape::NotANumber;
+    }
+    const std::string& body = core->body;
+    const auto lastPoint = body.rfind('.');
+    const auto lastComma = body.rfind(',');
+    const bool point = Plain(body, '.', ',').has_value();
+    const bool comma = Plain(body, ',', '.').has_value();
+    if (point && comma) {
+        // Only one mark, once, with three digits after it can be read both ways;
+        // a group blank or a leading 0 leaves the mark for the decimal.
+        if (lastPoint == std::string::npos && lastComma == std::string::npos) {
+            return NumberShape::Whole;
+        }
+        const std::size_t mark = lastPoint == std::string::npos ? lastComma : lastPoint;
+        const bool blank = body.find(' ') != std::string::npos;
+        if (blank || body.front() == '0' || body.size() - mark - 1 != 3) {
+            return lastPoint == std::string::npos ? NumberShape::Comma : NumberShape::Point;
+        }
+        return lastPoint == std::string::npos ? NumberShape::AmbiguousComma
+                                              : NumberShape::AmbiguousPoint;
+    }
+    if (point) {
+        return NumberShape::Point;
+    }
+    if (comma) {
+        return NumberShape::Comma;
+    }
+    return NumberShape::NotANumber;
+}
+
+std::optional<NumberText> ReadNumber(std::string_view cell, DecimalMark mark, bool multipliers) {
+    const std::optional<Core> core = CoreOf(cell, multipliers);
+    if (!core) {
+        return std::nullopt;
+    }
+    std::optional<std::string> plain =
+        mark == DecimalMark::Comma ? Plain(core->body, ',', '.') : Plain(core->body, '.', ',');
+    // Exponents ("1e3") are read as the loader reads them.
+    if (!plain && mark != DecimalMark::Comma &&
+        core->body.find_first_of("eE") != std::string::npos) {
+        plain = core->body;
+    }
+    if (!plain) {
+        return std::nullopt;
+    }
+    NumberText number{core->sign + *plain, 0.0};
+    const std::optional<double> value = platform::ParseDecimal(number.text);
+    if (!value) {
+        return std::nullopt;
+    }
+    number.value = *value * core->multiplier;
+    return number;
+}
+
+}  // namespace velmora::importer
