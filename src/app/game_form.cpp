@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/chart_image.h"
+#include "app/chart_press.h"
 #include "app/form_events.h"
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
@@ -37,19 +38,6 @@ void SetToggleImages(ImageToggle* toggle, const QString& stem) {
 }
 
 // The chart knows the three buttons of a classic mouse; others do nothing.
-std::optional<game::MouseButton> ChartButton(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return game::MouseButton::Left;
-        case Qt::RightButton:
-            return game::MouseButton::Right;
-        case Qt::MiddleButton:
-            return game::MouseButton::Middle;
-        default:
-            return std::nullopt;
-    }
-}
-
 }  // namespace
 
 GameForm::GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
@@ -243,9 +231,7 @@ void GameForm::closeEvent(QCloseEvent* event) {
 }
 
 void GameForm::PressChart(Qt::MouseButton button, QPoint at) {
-    if (const auto chartButton = ChartButton(button)) {
-        game_.PressChart(*chartButton, at.x(), at.y());
-    }
+    PressOnChart(game_, button, at, {.bitmapWidth = game_.chartBitmap().width()});
 }
 
 void GameForm::ShowHelp() {
@@ -259,7 +245,7 @@ void GameForm::ShowChart(const platform::Bitmap& bitmap) {
     }
     // The frame goes on a copy: the rules' chart stays as the mouse sees it.
     platform::Bitmap framed = bitmap;
-    const game::CellArea cell = cursor_.Area(framed.width());
+    const chart::CellArea cell = chart::CellAreaOf(cursor_.Cell(), {.bitmapWidth = framed.width()});
     chart::DrawBoardCursorFrame(framed, cell.left, cell.top, cell.right, cell.bottom);
     chart_->SetPicture(ChartImage(framed));
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/chart_image.h"
+#include "app/chart_press.h"
 #include "app/form_controls.h"
 #include "app/form_events.h"
 #include "app/key_bindings.h"
@@ -111,11 +112,9 @@ void TrainerForm::ConnectEvents() {
                        {QKeySequence(Qt::Key_Escape), [this] { trainer_.Exit(); }},
                    });
     Bind(chart_, &controls::ImageControl::pressed, this, [this](Qt::MouseButton button, QPoint at) {
-        if (button == Qt::LeftButton) {
-            trainer_.PressChart(chart::MouseButton::Left, at.x(), at.y());
-        } else if (button == Qt::RightButton) {
-            trainer_.PressChart(chart::MouseButton::Right, at.x(), at.y());
-        }
+        PressOnChart(trainer_, button, at,
+                     {.bitmapWidth = trainer_.chartBitmap().width(),
+                      .columnWidth = chart::kWideBoardColumnWidth});
     });
     for (ImageToggle* toggle :
          {candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,

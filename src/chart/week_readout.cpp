@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "chart/board_picture.h"
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
 #include "chart/lower_panels.h"
@@ -12,22 +11,9 @@ namespace velmora::chart {
 
 using platform::Canvas;
 
-ChartZone ZoneAt(int X, int Y, int bitmapWidth) {
-    if (InBoardZone(X, Y, bitmapWidth)) {
-        return ChartZone::Board;
-    }
-    return X >= SlotLeft(kFirstChartWeek) && X <= SlotLeft(kLastChartWeek + 1)
-               ? ChartZone::WeekSlots
-               : ChartZone::Beside;
-}
-
-bool WeekReadout(platform::Bitmap& chartBitmap, int X, const market::Weeks& weeks, int shownWeeks) {
-    if (X < SlotLeft(kFirstChartWeek)) {
-        return false;
-    }
-    const int slot = (X - SlotLeft(kFirstChartWeek)) / 6 + 1;
-    const int week = slot + kFirstChartWeek - 1;
-    if (slot < 1 || slot > 61 || week > shownWeeks) {
+bool WeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& weeks,
+                 int shownWeeks) {
+    if (week < kFirstChartWeek || week > kLastChartWeek || week > shownWeeks) {
         return false;
     }
     Canvas canvas(chartBitmap);

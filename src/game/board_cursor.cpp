@@ -5,17 +5,19 @@
 namespace velmora::game {
 namespace {
 
-int RowHeight(int column) {
-    return BoardCursor::kRowHeight[static_cast<std::size_t>(column)];
+// Half x8 rows a row of column spans.
+int HalfRowsPerRow(BoardColumn column) {
+    return 2 * market::X8RowsPerRow(column);
 }
 
-int RowCount(int column) {
-    return chart::kBoardRowsInColumn[static_cast<std::size_t>(column)];
+// The row of column beside the height, counted from the board's top.
+int RowAtHeight(BoardColumn column, int halfRows) {
+    return std::clamp(halfRows / HalfRowsPerRow(column), 0, market::RowsIn(column) - 1);
 }
 
-// The row of column that holds the height, counted from the board's top.
-int RowAtHeight(int column, int height) {
-    return std::clamp(height / RowHeight(column), 0, RowCount(column) - 1);
+BoardColumn ColumnAt(int index) {
+    return market::kBoardColumns[static_cast<std::size_t>(
+        std::clamp(index, 0, market::kBoardColumnCount - 1))];
 }
 
 }  // namespace
@@ -29,50 +31,35 @@ bool BoardCursor::Move(CursorMove move, Phase phase) {
         return true;
     }
     const BoardCell before = cell_;
+    const int column = static_cast<int>(market::ColumnIndex(cell_.column));
     switch (move) {
         case CursorMove::Left:
-            cell_.column = std::max(cell_.column - 1, 0);
-            cell_.row = RowAtHeight(cell_.column, height_);
-            break;
         case CursorMove::Right:
-            cell_.column = std::min(cell_.column + 1, chart::kBoardColumns - 1);
-            cell_.row = RowAtHeight(cell_.column, height_);
+            cell_.column = ColumnAt(column + (move == CursorMove::Left ? -1 : 1));
+            cell_.row = RowAtHeight(cell_.column, halfRows_);
             break;
         case CursorMove::Up:
-            cell_.row = std::max(cell_.row - 1, 0);
-            height_ = cell_.row * RowHeight(cell_.column) + RowHeight(cell_.column) / 2;
-            break;
         case CursorMove::Down:
-            cell_.row = std::min(cell_.row + 1, RowCount(cell_.column) - 1);
-            height_ = cell_.row * RowHeight(cell_.column) + RowHeight(cell_.column) / 2;
+            cell_.row = std::clamp(cell_.row + (move == CursorMove::Up ? -1 : 1), 0,
+                                   market::RowsIn(cell_.column) - 1);
+            halfRows_ = (2 * cell_.row + 1) * HalfRowsPerRow(cell_.column) / 2;
             break;
     }
     return cell_ != before;
 }
 
 void BoardCursor::Stake(GameScreen& game) {
-    Press(game, chart::MouseButton::Left);
+    if (game.phase() == Phase::Question) {
+        shown_ = true;
+        game.Stake(cell_);
+    }
 }
 
 void BoardCursor::Unstake(GameScreen& game) {
-    Press(game, chart::MouseButton::Right);
-}
-
-void BoardCursor::Press(GameScreen& game, chart::MouseButton button) {
-    if (game.phase() != Phase::Question) {
-        return;
+    if (game.phase() == Phase::Question) {
+        shown_ = true;
+        game.Unstake(cell_);
     }
-    shown_ = true;
-    // A point inside the cell, clear of its grid lines: where a click on it
-    // would land.
-    const CellArea area = Area(game.chartBitmap().width());
-    game.PressChart(button, area.left + kColumnWidth / 2, area.top + RowHeight(cell_.column) / 2);
-}
-
-CellArea BoardCursor::Area(int bitmapWidth) const {
-    const int left = bitmapWidth - kBoardWidth + kColumnWidth * cell_.column;
-    const int top = kTop + RowHeight(cell_.column) * cell_.row;
-    return {left, top, left + kColumnWidth, top + RowHeight(cell_.column)};
 }
 
 }  // namespace velmora::game

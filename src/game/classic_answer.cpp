@@ -12,11 +12,6 @@ namespace {
 constexpr int kLastShownWeek = 140;
 constexpr int kTrendWeeks = 13;
 
-// x8 rows each column's row spans: x8 one, x4 two, x2 three.
-constexpr std::array<int, chart::kBoardColumns> kX8RowsPerRow{1, 2, 3};
-constexpr std::array<history::Column, chart::kBoardColumns> kColumns{
-    history::Column::X8, history::Column::X4, history::Column::X2};
-
 void AddCells(const BettingBoard& board, const market::Weeks& weeks,
               history::AnswerRecord& record) {
     // Without a traded week there is no scale: every band is empty.
@@ -25,13 +20,13 @@ void AddCells(const BettingBoard& board, const market::Weeks& weeks,
     const double base = scale.basePrice;
     const double width = scale.bandWidth;
     for (std::size_t column = 0; column < chart::kBoardColumns; ++column) {
-        const int span = kX8RowsPerRow[column];
+        const int span = market::X8RowsPerRow(market::kBoardColumns[column]);
         for (int row = 0; row < chart::kBoardRowsInColumn[column]; ++row) {
             // x8 row r spans [base + (2 - r) * width, base + (3 - r) * width).
             const int lowestX8Row = row * span + span - 1;
             const double low = base + (2 - lowestX8Row) * width;
             record.cells.push_back({
-                .column = kColumns[column],
+                .column = market::kBoardColumns[column],
                 .row = row,
                 .low = low,
                 .high = low + span * width,

@@ -214,26 +214,32 @@ void GameScreen::ResetStakes() {
     DrawChart();
 }
 
-void GameScreen::PressChart(MouseButton button, int x, int y) {
-    const int width = chartBitmap_.width();
-    switch (chart::ZoneAt(x, y, width)) {
-        case chart::ChartZone::Board:
-            if (phase_ != Phase::Question) {
-                return;
-            }
-            if (const auto cell = chart::BoardCellAt(x, y, width)) {
-                board_.Press(*cell, button, coins_);
-                chart::DrawBetBoard(chartBitmap_, board_.picture());
-                window_.SetCoinCounter(coins_);
-            }
-            break;
-        case chart::ChartZone::WeekSlots:
-            chart::WeekReadout(chartBitmap_, x, weeks_, shownWeeks_);
-            break;
-        case chart::ChartZone::Beside:
-            chart::RedrawDeviationPanel(chartBitmap_, weeks_, shownWeeks_, toggles_);
-            break;
+void GameScreen::Stake(BoardCell cell) {
+    if (phase_ == Phase::Question && board_.Stake(cell, coins_)) {
+        ShowBoard();
     }
+}
+
+void GameScreen::Unstake(BoardCell cell) {
+    if (phase_ == Phase::Question && board_.Unstake(cell, coins_)) {
+        ShowBoard();
+    }
+}
+
+void GameScreen::ShowBoard() {
+    chart::DrawBetBoard(chartBitmap_, board_.picture());
+    window_.SetCoinCounter(coins_);
+    window_.ShowChart(chartBitmap_);
+}
+
+void GameScreen::ShowWeek(int week) {
+    if (chart::WeekReadout(chartBitmap_, week, weeks_, shownWeeks_)) {
+        window_.ShowChart(chartBitmap_);
+    }
+}
+
+void GameScreen::ClearReadout() {
+    chart::RedrawDeviationPanel(chartBitmap_, weeks_, shownWeeks_, toggles_);
     window_.ShowChart(chartBitmap_);
 }
 

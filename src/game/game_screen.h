@@ -41,7 +41,7 @@ inline constexpr int kQuestionWeeks = 140;
 //   screen.OpenForGame();          // the menu's Start, before showing the form
 //   screen.Activated();            // the form was shaped and shown: banner, timer
 //   screen.StartDelayElapsed();    // one second later: first question
-//   screen.PressChart(MouseButton::Left, 470, 30);  // a stake
+//   screen.Stake({BoardColumn::X4, 0});  // a coin on x4, top row
 //   screen.AnswerOrNext();         // the answer
 class GameScreen {
   public:
@@ -65,7 +65,13 @@ class GameScreen {
     // The player switched an indicator; redraws where a chart is up.
     void TogglesChanged(const chart::IndicatorToggles& toggles);
     void ResetStakes();
-    void PressChart(MouseButton button, int x, int y);
+    // A coin onto or off cell while a question is open.
+    void Stake(BoardCell cell);
+    void Unstake(BoardCell cell);
+    // The figures of week (90 to 150) under the chart, where it is shown.
+    void ShowWeek(int week);
+    // The deviation panel back in place of the figures.
+    void ClearReadout();
     void ExportCsv();
 
     Phase phase() const { return phase_; }
@@ -89,6 +95,7 @@ class GameScreen {
     void NextQuestion();
     void ShowAnswer();
     void DrawChart();
+    void ShowBoard();
     // Takes a row not marked "O": the drawn one, else the first after it, else
     // the first from the top. -1 when every row is marked "O".
     int PickRow();

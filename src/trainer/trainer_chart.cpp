@@ -183,7 +183,7 @@ void DrawTitle(Canvas& canvas, const TrainerQuestion& q, TrainerView view,
 // The trainer board sits where the classic one does, a little wider so that
 // each cell holds its odds: three columns of kBoardColumnWidth pixels ending at
 // the bitmap's right edge, rows as in the classic board.
-constexpr int kBoardColumnWidth = 23;
+constexpr int kBoardColumnWidth = chart::kWideBoardColumnWidth;
 constexpr std::array<int, 3> kRowHeight{30, 60, 90};
 
 int BoardLeft(int bitmapWidth) {
@@ -205,7 +205,7 @@ void DrawBoard(platform::Bitmap& bitmap, const FairBoard& board, const Stakes& s
     }
     canvas.pen = {platform::clBlue, platform::PenStyle::Solid};
     for (int i = 0; i < FairBoard::kCellCount; ++i) {
-        const BoardCell& cell = board.Cell(i);
+        const FairCell& cell = board.Cell(i);
         const auto column = static_cast<std::size_t>(cell.column);
         const int x = left + kBoardColumnWidth * static_cast<int>(column);
         const int y = 20 + kRowHeight[column] * cell.row;
@@ -248,15 +248,11 @@ std::string OddsText(double odds) {
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
-bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int X, const TrainerQuestion& question,
+bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQuestion& question,
                         TrainerView view) {
     const bool answered = view == TrainerView::Answer;
     const int lastWeek = answered ? market::kWeekCount : kLastShownWeek;
-    if (X < 71) {
-        return false;
-    }
-    const int week = (X - 71) / 6 + chart::kFirstChartWeek;
-    if (week > lastWeek) {
+    if (week < chart::kFirstChartWeek || week > lastWeek) {
         return false;
     }
     const market::Week& w = (answered ? question.full : question.shown)[week];
@@ -284,16 +280,6 @@ bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int X, const TrainerQuest
     second.append(chart::kLabelVolume).append(chart::FormatInt(w.Volume));
     canvas.TextOut(80, 260 + canvas.TextHeight(chart::kHiraganaA), second);
     return true;
-}
-
-std::optional<int> TrainerCellAt(int x, int y, int bitmapWidth) {
-    const int left = BoardLeft(bitmapWidth);
-    if (x < left || x >= bitmapWidth || y < 20 || y >= 200) {
-        return std::nullopt;
-    }
-    const int column = std::min(2, (x - left) / kBoardColumnWidth);
-    const int row = (y - 20) / kRowHeight[static_cast<std::size_t>(column)];
-    return FairBoard::CellIndex(static_cast<BoardColumn>(column), row);
 }
 
 void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& question,

@@ -31,16 +31,12 @@ void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& ques
                       TrainerView view, const chart::IndicatorToggles& toggles,
                       const Stakes& stakes, const TrainerCaption& caption);
 
-// Writes the figures of the week under X over the deviation panel's band, as
-// the classic readout does: before the answer the week counts from the last
-// shown one ("week -3") and prices are changes from its close; with the answer,
-// the date and the prices. False, drawing nothing, when X selects no drawn week.
-bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int X, const TrainerQuestion& question,
+// Writes the figures of week over the deviation panel's band, as the classic
+// readout does: before the answer the week counts from the last shown one
+// ("week -3") and prices are changes from its close; with the answer, the
+// date and the prices. False, drawing nothing, when the week is not drawn.
+bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQuestion& question,
                         TrainerView view);
-
-// The board cell under (x, y) of a chart bitmapWidth wide, in the classic
-// board's geometry; nothing off the board.
-std::optional<int> TrainerCellAt(int x, int y, int bitmapWidth);
 
 // "+12.5%", "0.0%", "-3.0%": the change from base to price.
 std::string PercentChange(double price, double base);

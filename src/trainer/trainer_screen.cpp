@@ -24,18 +24,6 @@ std::string ReturnText(CoinTenths paid, std::int64_t staked) {
     return text;
 }
 
-history::Column HistoryColumn(BoardColumn column) {
-    switch (column) {
-        case BoardColumn::X8:
-            return history::Column::X8;
-        case BoardColumn::X4:
-            return history::Column::X4;
-        case BoardColumn::X2:
-            break;
-    }
-    return history::Column::X2;
-}
-
 // A white page with a line of text, for the start of the screen.
 void DrawStartPage(platform::Bitmap& bitmap) {
     bitmap.SetSize(chart::kChartWidth, chart::kChartHeight);
@@ -257,9 +245,9 @@ void TrainerScreen::Settle() {
     record.answerDate = q.full[market::kWeekCount].Date;
     record.indicators = IndicatorNames(toggles_);
     for (int i = 0; i < FairBoard::kCellCount; ++i) {
-        const BoardCell& cell = q.board.Cell(i);
-        record.cells.push_back({HistoryColumn(cell.column), cell.row, cell.low, cell.high,
-                                cell.odds, stakes_[static_cast<std::size_t>(i)],
+        const FairCell& cell = q.board.Cell(i);
+        record.cells.push_back({cell.column, cell.row, cell.low, cell.high, cell.odds,
+                                stakes_[static_cast<std::size_t>(i)],
                                 won[static_cast<std::size_t>(i)]});
     }
     record.shownClose = q.shownClose;
@@ -312,34 +300,42 @@ void TrainerScreen::ResetStakes() {
     PublishStatus();
 }
 
-void TrainerScreen::PressChart(chart::MouseButton button, int x, int y) {
+void TrainerScreen::Stake(BoardCell cell) {
+    if (phase_ != TrainerPhase::Question || coinsInHand() <= 0) {
+        return;
+    }
+    ++stakes_[static_cast<std::size_t>(market::CellIndex(cell))];
+    Draw();
+    PublishStatus();
+}
+
+void TrainerScreen::Unstake(BoardCell cell) {
+    int& stake = stakes_[static_cast<std::size_t>(market::CellIndex(cell))];
+    if (phase_ != TrainerPhase::Question || stake <= 0) {
+        return;
+    }
+    --stake;
+    Draw();
+    PublishStatus();
+}
+
+void TrainerScreen::ShowWeek(int week) {
     if (!question_ || phase_ == TrainerPhase::Start) {
         return;
     }
-    const std::optional<int> cell = TrainerCellAt(x, y, chartBitmap_.width());
-    if (!cell) {
-        // Off the board: a week's figures, or the deviation panel back.
-        const TrainerView view =
-            phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer;
-        if (!TrainerWeekReadout(chartBitmap_, x, *question_, view)) {
-            Draw();
-        }
+    const TrainerView view =
+        phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer;
+    if (TrainerWeekReadout(chartBitmap_, week, *question_, view)) {
         window_.ShowChart(chartBitmap_);
-        return;
-    }
-    if (phase_ != TrainerPhase::Question) {
-        return;
-    }
-    int& stake = stakes_[static_cast<std::size_t>(*cell)];
-    if (button == chart::MouseButton::Left && coinsInHand() > 0) {
-        ++stake;
-    } else if (button == chart::MouseButton::Right && stake > 0) {
-        --stake;
     } else {
-        return;
+        Draw();
     }
-    Draw();
-    PublishStatus();
+}
+
+void TrainerScreen::ClearReadout() {
+    if (question_ && phase_ != TrainerPhase::Start) {
+        Draw();
+    }
 }
 
 void TrainerScreen::TogglesChanged(const chart::IndicatorToggles& toggles) {

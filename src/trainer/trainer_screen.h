@@ -35,7 +35,7 @@ inline constexpr int kCoinsPerQuestion = 10;
 //
 //   TrainerScreen screen(window, clock, dataDir);
 //   screen.StartNewRound();                          // windows not answered yet
-//   screen.PressChart(chart::MouseButton::Left, 460, 30);  // a coin on x8, top band
+//   screen.Stake({BoardColumn::X8, 0});              // a coin on x8, top band
 //   screen.AnswerOrNext();                           // settle, record, reveal
 //   screen.AnswerOrNext();                           // next question
 class TrainerScreen {
@@ -58,7 +58,13 @@ class TrainerScreen {
     // Event handlers.
     void AnswerOrNext();
     void ResetStakes();
-    void PressChart(chart::MouseButton button, int x, int y);
+    // A coin onto or off cell while a question is open.
+    void Stake(BoardCell cell);
+    void Unstake(BoardCell cell);
+    // The figures of week (90 to 150) under the chart where it is drawn, else
+    // the chart as it was.
+    void ShowWeek(int week);
+    void ClearReadout();
     void TogglesChanged(const chart::IndicatorToggles& toggles);
     void Exit();
 

@@ -35,7 +35,7 @@ TEST(ClassicAnswerRecord, HoldsTheWholeQuestionAndItsSettlement) {
     f.screen.SetAnswerLog(log);
     f.StartGame();
     f.StakeEveryX8Row();
-    f.screen.PressChart(chart::MouseButton::Left, 495, 25);  // x2 top
+    f.screen.Stake({market::BoardColumn::X2, 0});
     EXPECT_TRUE(log.answers.empty());
     f.screen.AnswerOrNext();
     ASSERT_EQ(log.answers.size(), 1u);

@@ -337,7 +337,7 @@ TEST(GameScreen, HandlersByPhase) {
         const std::int32_t coins = f.screen.coins();
         const std::int32_t staked = f.screen.board().StakeSum();
         const int showsBeforeClick = f.window.chartShows;
-        f.screen.PressChart(MouseButton::Left, 455, 55);
+        f.screen.Stake({market::BoardColumn::X8, 1});
         EXPECT_EQ(f.screen.coins(), coins - (c.stakes ? 1 : 0)) << static_cast<int>(c.phase);
         EXPECT_EQ(f.window.chartShows > showsBeforeClick, c.stakes);
 
@@ -352,10 +352,10 @@ TEST(GameScreen, ReadoutClicksWorkInEveryPhase) {
         GameFixture f(kThreeOpen);
         f.EnterPhase(phase);
         const platform::Bitmap before = f.screen.chartBitmap();
-        f.screen.PressChart(MouseButton::Right, 100, 300);
+        f.screen.ShowWeek(94);
         EXPECT_NE(f.screen.chartBitmap(), before) << static_cast<int>(phase);
         EXPECT_EQ(f.window.shown, f.screen.chartBitmap());
-        f.screen.PressChart(MouseButton::Middle, 20, 300);
+        f.screen.ClearReadout();
         EXPECT_EQ(f.window.shown, f.screen.chartBitmap());
     }
 }

@@ -54,25 +54,13 @@ void WriteFolder(const TempDir& dir, const std::vector<std::pair<std::string, in
     dir.Write("MMst.dat", master);
 }
 
-// Where a click lands on a cell of the board.
-struct CellPoint {
-    int x;
-    int y;
-};
-CellPoint PointOf(BoardColumn column, int row) {
-    constexpr int kRowHeight[] = {30, 60, 90};
-    return {441 + 23 * static_cast<int>(column) + 5,
-            20 + kRowHeight[static_cast<int>(column)] * row + 5};
-}
-
 class TrainerScreenTest : public ::testing::Test {
   protected:
     TrainerScreenTest() { WriteFolder(dir, {{"1111", 70}, {"2222", 75}}); }  // 10 + 15 windows
 
     void Stake(BoardColumn column, int row, int coins) {
-        const CellPoint p = PointOf(column, row);
         for (int i = 0; i < coins; ++i) {
-            screen.PressChart(chart::MouseButton::Left, p.x, p.y);
+            screen.Stake({column, row});
         }
     }
     void PlayRound() {
@@ -153,14 +141,13 @@ TEST_F(TrainerScreenTest, NothingBeforeTheAnswerNamesTheStock) {
 TEST_F(TrainerScreenTest, CoinsPerQuestionAreTenAndComeBack) {
     screen.StartNewRound();
     Stake(BoardColumn::X4, 1, 12);  // two more than there are
-    EXPECT_EQ(screen.stakes()[static_cast<std::size_t>(FairBoard::CellIndex(BoardColumn::X4, 1))],
+    EXPECT_EQ(screen.stakes()[static_cast<std::size_t>(market::CellIndex({BoardColumn::X4, 1}))],
               10);
     EXPECT_EQ(screen.coinsInHand(), 0);
-    const CellPoint p = PointOf(BoardColumn::X4, 1);
-    screen.PressChart(chart::MouseButton::Right, p.x, p.y);
-    screen.PressChart(chart::MouseButton::Middle, p.x, p.y);
+    screen.Unstake({BoardColumn::X4, 1});
     EXPECT_EQ(screen.coinsInHand(), 1);
-    screen.PressChart(chart::MouseButton::Left, 300, 100);  // the chart, not the board
+    screen.ShowWeek(130);  // the chart, not the board
+    screen.ClearReadout();
     EXPECT_EQ(screen.coinsInHand(), 1);
     screen.ResetStakes();
     EXPECT_EQ(screen.coinsInHand(), 10);
