@@ -75,14 +75,9 @@ void GameForm::LoadImages() {
     SetToggleImages(stochasticsToggle_, QStringLiteral("SK"));
     // The toggles as the player left them last time.
     const chart::IndicatorToggles toggles = ProgramSettings().Toggles();
-    candlesToggle_->SetChecked(toggles.candles);
-    shortAverageToggle_->SetChecked(toggles.shortAverage);
-    longAverageToggle_->SetChecked(toggles.longAverage);
-    ichimokuToggle_->SetChecked(toggles.ichimoku);
-    volumeRatioToggle_->SetChecked(toggles.volumeRatio);
-    rsiToggle_->SetChecked(toggles.rsi);
-    psychoLineToggle_->SetChecked(toggles.psychoLine);
-    stochasticsToggle_->SetChecked(toggles.stochastics);
+    CheckIndicators({candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
+                     psychoLineToggle_, volumeRatioToggle_, rsiToggle_, stochasticsToggle_},
+                    toggles);
     if (toggles != chart::IndicatorToggles{}) {
         game_.TogglesChanged(toggles);
     }

@@ -12,8 +12,8 @@
 #include "game/board_cursor.h"
 #include "game/game_screen.h"
 #include "game/game_window.h"
-#include "game/history_answer_log.h"
 #include "game/question_random.h"
+#include "history/answer_log.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -103,7 +103,7 @@ class GameForm final : public RoundedScreen,
     std::function<RoundedScreen*()> editScreen_ = [] { return nullptr; };
     HelpViewer& help_;
     game::ClockSeededRandom random_;
-    game::HistoryAnswerLog answerLog_;
+    history::HistoryAnswerLog answerLog_;
     game::GameScreen game_;
     game::BoardCursor cursor_;
     std::optional<BusyCursor> busy_;

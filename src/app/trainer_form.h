@@ -55,6 +55,7 @@ class TrainerForm final : public RoundedScreen,
 
     RoundedScreen& menu_;
     trainer::SystemTrainerClock clock_;
+    history::HistoryAnswerLog answerLog_;
     trainer::TrainerScreen trainer_;
 
     // Owned by the screen as their parent.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "market/question_window.h"
+
 namespace velmora::chart {
 
 // Size of the chart bitmap every drawing works on.
@@ -9,8 +11,8 @@ inline constexpr int kChartWidth = 510;
 inline constexpr int kChartHeight = 360;
 
 // The chart window: weeks 90 to 150, one slot of 6 pixels each.
-inline constexpr int kFirstChartWeek = 90;
-inline constexpr int kLastChartWeek = 150;
+inline constexpr int kFirstChartWeek = market::kFirstChartWeek;
+inline constexpr int kLastChartWeek = market::kAnswerWeek;
 
 // Left edge of the candle body of week i; the wick lies 2 pixels right of it,
 // the vertex of every line series 3 pixels right.

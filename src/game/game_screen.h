@@ -6,10 +6,11 @@
 #include <string>
 
 #include "chart/draw_chart.h"
-#include "game/answer_log.h"
 #include "game/betting_board.h"
 #include "game/game_window.h"
 #include "game/question_random.h"
+#include "history/answer_log.h"
+#include "market/question_window.h"
 #include "market/weeks.h"
 #include "master/mark_changes.h"
 #include "master/master_list.h"
@@ -31,7 +32,7 @@ inline constexpr std::int32_t kStartCoins = 10;
 // Size of the game screen, which places the banners' text.
 inline constexpr int kGameScreenWidth = 543;
 inline constexpr int kGameScreenHeight = 443;
-inline constexpr int kQuestionWeeks = 140;
+inline constexpr int kQuestionWeeks = market::kLastShownWeek;
 
 // The rules and state of the game screen, with no widgets: the Qt form owns
 // one, forwards its events to the handlers, and shows what it is told through
@@ -51,7 +52,7 @@ class GameScreen {
 
     // Where settled answers go; a log that keeps nothing until this is called.
     // log must outlive the screen.
-    void SetAnswerLog(AnswerLog& log) { answerLog_ = &log; }
+    void SetAnswerLog(history::AnswerLog& log) { answerLog_ = &log; }
 
     // Set by the screen that opens this one, before showing it.
     void OpenForGame();
@@ -104,8 +105,8 @@ class GameScreen {
     GameWindow& window_;
     QuestionRandom& random_;
     std::filesystem::path dataDir_;
-    NullAnswerLog nullLog_;
-    AnswerLog* answerLog_ = &nullLog_;
+    history::NullAnswerLog nullLog_;
+    history::AnswerLog* answerLog_ = &nullLog_;
 
     Phase phase_ = Phase::Question;
     std::int32_t coins_ = 0;

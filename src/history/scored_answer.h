@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "history/answer_record.h"
+#include "market/indicator_names.h"
 
 namespace velmora::history {
 
-// The indicator names velmora-data chart takes, in the chart's order.
-inline constexpr std::array<std::string_view, 8> kIndicatorNames{
-    "candles", "short", "long", "ichimoku", "psycho", "vr", "rsi", "sk"};
+using market::kIndicatorNames;
 
 // Bit i set for each kIndicatorNames[i] in a comma list; unknown names are
 // ignored.

@@ -5,6 +5,8 @@
 
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
+#include "chart/indicator_names.h"
+#include "history/answer_record_builder.h"
 #include "platform/canvas.h"
 #include "platform/encoding.h"
 #include "trainer/challenge_code.h"
@@ -39,47 +41,9 @@ void DrawStartPage(platform::Bitmap& bitmap) {
 
 }  // namespace
 
-double Trend13(const market::Weeks& weeks) {
-    const std::int32_t now = weeks[kLastShownWeek].Close;
-    const std::int32_t before = weeks[kLastShownWeek - 13].Close;
-    return now > 0 && before > 0 ? std::log(static_cast<double>(now) / before) : 0.0;
-}
-
-std::string IndicatorNames(const chart::IndicatorToggles& toggles) {
-    struct Name {
-        bool chart::IndicatorToggles::*box;
-        const char* name;
-    };
-    constexpr Name kNames[] = {
-        {&chart::IndicatorToggles::candles, "candles"},
-        {&chart::IndicatorToggles::shortAverage, "short"},
-        {&chart::IndicatorToggles::longAverage, "long"},
-        {&chart::IndicatorToggles::ichimoku, "ichimoku"},
-        {&chart::IndicatorToggles::psychoLine, "psycho"},
-        {&chart::IndicatorToggles::volumeRatio, "vr"},
-        {&chart::IndicatorToggles::rsi, "rsi"},
-        {&chart::IndicatorToggles::stochastics, "sk"},
-    };
-    std::string names;
-    for (const Name& n : kNames) {
-        if (toggles.*n.box) {
-            names += names.empty() ? "" : ",";
-            names += n.name;
-        }
-    }
-    return names.empty() ? "none" : names;
-}
-
 TrainerScreen::TrainerScreen(TrainerWindow& window, TrainerClock& clock,
                              std::filesystem::path dataDir)
     : window_(window), clock_(clock), dataDir_(std::move(dataDir)) {}
-
-history::HistoryDatabase& TrainerScreen::Database() {
-    if (!database_) {
-        database_.emplace(history::HistoryDatabase::FileIn(dataDir_));
-    }
-    return *database_;
-}
 
 void TrainerScreen::Open() {
     phase_ = TrainerPhase::Start;
@@ -99,7 +63,7 @@ void TrainerScreen::Open() {
 
 void TrainerScreen::StartNewRound() {
     pool_ = WindowPool::FromDataFolder(dataDir_);
-    const auto answeredSet = Database().AnsweredWindows(history::Mode::Trainer);
+    const auto answeredSet = answerLog_->AnsweredWindows(history::Mode::Trainer);
     std::vector<bool> answered(pool_.Windows().size(), false);
     for (std::size_t i = 0; i < answered.size(); ++i) {
         const WindowRef& w = pool_.Windows()[i];
@@ -156,7 +120,7 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
     roundPaid_ = 0;
     allStaked_ = 0;
     allPaid_ = 0;
-    for (const history::AnswerRecord& a : Database().Answers({.mode = history::Mode::Trainer})) {
+    for (const history::AnswerRecord& a : answerLog_->Answers(history::Mode::Trainer)) {
         allStaked_ += history::StakeSum(a);
         allPaid_ += static_cast<CoinTenths>(std::llround(a.payout * kTenthsPerCoin));
     }
@@ -230,38 +194,31 @@ void TrainerScreen::Settle() {
     const auto won = q.board.WinningCells(q.answerClose);
     const int staked = StakeSum(stakes_);
 
-    history::AnswerRecord record;
-    record.answeredAt = clock_.UtcNow();
-    record.mode = history::Mode::Trainer;
-    record.code = platform::Cp932ToUtf8(stock.stock.code);
-    record.market = platform::Cp932ToUtf8(stock.stock.market);
-    record.name = platform::Cp932ToUtf8(stock.stock.name);
-    record.windowEndLine = q.endLine;
-    for (int week = kFirstShownWeek; week <= kLastShownWeek && record.firstShownDate.empty();
-         ++week) {
-        record.firstShownDate = q.full[week].Date;
-    }
-    record.lastShownDate = q.full[kLastShownWeek].Date;
-    record.answerDate = q.full[market::kWeekCount].Date;
-    record.indicators = IndicatorNames(toggles_);
+    std::vector<history::CellRecord> cells;
     for (int i = 0; i < FairBoard::kCellCount; ++i) {
         const FairCell& cell = q.board.Cell(i);
-        record.cells.push_back({cell.column, cell.row, cell.low, cell.high, cell.odds,
-                                stakes_[static_cast<std::size_t>(i)],
-                                won[static_cast<std::size_t>(i)]});
+        cells.push_back({cell.column, cell.row, cell.low, cell.high, cell.odds,
+                         stakes_[static_cast<std::size_t>(i)], won[static_cast<std::size_t>(i)]});
     }
-    record.shownClose = q.shownClose;
-    record.answerClose = q.answerClose;
-    record.trend13 = Trend13(q.full);
-    record.payout = static_cast<double>(payout) / kTenthsPerCoin;
-    record.coinsBefore = kCoinsPerQuestion;
-    record.coinsAfter = kCoinsPerQuestion - staked + record.payout;
-    record.secondsToAnswer = clock_.SteadySeconds() - shownAt_;
+    history::AnswerRecord record = history::BuildAnswerRecord({
+        .mode = history::Mode::Trainer,
+        .code = stock.stock.code,
+        .market = stock.stock.market,
+        .name = stock.stock.name,
+        .weeks = q.full,
+        .windowEndLine = q.endLine,
+        .indicators = chart::IndicatorListText(toggles_),
+        .cells = std::move(cells),
+        .payout = static_cast<double>(payout) / kTenthsPerCoin,
+        .coinsBefore = kCoinsPerQuestion,
+        .secondsToAnswer = clock_.SteadySeconds() - shownAt_,
+    });
+    record.answeredAt = clock_.UtcNow();
     record.roundId = roundId_;
     record.questionInRound = questionNumber();
     record.challengeCode = code_;
     // Stored before anything is shown: an answer on screen is an answer kept.
-    Database().Append(record);
+    answerLog_->Record(record);
 
     lastPayout_ = payout;
     roundStaked_ += staked;

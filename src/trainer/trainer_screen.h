@@ -9,7 +9,7 @@
 
 #include "chart/board_picture.h"
 #include "chart/draw_chart.h"
-#include "history/history_database.h"
+#include "history/answer_log.h"
 #include "platform/bitmap.h"
 #include "trainer/coin_tenths.h"
 #include "trainer/fair_board.h"
@@ -31,7 +31,7 @@ inline constexpr int kCoinsPerQuestion = 10;
 
 // The rules and state of the trainer screen, with no widgets: the Qt form owns
 // one, forwards its events and shows what it is told through TrainerWindow.
-// Every answer goes to the history database in the data folder.
+// Every answer goes to the answer log it is given.
 //
 //   TrainerScreen screen(window, clock, dataDir);
 //   screen.StartNewRound();                          // windows not answered yet
@@ -41,6 +41,10 @@ inline constexpr int kCoinsPerQuestion = 10;
 class TrainerScreen {
   public:
     TrainerScreen(TrainerWindow& window, TrainerClock& clock, std::filesystem::path dataDir);
+
+    // Where answers go and earlier ones come from; a log that keeps nothing
+    // until this is called. log must outlive the screen.
+    void SetAnswerLog(history::AnswerLog& log) { answerLog_ = &log; }
 
     // The screen was opened from the menu: the start page.
     void Open();
@@ -79,7 +83,6 @@ class TrainerScreen {
     std::vector<std::tuple<std::string, std::string, int>> RoundWindowList() const;
     const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
     const std::string& status() const { return status_; }
-    std::filesystem::path HistoryFile() const { return history::HistoryDatabase::FileIn(dataDir_); }
 
   private:
     // Loads the pool and starts the round of seed: its windows in order.
@@ -88,13 +91,13 @@ class TrainerScreen {
     void Settle();
     void Draw();
     void PublishStatus();
-    history::HistoryDatabase& Database();
     const PoolStock& CurrentStock() const;
 
     TrainerWindow& window_;
     TrainerClock& clock_;
     std::filesystem::path dataDir_;
-    std::optional<history::HistoryDatabase> database_;
+    history::NullAnswerLog nullLog_;
+    history::AnswerLog* answerLog_ = &nullLog_;
 
     TrainerPhase phase_ = TrainerPhase::Start;
     WindowPool pool_;
@@ -117,12 +120,5 @@ class TrainerScreen {
     std::int64_t allStaked_ = 0;
     CoinTenths allPaid_ = 0;
 };
-
-// "Trend" of an answer record: ln(close of week 140 / close of week 127), 0
-// when either is missing.
-double Trend13(const market::Weeks& weeks);
-
-// The indicators ticked, named as velmora-data chart takes them.
-std::string IndicatorNames(const chart::IndicatorToggles& toggles);
 
 }  // namespace velmora::trainer

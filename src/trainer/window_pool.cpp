@@ -5,27 +5,10 @@
 #include "market/weekly_file.h"
 #include "master/master_list.h"
 #include "platform/errors.h"
+#include "trainer/fnv1a.h"
 #include "trainer/trainer_question.h"
 
 namespace velmora::trainer {
-namespace {
-
-// FNV-1a, 64 bits: stable across builds and platforms, unlike std::hash.
-class Fnv1a {
-  public:
-    void Add(std::string_view bytes) {
-        for (const char c : bytes) {
-            hash_ = (hash_ ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-        }
-    }
-    std::uint64_t value() const { return hash_; }
-
-  private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
-
-}  // namespace
-
 std::vector<int> QuestionEnds(const WeeklyHistory& history) {
     const std::vector<std::int32_t> closes = history.Closes();
     // badBefore[i]: unreadable lines among the first i, so a window's lines

@@ -60,7 +60,9 @@ class TrainerFlowTest : public QObject {
     const velmora::trainer::TrainerScreen& Rules() { return screens_->Trainer().Trainer(); }
     std::vector<Window> RoundWindows() { return Rules().RoundWindowList(); }
     std::vector<velmora::history::AnswerRecord> Answers() {
-        return velmora::history::HistoryDatabase(Rules().HistoryFile()).Answers();
+        return velmora::history::HistoryDatabase(
+                   velmora::history::HistoryDatabase::FileIn(dir_->path() / "Data"))
+            .Answers();
     }
     void Stake(QPoint cell, int coins) {
         auto* chart = Control<velmora::controls::ImageControl>(screens_->Trainer(), "imgChart");

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "game/game_screen.h"
-#include "game/history_answer_log.h"
 #include "game_fixture.h"
+#include "history/answer_log.h"
 #include "history/history_database.h"
 #include "platform/errors.h"
 
@@ -17,7 +17,7 @@ using history::Column;
 using velmora::testing::GameFixture;
 
 // Keeps what the screen records; throws instead when told to.
-class RecordingLog final : public AnswerLog {
+class RecordingLog final : public history::AnswerLog {
   public:
     void Record(const AnswerRecord& answer) override {
         if (failing) {
@@ -147,7 +147,7 @@ TEST(ClassicAnswerRecord, AFailingLogLeavesTheAnswerSettledAndTheGameGoing) {
 TEST(HistoryAnswerLog, AppendsToTheDataFolderAndRetriesAfterAFailure) {
     velmora::testing::TempDir dir;
     const auto file = history::HistoryDatabase::FileIn(dir.path());
-    HistoryAnswerLog log(dir.path());
+    history::HistoryAnswerLog log(dir.path());
     AnswerRecord answer;
     answer.code = "1001";
     // A folder in the database's place: opening fails, and fails again.

@@ -56,7 +56,10 @@ void WriteFolder(const TempDir& dir, const std::vector<std::pair<std::string, in
 
 class TrainerScreenTest : public ::testing::Test {
   protected:
-    TrainerScreenTest() { WriteFolder(dir, {{"1111", 70}, {"2222", 75}}); }  // 10 + 15 windows
+    TrainerScreenTest() {
+        WriteFolder(dir, {{"1111", 70}, {"2222", 75}});  // 10 + 15 windows
+        screen.SetAnswerLog(log);
+    }
 
     void Stake(BoardColumn column, int row, int coins) {
         for (int i = 0; i < coins; ++i) {
@@ -73,12 +76,13 @@ class TrainerScreenTest : public ::testing::Test {
         }
     }
     std::vector<history::AnswerRecord> Answers() {
-        return history::HistoryDatabase(screen.HistoryFile()).Answers();
+        return history::HistoryDatabase(history::HistoryDatabase::FileIn(dir.path())).Answers();
     }
 
     TempDir dir;
     FakeWindow window;
     FakeClock clock;
+    history::HistoryAnswerLog log{dir.path()};
     TrainerScreen screen{window, clock, dir.path()};
 };
 
@@ -160,6 +164,8 @@ TEST_F(TrainerScreenTest, ANewRoundNeverRepeatsAnAnsweredWindowUntilAllAreAnswer
     TempDir small;
     WriteFolder(small, {{"3333", 80}});  // exactly 20 windows
     TrainerScreen trainer(window, clock, small.path());
+    history::HistoryAnswerLog smallLog(small.path());
+    trainer.SetAnswerLog(smallLog);
     std::set<std::tuple<std::string, std::string, int>> seen;
     for (int round = 0; round < 2; ++round) {
         trainer.StartNewRound();
@@ -215,18 +221,6 @@ TEST_F(TrainerScreenTest, TodaysChallengeIsTheSameRoundForTheSameDate) {
     EXPECT_EQ(screen.code(), code);
     screen.StartDailyRound("2026-12-17");
     EXPECT_NE(screen.code(), code);
-}
-
-TEST(TrainerRecordFields, IndicatorNamesAndTrend) {
-    EXPECT_EQ(IndicatorNames(chart::IndicatorToggles{}), "candles,short,long,ichimoku");
-    EXPECT_EQ(IndicatorNames(chart::IndicatorToggles::None()), "none");
-    EXPECT_EQ(IndicatorNames(chart::IndicatorToggles::All()),
-              "candles,short,long,ichimoku,psycho,vr,rsi,sk");
-    market::Weeks weeks;
-    EXPECT_EQ(Trend13(weeks), 0.0);
-    weeks[127].Close = 100;
-    weeks[140].Close = 150;
-    EXPECT_DOUBLE_EQ(Trend13(weeks), std::log(1.5));
 }
 
 }  // namespace
