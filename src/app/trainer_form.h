@@ -4,8 +4,8 @@
 
 #include "app/rounded_screen.h"
 #include "app/trainer_screen_port.h"
-#include "trainer/trainer_screen.h"
-#include "trainer/trainer_window.h"
+#include "screens/trainer_screen.h"
+#include "screens/trainer_window.h"
 
 class QCloseEvent;
 class QLabel;

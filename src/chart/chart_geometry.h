@@ -38,8 +38,10 @@ constexpr int LastShownWeek(int shownWeeks) {
 inline constexpr int kAxisX = 70;
 inline constexpr int kPanelRight = 436;
 inline constexpr int kGridLeft = 65;
-// Where the scale labels left of the axis start.
+// Where the scale labels left of the axis start, and how far above its grid
+// line a label's top lies.
 inline constexpr int kScaleLabelX = 4;
+inline constexpr int kLabelAboveLine = 5;
 
 struct GridPanel {
     int top;

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "chart/draw_chart.h"
 #include "market/weeks.h"
 #include "platform/bitmap.h"
 
 namespace velmora::chart {
+
+// Clears the deviation panel's band, marks week under its slot and writes the
+// two lines of its figures there; the caller decides what they say.
+void DrawReadoutLines(platform::Bitmap& chartBitmap, int week, const std::string& first,
+                      const std::string& second);
 
 // Writes the figures of week over the deviation panel's band. Returns false,
 // drawing nothing, when the week is outside the chart window or not shown.

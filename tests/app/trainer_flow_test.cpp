@@ -15,8 +15,8 @@
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "history/history_database.h"
+#include "screens/trainer_screen.h"
 #include "temp_dir.h"
-#include "trainer/trainer_screen.h"
 
 using velmora::app::ProgramScreens;
 using velmora::controls::ImageButton;

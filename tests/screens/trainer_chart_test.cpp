@@ -1,8 +1,10 @@
-#include "trainer/trainer_chart.h"
+#include "screens/trainer_chart.h"
+
+#include "chart/odds_chart.h"
 
 #include <gtest/gtest.h>
 
-#include "weekly_lines.h"
+#include "trainer/weekly_lines.h"
 
 namespace velmora::trainer {
 namespace {
@@ -78,11 +80,11 @@ TEST(TrainerChart, Texts) {
         {100, "0.0%"},   {112.5, "+12.5%"}, {97, "-3.0%"},    {100.04, "0.0%"},
         {99.96, "0.0%"}, {99.4, "-0.6%"},   {100.6, "+0.6%"}, {300, "+200.0%"}};
     for (const auto& [price, text] : changes) {
-        EXPECT_EQ(PercentChange(price, 100), text);
+        EXPECT_EQ(chart::PercentChange(price, 100), text);
     }
-    EXPECT_EQ(OddsText(10.8875), "10.8");
-    EXPECT_EQ(OddsText(2.3084), "2.3");
-    EXPECT_EQ(OddsText(5.0), "5.0");
+    EXPECT_EQ(chart::OddsText(10.8875), "10.8");
+    EXPECT_EQ(chart::OddsText(2.3084), "2.3");
+    EXPECT_EQ(chart::OddsText(5.0), "5.0");
 }
 
 }  // namespace

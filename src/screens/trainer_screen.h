@@ -11,10 +11,11 @@
 #include "chart/draw_chart.h"
 #include "history/answer_log.h"
 #include "platform/bitmap.h"
+#include "screens/trainer_window.h"
 #include "trainer/coin_tenths.h"
 #include "trainer/fair_board.h"
+#include "trainer/trainer_clock.h"
 #include "trainer/trainer_question.h"
-#include "trainer/trainer_window.h"
 #include "trainer/window_pool.h"
 
 namespace velmora::trainer {

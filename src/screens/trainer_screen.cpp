@@ -1,4 +1,4 @@
-#include "trainer/trainer_screen.h"
+#include "screens/trainer_screen.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,9 +9,9 @@
 #include "history/answer_record_builder.h"
 #include "platform/canvas.h"
 #include "platform/encoding.h"
+#include "screens/trainer_chart.h"
 #include "trainer/challenge_code.h"
 #include "trainer/round_draw.h"
-#include "trainer/trainer_chart.h"
 
 namespace velmora::trainer {
 namespace {

@@ -1,11 +1,11 @@
-#include "trainer/trainer_screen.h"
+#include "screens/trainer_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "temp_dir.h"
-#include "weekly_lines.h"
+#include "trainer/weekly_lines.h"
 
 namespace velmora::trainer {
 namespace {
