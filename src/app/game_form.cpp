@@ -16,14 +16,15 @@
 #include "app/program_settings.h"
 #include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
+#include "chart/banners.h"
 #include "chart/board_cursor_frame.h"
 #include "controls/click_label.h"
 #include "controls/digit_counter.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "controls/image_toggle.h"
-#include "game/answer_key.h"
 #include "platform/encoding.h"
+#include "screens/answer_key.h"
 
 namespace velmora::app {
 namespace {
@@ -41,7 +42,7 @@ void SetToggleImages(ImageToggle* toggle, const QString& stem) {
 }  // namespace
 
 GameForm::GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
-    : RoundedScreen(QSize(game::kGameScreenWidth, game::kGameScreenHeight)),
+    : RoundedScreen(QSize(chart::kGameScreenWidth, chart::kGameScreenHeight)),
       menu_(menu),
       help_(help),
       answerLog_(dataDir),
@@ -249,8 +250,8 @@ void GameForm::SetCoinCounter(std::int32_t coins) {
     coinCounter_->SetCount(coins);
 }
 
-void GameForm::SetOkButtonImages(game::OkButtonImages images) {
-    const bool answer = images == game::OkButtonImages::Answer;
+void GameForm::ShowAnswerAction(game::AnswerAction action) {
+    const bool answer = action == game::AnswerAction::Answer;
     SetScreenButtonImages(answerButton_,
                           answer ? QStringLiteral("ANSWER") : QStringLiteral("NEXT"));
     answerButton_->setAccessibleName(answer ? QStringLiteral("Answer") : QStringLiteral("Next"));

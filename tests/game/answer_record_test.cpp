@@ -3,11 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/game_screen.h"
 #include "game_fixture.h"
 #include "history/answer_log.h"
 #include "history/history_database.h"
 #include "platform/errors.h"
+#include "screens/game_screen.h"
 
 namespace velmora::game {
 namespace {
@@ -135,7 +135,7 @@ TEST(ClassicAnswerRecord, AFailingLogLeavesTheAnswerSettledAndTheGameGoing) {
     EXPECT_EQ(f.screen.phase(), Phase::Answer);
     EXPECT_EQ(f.screen.coins(), 12);
     EXPECT_EQ(f.window.counter, 12);
-    EXPECT_EQ(f.window.okImages, OkButtonImages::Next);
+    EXPECT_EQ(f.window.answerAction, AnswerAction::Next);
     EXPECT_EQ(f.window.shown, f.screen.chartBitmap());
     log.failing = false;
     f.screen.AnswerOrNext();

@@ -1,6 +1,6 @@
-#include "game/board_cursor.h"
+#include "screens/board_cursor.h"
 
-#include "game/answer_key.h"
+#include "screens/answer_key.h"
 
 #include <gtest/gtest.h>
 

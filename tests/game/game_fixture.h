@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fake_window.h"
-#include "game/game_screen.h"
+#include "screens/game_screen.h"
 #include "temp_dir.h"
 #include "weekly_text.h"
 

@@ -7,7 +7,6 @@
 
 #include "chart/draw_chart.h"
 #include "game/betting_board.h"
-#include "game/game_window.h"
 #include "game/question_random.h"
 #include "history/answer_log.h"
 #include "market/question_window.h"
@@ -16,6 +15,7 @@
 #include "master/master_list.h"
 #include "master/stock_line.h"
 #include "platform/bitmap.h"
+#include "screens/game_window.h"
 
 namespace velmora::game {
 
@@ -29,9 +29,6 @@ enum class Phase {
 };
 
 inline constexpr std::int32_t kStartCoins = 10;
-// Size of the game screen, which places the banners' text.
-inline constexpr int kGameScreenWidth = 543;
-inline constexpr int kGameScreenHeight = 443;
 inline constexpr int kQuestionWeeks = market::kLastShownWeek;
 
 // The rules and state of the game screen, with no widgets: the Qt form owns

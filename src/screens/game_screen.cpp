@@ -1,4 +1,4 @@
-#include "game/game_screen.h"
+#include "screens/game_screen.h"
 
 #include "chart/banners.h"
 #include "chart/week_readout.h"
@@ -31,7 +31,7 @@ void GameScreen::OpenForView(int row) {
 }
 
 void GameScreen::Activated() {
-    chart::ShowDrawingBanner(chartBitmap_, kGameScreenWidth, kGameScreenHeight);
+    chart::ShowDrawingBanner(chartBitmap_);
     window_.ShowChart(chartBitmap_);
     window_.SetGameControlsVisible(phase_ != Phase::ChartView);
     window_.StartTimer();
@@ -47,7 +47,7 @@ void GameScreen::StartGame() {
     masterList_.Load(MasterListFile());
     if (phase_ != Phase::ChartView) {
         // A game left during an answer must not start with the Next images.
-        window_.SetOkButtonImages(OkButtonImages::Answer);
+        window_.ShowAnswerAction(AnswerAction::Answer);
     }
     coins_ = kStartCoins;
 }
@@ -73,7 +73,7 @@ int GameScreen::PickRow() {
 }
 
 void GameScreen::ShowGameOver() {
-    chart::ShowGameOverBanner(chartBitmap_, kGameScreenWidth, kGameScreenHeight);
+    chart::ShowGameOverBanner(chartBitmap_);
     window_.ShowChart(chartBitmap_);
     phase_ = Phase::Idle;
 }
@@ -83,7 +83,7 @@ void GameScreen::NextQuestion() {
         ShowGameOver();
         return;
     }
-    chart::ShowDrawingBanner(chartBitmap_, kGameScreenWidth, kGameScreenHeight);
+    chart::ShowDrawingBanner(chartBitmap_);
     window_.ShowChart(chartBitmap_);
     board_.ClearBets();
     if (phase_ != Phase::ChartView) {
@@ -167,11 +167,11 @@ void GameScreen::AnswerOrNext() {
         case Phase::Opened:
             return;
         case Phase::Question:
-            window_.SetOkButtonImages(OkButtonImages::Next);
+            window_.ShowAnswerAction(AnswerAction::Next);
             ShowAnswer();
             return;
         case Phase::Answer:
-            window_.SetOkButtonImages(OkButtonImages::Answer);
+            window_.ShowAnswerAction(AnswerAction::Answer);
             NextQuestion();
             return;
         case Phase::Idle:

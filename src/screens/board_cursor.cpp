@@ -1,4 +1,4 @@
-#include "game/board_cursor.h"
+#include "screens/board_cursor.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/betting_board.h"
-#include "game/game_screen.h"
+#include "screens/game_screen.h"
 
 namespace velmora::game {
 
