@@ -7,10 +7,10 @@
 #include <fstream>
 #include <utility>
 
-#include "game/game_screen.h"
-#include "master/editor_screen.h"
 #include "null_windows.h"
 #include "platform/string_list.h"
+#include "screens/editor_screen.h"
+#include "screens/game_screen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/game_window.h"
-#include "master/editor_window.h"
+#include "screens/editor_window.h"
+#include "screens/game_window.h"
 
 namespace velmora::bench {
 
@@ -10,7 +10,7 @@ class NullGameWindow final : public game::GameWindow {
   public:
     void ShowChart(const platform::Bitmap&) override {}
     void SetCoinCounter(std::int32_t) override {}
-    void SetOkButtonImages(game::OkButtonImages) override {}
+    void ShowAnswerAction(game::AnswerAction) override {}
     void SetGameControlsVisible(bool) override {}
     void StartTimer() override {}
     void ShowMenu() override {}

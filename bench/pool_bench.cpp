@@ -14,9 +14,10 @@
 #include <thread>
 
 #include "bench/data_folder.h"
+#include "history/answer_log.h"
+#include "screens/trainer_screen.h"
+#include "screens/trainer_window.h"
 #include "trainer/pool_cache.h"
-#include "trainer/trainer_screen.h"
-#include "trainer/trainer_window.h"
 #include "trainer/window_pool.h"
 
 namespace {
@@ -129,7 +130,9 @@ void BM_FirstQuestionWarmStart(benchmark::State& state) {
     velmora::trainer::SystemTrainerClock clock;
     NullTrainerWindow window;
     for (auto _ : state) {
+        velmora::history::HistoryAnswerLog log(folder);
         velmora::trainer::TrainerScreen screen(window, clock, folder);
+        screen.SetAnswerLog(log);
         screen.Open();
         screen.StartNewRound();
         if (screen.phase() != velmora::trainer::TrainerPhase::Question) {

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "trainer/trainer_chart.h"
+#include "screens/trainer_chart.h"
 #include "trainer/trainer_question.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "master/editor_screen.h"
 #include "master/master_list.h"
 #include "platform/comma_fields.h"
 #include "platform/errors.h"
 #include "platform/string_list.h"
+#include "screens/editor_screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

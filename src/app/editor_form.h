@@ -6,8 +6,8 @@
 
 #include "app/busy_cursor.h"
 #include "app/rounded_screen.h"
-#include "master/editor_screen.h"
-#include "master/editor_window.h"
+#include "screens/editor_screen.h"
+#include "screens/editor_window.h"
 
 class QCloseEvent;
 class QListView;

@@ -48,6 +48,16 @@ chart::IndicatorToggles ToggledIndicators(const std::array<const ImageToggle*, 8
             toggles[6]->Checked(), toggles[7]->Checked()};
 }
 
+void CheckIndicators(const std::array<ImageToggle*, 8>& toggles,
+                     const chart::IndicatorToggles& shown) {
+    const std::array<bool, 8> checked{shown.candles,  shown.shortAverage, shown.longAverage,
+                                      shown.ichimoku, shown.psychoLine,   shown.volumeRatio,
+                                      shown.rsi,      shown.stochastics};
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        toggles[i]->SetChecked(checked[i]);
+    }
+}
+
 ClickLabel* HelpMark(QWidget* parent, QPoint at) {
     auto* label = new ClickLabel(QStringLiteral("？"), parent);
     label->setObjectName(QStringLiteral("labHelp"));

@@ -42,6 +42,10 @@ void SetScreenButtonImages(controls::ImageButton* button, const QString& stem);
 chart::IndicatorToggles ToggledIndicators(
     const std::array<const controls::ImageToggle*, 8>& toggles);
 
+// Ticks the toggles, in the same order, as shown says.
+void CheckIndicators(const std::array<controls::ImageToggle*, 8>& toggles,
+                     const chart::IndicatorToggles& shown);
+
 // The red "？" that opens the help.
 controls::ClickLabel* HelpMark(QWidget* parent, QPoint at);
 

@@ -9,20 +9,22 @@
 #include <utility>
 
 #include "app/chart_image.h"
+#include "app/chart_press.h"
 #include "app/form_events.h"
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
 #include "app/program_settings.h"
 #include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
+#include "chart/banners.h"
 #include "chart/board_cursor_frame.h"
 #include "controls/click_label.h"
 #include "controls/digit_counter.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "controls/image_toggle.h"
-#include "game/answer_key.h"
 #include "platform/encoding.h"
+#include "screens/answer_key.h"
 
 namespace velmora::app {
 namespace {
@@ -37,23 +39,10 @@ void SetToggleImages(ImageToggle* toggle, const QString& stem) {
 }
 
 // The chart knows the three buttons of a classic mouse; others do nothing.
-std::optional<game::MouseButton> ChartButton(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return game::MouseButton::Left;
-        case Qt::RightButton:
-            return game::MouseButton::Right;
-        case Qt::MiddleButton:
-            return game::MouseButton::Middle;
-        default:
-            return std::nullopt;
-    }
-}
-
 }  // namespace
 
 GameForm::GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
-    : RoundedScreen(QSize(game::kGameScreenWidth, game::kGameScreenHeight)),
+    : RoundedScreen(QSize(chart::kGameScreenWidth, chart::kGameScreenHeight)),
       menu_(menu),
       help_(help),
       answerLog_(dataDir),
@@ -87,14 +76,9 @@ void GameForm::LoadImages() {
     SetToggleImages(stochasticsToggle_, QStringLiteral("SK"));
     // The toggles as the player left them last time.
     const chart::IndicatorToggles toggles = ProgramSettings().Toggles();
-    candlesToggle_->SetChecked(toggles.candles);
-    shortAverageToggle_->SetChecked(toggles.shortAverage);
-    longAverageToggle_->SetChecked(toggles.longAverage);
-    ichimokuToggle_->SetChecked(toggles.ichimoku);
-    volumeRatioToggle_->SetChecked(toggles.volumeRatio);
-    rsiToggle_->SetChecked(toggles.rsi);
-    psychoLineToggle_->SetChecked(toggles.psychoLine);
-    stochasticsToggle_->SetChecked(toggles.stochastics);
+    CheckIndicators({candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
+                     psychoLineToggle_, volumeRatioToggle_, rsiToggle_, stochasticsToggle_},
+                    toggles);
     if (toggles != chart::IndicatorToggles{}) {
         game_.TogglesChanged(toggles);
     }
@@ -243,9 +227,7 @@ void GameForm::closeEvent(QCloseEvent* event) {
 }
 
 void GameForm::PressChart(Qt::MouseButton button, QPoint at) {
-    if (const auto chartButton = ChartButton(button)) {
-        game_.PressChart(*chartButton, at.x(), at.y());
-    }
+    PressOnChart(game_, button, at, {.bitmapWidth = game_.chartBitmap().width()});
 }
 
 void GameForm::ShowHelp() {
@@ -259,7 +241,7 @@ void GameForm::ShowChart(const platform::Bitmap& bitmap) {
     }
     // The frame goes on a copy: the rules' chart stays as the mouse sees it.
     platform::Bitmap framed = bitmap;
-    const game::CellArea cell = cursor_.Area(framed.width());
+    const chart::CellArea cell = chart::CellAreaOf(cursor_.Cell(), {.bitmapWidth = framed.width()});
     chart::DrawBoardCursorFrame(framed, cell.left, cell.top, cell.right, cell.bottom);
     chart_->SetPicture(ChartImage(framed));
 }
@@ -268,8 +250,8 @@ void GameForm::SetCoinCounter(std::int32_t coins) {
     coinCounter_->SetCount(coins);
 }
 
-void GameForm::SetOkButtonImages(game::OkButtonImages images) {
-    const bool answer = images == game::OkButtonImages::Answer;
+void GameForm::ShowAnswerAction(game::AnswerAction action) {
+    const bool answer = action == game::AnswerAction::Answer;
     SetScreenButtonImages(answerButton_,
                           answer ? QStringLiteral("ANSWER") : QStringLiteral("NEXT"));
     answerButton_->setAccessibleName(answer ? QStringLiteral("Answer") : QStringLiteral("Next"));

@@ -9,11 +9,11 @@
 #include "app/chart_view_port.h"
 #include "app/game_screen_port.h"
 #include "app/rounded_screen.h"
-#include "game/board_cursor.h"
-#include "game/game_screen.h"
-#include "game/game_window.h"
-#include "game/history_answer_log.h"
 #include "game/question_random.h"
+#include "history/answer_log.h"
+#include "screens/board_cursor.h"
+#include "screens/game_screen.h"
+#include "screens/game_window.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -88,7 +88,7 @@ class GameForm final : public RoundedScreen,
     // What the rules ask of the window.
     void ShowChart(const platform::Bitmap& bitmap) override;
     void SetCoinCounter(std::int32_t coins) override;
-    void SetOkButtonImages(game::OkButtonImages images) override;
+    void ShowAnswerAction(game::AnswerAction action) override;
     void SetGameControlsVisible(bool visible) override;
     void StartTimer() override;
     void ShowMenu() override;
@@ -103,7 +103,7 @@ class GameForm final : public RoundedScreen,
     std::function<RoundedScreen*()> editScreen_ = [] { return nullptr; };
     HelpViewer& help_;
     game::ClockSeededRandom random_;
-    game::HistoryAnswerLog answerLog_;
+    history::HistoryAnswerLog answerLog_;
     game::GameScreen game_;
     game::BoardCursor cursor_;
     std::optional<BusyCursor> busy_;

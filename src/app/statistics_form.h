@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/rounded_screen.h"
-#include "history/statistics_screen.h"
-#include "history/statistics_window.h"
+#include "screens/statistics_screen.h"
+#include "screens/statistics_window.h"
 
 class QComboBox;
 class QLabel;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/chart_image.h"
+#include "app/chart_press.h"
 #include "app/form_controls.h"
 #include "app/form_events.h"
 #include "app/key_bindings.h"
@@ -21,18 +22,21 @@ namespace {
 using controls::ImageButton;
 using controls::ImageToggle;
 
-ImageToggle* Toggle(QWidget* parent, const char* name, int x, const QString& stem, bool checked) {
+ImageToggle* Toggle(QWidget* parent, const char* name, int x, const QString& stem) {
     ImageToggle* toggle = MakeImageToggle(parent, name, {x, 8, 57, 25});
     toggle->SetUncheckedImage(QStringLiteral("C") + stem);
     toggle->SetCheckedImage(QStringLiteral("H") + stem);
-    toggle->SetChecked(checked);
     return toggle;
 }
 
 }  // namespace
 
 TrainerForm::TrainerForm(RoundedScreen& menu, std::filesystem::path dataDir)
-    : RoundedScreen(QSize(543, 548)), menu_(menu), trainer_(*this, clock_, std::move(dataDir)) {
+    : RoundedScreen(QSize(543, 548)),
+      menu_(menu),
+      answerLog_(dataDir),
+      trainer_(*this, clock_, std::move(dataDir)) {
+    trainer_.SetAnswerLog(answerLog_);
     // Fixed: the title must not name a stock before the answer.
     setWindowTitle(QStringLiteral("Velmora Trainer"));
     setFont(ScreenFont(15));
@@ -45,14 +49,17 @@ TrainerForm::~TrainerForm() = default;
 void TrainerForm::CreateControls() {
     // The game screen's places for the toggles, the chart and its buttons;
     // the round buttons and the status lines below them.
-    candlesToggle_ = Toggle(this, "icbCan", 16, QStringLiteral("CANDLE"), true);
-    shortAverageToggle_ = Toggle(this, "icbIdo5", 72, QStringLiteral("IDOS"), true);
-    longAverageToggle_ = Toggle(this, "icbIdo25", 128, QStringLiteral("IDOL"), true);
-    ichimokuToggle_ = Toggle(this, "icbHitomoku", 184, QStringLiteral("FSPAN"), true);
-    volumeRatioToggle_ = Toggle(this, "icbVR", 240, QStringLiteral("VR"), false);
-    rsiToggle_ = Toggle(this, "icbRSI", 296, QStringLiteral("RSI"), false);
-    psychoLineToggle_ = Toggle(this, "icbSai", 352, QStringLiteral("PSYCHO"), false);
-    stochasticsToggle_ = Toggle(this, "icbSK", 408, QStringLiteral("SK"), false);
+    candlesToggle_ = Toggle(this, "icbCan", 16, QStringLiteral("CANDLE"));
+    shortAverageToggle_ = Toggle(this, "icbIdo5", 72, QStringLiteral("IDOS"));
+    longAverageToggle_ = Toggle(this, "icbIdo25", 128, QStringLiteral("IDOL"));
+    ichimokuToggle_ = Toggle(this, "icbHitomoku", 184, QStringLiteral("FSPAN"));
+    volumeRatioToggle_ = Toggle(this, "icbVR", 240, QStringLiteral("VR"));
+    rsiToggle_ = Toggle(this, "icbRSI", 296, QStringLiteral("RSI"));
+    psychoLineToggle_ = Toggle(this, "icbSai", 352, QStringLiteral("PSYCHO"));
+    stochasticsToggle_ = Toggle(this, "icbSK", 408, QStringLiteral("SK"));
+    CheckIndicators({candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
+                     psychoLineToggle_, volumeRatioToggle_, rsiToggle_, stochasticsToggle_},
+                    chart::IndicatorToggles{});
 
     chart_ = new controls::ImageControl(this);
     chart_->setObjectName(QStringLiteral("imgChart"));
@@ -111,11 +118,9 @@ void TrainerForm::ConnectEvents() {
                        {QKeySequence(Qt::Key_Escape), [this] { trainer_.Exit(); }},
                    });
     Bind(chart_, &controls::ImageControl::pressed, this, [this](Qt::MouseButton button, QPoint at) {
-        if (button == Qt::LeftButton) {
-            trainer_.PressChart(chart::MouseButton::Left, at.x(), at.y());
-        } else if (button == Qt::RightButton) {
-            trainer_.PressChart(chart::MouseButton::Right, at.x(), at.y());
-        }
+        PressOnChart(trainer_, button, at,
+                     {.bitmapWidth = trainer_.chartBitmap().width(),
+                      .columnWidth = chart::kWideBoardColumnWidth});
     });
     for (ImageToggle* toggle :
          {candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,

@@ -4,8 +4,8 @@
 
 #include "app/rounded_screen.h"
 #include "app/trainer_screen_port.h"
-#include "trainer/trainer_screen.h"
-#include "trainer/trainer_window.h"
+#include "screens/trainer_screen.h"
+#include "screens/trainer_window.h"
 
 class QCloseEvent;
 class QLabel;
@@ -55,6 +55,7 @@ class TrainerForm final : public RoundedScreen,
 
     RoundedScreen& menu_;
     trainer::SystemTrainerClock clock_;
+    history::HistoryAnswerLog answerLog_;
     trainer::TrainerScreen trainer_;
 
     // Owned by the screen as their parent.

@@ -5,12 +5,17 @@
 namespace velmora::chart {
 
 // The banners are placed for the screen that shows them: the text stands a
-// third of the screen's height down.
+// third of the screen's height down. The classic game screen's client area,
+// which both banners are placed for there.
+inline constexpr int kGameScreenWidth = 543;
+inline constexpr int kGameScreenHeight = 443;
 
 // A white 510 x 360 page with "Now Chart Drawing..." while a question loads.
-void ShowDrawingBanner(platform::Bitmap& chartBitmap, int screenWidth, int screenHeight);
+void ShowDrawingBanner(platform::Bitmap& chartBitmap, int screenWidth = kGameScreenWidth,
+                       int screenHeight = kGameScreenHeight);
 
 // A white 510 x 360 page with the game-over text.
-void ShowGameOverBanner(platform::Bitmap& chartBitmap, int screenWidth, int screenHeight);
+void ShowGameOverBanner(platform::Bitmap& chartBitmap, int screenWidth = kGameScreenWidth,
+                        int screenHeight = kGameScreenHeight);
 
 }  // namespace velmora::chart

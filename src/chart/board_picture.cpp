@@ -5,25 +5,10 @@
 
 namespace velmora::chart {
 
-bool InBoardZone(int x, int y, int bitmapWidth) {
-    return x >= bitmapWidth - kBoardWidth && x <= bitmapWidth && y >= kBoardTop &&
-           y <= kBoardBottom;
-}
-
-std::optional<BoardCell> BoardCellAt(int x, int y, int bitmapWidth) {
-    if (!InBoardZone(x, y, bitmapWidth)) {
-        return std::nullopt;
-    }
-    const int column = (x - (bitmapWidth - kBoardWidth)) / kBoardColumnWidth;
-    if (column < 0 || column >= kBoardColumns) {
-        return std::nullopt;
-    }
-    const auto c = static_cast<std::size_t>(column);
-    const int row = (y - kBoardTop) / kBoardRowHeight[c];
-    if (row < 0 || row >= kBoardRowsInColumn[c]) {
-        return std::nullopt;
-    }
-    return BoardCell{column, row};
+CellArea CellAreaOf(BoardCell cell, const BoardShape& shape) {
+    const int left = shape.ColumnLeft(cell.column);
+    const int top = kBoardTop + BoardRowHeight(cell.column) * cell.row;
+    return {left, top, left + shape.columnWidth, top + BoardRowHeight(cell.column)};
 }
 
 void DrawBetBoard(platform::Bitmap& bitmap, const BoardPicture& board) {
@@ -58,7 +43,7 @@ void DrawBetBoard(platform::Bitmap& bitmap, const BoardPicture& board) {
     }
     for (std::size_t column = 0; column < kBoardColumns; ++column) {
         for (int row = 1; row < kBoardRowsInColumn[column]; ++row) {
-            const int y = kBoardTop + kBoardRowHeight[column] * row;
+            const int y = kBoardTop + BoardRowHeight(market::kBoardColumns[column]) * row;
             canvas.MoveTo(columnLeft(column), y);
             canvas.LineTo(columnLeft(column + 1), y);
         }
@@ -69,7 +54,7 @@ void DrawBetBoard(platform::Bitmap& bitmap, const BoardPicture& board) {
     for (std::size_t column = 0; column < kBoardColumns; ++column) {
         for (int row = 0; row < kBoardRowsInColumn[column]; ++row) {
             const int x = columnLeft(column) + 4;
-            const int y = kBoardTop + 4 + kBoardRowHeight[column] * row;
+            const int y = kBoardTop + 4 + BoardRowHeight(market::kBoardColumns[column]) * row;
             if (board.winningRows[column] == row) {
                 canvas.brush.color = platform::clYellow;
                 canvas.FloodFillSurface(x, y, clWhite);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "chart/chart_geometry.h"
+#include "market/board_cell.h"
 #include "platform/bitmap.h"
 
 namespace velmora::chart {
@@ -13,32 +14,48 @@ namespace velmora::chart {
 // bitmap, three columns 20 pixels wide (x8, x4, x2) from y 20 to 200, with
 // rows 30, 60 and 90 pixels high, so that every row boundary lies on a grid
 // line of the price panel.
-inline constexpr int kBoardColumns = 3;
-inline constexpr int kBoardRows = 6;
-inline constexpr int kBoardWidth = 60;
+using market::BoardCell;
+using market::BoardColumn;
+inline constexpr int kBoardColumns = market::kBoardColumnCount;
+inline constexpr int kBoardRows = market::kMostBoardRows;
 inline constexpr int kBoardColumnWidth = 20;
+inline constexpr int kBoardWidth = kBoardColumnWidth * kBoardColumns;
 inline constexpr int kBoardTop = kPricePanel.top;
 inline constexpr int kBoardBottom = kPricePanel.bottom();
 // Rows each column uses: x8 0..5, x4 0..2, x2 0..1.
-inline constexpr std::array<int, kBoardColumns> kBoardRowsInColumn{6, 3, 2};
-inline constexpr std::array<int, kBoardColumns> kBoardRowHeight{30, 60, 90};
+inline constexpr std::array<int, kBoardColumns> kBoardRowsInColumn = market::kBoardRowsInColumn;
 
-// The buttons of a press on the chart; other buttons are never passed on.
-enum class MouseButton { Left, Right, Middle };
+// Height of a row of column: an x8 row is one grid spacing of the price panel.
+constexpr int BoardRowHeight(BoardColumn column) {
+    return kPricePanel.spacing * market::X8RowsPerRow(column);
+}
 
-struct BoardCell {
-    int column = 0;  // 0 x8, 1 x4, 2 x2
-    int row = 0;     // 0 the highest band
-    bool operator==(const BoardCell&) const = default;
+// The trainer's board is a little wider, so that each cell holds its odds.
+inline constexpr int kWideBoardColumnWidth = 23;
+
+// Where the board stands on a bitmap: columns columnWidth wide whose last
+// ends at the bitmap's right edge.
+struct BoardShape {
+    int bitmapWidth = kChartWidth;
+    int columnWidth = kBoardColumnWidth;
+
+    constexpr int left() const { return bitmapWidth - columnWidth * kBoardColumns; }
+    constexpr int ColumnLeft(BoardColumn column) const {
+        return left() + columnWidth * static_cast<int>(market::ColumnIndex(column));
+    }
 };
 
-// True when (x, y) lies on the board of a bitmap bitmapWidth wide: x from
-// bitmapWidth - 60 to bitmapWidth, y from 20 to 200, all inclusive.
-bool InBoardZone(int x, int y, int bitmapWidth);
+// A cell's place in the chart bitmap: left and top on its grid lines, right
+// and bottom on the next ones (outside the cell).
+struct CellArea {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const CellArea&) const = default;
+};
 
-// The cell under (x, y) on a bitmap bitmapWidth wide; nothing where the point
-// selects none (the zone's right and bottom edges, below a short column).
-std::optional<BoardCell> BoardCellAt(int x, int y, int bitmapWidth);
+CellArea CellAreaOf(BoardCell cell, const BoardShape& shape);
 
 // What the board shows: the stakes and the winning cells.
 struct BoardPicture {

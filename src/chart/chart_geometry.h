@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "market/question_window.h"
+
 namespace velmora::chart {
 
 // Size of the chart bitmap every drawing works on.
@@ -9,8 +11,8 @@ inline constexpr int kChartWidth = 510;
 inline constexpr int kChartHeight = 360;
 
 // The chart window: weeks 90 to 150, one slot of 6 pixels each.
-inline constexpr int kFirstChartWeek = 90;
-inline constexpr int kLastChartWeek = 150;
+inline constexpr int kFirstChartWeek = market::kFirstChartWeek;
+inline constexpr int kLastChartWeek = market::kAnswerWeek;
 
 // Left edge of the candle body of week i; the wick lies 2 pixels right of it,
 // the vertex of every line series 3 pixels right.
@@ -36,8 +38,10 @@ constexpr int LastShownWeek(int shownWeeks) {
 inline constexpr int kAxisX = 70;
 inline constexpr int kPanelRight = 436;
 inline constexpr int kGridLeft = 65;
-// Where the scale labels left of the axis start.
+// Where the scale labels left of the axis start, and how far above its grid
+// line a label's top lies.
 inline constexpr int kScaleLabelX = 4;
+inline constexpr int kLabelAboveLine = 5;
 
 struct GridPanel {
     int top;

@@ -1,5 +1,9 @@
 #include "chart/indicator_names.h"
 
+#include <array>
+
+#include "market/indicator_names.h"
+
 namespace velmora::chart {
 namespace {
 
@@ -8,12 +12,20 @@ struct IndicatorName {
     bool IndicatorToggles::*box;
 };
 
-constexpr IndicatorName kIndicatorNames[] = {
-    {"candles", &IndicatorToggles::candles},   {"short", &IndicatorToggles::shortAverage},
-    {"long", &IndicatorToggles::longAverage},  {"ichimoku", &IndicatorToggles::ichimoku},
-    {"psycho", &IndicatorToggles::psychoLine}, {"vr", &IndicatorToggles::volumeRatio},
-    {"rsi", &IndicatorToggles::rsi},           {"sk", &IndicatorToggles::stochastics},
+// The toggles beside their names, in the order of the names.
+constexpr std::array<bool IndicatorToggles::*, market::kIndicatorNames.size()> kBoxes{
+    &IndicatorToggles::candles,  &IndicatorToggles::shortAverage, &IndicatorToggles::longAverage,
+    &IndicatorToggles::ichimoku, &IndicatorToggles::psychoLine,   &IndicatorToggles::volumeRatio,
+    &IndicatorToggles::rsi,      &IndicatorToggles::stochastics,
 };
+
+constexpr std::array<IndicatorName, kBoxes.size()> kIndicatorNames = [] {
+    std::array<IndicatorName, kBoxes.size()> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = {market::kIndicatorNames[i], kBoxes[i]};
+    }
+    return names;
+}();
 
 constexpr std::string_view kNone = "none";
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
@@ -12,11 +13,15 @@ namespace velmora::chart {
 
 using platform::Canvas;
 
-void DrawTitle(Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
-               const StockTitle& title) {
+void DrawTitleText(Canvas& canvas, const std::string& text) {
     const platform::SavedCanvasState saved(canvas);
     canvas.font.size = 9;
     canvas.font.color = platform::clBlack;
+    canvas.TextOut(kScaleLabelX, kScaleLabelX, text);
+}
+
+void DrawTitle(Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
+               const StockTitle& title) {
     std::string text(kTitleOpen);
     text += weeks[shownWeeks].Date;
     text += ") ";
@@ -25,14 +30,14 @@ void DrawTitle(Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
     text += title.name;
     text += ' ';
     text += title.sector;
-    canvas.TextOut(4, 4, text);
+    DrawTitleText(canvas, text);
 }
 
 // The price scale's grid lines are the panel's, one band apart.
 static_assert(kPricePanel.lastLine == PriceScale::kBands);
 static_assert(kPricePanel.spacing == 30 && kPricePanel.LineY(PriceScale::kBands / 2) == 110);
 
-void DrawPricePanelFrame(Canvas& canvas, const PriceScale& scale) {
+void DrawPriceAxis(Canvas& canvas, std::span<const AxisMark> marks) {
     DrawPanelAxis(canvas, kPricePanel);
 
     // Where the hidden weeks of a question begin; drawn in every state.
@@ -40,13 +45,24 @@ void DrawPricePanelFrame(Canvas& canvas, const PriceScale& scale) {
     canvas.MoveTo(kDividerX, kPricePanel.top);
     canvas.LineTo(kDividerX, kPricePanel.bottom());
 
-    // The grid lines are the band boundaries of the betting board beside it.
-    for (int line = 0; line <= kPricePanel.lastLine; ++line) {
+    for (const AxisMark& mark : marks) {
         canvas.font.color = platform::clBlack;
-        canvas.TextOut(kScaleLabelX, kPricePanel.LineY(line) - 5,
-                       FormatInt(scale.LinePrice(line), 8));
-        DrawGridLine(canvas, kPricePanel, line);
+        canvas.TextOut(kScaleLabelX, mark.y - kLabelAboveLine, mark.label);
+        canvas.pen.color = platform::clAqua;
+        canvas.MoveTo(kGridLeft, mark.y);
+        canvas.LineTo(mark.gridRight, mark.y);
     }
+}
+
+void DrawPricePanelFrame(Canvas& canvas, const PriceScale& scale) {
+    // The grid lines are the band boundaries of the betting board beside it;
+    // the lowest is only a tick left of the axis.
+    std::vector<AxisMark> marks;
+    for (int line = 0; line <= kPricePanel.lastLine; ++line) {
+        marks.push_back({kPricePanel.LineY(line), FormatInt(scale.LinePrice(line), 8),
+                         line < kPricePanel.lastLine ? kPanelRight : kAxisX - 1});
+    }
+    DrawPriceAxis(canvas, marks);
 }
 
 void DrawMovingAverages(Canvas& canvas, const ChartInput& in) {
@@ -110,19 +126,26 @@ LabelWeeks FindLabelWeeks(const market::Weeks& weeks, int shownWeeks) {
     return labels;
 }
 
-void DrawPriceLabels(Canvas& canvas, const ChartInput& in, const LabelWeeks& labels) {
+void DrawPriceLabels(Canvas& canvas, const ChartInput& in, const LabelWeeks& labels,
+                     const PriceLabelText& text) {
+    const auto label = [&](int week, std::int32_t market::Week::*field) {
+        return text ? text(week, field) : FormatInt(in.weeks[week].*field);
+    };
     canvas.font.color = platform::clRed;
     if (labels.high != 0) {
         const market::Week& w = in.weeks[labels.high];
-        canvas.TextOut(SlotLeft(labels.high), in.scale.Y(w.High) - 15, FormatInt(w.High));
+        canvas.TextOut(SlotLeft(labels.high), in.scale.Y(w.High) - 15,
+                       label(labels.high, &market::Week::High));
     }
     if (labels.low != 0) {
         const market::Week& w = in.weeks[labels.low];
-        canvas.TextOut(SlotLeft(labels.low), in.scale.Y(w.Low) + 7, FormatInt(w.Low));
+        canvas.TextOut(SlotLeft(labels.low), in.scale.Y(w.Low) + 7,
+                       label(labels.low, &market::Week::Low));
     }
     if (labels.last != 0) {
         const market::Week& w = in.weeks[labels.last];
-        canvas.TextOut(SlotLeft(labels.last) + 12, in.scale.Y(w.Close) - 5, FormatInt(w.Close));
+        canvas.TextOut(SlotLeft(labels.last) + 12, in.scale.Y(w.Close) - 5,
+                       label(labels.last, &market::Week::Close));
     }
 }
 

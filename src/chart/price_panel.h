@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <span>
+#include <string>
+
+#include "chart/chart_geometry.h"
 #include "chart/chart_input.h"
 #include "chart/draw_chart.h"
 #include "platform/canvas.h"
@@ -11,7 +16,21 @@ namespace velmora::chart {
 void DrawTitle(platform::Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
                const StockTitle& title);
 
-// Axis, the green divider before week 141, grid lines and price labels.
+// Writes text as the title line, in black at 9 points at the top left. Leaves
+// the canvas's pen, brush and font as they were.
+void DrawTitleText(platform::Canvas& canvas, const std::string& text);
+
+// One grid line of the price panel with its label left of the axis.
+struct AxisMark {
+    int y = 0;
+    std::string label;
+    int gridRight = kPanelRight;  // where the aqua line stops
+};
+
+// Axis, the green divider before week 141, and the marks in order.
+void DrawPriceAxis(platform::Canvas& canvas, std::span<const AxisMark> marks);
+
+// The classic scale's marks: its seven band lines labelled with their prices.
 void DrawPricePanelFrame(platform::Canvas& canvas, const PriceScale& scale);
 
 // Short and long moving averages, as ticked.
@@ -29,7 +48,12 @@ struct LabelWeeks {
 };
 LabelWeeks FindLabelWeeks(const market::Weeks& weeks, int shownWeeks);
 
-// Red labels of the highest high, the lowest low and the last close.
-void DrawPriceLabels(platform::Canvas& canvas, const ChartInput& in, const LabelWeeks& labels);
+// The text of a price label: the value of field in week.
+using PriceLabelText = std::function<std::string(int week, std::int32_t market::Week::*field)>;
+
+// Red labels of the highest high, the lowest low and the last close, placed
+// by in's weeks on in's scale; the prices as written, unless text says.
+void DrawPriceLabels(platform::Canvas& canvas, const ChartInput& in, const LabelWeeks& labels,
+                     const PriceLabelText& text = {});
 
 }  // namespace velmora::chart

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "chart/board_picture.h"
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
 #include "chart/lower_panels.h"
@@ -12,47 +11,44 @@ namespace velmora::chart {
 
 using platform::Canvas;
 
-ChartZone ZoneAt(int X, int Y, int bitmapWidth) {
-    if (InBoardZone(X, Y, bitmapWidth)) {
-        return ChartZone::Board;
-    }
-    return X >= SlotLeft(kFirstChartWeek) && X <= SlotLeft(kLastChartWeek + 1)
-               ? ChartZone::WeekSlots
-               : ChartZone::Beside;
-}
-
-bool WeekReadout(platform::Bitmap& chartBitmap, int X, const market::Weeks& weeks, int shownWeeks) {
-    if (X < SlotLeft(kFirstChartWeek)) {
+bool WeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& weeks,
+                 int shownWeeks) {
+    if (week < kFirstChartWeek || week > kLastChartWeek || week > shownWeeks) {
         return false;
     }
-    const int slot = (X - SlotLeft(kFirstChartWeek)) / 6 + 1;
-    const int week = slot + kFirstChartWeek - 1;
-    if (slot < 1 || slot > 61 || week > shownWeeks) {
-        return false;
-    }
-    Canvas canvas(chartBitmap);
-    canvas.brush.color = platform::clWhite;
-    canvas.FillRect(0, kReadoutTop, chartBitmap.width(), kReadoutBottom);
-
-    canvas.pen.color = platform::clGray;
-    canvas.MoveTo(VertexX(week), 261);
-    canvas.LineTo(VertexX(week), 271);
-
-    SetChartFont(canvas, 9, platform::clBlue);
-    canvas.brush.color = platform::clWhite;
     const market::Week& w = weeks[week];
     std::string first = w.Date;
     first.append(kLabelOpen).append(FormatInt(w.Open));
     first.append(kLabelHigh).append(FormatInt(w.High));
     first.append(kLabelLow).append(FormatInt(w.Low));
-    canvas.TextOut(80, 260, first);
-
     std::string second(10, ' ');
     second.append(kLabelClose).append(FormatInt(w.Close));
     second.append(kLabelVolume).append(FormatInt(w.Volume));
     second.append(kLabelChange).append(FormatInt(w.Change));
-    canvas.TextOut(80, 260 + canvas.TextHeight(kHiraganaA), second);
+    DrawReadoutLines(chartBitmap, week, first, second);
     return true;
+}
+
+void DrawReadoutLines(platform::Bitmap& chartBitmap, int week, const std::string& first,
+                      const std::string& second) {
+    // The mark hangs ten pixels below the band's top; the text starts right
+    // of the axis and may cover it.
+    constexpr int kMarkTop = kReadoutTop + 10;
+    constexpr int kMarkBottom = kMarkTop + 10;
+    constexpr int kTextLeft = kAxisX + 10;
+    constexpr int kTextTop = kReadoutTop + 9;
+    Canvas canvas(chartBitmap);
+    canvas.brush.color = platform::clWhite;
+    canvas.FillRect(0, kReadoutTop, chartBitmap.width(), kReadoutBottom);
+
+    canvas.pen.color = platform::clGray;
+    canvas.MoveTo(VertexX(week), kMarkTop);
+    canvas.LineTo(VertexX(week), kMarkBottom);
+
+    SetChartFont(canvas, 9, platform::clBlue);
+    canvas.brush.color = platform::clWhite;
+    canvas.TextOut(kTextLeft, kTextTop, first);
+    canvas.TextOut(kTextLeft, kTextTop + canvas.TextHeight(kHiraganaA), second);
 }
 
 void RedrawDeviationPanel(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,

@@ -1,25 +1,22 @@
 #pragma once
 
+#include <string>
+
 #include "chart/draw_chart.h"
 #include "market/weeks.h"
 #include "platform/bitmap.h"
 
 namespace velmora::chart {
 
-// Where a click on the chart image lands.
-enum class ChartZone {
-    Board,      // the betting board (BoardCellAt)
-    WeekSlots,  // x 71 to 437: WeekReadout
-    Beside,     // anywhere else: RedrawDeviationPanel
-};
+// Clears the deviation panel's band, marks week under its slot and writes the
+// two lines of its figures there; the caller decides what they say.
+void DrawReadoutLines(platform::Bitmap& chartBitmap, int week, const std::string& first,
+                      const std::string& second);
 
-// The zone of (X, Y) on a chart bitmap bitmapWidth wide. Only the board zone
-// depends on Y.
-ChartZone ZoneAt(int X, int Y, int bitmapWidth);
-
-// Writes the figures of the shown week under X over the deviation panel's
-// band. Returns false, drawing nothing, when X selects no shown week.
-bool WeekReadout(platform::Bitmap& chartBitmap, int X, const market::Weeks& weeks, int shownWeeks);
+// Writes the figures of week over the deviation panel's band. Returns false,
+// drawing nothing, when the week is outside the chart window or not shown.
+bool WeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& weeks,
+                 int shownWeeks);
 
 // Brings the deviation panel back after a readout, with the curves of the
 // boxes ticked now.

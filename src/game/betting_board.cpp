@@ -47,7 +47,7 @@ std::int32_t BettingBoard::Settle(std::int32_t price,
     std::int32_t payout = 0;
     for (int column = 0; column < chart::kBoardColumns; ++column) {
         const auto c = static_cast<std::size_t>(column);
-        payout += kPayoutFactor[c] * Stake({column, winners[c]});
+        payout += kPayoutFactor[c] * StakeOn({market::kBoardColumns[c], winners[c]});
     }
     return payout;
 }
@@ -57,25 +57,32 @@ void BettingBoard::Reset(std::int32_t& coins) {
     ClearBets();
 }
 
-void BettingBoard::Press(chart::BoardCell cell, MouseButton button, std::int32_t& coins) {
+bool BettingBoard::Stake(BoardCell cell, std::int32_t& coins) {
     std::int32_t& stake = StakeAt(cell);
-    if (button == MouseButton::Left && stake < kMostPerCell && coins > 0) {
-        ++stake;
-        --coins;
-    } else if (button == MouseButton::Right && stake > 0) {
-        --stake;
-        ++coins;
+    if (stake >= kMostPerCell || coins <= 0) {
+        return false;
     }
+    ++stake;
+    --coins;
+    return true;
 }
 
-std::int32_t BettingBoard::Stake(chart::BoardCell cell) const {
-    return picture_
-        .stakes[static_cast<std::size_t>(cell.column)][static_cast<std::size_t>(cell.row)];
+bool BettingBoard::Unstake(BoardCell cell, std::int32_t& coins) {
+    std::int32_t& stake = StakeAt(cell);
+    if (stake <= 0) {
+        return false;
+    }
+    --stake;
+    ++coins;
+    return true;
 }
 
-std::int32_t& BettingBoard::StakeAt(chart::BoardCell cell) {
-    return picture_
-        .stakes[static_cast<std::size_t>(cell.column)][static_cast<std::size_t>(cell.row)];
+std::int32_t BettingBoard::StakeOn(BoardCell cell) const {
+    return picture_.stakes[market::ColumnIndex(cell.column)][static_cast<std::size_t>(cell.row)];
+}
+
+std::int32_t& BettingBoard::StakeAt(BoardCell cell) {
+    return picture_.stakes[market::ColumnIndex(cell.column)][static_cast<std::size_t>(cell.row)];
 }
 
 }  // namespace velmora::game

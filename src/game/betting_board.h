@@ -9,7 +9,8 @@
 
 namespace velmora::game {
 
-using chart::MouseButton;
+using market::BoardCell;
+using market::BoardColumn;
 
 // The stakes of a question on the board beside the price panel, and which
 // cells won at the answer. The board's cells are the bands of the price scale:
@@ -33,12 +34,13 @@ class BettingBoard {
     // this only while a question is open, then redraws the chart.
     void Reset(std::int32_t& coins);
 
-    // A press on a cell while a question is open. Left places a coin from
-    // coins (at most 9 per cell, only while coins > 0), Right takes one back,
-    // Middle changes nothing.
-    void Press(chart::BoardCell cell, MouseButton button, std::int32_t& coins);
+    // While a question is open: one coin from coins onto cell (at most 9 per
+    // cell, only while coins > 0), or one back from it; false when nothing
+    // changed.
+    bool Stake(BoardCell cell, std::int32_t& coins);
+    bool Unstake(BoardCell cell, std::int32_t& coins);
 
-    std::int32_t Stake(chart::BoardCell cell) const;
+    std::int32_t StakeOn(BoardCell cell) const;
     // Row that won in each column at the last settlement, -1 for none.
     const std::array<int, chart::kBoardColumns>& winningRows() const {
         return picture_.winningRows;
@@ -47,7 +49,7 @@ class BettingBoard {
     const chart::BoardPicture& picture() const { return picture_; }
 
   private:
-    std::int32_t& StakeAt(chart::BoardCell cell);
+    std::int32_t& StakeAt(BoardCell cell);
 
     chart::BoardPicture picture_;
 };

@@ -1,25 +1,22 @@
 #include "game/classic_answer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "chart/chart_geometry.h"
 #include "chart/indicator_names.h"
-#include "platform/encoding.h"
+#include "history/answer_record_builder.h"
+#include "market/question_window.h"
 #include "trainer/fair_board.h"
 #include "trainer/volatility.h"
 
 namespace velmora::game {
 namespace {
 
-constexpr int kLastShownWeek = 140;
-constexpr int kTrendWeeks = 13;
-
-// x8 rows each column's row spans: x8 one, x4 two, x2 three.
-constexpr std::array<int, chart::kBoardColumns> kX8RowsPerRow{1, 2, 3};
-constexpr std::array<history::Column, chart::kBoardColumns> kColumns{
-    history::Column::X8, history::Column::X4, history::Column::X2};
+using market::kLastShownWeek;
 
 // The weekly spread of the shown weeks' closes, as the trainer measures it;
 // nothing when too few weeks moved to price a band.
@@ -43,8 +40,8 @@ double DriftlessChance(double low, double high, double shownClose, double sigmaW
     return std::max(0.0, below(high) - below(low));
 }
 
-void AddCells(const BettingBoard& board, const market::Weeks& weeks,
-              history::AnswerRecord& record) {
+std::vector<history::CellRecord> BoardCells(const BettingBoard& board, const market::Weeks& weeks) {
+    std::vector<history::CellRecord> cells;
     const double shownClose = weeks[kLastShownWeek].Close;
     const std::optional<double> sigma = ShownVolatility(weeks);
     // Without a traded week there is no scale: every band is empty.
@@ -53,13 +50,13 @@ void AddCells(const BettingBoard& board, const market::Weeks& weeks,
     const double base = scale.basePrice;
     const double width = scale.bandWidth;
     for (std::size_t column = 0; column < chart::kBoardColumns; ++column) {
-        const int span = kX8RowsPerRow[column];
+        const int span = market::X8RowsPerRow(market::kBoardColumns[column]);
         for (int row = 0; row < chart::kBoardRowsInColumn[column]; ++row) {
             // x8 row r spans [base + (2 - r) * width, base + (3 - r) * width).
             const int lowestX8Row = row * span + span - 1;
             const double low = base + (2 - lowestX8Row) * width;
-            record.cells.push_back({
-                .column = kColumns[column],
+            cells.push_back({
+                .column = market::kBoardColumns[column],
                 .row = row,
                 .low = low,
                 .high = low + span * width,
@@ -68,45 +65,30 @@ void AddCells(const BettingBoard& board, const market::Weeks& weeks,
                 .won = board.winningRows()[column] == row,
             });
             if (sigma && shownClose > 0) {
-                history::CellRecord& cell = record.cells.back();
+                history::CellRecord& cell = cells.back();
                 cell.chance = DriftlessChance(cell.low, cell.high, shownClose, *sigma);
             }
         }
     }
+    return cells;
 }
 
 }  // namespace
 
 history::AnswerRecord ClassicAnswerRecord(const ClassicAnswer& answer) {
-    const market::Weeks& weeks = answer.weeks;
-    history::AnswerRecord record;
-    record.mode = history::Mode::Classic;
-    record.code = platform::Cp932ToUtf8(answer.stock.code);
-    record.market = platform::Cp932ToUtf8(answer.stock.market);
-    record.name = platform::Cp932ToUtf8(answer.stock.name);
-    record.windowEndLine = answer.weeklyFileLines;
-    // A short file leaves the first chart slots empty.
-    for (int week = chart::kFirstChartWeek; week <= kLastShownWeek; ++week) {
-        if (!weeks[week].Date.empty()) {
-            record.firstShownDate = weeks[week].Date;
-            break;
-        }
-    }
-    record.lastShownDate = weeks[kLastShownWeek].Date;
-    record.answerDate = weeks[market::kWeekCount].Date;
-    record.indicators = chart::IndicatorListText(answer.toggles);
-    AddCells(answer.board, answer.weeks, record);
-    record.shownClose = weeks[kLastShownWeek].Close;
-    record.answerClose = weeks[market::kWeekCount].Close;
-    const std::int32_t before = weeks[kLastShownWeek - kTrendWeeks].Close;
-    if (before > 0 && weeks[kLastShownWeek].Close > 0) {
-        record.trend13 = std::log(record.shownClose / before);
-    }
-    record.payout = answer.payout;
-    record.coinsBefore = answer.coinsBefore;
-    record.coinsAfter = answer.coinsBefore - answer.board.StakeSum() + answer.payout;
-    record.secondsToAnswer = answer.secondsToAnswer;
-    return record;
+    return history::BuildAnswerRecord({
+        .mode = history::Mode::Classic,
+        .code = answer.stock.code,
+        .market = answer.stock.market,
+        .name = answer.stock.name,
+        .weeks = answer.weeks,
+        .windowEndLine = answer.weeklyFileLines,
+        .indicators = chart::IndicatorListText(answer.toggles),
+        .cells = BoardCells(answer.board, answer.weeks),
+        .payout = static_cast<double>(answer.payout),
+        .coinsBefore = static_cast<double>(answer.coinsBefore),
+        .secondsToAnswer = answer.secondsToAnswer,
+    });
 }
 
 }  // namespace velmora::game

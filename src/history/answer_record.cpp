@@ -12,11 +12,6 @@ constexpr std::array<std::pair<Mode, std::string_view>, 2> kModeNames{{
     {Mode::Classic, "classic"},
     {Mode::Trainer, "trainer"},
 }};
-constexpr std::array<std::pair<Column, std::string_view>, 3> kColumnNames{{
-    {Column::X8, "x8"},
-    {Column::X4, "x4"},
-    {Column::X2, "x2"},
-}};
 
 template <typename Table, typename Value>
 std::string_view NameIn(const Table& table, Value value) {
@@ -45,12 +40,6 @@ std::string_view ModeName(Mode mode) {
 }
 std::optional<Mode> ParseMode(std::string_view name) {
     return ValueIn<Mode>(kModeNames, name);
-}
-std::string_view ColumnName(Column column) {
-    return NameIn(kColumnNames, column);
-}
-std::optional<Column> ParseColumn(std::string_view name) {
-    return ValueIn<Column>(kColumnNames, name);
 }
 
 int StakeSum(const AnswerRecord& answer) {

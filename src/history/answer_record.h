@@ -6,12 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "market/board_cell.h"
+
 namespace velmora::history {
 
 // Which game an answer was given in.
 enum class Mode { Classic, Trainer };  // stored as "classic" / "trainer"
-// The board's columns by their payout in classic.
-enum class Column { X8, X4, X2 };  // stored as "x8" / "x4" / "x2"
+// The board's columns, stored as "x8" / "x4" / "x2".
+using Column = market::BoardColumn;
+using market::ColumnName;
+using market::ParseColumn;
 
 // One cell of the board as it stood at the answer.
 struct CellRecord {
@@ -26,6 +30,7 @@ struct CellRecord {
     // (classic); nothing means 1/odds.
     std::optional<double> chance;
 
+    market::BoardCell Cell() const { return {column, row}; }
     bool operator==(const CellRecord&) const = default;
 };
 
@@ -52,11 +57,9 @@ struct AnswerRecord {
     bool operator==(const AnswerRecord&) const = default;
 };
 
-// The stored names of modes and columns, and back; nothing for an unknown name.
+// The stored names of modes, and back; nothing for an unknown name.
 std::string_view ModeName(Mode mode);
 std::optional<Mode> ParseMode(std::string_view name);
-std::string_view ColumnName(Column column);
-std::optional<Column> ParseColumn(std::string_view name);
 
 // Sum of the stakes of an answer's cells.
 int StakeSum(const AnswerRecord& answer);

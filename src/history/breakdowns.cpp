@@ -72,7 +72,7 @@ std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers) {
         if (((everShown >> i) & 1u) == 0) {
             continue;
         }
-        const std::string name(kIndicatorNames[i].caption);
+        const std::string name(kIndicatorCaptions[i]);
         const std::array<std::string, 2> names{name + " on", name + " off"};
         for (BreakdownGroup& group : Kept(names, byIndicator[i])) {
             indicators.groups.push_back(std::move(group));

@@ -8,7 +8,7 @@ unsigned IndicatorBits(std::string_view list) {
         const auto comma = list.find(',');
         const std::string_view name = list.substr(0, comma);
         for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
-            if (kIndicatorNames[i].stored == name) {
+            if (kIndicatorNames[i] == name) {
                 bits |= 1u << i;
             }
         }

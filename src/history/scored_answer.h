@@ -6,25 +6,12 @@
 #include <vector>
 
 #include "history/answer_record.h"
+#include "market/indicator_names.h"
 
 namespace velmora::history {
 
-// An indicator as the history stores it (the name velmora-data chart takes)
-// and as the player knows it (its toggle's caption).
-struct IndicatorName {
-    std::string_view stored;
-    std::string_view caption;
-};
-
-// The indicators in the chart's order.
-inline constexpr std::array<IndicatorName, 8> kIndicatorNames{{{"candles", "Candle"},
-                                                               {"short", "Ido-S"},
-                                                               {"long", "Ido-L"},
-                                                               {"ichimoku", "FSpan"},
-                                                               {"psycho", "Psycho"},
-                                                               {"vr", "VR"},
-                                                               {"rsi", "RSI"},
-                                                               {"sk", "S&K%"}}};
+using market::kIndicatorCaptions;
+using market::kIndicatorNames;
 
 // Bit i set for each kIndicatorNames[i] in a comma list; unknown names are
 // ignored.

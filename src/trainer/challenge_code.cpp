@@ -1,5 +1,6 @@
 #include "trainer/challenge_code.h"
 
+#include "trainer/fnv1a.h"
 #include "trainer/round_draw.h"
 
 namespace velmora::trainer {
@@ -61,14 +62,7 @@ bool CodeFitsFolder(const DecodedCode& code, std::uint64_t folderFingerprint) {
 }
 
 std::uint64_t DailySeed(std::string_view isoDate) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : std::string_view("velmora daily ")) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-    }
-    for (const char c : isoDate) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-    }
-    return hash & kSeedMask;
+    return Fnv1a().Add("velmora daily ").Add(isoDate).value() & kSeedMask;
 }
 
 }  // namespace velmora::trainer

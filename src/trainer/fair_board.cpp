@@ -4,28 +4,8 @@
 
 namespace velmora::trainer {
 
-std::string_view ColumnName(BoardColumn column) {
-    switch (column) {
-        case BoardColumn::X8:
-            return "x8";
-        case BoardColumn::X4:
-            return "x4";
-        case BoardColumn::X2:
-            return "x2";
-    }
-    return "";
-}
-
 double NormalCdf(double z) {
     return 0.5 * std::erfc(-z / std::sqrt(2.0));
-}
-
-int FairBoard::CellIndex(BoardColumn column, int row) {
-    int index = row;
-    for (int c = 0; c < static_cast<int>(column); ++c) {
-        index += kRowsInColumn[static_cast<std::size_t>(c)];
-    }
-    return index;
 }
 
 FairBoard::FairBoard(double shownClose, double sigmaWeekly) {
@@ -39,7 +19,7 @@ FairBoard::FairBoard(double shownClose, double sigmaWeekly) {
         for (int row = 0; row < rows; ++row) {
             const double top = kHalfSpanInSigmas - step * row;
             const double bottom = top - step;
-            BoardCell& cell = cells_[index++];
+            FairCell& cell = cells_[index++];
             cell.column = static_cast<BoardColumn>(c);
             cell.row = row;
             cell.high = shownClose * std::exp(top * spread);

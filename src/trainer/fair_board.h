@@ -5,23 +5,25 @@
 #include <span>
 #include <string_view>
 
+#include "market/board_cell.h"
 #include "trainer/coin_tenths.h"
 
 namespace velmora::trainer {
 
-enum class BoardColumn { X8, X4, X2 };
-
-// "x8", "x4", "x2".
-std::string_view ColumnName(BoardColumn column);
+using market::BoardCell;
+using market::BoardColumn;
+using market::ColumnName;
 
 // One band of the trainer board. A close wins it when low <= close < high.
-struct BoardCell {
+struct FairCell {
     BoardColumn column = BoardColumn::X8;
     int row = 0;  // 0 = top band of its column
     double low = 0;
     double high = 0;
     double probability = 0;  // of the 10-week close landing in the band
     double odds = 0;         // 1 / probability, the payout per coin staked
+
+    BoardCell Cell() const { return {column, row}; }
 };
 
 // Standard normal distribution function.
@@ -33,8 +35,8 @@ double NormalCdf(double z);
 // a driftless normal model of the 10-week log change with weekly spread s.
 class FairBoard {
   public:
-    static constexpr int kCellCount = 11;
-    static constexpr std::array<int, 3> kRowsInColumn{6, 3, 2};
+    static constexpr int kCellCount = market::kBoardCellCount;
+    static constexpr std::array<int, 3> kRowsInColumn = market::kBoardRowsInColumn;
     static constexpr double kHalfSpanInSigmas = 1.5;
     static constexpr int kWeeksAhead = 10;
 
@@ -42,10 +44,9 @@ class FairBoard {
     FairBoard(double shownClose, double sigmaWeekly);
 
     // Cells column by column (x8, x4, x2), top band first in each.
-    std::span<const BoardCell> Cells() const { return cells_; }
-    const BoardCell& Cell(int index) const { return cells_[static_cast<std::size_t>(index)]; }
-    // Index of (column, row) in Cells().
-    static int CellIndex(BoardColumn column, int row);
+    std::span<const FairCell> Cells() const { return cells_; }
+    const FairCell& Cell(int index) const { return cells_[static_cast<std::size_t>(index)]; }
+    const FairCell& Cell(BoardCell cell) const { return Cell(market::CellIndex(cell)); }
 
     double low() const { return cells_[5].low; }
     double high() const { return cells_[0].high; }
@@ -54,10 +55,11 @@ class FairBoard {
     std::array<bool, kCellCount> WinningCells(double close) const;
 
   private:
-    std::array<BoardCell, kCellCount> cells_{};
+    std::array<FairCell, kCellCount> cells_{};
 };
 
-// Stakes in whole coins per cell, indexed as FairBoard::Cells().
+// Stakes in whole coins per cell, indexed as FairBoard::Cells() and
+// market::CellIndex.
 using Stakes = std::array<int, FairBoard::kCellCount>;
 
 // What the stakes earn at close: stake times odds over the winning cells,

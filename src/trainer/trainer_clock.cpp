@@ -1,8 +1,9 @@
+#include "trainer/trainer_clock.h"
+
 #include <chrono>
 #include <random>
 
 #include "history/answer_record.h"
-#include "trainer/trainer_window.h"
 
 namespace velmora::trainer {
 

@@ -6,15 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "market/question_window.h"
 #include "market/weeks.h"
 
 namespace velmora::trainer {
 
 // Slots of a question window: the chart shows weeks 90 to 140 and hides 141
 // to 150, as in the classic game.
-inline constexpr int kFirstShownWeek = 90;
-inline constexpr int kLastShownWeek = 140;
-inline constexpr int kHiddenWeeks = market::kWeekCount - kLastShownWeek;
+inline constexpr int kFirstShownWeek = market::kFirstChartWeek;
+inline constexpr int kLastShownWeek = market::kLastShownWeek;
+inline constexpr int kHiddenWeeks = market::kHiddenWeeks;
 // The first line a window may end at: slot 90 then holds line 1.
 inline constexpr int kFirstWindowEnd = 61;
 

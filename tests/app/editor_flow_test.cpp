@@ -12,7 +12,7 @@
 #include "app/program_screens.h"
 #include "controls/digit_counter.h"
 #include "controls/image_button.h"
-#include "game/game_screen.h"
+#include "screens/game_screen.h"
 #include "temp_dir.h"
 
 using velmora::app::ProgramScreens;

@@ -13,7 +13,7 @@
 #include "app/program_screens.h"
 #include "app/program_settings.h"
 #include "controls/click_label.h"
-#include "game/game_screen.h"
+#include "screens/game_screen.h"
 #include "settings_folder.h"
 #include "temp_dir.h"
 

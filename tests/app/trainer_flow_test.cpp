@@ -15,8 +15,8 @@
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "history/history_database.h"
+#include "screens/trainer_screen.h"
 #include "temp_dir.h"
-#include "trainer/trainer_screen.h"
 
 using velmora::app::ProgramScreens;
 using velmora::controls::ImageButton;
@@ -60,7 +60,9 @@ class TrainerFlowTest : public QObject {
     const velmora::trainer::TrainerScreen& Rules() { return screens_->Trainer().Trainer(); }
     std::vector<Window> RoundWindows() { return Rules().RoundWindowList(); }
     std::vector<velmora::history::AnswerRecord> Answers() {
-        return velmora::history::HistoryDatabase(Rules().HistoryFile()).Answers();
+        return velmora::history::HistoryDatabase(
+                   velmora::history::HistoryDatabase::FileIn(dir_->path() / "Data"))
+            .Answers();
     }
     void Stake(QPoint cell, int coins) {
         auto* chart = Control<velmora::controls::ImageControl>(screens_->Trainer(), "imgChart");

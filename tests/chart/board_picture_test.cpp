@@ -29,28 +29,6 @@ platform::Bitmap BoardOnGreyPage(const BoardPicture& board) {
     return bitmap;
 }
 
-TEST(BoardCellAtTest, CellsUnderThePointer) {
-    struct Case {
-        int x, y;
-        int column, row;  // -1: no cell
-    };
-    const std::vector<Case> cases{
-        {450, 20, 0, 0},   {469, 49, 0, 0},    {469, 50, 0, 1},    {450, 199, 0, 5},
-        {470, 20, 1, 0},   {489, 80, 1, 1},    {489, 199, 1, 2},   {490, 109, 2, 0},
-        {509, 110, 2, 1},  {450, 200, -1, -1}, {510, 100, -1, -1}, {449, 100, -1, -1},
-        {460, 19, -1, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
-        const std::optional<BoardCell> cell = BoardCellAt(c.x, c.y, 510);
-        if (c.column >= 0) {
-            EXPECT_EQ(cell, (BoardCell{c.column, c.row}));
-        } else {
-            EXPECT_EQ(cell, std::nullopt);
-        }
-    }
-}
-
 TEST(DrawBetBoardTest, ClearsItsAreaAndDrawsTheGrid) {
     const platform::Bitmap bitmap = BoardOnGreyPage(BoardPicture{});
     // The board covers x 450..509, y 0..199 and nothing else.

@@ -16,23 +16,6 @@ using platform::clGray;
 using testing::CountColor;
 using testing::FlatWeeks;
 
-TEST(ChartZoneTest, BoardFirstThenWeekColumnsThenBeside) {
-    struct Case {
-        int x, y;
-        ChartZone zone;
-    };
-    const std::vector<Case> cases{
-        {450, 20, ChartZone::Board},   {510, 200, ChartZone::Board},
-        {450, 19, ChartZone::Beside},  {450, 201, ChartZone::Beside},
-        {71, 0, ChartZone::WeekSlots}, {437, 359, ChartZone::WeekSlots},
-        {70, 100, ChartZone::Beside},  {438, 100, ChartZone::Beside},
-        {20, 300, ChartZone::Beside},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ZoneAt(c.x, c.y, 510), c.zone) << c.x << "," << c.y;
-    }
-}
-
 // What a readout of week w with its mark at markX looks like on a page of
 // colour page: the band, the mark, then the two lines written by hand.
 platform::Bitmap HandReadout(const market::Week& w, int markX, platform::Color page) {
@@ -57,26 +40,26 @@ platform::Bitmap HandReadout(const market::Week& w, int markX, platform::Color p
     return bitmap;
 }
 
-TEST(WeekReadoutTest, ColumnUnderThePointerSelectsTheWeek) {
+TEST(WeekReadoutTest, DrawsOnlyShownWeeksOfTheChartWindow) {
     struct Case {
-        int X;
+        int week;
         int shown;
-        int week;  // 0: nothing drawn
+        bool drawn;
     };
     const std::vector<Case> cases{
-        {71, 150, 90},   {76, 150, 90}, {77, 150, 91}, {376, 140, 140},
-        {436, 150, 150}, {377, 140, 0}, {437, 150, 0}, {200, 89, 0},
+        {90, 150, true},   {91, 150, true},   {140, 140, true}, {150, 150, true},
+        {141, 140, false}, {151, 150, false}, {89, 150, false}, {110, 89, false},
     };
     market::Weeks weeks = FlatWeeks();
     for (int i = 90; i <= 150; ++i) {
         weeks[i].Open = 500 + i;  // tells the weeks apart
     }
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "X " << c.X << " shown " << c.shown);
+        SCOPED_TRACE(::testing::Message() << "week " << c.week << " shown " << c.shown);
         platform::Bitmap bitmap(510, 360);
         const platform::Bitmap blank = bitmap;
-        EXPECT_EQ(WeekReadout(bitmap, c.X, weeks, c.shown), c.week != 0);
-        if (c.week == 0) {
+        EXPECT_EQ(WeekReadout(bitmap, c.week, weeks, c.shown), c.drawn);
+        if (!c.drawn) {
             EXPECT_EQ(bitmap, blank);
         } else {
             EXPECT_EQ(bitmap, HandReadout(weeks[c.week], VertexX(c.week), platform::clWhite));
@@ -87,14 +70,14 @@ TEST(WeekReadoutTest, ColumnUnderThePointerSelectsTheWeek) {
 TEST(WeekReadoutTest, MarkIsTenPixelsUnderTheColumnAndTextCoversIt) {
     const market::Weeks weeks = FlatWeeks();
     struct Case {
-        int X;
+        int week;
         int markX;
         int markPixels;  // visible where the text does not cover it
     };
-    for (const Case c : {Case{71, 74, 10}, Case{436, 434, 10}, Case{150, 152, 0}}) {
-        SCOPED_TRACE(c.X);
+    for (const Case c : {Case{90, 74, 10}, Case{150, 434, 10}, Case{103, 152, 0}}) {
+        SCOPED_TRACE(c.week);
         platform::Bitmap bitmap(510, 360);
-        WeekReadout(bitmap, c.X, weeks, 150);
+        WeekReadout(bitmap, c.week, weeks, 150);
         EXPECT_EQ(CountColor(bitmap, clGray, 0, 251, 510, 295), c.markPixels);
         EXPECT_EQ(CountColor(bitmap, clGray, c.markX, 261, c.markX + 1, 271), c.markPixels);
     }
@@ -115,7 +98,7 @@ TEST(WeekReadoutTest, TwoLinesOfFiguresOverAWhiteBand) {
     platform::Canvas grey(bitmap);
     grey.brush.color = platform::clSilver;
     grey.FillRect(0, 0, 510, 360);
-    ASSERT_TRUE(WeekReadout(bitmap, 71 + 6 * 30 + 2, weeks, 150));
+    ASSERT_TRUE(WeekReadout(bitmap, 120, weeks, 150));
     EXPECT_EQ(bitmap, HandReadout(w, 254, platform::clSilver));
 
     // The same texts spelt out, with the minus sign of the change.
@@ -143,7 +126,7 @@ TEST(WeekReadoutTest, RedrawGivesTheDeviationPanelBack) {
         const IndicatorToggles toggles;
         const platform::Bitmap chart = testing::Draw(weeks, shown, toggles);
         platform::Bitmap bitmap = chart;
-        ASSERT_TRUE(WeekReadout(bitmap, 100, weeks, shown));
+        ASSERT_TRUE(WeekReadout(bitmap, 94, weeks, shown));
         ASSERT_NE(bitmap, chart);
         RedrawDeviationPanel(bitmap, weeks, shown, toggles);
         // The grid lines of the redraw stop at 430 instead of 436.

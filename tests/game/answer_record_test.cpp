@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/game_screen.h"
-#include "game/history_answer_log.h"
 #include "game_fixture.h"
+#include "history/answer_log.h"
 #include "history/history_database.h"
 #include "platform/errors.h"
+#include "screens/game_screen.h"
 
 namespace velmora::game {
 namespace {
@@ -18,7 +18,7 @@ using history::Column;
 using velmora::testing::GameFixture;
 
 // Keeps what the screen records; throws instead when told to.
-class RecordingLog final : public AnswerLog {
+class RecordingLog final : public history::AnswerLog {
   public:
     void Record(const AnswerRecord& answer) override {
         if (failing) {
@@ -36,7 +36,7 @@ TEST(ClassicAnswerRecord, HoldsTheWholeQuestionAndItsSettlement) {
     f.screen.SetAnswerLog(log);
     f.StartGame();
     f.StakeEveryX8Row();
-    f.screen.PressChart(chart::MouseButton::Left, 495, 25);  // x2 top
+    f.screen.Stake({market::BoardColumn::X2, 0});
     EXPECT_TRUE(log.answers.empty());
     f.screen.AnswerOrNext();
     ASSERT_EQ(log.answers.size(), 1u);
@@ -160,7 +160,7 @@ TEST(ClassicAnswerRecord, AFailingLogLeavesTheAnswerSettledAndTheGameGoing) {
     EXPECT_EQ(f.screen.phase(), Phase::Answer);
     EXPECT_EQ(f.screen.coins(), 12);
     EXPECT_EQ(f.window.counter, 12);
-    EXPECT_EQ(f.window.okImages, OkButtonImages::Next);
+    EXPECT_EQ(f.window.answerAction, AnswerAction::Next);
     EXPECT_EQ(f.window.shown, f.screen.chartBitmap());
     log.failing = false;
     f.screen.AnswerOrNext();
@@ -172,7 +172,7 @@ TEST(ClassicAnswerRecord, AFailingLogLeavesTheAnswerSettledAndTheGameGoing) {
 TEST(HistoryAnswerLog, AppendsToTheDataFolderAndRetriesAfterAFailure) {
     velmora::testing::TempDir dir;
     const auto file = history::HistoryDatabase::FileIn(dir.path());
-    HistoryAnswerLog log(dir.path());
+    history::HistoryAnswerLog log(dir.path());
     AnswerRecord answer;
     answer.code = "1001";
     // A folder in the database's place: opening fails, and fails again.

@@ -9,7 +9,11 @@
 namespace velmora::game {
 namespace {
 
-using chart::BoardCell;
+using market::BoardColumn;
+
+constexpr BoardColumn X8 = BoardColumn::X8;
+constexpr BoardColumn X4 = BoardColumn::X4;
+constexpr BoardColumn X2 = BoardColumn::X2;
 
 // The scale of the board in these tests: bands of 100 from 900 down to 300.
 constexpr chart::PriceScale kScale{600, 100};
@@ -24,7 +28,7 @@ BettingBoard BoardWith(const std::vector<Stake>& stakes) {
     std::int32_t coins = 100;
     for (const Stake& s : stakes) {
         for (std::int32_t i = 0; i < s.count; ++i) {
-            board.Press(s.cell, MouseButton::Left, coins);
+            board.Stake(s.cell, coins);
         }
     }
     return board;
@@ -55,7 +59,7 @@ TEST(SettleTest, PaysEightFourAndTwoTimesTheWinningStakes) {
         std::int32_t price;
         std::int32_t payout;
     };
-    BettingBoard board = BoardWith({{{0, 2}, 3}, {{1, 1}, 2}, {{2, 0}, 1}, {{0, 0}, 1}});
+    BettingBoard board = BoardWith({{{X8, 2}, 3}, {{X4, 1}, 2}, {{X2, 0}, 1}, {{X8, 0}, 1}});
     const std::vector<Case> cases{
         {"all three columns win", 650, 8 * 3 + 4 * 2 + 2 * 1},
         {"top band pays like the others", 850, 8 * 1 + 2 * 1},
@@ -71,7 +75,7 @@ TEST(SettleTest, PaysEightFourAndTwoTimesTheWinningStakes) {
 }
 
 TEST(SettleTest, WithoutAScaleNothingWins) {
-    BettingBoard board = BoardWith({{{0, 2}, 3}});
+    BettingBoard board = BoardWith({{{X8, 2}, 3}});
     board.Settle(650, kScale);
     ASSERT_EQ(board.winningRows(), (std::array<int, 3>{2, 1, 0}));
     EXPECT_EQ(board.Settle(650, std::nullopt), 0);
@@ -79,31 +83,30 @@ TEST(SettleTest, WithoutAScaleNothingWins) {
     EXPECT_EQ(board.StakeSum(), 3);
 }
 
-TEST(PressTest, ButtonsMoveCoinsWithinTheLimits) {
+TEST(StakeTest, CoinsMoveWithinTheLimits) {
     BettingBoard board;
     std::int32_t coins = 10;
-    for (int i = 0; i < 10; ++i) {
-        board.Press({0, 0}, MouseButton::Left, coins);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_TRUE(board.Stake({X8, 0}, coins));
     }
-    EXPECT_EQ(board.Stake({0, 0}), 9);  // the tenth press changed nothing
+    EXPECT_FALSE(board.Stake({X8, 0}, coins));  // at most 9 coins on a cell
+    EXPECT_EQ(board.StakeOn({X8, 0}), 9);
     EXPECT_EQ(coins, 1);
-    board.Press({1, 0}, MouseButton::Left, coins);
+    EXPECT_TRUE(board.Stake({X4, 0}, coins));
     EXPECT_EQ(coins, 0);
-    board.Press({2, 0}, MouseButton::Left, coins);  // no coins left
-    EXPECT_EQ(board.Stake({2, 0}), 0);
-    board.Press({0, 0}, MouseButton::Middle, coins);
-    EXPECT_EQ(board.Stake({0, 0}), 9);
-    board.Press({0, 0}, MouseButton::Right, coins);
-    EXPECT_EQ(board.Stake({0, 0}), 8);
+    EXPECT_FALSE(board.Stake({X2, 0}, coins));  // no coins left
+    EXPECT_EQ(board.StakeOn({X2, 0}), 0);
+    EXPECT_TRUE(board.Unstake({X8, 0}, coins));
+    EXPECT_EQ(board.StakeOn({X8, 0}), 8);
     EXPECT_EQ(coins, 1);
-    board.Press({2, 0}, MouseButton::Right, coins);  // empty cell
+    EXPECT_FALSE(board.Unstake({X2, 0}, coins));  // empty cell
     EXPECT_EQ(coins, 1);
     EXPECT_EQ(board.picture().stakes[0][0], 8);
     EXPECT_EQ(board.picture().stakes[1][0], 1);
 }
 
 TEST(ResetTest, RefundsEveryStakeAndClearsWinners) {
-    BettingBoard board = BoardWith({{{0, 3}, 3}, {{1, 2}, 2}, {{2, 1}, 1}});
+    BettingBoard board = BoardWith({{{X8, 3}, 3}, {{X4, 2}, 2}, {{X2, 1}, 1}});
     board.Settle(550, kScale);
     ASSERT_EQ(board.winningRows(), (std::array<int, 3>{3, 1, 1}));
     std::int32_t coins = 4;
@@ -112,7 +115,7 @@ TEST(ResetTest, RefundsEveryStakeAndClearsWinners) {
     EXPECT_EQ(board.StakeSum(), 0);
     EXPECT_EQ(board.winningRows(), (std::array<int, 3>{-1, -1, -1}));
 
-    board.Press({0, 0}, MouseButton::Left, coins);
+    board.Stake({X8, 0}, coins);
     board.ClearBets();  // refunds nothing
     EXPECT_EQ(board.StakeSum(), 0);
     EXPECT_EQ(coins, 9);

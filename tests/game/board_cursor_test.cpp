@@ -1,6 +1,6 @@
-#include "game/board_cursor.h"
+#include "screens/board_cursor.h"
 
-#include "game/answer_key.h"
+#include "screens/answer_key.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,10 @@
 
 namespace velmora::game {
 namespace {
+
+constexpr BoardColumn X8 = BoardColumn::X8;
+constexpr BoardColumn X4 = BoardColumn::X4;
+constexpr BoardColumn X2 = BoardColumn::X2;
 
 using testing::GameFixture;
 
@@ -39,10 +43,10 @@ void Press(BoardCursor& cursor, const std::string& moves, Phase phase = Phase::Q
 TEST(BoardCursorTest, StartsHiddenOnTheTopX8CellAndTheFirstKeyOnlyShowsIt) {
     BoardCursor cursor;
     EXPECT_FALSE(cursor.Shown());
-    EXPECT_EQ(cursor.Cell(), (BoardCell{0, 0}));
+    EXPECT_EQ(cursor.Cell(), (BoardCell{X8, 0}));
     EXPECT_TRUE(cursor.Move(CursorMove::Down, Phase::Question));
     EXPECT_TRUE(cursor.Shown());
-    EXPECT_EQ(cursor.Cell(), (BoardCell{0, 0}));
+    EXPECT_EQ(cursor.Cell(), (BoardCell{X8, 0}));
 }
 
 struct MoveCase {
@@ -63,21 +67,21 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, BoardCursorMoveTest,
     ::testing::Values(
         // Down the x8 column, stopping at its last row; up stops at the top.
-        MoveCase{"D", {0, 1}}, MoveCase{"DDDDD", {0, 5}}, MoveCase{"DDDDDDD", {0, 5}},
-        MoveCase{"UU", {0, 0}}, MoveCase{"L", {0, 0}},
+        MoveCase{"D", {X8, 1}}, MoveCase{"DDDDD", {X8, 5}}, MoveCase{"DDDDDDD", {X8, 5}},
+        MoveCase{"UU", {X8, 0}}, MoveCase{"L", {X8, 0}},
         // Across from x8: rows 0-1 lie beside x4 row 0 and x2 row 0, rows 2-3
         // beside x4 row 1, row 3 beside x2 row 1 (90 to 180), row 5 beside the
         // last x4 and x2 rows.
-        MoveCase{"R", {1, 0}}, MoveCase{"RR", {2, 0}}, MoveCase{"RRR", {2, 0}},
-        MoveCase{"DR", {1, 0}}, MoveCase{"DDR", {1, 1}}, MoveCase{"DDDR", {1, 1}},
-        MoveCase{"DDDRR", {2, 1}}, MoveCase{"DDDDDR", {1, 2}}, MoveCase{"DDDDDRR", {2, 1}},
+        MoveCase{"R", {X4, 0}}, MoveCase{"RR", {X2, 0}}, MoveCase{"RRR", {X2, 0}},
+        MoveCase{"DR", {X4, 0}}, MoveCase{"DDR", {X4, 1}}, MoveCase{"DDDR", {X4, 1}},
+        MoveCase{"DDDRR", {X2, 1}}, MoveCase{"DDDDDR", {X4, 2}}, MoveCase{"DDDDDRR", {X2, 1}},
         // Across and back returns to the x8 row the cursor came from.
-        MoveCase{"DRL", {0, 1}}, MoveCase{"DDDRRLL", {0, 3}}, MoveCase{"DDDDDRRLL", {0, 5}},
+        MoveCase{"DRL", {X8, 1}}, MoveCase{"DDDRRLL", {X8, 3}}, MoveCase{"DDDDDRRLL", {X8, 5}},
         // A move within x4 sets the height: its row 1 (60 to 120, middle 90)
         // lies beside x8 row 3 and x2 row 1.
-        MoveCase{"RD", {1, 1}}, MoveCase{"RDL", {0, 3}}, MoveCase{"RDR", {2, 1}},
-        MoveCase{"RDDD", {1, 2}}, MoveCase{"RRD", {2, 1}}, MoveCase{"RRDD", {2, 1}},
-        MoveCase{"RRDL", {1, 2}}, MoveCase{"RRDLL", {0, 4}}, MoveCase{"RRDU", {2, 0}}));
+        MoveCase{"RD", {X4, 1}}, MoveCase{"RDL", {X8, 3}}, MoveCase{"RDR", {X2, 1}},
+        MoveCase{"RDDD", {X4, 2}}, MoveCase{"RRD", {X2, 1}}, MoveCase{"RRDD", {X2, 1}},
+        MoveCase{"RRDL", {X4, 2}}, MoveCase{"RRDLL", {X8, 4}}, MoveCase{"RRDU", {X2, 0}}));
 
 TEST(BoardCursorTest, MovesOnlyWhileAQuestionIsOpen) {
     for (const Phase phase : {Phase::Opened, Phase::Answer, Phase::Idle, Phase::ChartView}) {
@@ -86,7 +90,7 @@ TEST(BoardCursorTest, MovesOnlyWhileAQuestionIsOpen) {
         EXPECT_FALSE(cursor.Shown());
         cursor.Move(CursorMove::Down, Phase::Question);
         EXPECT_FALSE(cursor.Move(CursorMove::Down, phase));
-        EXPECT_EQ(cursor.Cell(), (BoardCell{0, 0}));
+        EXPECT_EQ(cursor.Cell(), (BoardCell{X8, 0}));
         EXPECT_FALSE(cursor.FrameShown(phase));
         EXPECT_TRUE(cursor.FrameShown(Phase::Question));
     }
@@ -100,30 +104,13 @@ TEST(BoardCursorTest, AMoveAgainstTheEdgeChangesNothing) {
     EXPECT_TRUE(cursor.Move(CursorMove::Right, Phase::Question));
 }
 
-TEST(BoardCursorTest, AreasFollowTheBoardsGrid) {
-    const struct {
-        const char* moves;
-        CellArea area;
-    } cases[] = {
-        {"", {450, 20, 470, 50}},    {"DDDDD", {450, 170, 470, 200}},
-        {"R", {470, 20, 490, 80}},   {"RDD", {470, 140, 490, 200}},
-        {"RR", {490, 20, 510, 110}}, {"RRD", {490, 110, 510, 200}},
-    };
-    for (const auto& c : cases) {
-        BoardCursor cursor;
-        cursor.Move(CursorMove::Up, Phase::Question);
-        Press(cursor, c.moves);
-        EXPECT_EQ(cursor.Area(510), c.area) << c.moves;
-    }
-}
-
 // Every cell: Space stakes one coin on it and Backspace takes it back, as the
 // mouse's buttons on the same cell do.
 TEST(BoardCursorTest, StakesAndUnstakesOnEveryCellAsTheMouseDoes) {
     const std::vector<std::pair<std::string, BoardCell>> cells{
-        {"", {0, 0}},     {"D", {0, 1}},     {"DD", {0, 2}},  {"DDD", {0, 3}},
-        {"DDDD", {0, 4}}, {"DDDDD", {0, 5}}, {"R", {1, 0}},   {"RD", {1, 1}},
-        {"RDD", {1, 2}},  {"RR", {2, 0}},    {"RRD", {2, 1}},
+        {"", {X8, 0}},     {"D", {X8, 1}},     {"DD", {X8, 2}},  {"DDD", {X8, 3}},
+        {"DDDD", {X8, 4}}, {"DDDDD", {X8, 5}}, {"R", {X4, 0}},   {"RD", {X4, 1}},
+        {"RDD", {X4, 2}},  {"RR", {X2, 0}},    {"RRD", {X2, 1}},
     };
     for (const auto& [moves, cell] : cells) {
         SCOPED_TRACE(moves);
@@ -135,13 +122,13 @@ TEST(BoardCursorTest, StakesAndUnstakesOnEveryCellAsTheMouseDoes) {
         cursor.Stake(keys.screen);
         cursor.Stake(keys.screen);
 
+        EXPECT_EQ(cursor.Cell(), cell);
         GameFixture mouse({"-", "-"});
         mouse.StartGame();
-        const CellArea area = cursor.Area(510);
         for (int i = 0; i < 2; ++i) {
-            mouse.screen.PressChart(chart::MouseButton::Left, area.right - 1, area.bottom - 1);
+            mouse.screen.Stake(cell);
         }
-        const auto column = static_cast<std::size_t>(cell.column);
+        const auto column = market::ColumnIndex(cell.column);
         const auto row = static_cast<std::size_t>(cell.row);
         EXPECT_EQ(keys.screen.board().picture().stakes[column][row], 2);
         EXPECT_EQ(keys.screen.board().picture().stakes, mouse.screen.board().picture().stakes);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game_window.h"
 #include "game/question_random.h"
+#include "screens/game_window.h"
 
 namespace velmora::testing {
 
@@ -17,7 +17,7 @@ class FakeWindow : public game::GameWindow {
         ++chartShows;
     }
     void SetCoinCounter(std::int32_t coins) override { counter = coins; }
-    void SetOkButtonImages(game::OkButtonImages images) override { okImages = images; }
+    void ShowAnswerAction(game::AnswerAction action) override { answerAction = action; }
     void SetGameControlsVisible(bool visible) override { gameControlsVisible = visible; }
     void StartTimer() override { ++timerStarts; }
     void ShowMenu() override { events.push_back("menu"); }
@@ -47,7 +47,7 @@ class FakeWindow : public game::GameWindow {
     platform::Bitmap shown;
     int chartShows = 0;
     std::int32_t counter = -1;
-    game::OkButtonImages okImages = game::OkButtonImages::Answer;
+    game::AnswerAction answerAction = game::AnswerAction::Answer;
     bool gameControlsVisible = false;
     int timerStarts = 0;
     bool busyCursor = false;

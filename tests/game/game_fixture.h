@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fake_window.h"
-#include "game/game_screen.h"
+#include "screens/game_screen.h"
 #include "temp_dir.h"
 #include "weekly_text.h"
 
@@ -40,7 +40,7 @@ class GameFixture {
     // One coin on every x8 row: the answer always pays 8.
     void StakeEveryX8Row() {
         for (int row = 0; row < 6; ++row) {
-            screen.PressChart(game::MouseButton::Left, 455, 25 + 30 * row);
+            screen.Stake({market::BoardColumn::X8, row});
         }
     }
 
@@ -48,8 +48,8 @@ class GameFixture {
     // answer pays nothing.
     void StakeAllOnTheTopBands() {
         for (int i = 0; i < 9; ++i) {
-            screen.PressChart(game::MouseButton::Left, 455, 25);
-            screen.PressChart(game::MouseButton::Left, 475, 25);
+            screen.Stake({market::BoardColumn::X8, 0});
+            screen.Stake({market::BoardColumn::X4, 0});
         }
     }
 
@@ -59,16 +59,16 @@ class GameFixture {
         switch (phase) {
             case game::Phase::Opened:
                 StartGame();
-                screen.PressChart(game::MouseButton::Left, 455, 25);
+                screen.Stake({market::BoardColumn::X8, 0});
                 screen.OpenForGame();
                 return;
             case game::Phase::Question:
                 StartGame();
-                screen.PressChart(game::MouseButton::Left, 455, 25);
+                screen.Stake({market::BoardColumn::X8, 0});
                 return;
             case game::Phase::Answer:
                 StartGame();
-                screen.PressChart(game::MouseButton::Left, 455, 25);
+                screen.Stake({market::BoardColumn::X8, 0});
                 screen.AnswerOrNext();
                 return;
             case game::Phase::Idle:

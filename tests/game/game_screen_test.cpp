@@ -1,4 +1,4 @@
-#include "game/game_screen.h"
+#include "screens/game_screen.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -81,7 +81,7 @@ TEST(GameScreen, AnswerMarksTheStockAndPays) {
             EXPECT_EQ(f.window.counter, 4);
         }
         f.screen.AnswerOrNext();
-        EXPECT_EQ(f.window.okImages, OkButtonImages::Next);
+        EXPECT_EQ(f.window.answerAction, AnswerAction::Next);
         EXPECT_EQ(f.screen.phase(), Phase::Answer);
         EXPECT_EQ(f.screen.shownWeeks(), 150);
         EXPECT_EQ(f.screen.coins(), stake ? 12 : 10);
@@ -101,7 +101,7 @@ TEST(GameScreen, NextAtZeroCoinsShowsGameOverWithoutReading) {
     std::filesystem::remove_all(f.dir.path() / "Data");  // nothing may be read
     const int row = f.screen.currentRow();
     f.screen.AnswerOrNext();
-    EXPECT_EQ(f.window.okImages, OkButtonImages::Answer);
+    EXPECT_EQ(f.window.answerAction, AnswerAction::Answer);
     EXPECT_EQ(f.screen.phase(), Phase::Idle);
     EXPECT_EQ(f.screen.currentRow(), row);
     EXPECT_EQ(f.screen.shownWeeks(), 150);
@@ -337,7 +337,7 @@ TEST(GameScreen, HandlersByPhase) {
         const std::int32_t coins = f.screen.coins();
         const std::int32_t staked = f.screen.board().StakeSum();
         const int showsBeforeClick = f.window.chartShows;
-        f.screen.PressChart(MouseButton::Left, 455, 55);
+        f.screen.Stake({market::BoardColumn::X8, 1});
         EXPECT_EQ(f.screen.coins(), coins - (c.stakes ? 1 : 0)) << static_cast<int>(c.phase);
         EXPECT_EQ(f.window.chartShows > showsBeforeClick, c.stakes);
 
@@ -352,10 +352,10 @@ TEST(GameScreen, ReadoutClicksWorkInEveryPhase) {
         GameFixture f(kThreeOpen);
         f.EnterPhase(phase);
         const platform::Bitmap before = f.screen.chartBitmap();
-        f.screen.PressChart(MouseButton::Right, 100, 300);
+        f.screen.ShowWeek(94);
         EXPECT_NE(f.screen.chartBitmap(), before) << static_cast<int>(phase);
         EXPECT_EQ(f.window.shown, f.screen.chartBitmap());
-        f.screen.PressChart(MouseButton::Middle, 20, 300);
+        f.screen.ClearReadout();
         EXPECT_EQ(f.window.shown, f.screen.chartBitmap());
     }
 }
@@ -386,14 +386,14 @@ TEST(GameScreen, GameAfterAViewShowsTheGameControlsAndAnswerImages) {
     GameFixture f(kThreeOpen);
     f.StartGame();
     f.screen.AnswerOrNext();
-    EXPECT_EQ(f.window.okImages, OkButtonImages::Next);
+    EXPECT_EQ(f.window.answerAction, AnswerAction::Next);
     f.screen.Exit();  // left during an answer
     f.screen.OpenForView(0);
     f.screen.Activated();
     EXPECT_FALSE(f.window.gameControlsVisible);
     f.StartGame();
     EXPECT_TRUE(f.window.gameControlsVisible);
-    EXPECT_EQ(f.window.okImages, OkButtonImages::Answer);
+    EXPECT_EQ(f.window.answerAction, AnswerAction::Answer);
     EXPECT_EQ(f.screen.phase(), Phase::Question);
 }
 

@@ -1,4 +1,4 @@
-#include "history/statistics_screen.h"
+#include "screens/statistics_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "master/editor_screen.h"
+#include "screens/editor_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "master/editor_window.h"
+#include "screens/editor_window.h"
 
 namespace velmora::testing {
 

@@ -17,7 +17,7 @@ TEST(FairBoard, SpansOneAndAHalfTenWeekSpreadsEitherSideOfTheClose) {
     const FairBoard board(kClose, kSigma);
     EXPECT_DOUBLE_EQ(board.high(), kClose * std::exp(1.5 * kSpread));
     EXPECT_DOUBLE_EQ(board.low(), kClose * std::exp(-1.5 * kSpread));
-    for (const BoardCell& cell : board.Cells()) {
+    for (const FairCell& cell : board.Cells()) {
         const int rows = FairBoard::kRowsInColumn[static_cast<std::size_t>(cell.column)];
         // Equal widths in log price.
         EXPECT_NEAR(std::log(cell.high / cell.low), 3 * kSpread / rows, 1e-12);
@@ -28,8 +28,8 @@ TEST(FairBoard, CellsRunTopDownInEachColumnWithoutGaps) {
     const FairBoard board(kClose, kSigma);
     ASSERT_EQ(board.Cells().size(), 11u);
     for (int i = 1; i < FairBoard::kCellCount; ++i) {
-        const BoardCell& above = board.Cell(i - 1);
-        const BoardCell& cell = board.Cell(i);
+        const FairCell& above = board.Cell(i - 1);
+        const FairCell& cell = board.Cell(i);
         if (cell.column == above.column) {
             EXPECT_EQ(cell.row, above.row + 1);
             EXPECT_NEAR(cell.high, above.low, 1e-9);
@@ -37,8 +37,8 @@ TEST(FairBoard, CellsRunTopDownInEachColumnWithoutGaps) {
             EXPECT_EQ(cell.row, 0);
         }
     }
-    EXPECT_EQ(FairBoard::CellIndex(BoardColumn::X4, 2), 8);
-    EXPECT_EQ(board.Cell(FairBoard::CellIndex(BoardColumn::X2, 1)).column, BoardColumn::X2);
+    EXPECT_EQ(market::CellIndex({BoardColumn::X4, 2}), 8);
+    EXPECT_EQ(board.Cell(market::CellIndex({BoardColumn::X2, 1})).column, BoardColumn::X2);
 }
 
 TEST(FairBoard, OddsAreOneOverTheNormalProbabilityOfEachBand) {
@@ -55,17 +55,17 @@ TEST(FairBoard, OddsAreOneOverTheNormalProbabilityOfEachBand) {
         {BoardColumn::X2, 0, 1.5, 0.0},  {BoardColumn::X2, 1, 0.0, -1.5},
     };
     for (const Case& c : cases) {
-        const BoardCell& cell = board.Cell(FairBoard::CellIndex(c.column, c.row));
+        const FairCell& cell = board.Cell(market::CellIndex({c.column, c.row}));
         const double p = NormalCdf(c.top) - NormalCdf(c.bottom);
         EXPECT_NEAR(cell.odds, 1 / p, 1e-9) << ColumnName(c.column) << " row " << c.row;
     }
     // Known values of the normal distribution, independent of NormalCdf.
     EXPECT_NEAR(board.Cell(0).odds, 1 / (0.9331928 - 0.8413447), 1e-4);
-    EXPECT_NEAR(board.Cell(FairBoard::CellIndex(BoardColumn::X4, 1)).odds, 1 / 0.3829249, 1e-4);
+    EXPECT_NEAR(board.Cell(market::CellIndex({BoardColumn::X4, 1})).odds, 1 / 0.3829249, 1e-4);
     // Every column covers the same range, so the same total probability.
     for (const BoardColumn column : {BoardColumn::X8, BoardColumn::X4, BoardColumn::X2}) {
         double total = 0;
-        for (const BoardCell& cell : board.Cells()) {
+        for (const FairCell& cell : board.Cells()) {
             total += cell.column == column ? cell.probability : 0;
         }
         EXPECT_NEAR(total, 0.8663856, 1e-6);
@@ -74,7 +74,7 @@ TEST(FairBoard, OddsAreOneOverTheNormalProbabilityOfEachBand) {
 
 TEST(FairBoard, CloseWinsOneBandPerColumnLowInclusiveHighExclusive) {
     const FairBoard board(kClose, kSigma);
-    const auto index = [](BoardColumn c, int row) { return FairBoard::CellIndex(c, row); };
+    const auto index = [](BoardColumn c, int row) { return market::CellIndex({c, row}); };
     struct Case {
         double close;
         std::vector<int> winners;

@@ -82,11 +82,11 @@ TEST(FairOddsStatistics, EverySingleCellReturnsWhatItStakesOnRandomWalks) {
                 const auto settleOneCoinOn = [&](chart::BoardCell cell) {
                     game::BettingBoard classic;
                     std::int32_t coins = 1;
-                    classic.Press(cell, game::MouseButton::Left, coins);
+                    classic.Stake(cell, coins);
                     return classic.Settle(static_cast<std::int32_t>(answer), scale);
                 };
-                classicX8AtClose.Add(settleOneCoinOn({0, row}));
-                classicX2AtClose.Add(settleOneCoinOn({2, row < 3 ? 0 : 1}));
+                classicX8AtClose.Add(settleOneCoinOn({market::BoardColumn::X8, row}));
+                classicX2AtClose.Add(settleOneCoinOn({market::BoardColumn::X2, row < 3 ? 0 : 1}));
             }
         }
     }

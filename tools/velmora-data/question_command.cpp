@@ -24,7 +24,7 @@ constexpr std::string_view kQuestionUsage =
 
 nlohmann::ordered_json QuestionJson(const trainer::TrainerQuestion& q) {
     nlohmann::ordered_json cells = nlohmann::ordered_json::array();
-    for (const trainer::BoardCell& cell : q.board.Cells()) {
+    for (const trainer::FairCell& cell : q.board.Cells()) {
         cells.push_back({{"column", trainer::ColumnName(cell.column)},
                          {"low", cell.low},
                          {"high", cell.high},
@@ -41,7 +41,7 @@ void PrintQuestionText(const trainer::TrainerQuestion& q, std::ostream& out) {
     out << "window ending at line " << q.endLine << "\n"
         << "shown close " << q.shownClose << ", weekly sigma " << q.volatility.sigma << " from "
         << q.volatility.returns << " returns\n";
-    for (const trainer::BoardCell& cell : q.board.Cells()) {
+    for (const trainer::FairCell& cell : q.board.Cells()) {
         out << trainer::ColumnName(cell.column) << " row " << cell.row << ": " << cell.low << " to "
             << cell.high << ", odds " << cell.odds << '\n';
     }

@@ -6,7 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/png_writer.h"
-#include "trainer/trainer_chart.h"
+#include "screens/trainer_chart.h"
 #include "trainer/trainer_question.h"
 
 namespace velmora::tools {

@@ -9,12 +9,13 @@
 
 #include "chart/board_picture.h"
 #include "chart/draw_chart.h"
-#include "history/history_database.h"
+#include "history/answer_log.h"
 #include "platform/bitmap.h"
+#include "screens/trainer_window.h"
 #include "trainer/coin_tenths.h"
 #include "trainer/fair_board.h"
+#include "trainer/trainer_clock.h"
 #include "trainer/trainer_question.h"
-#include "trainer/trainer_window.h"
 #include "trainer/window_pool.h"
 
 namespace velmora::trainer {
@@ -31,16 +32,20 @@ inline constexpr int kCoinsPerQuestion = 10;
 
 // The rules and state of the trainer screen, with no widgets: the Qt form owns
 // one, forwards its events and shows what it is told through TrainerWindow.
-// Every answer goes to the history database in the data folder.
+// Every answer goes to the answer log it is given.
 //
 //   TrainerScreen screen(window, clock, dataDir);
 //   screen.StartNewRound();                          // windows not answered yet
-//   screen.PressChart(chart::MouseButton::Left, 460, 30);  // a coin on x8, top band
+//   screen.Stake({BoardColumn::X8, 0});              // a coin on x8, top band
 //   screen.AnswerOrNext();                           // settle, record, reveal
 //   screen.AnswerOrNext();                           // next question
 class TrainerScreen {
   public:
     TrainerScreen(TrainerWindow& window, TrainerClock& clock, std::filesystem::path dataDir);
+
+    // Where answers go and earlier ones come from; a log that keeps nothing
+    // until this is called. log must outlive the screen.
+    void SetAnswerLog(history::AnswerLog& log) { answerLog_ = &log; }
 
     // The screen was opened from the menu: the start page.
     void Open();
@@ -58,7 +63,13 @@ class TrainerScreen {
     // Event handlers.
     void AnswerOrNext();
     void ResetStakes();
-    void PressChart(chart::MouseButton button, int x, int y);
+    // A coin onto or off cell while a question is open.
+    void Stake(BoardCell cell);
+    void Unstake(BoardCell cell);
+    // The figures of week (90 to 150) under the chart where it is drawn, else
+    // the chart as it was.
+    void ShowWeek(int week);
+    void ClearReadout();
     void TogglesChanged(const chart::IndicatorToggles& toggles);
     void Exit();
 
@@ -73,7 +84,6 @@ class TrainerScreen {
     std::vector<std::tuple<std::string, std::string, int>> RoundWindowList() const;
     const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
     const std::string& status() const { return status_; }
-    std::filesystem::path HistoryFile() const { return history::HistoryDatabase::FileIn(dataDir_); }
 
   private:
     // Loads the pool and starts the round of seed: its windows in order.
@@ -82,13 +92,13 @@ class TrainerScreen {
     void Settle();
     void Draw();
     void PublishStatus();
-    history::HistoryDatabase& Database();
     const PoolStock& CurrentStock() const;
 
     TrainerWindow& window_;
     TrainerClock& clock_;
     std::filesystem::path dataDir_;
-    std::optional<history::HistoryDatabase> database_;
+    history::NullAnswerLog nullLog_;
+    history::AnswerLog* answerLog_ = &nullLog_;
 
     TrainerPhase phase_ = TrainerPhase::Start;
     WindowPool pool_;
@@ -111,12 +121,5 @@ class TrainerScreen {
     std::int64_t allStaked_ = 0;
     CoinTenths allPaid_ = 0;
 };
-
-// "Trend" of an answer record: ln(close of week 140 / close of week 127), 0
-// when either is missing.
-double Trend13(const market::Weeks& weeks);
-
-// The indicators ticked, named as velmora-data chart takes them.
-std::string IndicatorNames(const chart::IndicatorToggles& toggles);
 
 }  // namespace velmora::trainer

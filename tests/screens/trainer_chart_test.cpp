@@ -1,8 +1,10 @@
-#include "trainer/trainer_chart.h"
+#include "screens/trainer_chart.h"
+
+#include "chart/odds_chart.h"
 
 #include <gtest/gtest.h>
 
-#include "weekly_lines.h"
+#include "trainer/weekly_lines.h"
 
 namespace velmora::trainer {
 namespace {
@@ -60,41 +62,29 @@ TEST(TrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesChangeAPixel) {
                                 draw(*other, TrainerView::Answer, "9999 TSE A")));
     }
     // The week readout of every slot, too.
-    for (int x = 60; x < 450; x += 3) {
+    for (int week = 85; week <= 155; ++week) {
         platform::Bitmap a = question;
         platform::Bitmap b = draw(*datesChanged, TrainerView::Question, "");
         platform::Bitmap c = draw(*hiddenChanged, TrainerView::Question, "");
-        const bool drawn = TrainerWeekReadout(a, x, *base, TrainerView::Question);
-        EXPECT_EQ(TrainerWeekReadout(b, x, *datesChanged, TrainerView::Question), drawn);
-        EXPECT_EQ(TrainerWeekReadout(c, x, *hiddenChanged, TrainerView::Question), drawn);
-        EXPECT_TRUE(SamePixels(a, b)) << "x " << x;
-        EXPECT_TRUE(SamePixels(a, c)) << "x " << x;
-        EXPECT_EQ(drawn, x >= 71 && x < 71 + 6 * 51) << "x " << x;
+        const bool drawn = TrainerWeekReadout(a, week, *base, TrainerView::Question);
+        EXPECT_EQ(TrainerWeekReadout(b, week, *datesChanged, TrainerView::Question), drawn);
+        EXPECT_EQ(TrainerWeekReadout(c, week, *hiddenChanged, TrainerView::Question), drawn);
+        EXPECT_TRUE(SamePixels(a, b)) << "week " << week;
+        EXPECT_TRUE(SamePixels(a, c)) << "week " << week;
+        EXPECT_EQ(drawn, week >= 90 && week <= 140) << "week " << week;
     }
 }
 
-TEST(TrainerChart, TextsAndBoardCells) {
+TEST(TrainerChart, Texts) {
     const std::pair<double, const char*> changes[] = {
         {100, "0.0%"},   {112.5, "+12.5%"}, {97, "-3.0%"},    {100.04, "0.0%"},
         {99.96, "0.0%"}, {99.4, "-0.6%"},   {100.6, "+0.6%"}, {300, "+200.0%"}};
     for (const auto& [price, text] : changes) {
-        EXPECT_EQ(PercentChange(price, 100), text);
+        EXPECT_EQ(chart::PercentChange(price, 100), text);
     }
-    EXPECT_EQ(OddsText(10.8875), "10.8");
-    EXPECT_EQ(OddsText(2.3084), "2.3");
-    EXPECT_EQ(OddsText(5.0), "5.0");
-
-    struct Case {
-        int x, y;
-        std::optional<int> cell;
-    };
-    const Case cells[] = {
-        {441, 20, 0},   {463, 49, 0},  {463, 50, 1},   {464, 20, 6},  {486, 199, 8},
-        {487, 110, 10}, {509, 109, 9}, {440, 100, {}}, {500, 19, {}}, {500, 200, {}},
-    };
-    for (const Case& c : cells) {
-        EXPECT_EQ(TrainerCellAt(c.x, c.y, 510), c.cell) << c.x << "," << c.y;
-    }
+    EXPECT_EQ(chart::OddsText(10.8875), "10.8");
+    EXPECT_EQ(chart::OddsText(2.3084), "2.3");
+    EXPECT_EQ(chart::OddsText(5.0), "5.0");
 }
 
 }  // namespace

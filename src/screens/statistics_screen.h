@@ -7,7 +7,7 @@
 
 #include "history/history_database.h"
 #include "history/statistics.h"
-#include "history/statistics_window.h"
+#include "screens/statistics_window.h"
 
 namespace velmora::history {
 

@@ -6,15 +6,16 @@
 #include <string>
 
 #include "chart/draw_chart.h"
-#include "game/answer_log.h"
 #include "game/betting_board.h"
-#include "game/game_window.h"
 #include "game/question_random.h"
+#include "history/answer_log.h"
+#include "market/question_window.h"
 #include "market/weeks.h"
 #include "master/mark_changes.h"
 #include "master/master_list.h"
 #include "master/stock_line.h"
 #include "platform/bitmap.h"
+#include "screens/game_window.h"
 
 namespace velmora::game {
 
@@ -28,10 +29,7 @@ enum class Phase {
 };
 
 inline constexpr std::int32_t kStartCoins = 10;
-// Size of the game screen, which places the banners' text.
-inline constexpr int kGameScreenWidth = 543;
-inline constexpr int kGameScreenHeight = 443;
-inline constexpr int kQuestionWeeks = 140;
+inline constexpr int kQuestionWeeks = market::kLastShownWeek;
 
 // The rules and state of the game screen, with no widgets: the Qt form owns
 // one, forwards its events to the handlers, and shows what it is told through
@@ -41,7 +39,7 @@ inline constexpr int kQuestionWeeks = 140;
 //   screen.OpenForGame();          // the menu's Start, before showing the form
 //   screen.Activated();            // the form was shaped and shown: banner, timer
 //   screen.StartDelayElapsed();    // one second later: first question
-//   screen.PressChart(MouseButton::Left, 470, 30);  // a stake
+//   screen.Stake({BoardColumn::X4, 0});  // a coin on x4, top row
 //   screen.AnswerOrNext();         // the answer
 class GameScreen {
   public:
@@ -51,7 +49,7 @@ class GameScreen {
 
     // Where settled answers go; a log that keeps nothing until this is called.
     // log must outlive the screen.
-    void SetAnswerLog(AnswerLog& log) { answerLog_ = &log; }
+    void SetAnswerLog(history::AnswerLog& log) { answerLog_ = &log; }
 
     // Set by the screen that opens this one, before showing it.
     void OpenForGame();
@@ -65,7 +63,13 @@ class GameScreen {
     // The player switched an indicator; redraws where a chart is up.
     void TogglesChanged(const chart::IndicatorToggles& toggles);
     void ResetStakes();
-    void PressChart(MouseButton button, int x, int y);
+    // A coin onto or off cell while a question is open.
+    void Stake(BoardCell cell);
+    void Unstake(BoardCell cell);
+    // The figures of week (90 to 150) under the chart, where it is shown.
+    void ShowWeek(int week);
+    // The deviation panel back in place of the figures.
+    void ClearReadout();
     void ExportCsv();
 
     Phase phase() const { return phase_; }
@@ -89,6 +93,7 @@ class GameScreen {
     void NextQuestion();
     void ShowAnswer();
     void DrawChart();
+    void ShowBoard();
     // Takes a row not marked "O": the drawn one, else the first after it, else
     // the first from the top. -1 when every row is marked "O".
     int PickRow();
@@ -97,8 +102,8 @@ class GameScreen {
     GameWindow& window_;
     QuestionRandom& random_;
     std::filesystem::path dataDir_;
-    NullAnswerLog nullLog_;
-    AnswerLog* answerLog_ = &nullLog_;
+    history::NullAnswerLog nullLog_;
+    history::AnswerLog* answerLog_ = &nullLog_;
 
     Phase phase_ = Phase::Question;
     std::int32_t coins_ = 0;

@@ -1,16 +1,18 @@
-#include "trainer/trainer_screen.h"
+#include "screens/trainer_screen.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
+#include "chart/indicator_names.h"
+#include "history/answer_record_builder.h"
 #include "platform/canvas.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
+#include "screens/trainer_chart.h"
 #include "trainer/challenge_code.h"
 #include "trainer/round_draw.h"
-#include "trainer/trainer_chart.h"
 
 namespace velmora::trainer {
 namespace {
@@ -23,18 +25,6 @@ std::string ReturnText(CoinTenths paid, std::int64_t staked) {
     std::snprintf(text, sizeof text, "%.2f per coin staked",
                   static_cast<double>(paid) / static_cast<double>(staked * kTenthsPerCoin));
     return text;
-}
-
-history::Column HistoryColumn(BoardColumn column) {
-    switch (column) {
-        case BoardColumn::X8:
-            return history::Column::X8;
-        case BoardColumn::X4:
-            return history::Column::X4;
-        case BoardColumn::X2:
-            break;
-    }
-    return history::Column::X2;
 }
 
 // A white page with a line of text, for the start of the screen.
@@ -52,47 +42,9 @@ void DrawStartPage(platform::Bitmap& bitmap) {
 
 }  // namespace
 
-double Trend13(const market::Weeks& weeks) {
-    const std::int32_t now = weeks[kLastShownWeek].Close;
-    const std::int32_t before = weeks[kLastShownWeek - 13].Close;
-    return now > 0 && before > 0 ? std::log(static_cast<double>(now) / before) : 0.0;
-}
-
-std::string IndicatorNames(const chart::IndicatorToggles& toggles) {
-    struct Name {
-        bool chart::IndicatorToggles::*box;
-        const char* name;
-    };
-    constexpr Name kNames[] = {
-        {&chart::IndicatorToggles::candles, "candles"},
-        {&chart::IndicatorToggles::shortAverage, "short"},
-        {&chart::IndicatorToggles::longAverage, "long"},
-        {&chart::IndicatorToggles::ichimoku, "ichimoku"},
-        {&chart::IndicatorToggles::psychoLine, "psycho"},
-        {&chart::IndicatorToggles::volumeRatio, "vr"},
-        {&chart::IndicatorToggles::rsi, "rsi"},
-        {&chart::IndicatorToggles::stochastics, "sk"},
-    };
-    std::string names;
-    for (const Name& n : kNames) {
-        if (toggles.*n.box) {
-            names += names.empty() ? "" : ",";
-            names += n.name;
-        }
-    }
-    return names.empty() ? "none" : names;
-}
-
 TrainerScreen::TrainerScreen(TrainerWindow& window, TrainerClock& clock,
                              std::filesystem::path dataDir)
     : window_(window), clock_(clock), dataDir_(std::move(dataDir)) {}
-
-history::HistoryDatabase& TrainerScreen::Database() {
-    if (!database_) {
-        database_.emplace(history::HistoryDatabase::FileIn(dataDir_));
-    }
-    return *database_;
-}
 
 void TrainerScreen::Open() {
     phase_ = TrainerPhase::Start;
@@ -112,7 +64,7 @@ void TrainerScreen::Open() {
 
 void TrainerScreen::StartNewRound() {
     pool_ = WindowPool::FromDataFolder(dataDir_);
-    const auto answeredSet = Database().AnsweredWindows(history::Mode::Trainer);
+    const auto answeredSet = answerLog_->AnsweredWindows(history::Mode::Trainer);
     // From the answers to the windows: a whole exchange has millions of windows.
     std::vector<bool> answered(static_cast<std::size_t>(pool_.WindowCount()), false);
     for (const auto& [code, market, endLine] : answeredSet) {
@@ -171,7 +123,7 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
     roundPaid_ = 0;
     allStaked_ = 0;
     allPaid_ = 0;
-    for (const history::AnswerRecord& a : Database().Answers({.mode = history::Mode::Trainer})) {
+    for (const history::AnswerRecord& a : answerLog_->Answers(history::Mode::Trainer)) {
         allStaked_ += history::StakeSum(a);
         allPaid_ += static_cast<CoinTenths>(std::llround(a.payout * kTenthsPerCoin));
     }
@@ -254,38 +206,31 @@ void TrainerScreen::Settle() {
     const auto won = q.board.WinningCells(q.answerClose);
     const int staked = StakeSum(stakes_);
 
-    history::AnswerRecord record;
-    record.answeredAt = clock_.UtcNow();
-    record.mode = history::Mode::Trainer;
-    record.code = platform::Cp932ToUtf8(stock.stock.code);
-    record.market = platform::Cp932ToUtf8(stock.stock.market);
-    record.name = platform::Cp932ToUtf8(stock.stock.name);
-    record.windowEndLine = q.endLine;
-    for (int week = kFirstShownWeek; week <= kLastShownWeek && record.firstShownDate.empty();
-         ++week) {
-        record.firstShownDate = q.full[week].Date;
-    }
-    record.lastShownDate = q.full[kLastShownWeek].Date;
-    record.answerDate = q.full[market::kWeekCount].Date;
-    record.indicators = IndicatorNames(toggles_);
+    std::vector<history::CellRecord> cells;
     for (int i = 0; i < FairBoard::kCellCount; ++i) {
-        const BoardCell& cell = q.board.Cell(i);
-        record.cells.push_back({HistoryColumn(cell.column), cell.row, cell.low, cell.high,
-                                cell.odds, stakes_[static_cast<std::size_t>(i)],
-                                won[static_cast<std::size_t>(i)]});
+        const FairCell& cell = q.board.Cell(i);
+        cells.push_back({cell.column, cell.row, cell.low, cell.high, cell.odds,
+                         stakes_[static_cast<std::size_t>(i)], won[static_cast<std::size_t>(i)]});
     }
-    record.shownClose = q.shownClose;
-    record.answerClose = q.answerClose;
-    record.trend13 = Trend13(q.full);
-    record.payout = static_cast<double>(payout) / kTenthsPerCoin;
-    record.coinsBefore = kCoinsPerQuestion;
-    record.coinsAfter = kCoinsPerQuestion - staked + record.payout;
-    record.secondsToAnswer = clock_.SteadySeconds() - shownAt_;
+    history::AnswerRecord record = history::BuildAnswerRecord({
+        .mode = history::Mode::Trainer,
+        .code = stock.stock.code,
+        .market = stock.stock.market,
+        .name = stock.stock.name,
+        .weeks = q.full,
+        .windowEndLine = q.endLine,
+        .indicators = chart::IndicatorListText(toggles_),
+        .cells = std::move(cells),
+        .payout = static_cast<double>(payout) / kTenthsPerCoin,
+        .coinsBefore = kCoinsPerQuestion,
+        .secondsToAnswer = clock_.SteadySeconds() - shownAt_,
+    });
+    record.answeredAt = clock_.UtcNow();
     record.roundId = roundId_;
     record.questionInRound = questionNumber();
     record.challengeCode = code_;
     // Stored before anything is shown: an answer on screen is an answer kept.
-    Database().Append(record);
+    answerLog_->Record(record);
 
     lastPayout_ = payout;
     roundStaked_ += staked;
@@ -324,34 +269,42 @@ void TrainerScreen::ResetStakes() {
     PublishStatus();
 }
 
-void TrainerScreen::PressChart(chart::MouseButton button, int x, int y) {
+void TrainerScreen::Stake(BoardCell cell) {
+    if (phase_ != TrainerPhase::Question || coinsInHand() <= 0) {
+        return;
+    }
+    ++stakes_[static_cast<std::size_t>(market::CellIndex(cell))];
+    Draw();
+    PublishStatus();
+}
+
+void TrainerScreen::Unstake(BoardCell cell) {
+    int& stake = stakes_[static_cast<std::size_t>(market::CellIndex(cell))];
+    if (phase_ != TrainerPhase::Question || stake <= 0) {
+        return;
+    }
+    --stake;
+    Draw();
+    PublishStatus();
+}
+
+void TrainerScreen::ShowWeek(int week) {
     if (!question_ || phase_ == TrainerPhase::Start) {
         return;
     }
-    const std::optional<int> cell = TrainerCellAt(x, y, chartBitmap_.width());
-    if (!cell) {
-        // Off the board: a week's figures, or the deviation panel back.
-        const TrainerView view =
-            phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer;
-        if (!TrainerWeekReadout(chartBitmap_, x, *question_, view)) {
-            Draw();
-        }
+    const TrainerView view =
+        phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer;
+    if (TrainerWeekReadout(chartBitmap_, week, *question_, view)) {
         window_.ShowChart(chartBitmap_);
-        return;
-    }
-    if (phase_ != TrainerPhase::Question) {
-        return;
-    }
-    int& stake = stakes_[static_cast<std::size_t>(*cell)];
-    if (button == chart::MouseButton::Left && coinsInHand() > 0) {
-        ++stake;
-    } else if (button == chart::MouseButton::Right && stake > 0) {
-        --stake;
     } else {
-        return;
+        Draw();
     }
-    Draw();
-    PublishStatus();
+}
+
+void TrainerScreen::ClearReadout() {
+    if (question_ && phase_ != TrainerPhase::Start) {
+        Draw();
+    }
 }
 
 void TrainerScreen::TogglesChanged(const chart::IndicatorToggles& toggles) {

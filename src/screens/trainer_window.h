@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "platform/bitmap.h"
@@ -23,25 +22,6 @@ class TrainerWindow {
     virtual void ShowMessage(const std::string& text) = 0;
     virtual void ShowMenu() = 0;
     virtual void HideScreen() = 0;
-};
-
-// Time and chance as the trainer screen sees them; tests pass fixed ones.
-class TrainerClock {
-  public:
-    virtual ~TrainerClock() = default;
-    // "2026-12-16T10:00:00Z".
-    virtual std::string UtcNow() = 0;
-    // Seconds on a steady clock, for the time a question took.
-    virtual double SteadySeconds() = 0;
-    // Where the search for a new round's seed starts.
-    virtual std::uint64_t FreshSeedStart() = 0;
-};
-
-class SystemTrainerClock final : public TrainerClock {
-  public:
-    std::string UtcNow() override;
-    double SteadySeconds() override;
-    std::uint64_t FreshSeedStart() override;
 };
 
 }  // namespace velmora::trainer

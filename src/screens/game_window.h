@@ -12,8 +12,8 @@
 
 namespace velmora::game {
 
-// The two image sets of the Answer/Next button.
-enum class OkButtonImages { Answer, Next };
+// What the Answer/Next button does next: show the answer, or go on.
+enum class AnswerAction { Answer, Next };
 
 // What the game screen's rules need from its window. The Qt form implements
 // it; tests implement it with a fake that records the calls.
@@ -25,7 +25,7 @@ class GameWindow {
     virtual void ShowChart(const platform::Bitmap& bitmap) = 0;
     // Sets the coin counter.
     virtual void SetCoinCounter(std::int32_t coins) = 0;
-    virtual void SetOkButtonImages(OkButtonImages images) = 0;
+    virtual void ShowAnswerAction(AnswerAction action) = 0;
     // Shows or hides Answer/Next, Reset and the coin counter.
     virtual void SetGameControlsVisible(bool visible) = 0;
     // Starts the one-shot start timer; its tick calls StartDelayElapsed.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/game_screen.h"
+#include "screens/game_screen.h"
 
 namespace velmora::game {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "master/editor_window.h"
 #include "master/mark_changes.h"
 #include "master/master_list.h"
 #include "master/stock_line.h"
+#include "screens/editor_window.h"
 
 namespace velmora::master {
 

@@ -1,4 +1,4 @@
-#include "game/game_screen.h"
+#include "screens/game_screen.h"
 
 #include "chart/banners.h"
 #include "chart/week_readout.h"
@@ -31,7 +31,7 @@ void GameScreen::OpenForView(int row) {
 }
 
 void GameScreen::Activated() {
-    chart::ShowDrawingBanner(chartBitmap_, kGameScreenWidth, kGameScreenHeight);
+    chart::ShowDrawingBanner(chartBitmap_);
     window_.ShowChart(chartBitmap_);
     window_.SetGameControlsVisible(phase_ != Phase::ChartView);
     window_.StartTimer();
@@ -47,7 +47,7 @@ void GameScreen::StartGame() {
     masterList_.Load(MasterListFile());
     if (phase_ != Phase::ChartView) {
         // A game left during an answer must not start with the Next images.
-        window_.SetOkButtonImages(OkButtonImages::Answer);
+        window_.ShowAnswerAction(AnswerAction::Answer);
     }
     coins_ = kStartCoins;
 }
@@ -73,7 +73,7 @@ int GameScreen::PickRow() {
 }
 
 void GameScreen::ShowGameOver() {
-    chart::ShowGameOverBanner(chartBitmap_, kGameScreenWidth, kGameScreenHeight);
+    chart::ShowGameOverBanner(chartBitmap_);
     window_.ShowChart(chartBitmap_);
     phase_ = Phase::Idle;
 }
@@ -83,7 +83,7 @@ void GameScreen::NextQuestion() {
         ShowGameOver();
         return;
     }
-    chart::ShowDrawingBanner(chartBitmap_, kGameScreenWidth, kGameScreenHeight);
+    chart::ShowDrawingBanner(chartBitmap_);
     window_.ShowChart(chartBitmap_);
     board_.ClearBets();
     if (phase_ != Phase::ChartView) {
@@ -167,11 +167,11 @@ void GameScreen::AnswerOrNext() {
         case Phase::Opened:
             return;
         case Phase::Question:
-            window_.SetOkButtonImages(OkButtonImages::Next);
+            window_.ShowAnswerAction(AnswerAction::Next);
             ShowAnswer();
             return;
         case Phase::Answer:
-            window_.SetOkButtonImages(OkButtonImages::Answer);
+            window_.ShowAnswerAction(AnswerAction::Answer);
             NextQuestion();
             return;
         case Phase::Idle:
@@ -214,26 +214,32 @@ void GameScreen::ResetStakes() {
     DrawChart();
 }
 
-void GameScreen::PressChart(MouseButton button, int x, int y) {
-    const int width = chartBitmap_.width();
-    switch (chart::ZoneAt(x, y, width)) {
-        case chart::ChartZone::Board:
-            if (phase_ != Phase::Question) {
-                return;
-            }
-            if (const auto cell = chart::BoardCellAt(x, y, width)) {
-                board_.Press(*cell, button, coins_);
-                chart::DrawBetBoard(chartBitmap_, board_.picture());
-                window_.SetCoinCounter(coins_);
-            }
-            break;
-        case chart::ChartZone::WeekSlots:
-            chart::WeekReadout(chartBitmap_, x, weeks_, shownWeeks_);
-            break;
-        case chart::ChartZone::Beside:
-            chart::RedrawDeviationPanel(chartBitmap_, weeks_, shownWeeks_, toggles_);
-            break;
+void GameScreen::Stake(BoardCell cell) {
+    if (phase_ == Phase::Question && board_.Stake(cell, coins_)) {
+        ShowBoard();
     }
+}
+
+void GameScreen::Unstake(BoardCell cell) {
+    if (phase_ == Phase::Question && board_.Unstake(cell, coins_)) {
+        ShowBoard();
+    }
+}
+
+void GameScreen::ShowBoard() {
+    chart::DrawBetBoard(chartBitmap_, board_.picture());
+    window_.SetCoinCounter(coins_);
+    window_.ShowChart(chartBitmap_);
+}
+
+void GameScreen::ShowWeek(int week) {
+    if (chart::WeekReadout(chartBitmap_, week, weeks_, shownWeeks_)) {
+        window_.ShowChart(chartBitmap_);
+    }
+}
+
+void GameScreen::ClearReadout() {
+    chart::RedrawDeviationPanel(chartBitmap_, weeks_, shownWeeks_, toggles_);
     window_.ShowChart(chartBitmap_);
 }
 

@@ -1,11 +1,11 @@
-#include "trainer/trainer_screen.h"
+#include "screens/trainer_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "temp_dir.h"
-#include "weekly_lines.h"
+#include "trainer/weekly_lines.h"
 
 namespace velmora::trainer {
 namespace {
@@ -54,25 +54,16 @@ void WriteFolder(const TempDir& dir, const std::vector<std::pair<std::string, in
     dir.Write("MMst.dat", master);
 }
 
-// Where a click lands on a cell of the board.
-struct CellPoint {
-    int x;
-    int y;
-};
-CellPoint PointOf(BoardColumn column, int row) {
-    constexpr int kRowHeight[] = {30, 60, 90};
-    return {441 + 23 * static_cast<int>(column) + 5,
-            20 + kRowHeight[static_cast<int>(column)] * row + 5};
-}
-
 class TrainerScreenTest : public ::testing::Test {
   protected:
-    TrainerScreenTest() { WriteFolder(dir, {{"1111", 70}, {"2222", 75}}); }  // 10 + 15 windows
+    TrainerScreenTest() {
+        WriteFolder(dir, {{"1111", 70}, {"2222", 75}});  // 10 + 15 windows
+        screen.SetAnswerLog(log);
+    }
 
     void Stake(BoardColumn column, int row, int coins) {
-        const CellPoint p = PointOf(column, row);
         for (int i = 0; i < coins; ++i) {
-            screen.PressChart(chart::MouseButton::Left, p.x, p.y);
+            screen.Stake({column, row});
         }
     }
     void PlayRound() {
@@ -85,12 +76,13 @@ class TrainerScreenTest : public ::testing::Test {
         }
     }
     std::vector<history::AnswerRecord> Answers() {
-        return history::HistoryDatabase(screen.HistoryFile()).Answers();
+        return history::HistoryDatabase(history::HistoryDatabase::FileIn(dir.path())).Answers();
     }
 
     TempDir dir;
     FakeWindow window;
     FakeClock clock;
+    history::HistoryAnswerLog log{dir.path()};
     TrainerScreen screen{window, clock, dir.path()};
 };
 
@@ -153,14 +145,13 @@ TEST_F(TrainerScreenTest, NothingBeforeTheAnswerNamesTheStock) {
 TEST_F(TrainerScreenTest, CoinsPerQuestionAreTenAndComeBack) {
     screen.StartNewRound();
     Stake(BoardColumn::X4, 1, 12);  // two more than there are
-    EXPECT_EQ(screen.stakes()[static_cast<std::size_t>(FairBoard::CellIndex(BoardColumn::X4, 1))],
+    EXPECT_EQ(screen.stakes()[static_cast<std::size_t>(market::CellIndex({BoardColumn::X4, 1}))],
               10);
     EXPECT_EQ(screen.coinsInHand(), 0);
-    const CellPoint p = PointOf(BoardColumn::X4, 1);
-    screen.PressChart(chart::MouseButton::Right, p.x, p.y);
-    screen.PressChart(chart::MouseButton::Middle, p.x, p.y);
+    screen.Unstake({BoardColumn::X4, 1});
     EXPECT_EQ(screen.coinsInHand(), 1);
-    screen.PressChart(chart::MouseButton::Left, 300, 100);  // the chart, not the board
+    screen.ShowWeek(130);  // the chart, not the board
+    screen.ClearReadout();
     EXPECT_EQ(screen.coinsInHand(), 1);
     screen.ResetStakes();
     EXPECT_EQ(screen.coinsInHand(), 10);
@@ -173,6 +164,8 @@ TEST_F(TrainerScreenTest, ANewRoundNeverRepeatsAnAnsweredWindowUntilAllAreAnswer
     TempDir small;
     WriteFolder(small, {{"3333", 80}});  // exactly 20 windows
     TrainerScreen trainer(window, clock, small.path());
+    history::HistoryAnswerLog smallLog(small.path());
+    trainer.SetAnswerLog(smallLog);
     std::set<std::tuple<std::string, std::string, int>> seen;
     for (int round = 0; round < 2; ++round) {
         trainer.StartNewRound();
@@ -228,18 +221,6 @@ TEST_F(TrainerScreenTest, TodaysChallengeIsTheSameRoundForTheSameDate) {
     EXPECT_EQ(screen.code(), code);
     screen.StartDailyRound("2026-12-17");
     EXPECT_NE(screen.code(), code);
-}
-
-TEST(TrainerRecordFields, IndicatorNamesAndTrend) {
-    EXPECT_EQ(IndicatorNames(chart::IndicatorToggles{}), "candles,short,long,ichimoku");
-    EXPECT_EQ(IndicatorNames(chart::IndicatorToggles::None()), "none");
-    EXPECT_EQ(IndicatorNames(chart::IndicatorToggles::All()),
-              "candles,short,long,ichimoku,psycho,vr,rsi,sk");
-    market::Weeks weeks;
-    EXPECT_EQ(Trend13(weeks), 0.0);
-    weeks[127].Close = 100;
-    weeks[140].Close = 150;
-    EXPECT_DOUBLE_EQ(Trend13(weeks), std::log(1.5));
 }
 
 TEST_F(TrainerScreenTest, AQuestionWhosePriceFileChangedSinceTheRoundBeganIsNotShown) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <variant>
+
+#include "chart/board_picture.h"
+
+namespace velmora::chart {
+
+// The buttons of a press on the chart; other buttons are never passed on.
+enum class MouseButton { Left, Right, Middle };
+
+// A week slot of the chart window, 90 to 150, whatever is drawn there.
+struct ChartWeek {
+    int week = 0;
+    bool operator==(const ChartWeek&) const = default;
+};
+// Left of the week slots, or between them and the board: the readout goes.
+struct BesideWeeks {
+    bool operator==(const BesideWeeks&) const = default;
+};
+
+// What a point of the chart bitmap selects: nothing (the board's right and
+// bottom edges, below a short column, right of week 150's slot), a board
+// cell, a week, or the space beside the weeks.
+using ChartHit = std::variant<std::monostate, BoardCell, ChartWeek, BesideWeeks>;
+
+// The one hit test of the chart: the board's zone runs from its left edge to
+// the bitmap's right edge and from y 20 to 200, all inclusive; the week slots
+// from x 71 to 437.
+ChartHit HitChart(int x, int y, const BoardShape& board);
+
+}  // namespace velmora::chart

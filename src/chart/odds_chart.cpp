@@ -1,0 +1,272 @@
+#include "chart/odds_chart.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "chart/chart_geometry.h"
+#include "chart/chart_input.h"
+#include "chart/chart_text.h"
+#include "chart/ichimoku_overlay.h"
+#include "chart/lower_panels.h"
+#include "chart/price_panel.h"
+#include "chart/week_readout.h"
+#include "market/question_window.h"
+#include "platform/canvas.h"
+
+namespace velmora::chart {
+namespace {
+
+using platform::Canvas;
+
+// Prices become log units on a linear scale, so equal moves in percent look
+// equal and the board's bands, equal in log price, line up with the grid.
+constexpr std::int64_t kPlotOrigin = std::int64_t{1} << 29;
+constexpr double kPlotUnitsPerLog = 1e6;
+
+struct LogPlot {
+    double base;  // plot value kPlotOrigin
+
+    std::int32_t Value(double price) const {
+        return static_cast<std::int32_t>(kPlotOrigin +
+                                         std::llround(kPlotUnitsPerLog * std::log(price / base)));
+    }
+    double Price(double value) const {
+        return base * std::exp((value - kPlotOrigin) / kPlotUnitsPerLog);
+    }
+    // The price-like fields of weeks on the log scale; 0 stays "no value".
+    market::Weeks Transform(const market::Weeks& weeks) const {
+        market::Weeks plot = weeks;
+        static constexpr std::array kPriceFields = {
+            &market::Week::Open,           &market::Week::Close,
+            &market::Week::High,           &market::Week::Low,
+            &market::Week::ShortAverage,   &market::Week::LongAverage,
+            &market::Week::ConversionLine, &market::Week::BaseLine,
+            &market::Week::LeadingSpan2,   &market::Week::LeadingSpan1,
+            &market::Week::LaggingSpan,
+        };
+        for (int week = 1; week <= market::kWeekCount; ++week) {
+            for (const auto field : kPriceFields) {
+                std::int32_t& v = plot[week].*field;
+                v = v > 0 ? Value(v) : 0;
+            }
+        }
+        return plot;
+    }
+};
+
+double BoardLow(std::span<const OddsCell> board) {
+    double low = board.empty() ? 0 : board.front().low;
+    for (const OddsCell& c : board) {
+        low = std::min(low, c.low);
+    }
+    return low;
+}
+double BoardHigh(std::span<const OddsCell> board) {
+    double high = 0;
+    for (const OddsCell& c : board) {
+        high = std::max(high, c.high);
+    }
+    return high;
+}
+
+// A scale that holds the weeks drawn and the whole board, with a little room.
+PriceScale FitScale(const market::Weeks& plot, int lastWeek, const LogPlot& log,
+                    std::span<const OddsCell> board) {
+    std::int64_t high = log.Value(BoardHigh(board));
+    std::int64_t low = log.Value(BoardLow(board));
+    for (int week = kFirstChartWeek; week <= lastWeek; ++week) {
+        const market::Week& w = plot[week];
+        if (w.Open > 0) {
+            high = std::max<std::int64_t>(high, w.High);
+            low = std::min<std::int64_t>(low, w.Low);
+        }
+    }
+    // The bands fill the panel; 5 % more keeps labels off its edges.
+    const std::int64_t bands = PriceScale::kBands;
+    const std::int64_t width = std::max<std::int64_t>(1, (high - low) * 105 / (100 * bands) + 1);
+    return {static_cast<std::int32_t>(low + (high - low) / 2), static_cast<std::int32_t>(width)};
+}
+
+// "+20%", "0%", "-5%": grid steps are whole percents.
+std::string GridPercent(double percent) {
+    char text[32];
+    std::snprintf(text, sizeof text, std::abs(percent) < 0.5 ? "%.0f%%" : "%+.0f%%",
+                  std::abs(percent) < 0.5 ? 0.0 : percent);
+    return text;
+}
+
+// Grid steps in percent, each tried until the grid has few enough lines.
+constexpr std::array kGridSteps = {1.0,  2.0,   5.0,   10.0,  20.0,  25.0,
+                                   50.0, 100.0, 200.0, 500.0, 1000.0};
+constexpr int kMostGridSteps = 7;
+
+// Grid lines at round changes from the base, labelled as changes when blind
+// and as prices otherwise.
+std::vector<AxisMark> AxisMarks(const PriceScale& scale, const LogPlot& log, bool blind) {
+    const auto percentAt = [&](int y) {
+        const double units = scale.basePrice + (kPricePanel.LineY(PriceScale::kBands / 2) - y) *
+                                                   scale.bandWidth /
+                                                   static_cast<double>(kPricePanel.spacing);
+        return (log.Price(units) / log.base - 1) * 100;
+    };
+    const double top = percentAt(kPricePanel.top);
+    const double bottom = percentAt(kPricePanel.bottom());
+    double step = kGridSteps.back();
+    for (const double s : kGridSteps) {
+        if ((top - bottom) / s <= kMostGridSteps) {
+            step = s;
+            break;
+        }
+    }
+    std::vector<AxisMark> marks;
+    for (double p = std::ceil(bottom / step) * step; p <= top; p += step) {
+        if (p <= -100) {
+            continue;
+        }
+        const int y = scale.Y(log.Value(log.base * (1 + p / 100)));
+        if (y < kPricePanel.top || y > kPricePanel.bottom()) {
+            continue;
+        }
+        marks.push_back(
+            {y, blind ? GridPercent(p) : FormatInt(std::llround(log.base * (1 + p / 100)), 8)});
+    }
+    return marks;
+}
+
+// The board's band edges across the hidden weeks, so the bands can be read
+// against the chart.
+void DrawBandEdges(Canvas& canvas, const PriceScale& scale, const LogPlot& log,
+                   std::span<const OddsCell> board) {
+    canvas.pen = {platform::clSilver, platform::PenStyle::Dot};
+    for (const OddsCell& c : board) {
+        if (c.cell.column != market::BoardColumn::X8) {
+            continue;
+        }
+        for (const double edge : {c.high, c.low}) {
+            const int y = scale.Y(log.Value(edge));
+            canvas.MoveTo(kDividerX + 1, y);
+            canvas.LineTo(kPanelRight, y);
+        }
+    }
+    canvas.pen = {platform::clBlack, platform::PenStyle::Solid};
+}
+
+// Odds at the foot of each cell, the stake at its head, winners in yellow.
+void DrawOddsBoard(platform::Bitmap& bitmap, std::span<const OddsCell> board) {
+    const BoardShape shape = OddsBoardShape(bitmap.width());
+    constexpr int kInset = 3;
+    constexpr int kHeadingY = 8;
+    constexpr int kOddsHeight = 11;
+    Canvas canvas(bitmap);
+    canvas.brush.color = platform::clWhite;
+    canvas.FillRect(shape.left(), 0, bitmap.width(), kBoardBottom + 1);
+    SetChartFont(canvas, 7, platform::clBlue);
+    for (const market::BoardColumn column : market::kBoardColumns) {
+        canvas.TextOut(shape.ColumnLeft(column) + kInset + 1, kHeadingY,
+                       market::ColumnName(column));
+    }
+    canvas.pen = {platform::clBlue, platform::PenStyle::Solid};
+    for (const OddsCell& c : board) {
+        const CellArea area = CellAreaOf(c.cell, shape);
+        canvas.brush.color = c.won ? platform::clYellow : platform::clWhite;
+        // Neighbours share their edges; the last column's right edge is the
+        // bitmap's.
+        canvas.Rectangle(area.left, area.top, area.right + 1, area.bottom + 1);
+        if (c.stake > 0) {
+            canvas.font.color = platform::clBlue;
+            canvas.TextOut(area.left + kInset, area.top + kInset, FormatInt(c.stake));
+        }
+        // Right-aligned, a point smaller when a wide figure would not fit.
+        const std::string odds = OddsText(c.odds);
+        canvas.font.color = platform::clGray;
+        canvas.font.size = canvas.TextWidth(odds) > shape.columnWidth - kInset ? 6 : 7;
+        canvas.TextOut(area.right - 1 - canvas.TextWidth(odds), area.bottom - kOddsHeight, odds);
+        canvas.font.size = 7;
+    }
+    canvas.brush.color = platform::clWhite;
+}
+
+}  // namespace
+
+std::string PercentChange(double price, double base) {
+    const double percent = (price / base - 1) * 100;
+    // No sign on a change that shows as zero.
+    if (std::abs(percent) < 0.05) {
+        return "0.0%";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f%%", percent);
+    return text;
+}
+
+std::string OddsText(double odds) {
+    const auto tenths = static_cast<std::int64_t>(std::floor(odds * 10));
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+bool OddsWeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& weeks,
+                     int lastWeek, double base, bool blind) {
+    if (week < kFirstChartWeek || week > lastWeek) {
+        return false;
+    }
+    const market::Week& w = weeks[week];
+    if (w.Close <= 0) {
+        return false;
+    }
+    const auto price = [&](std::int32_t value) {
+        return blind ? PercentChange(value, base) : FormatInt(value);
+    };
+    std::string first = blind ? "week " + std::to_string(week - market::kLastShownWeek) : w.Date;
+    first.append(kLabelOpen).append(price(w.Open));
+    first.append(kLabelHigh).append(price(w.High));
+    first.append(kLabelLow).append(price(w.Low));
+    std::string second(10, ' ');
+    second.append(kLabelClose).append(price(w.Close));
+    second.append(kLabelVolume).append(FormatInt(w.Volume));
+    DrawReadoutLines(chartBitmap, week, first, second);
+    return true;
+}
+
+void DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart) {
+    const market::Weeks& weeks = chart.weeks;
+    chartBitmap.SetSize(kChartWidth, kChartHeight);
+    Canvas canvas(chartBitmap);
+    canvas.brush.color = platform::clWhite;
+    canvas.FillRect(0, 0, kChartWidth, kChartHeight);
+    SetChartFont(canvas, 7, platform::clBlack);
+
+    const LogPlot log{chart.base};
+    const market::Weeks plot = log.Transform(weeks);
+    const PriceScale scale = FitScale(plot, chart.lastWeek, log, chart.board);
+    const ChartInput plotIn{plot, chart.lastWeek, chart.toggles, scale};
+    const ChartInput in{weeks, chart.lastWeek, chart.toggles, scale};
+
+    if (chart.toggles.ichimoku) {
+        DrawIchimokuOverlay(canvas, plotIn);
+    }
+    DrawPriceAxis(canvas, AxisMarks(scale, log, chart.blind));
+    DrawBandEdges(canvas, scale, log, chart.board);
+    DrawLowerPanelFrames(canvas);
+    DrawMovingAverages(canvas, plotIn);
+    if (chart.toggles.candles) {
+        DrawCandles(canvas, plotIn);
+        DrawPriceLabels(canvas, plotIn, FindLabelWeeks(weeks, chart.lastWeek),
+                        [&](int week, std::int32_t market::Week::*field) {
+                            const std::int32_t price = weeks[week].*field;
+                            return chart.blind ? PercentChange(price, chart.base)
+                                               : FormatInt(price);
+                        });
+    }
+    DrawVolumeBars(canvas, in);
+    DrawDeviationLines(canvas, weeks, chart.lastWeek, chart.toggles);
+    DrawOscillatorLines(canvas, in);
+    // Nothing drawn before may cover the title.
+    canvas.brush.color = platform::clWhite;
+    DrawTitleText(canvas, chart.title);
+    DrawOddsBoard(chartBitmap, chart.board);
+}
+
+}  // namespace velmora::chart

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "chart/board_picture.h"
+#include "chart/draw_chart.h"
+#include "market/board_cell.h"
+#include "market/weeks.h"
+#include "platform/bitmap.h"
+
+namespace velmora::chart {
+
+// One cell of a board that pays its own odds on a band of prices.
+struct OddsCell {
+    market::BoardCell cell;
+    double low = 0;   // price, inclusive
+    double high = 0;  // price, exclusive
+    double odds = 0;  // paid per coin staked
+    int stake = 0;
+    bool won = false;
+};
+
+// A chart on a log price scale around a base close (the last shown one),
+// with a board of odds beside it.
+struct OddsChart {
+    // What may be drawn: before the answer only the shown weeks.
+    const market::Weeks& weeks;
+    int lastWeek = 0;  // last week drawn
+    double base = 0;   // the close the changes count from
+    // Blind: prices as changes from base, no dates; else prices and dates.
+    bool blind = true;
+    const IndicatorToggles& toggles;
+    std::span<const OddsCell> board;  // every cell, as market::CellIndex orders them
+    std::string title;                // the title line, CP932
+};
+
+// Draws the chart into chartBitmap (made 510 x 360) in the classic chart's
+// layout: the scale spans the drawn weeks and the whole board; the board
+// beside it is wider than classic's and shows each cell's odds and stake, and
+// the winning cells in yellow.
+void DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart);
+
+// The board's shape on a chart bitmapWidth wide, for the hit test.
+constexpr BoardShape OddsBoardShape(int bitmapWidth) {
+    return {.bitmapWidth = bitmapWidth, .columnWidth = kWideBoardColumnWidth};
+}
+
+// Writes the figures of week over the deviation panel's band, as the classic
+// readout does: blind, the week counts from the last shown one ("week -3")
+// and prices are changes from base; else the date and the prices. False,
+// drawing nothing, when the week is not drawn.
+bool OddsWeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& weeks,
+                     int lastWeek, double base, bool blind);
+
+// "+12.5%", "0.0%", "-3.0%": the change from base to price.
+std::string PercentChange(double price, double base);
+
+// The odds as the board shows them: rounded down to a tenth ("10.8").
+std::string OddsText(double odds);
+
+}  // namespace velmora::chart

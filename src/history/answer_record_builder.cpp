@@ -1,0 +1,39 @@
+#include "history/answer_record_builder.h"
+
+#include <utility>
+
+#include "market/question_window.h"
+#include "platform/encoding.h"
+
+namespace velmora::history {
+
+AnswerRecord BuildAnswerRecord(SettledQuestion question) {
+    const market::Weeks& weeks = question.weeks;
+    AnswerRecord record;
+    record.mode = question.mode;
+    record.code = platform::Cp932ToUtf8(question.code);
+    record.market = platform::Cp932ToUtf8(question.market);
+    record.name = platform::Cp932ToUtf8(question.name);
+    record.windowEndLine = question.windowEndLine;
+    // A short file leaves the first chart slots empty.
+    for (int week = market::kFirstChartWeek; week <= market::kLastShownWeek; ++week) {
+        if (!weeks[week].Date.empty()) {
+            record.firstShownDate = weeks[week].Date;
+            break;
+        }
+    }
+    record.lastShownDate = weeks[market::kLastShownWeek].Date;
+    record.answerDate = weeks[market::kAnswerWeek].Date;
+    record.indicators = std::move(question.indicators);
+    record.cells = std::move(question.cells);
+    record.shownClose = weeks[market::kLastShownWeek].Close;
+    record.answerClose = weeks[market::kAnswerWeek].Close;
+    record.trend13 = market::Trend13(weeks);
+    record.payout = question.payout;
+    record.coinsBefore = question.coinsBefore;
+    record.coinsAfter = question.coinsBefore - StakeSum(record) + question.payout;
+    record.secondsToAnswer = question.secondsToAnswer;
+    return record;
+}
+
+}  // namespace velmora::history

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/betting_board.h"
+#include "screens/game_screen.h"
+
+namespace velmora::game {
+
+enum class CursorMove { Left, Right, Up, Down };
+
+// The keyboard's place on the betting board. It starts hidden on the top cell
+// of x8; the first key shows it where it stands. A move to another column
+// lands on the cell beside the height the cursor was last moved to, so that
+// going across and back returns to the same cell.
+class BoardCursor {
+  public:
+    bool Shown() const { return shown_; }
+    BoardCell Cell() const { return cell_; }
+
+    // Moves the cursor while a question is open, where the board takes
+    // stakes; at the board's edge it stays. A hidden cursor only shows.
+    // Returns whether anything changed.
+    bool Move(CursorMove move, Phase phase);
+
+    // Space and Backspace: a coin onto or off the cursor's cell, by the
+    // board's rules. The cursor shows while a question is open.
+    void Stake(GameScreen& game);
+    void Unstake(GameScreen& game);
+
+    // Whether the frame belongs on the chart: shown, and a question open.
+    bool FrameShown(Phase phase) const { return shown_ && phase == Phase::Question; }
+
+  private:
+    BoardCell cell_;
+    // The middle of the row last chosen, in half x8 rows from the board's top.
+    int halfRows_ = 1;
+    bool shown_ = false;
+};
+
+}  // namespace velmora::game

@@ -1,0 +1,51 @@
+#include "screens/trainer_chart.h"
+
+#include <vector>
+
+#include "chart/chart_text.h"
+#include "chart/odds_chart.h"
+
+namespace velmora::trainer {
+
+void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& question,
+                      TrainerView view, const chart::IndicatorToggles& toggles,
+                      const Stakes& stakes, const TrainerCaption& caption) {
+    const bool answered = view == TrainerView::Answer;
+    const auto won = question.board.WinningCells(question.answerClose);
+    std::vector<chart::OddsCell> board;
+    for (int i = 0; i < FairBoard::kCellCount; ++i) {
+        const FairCell& cell = question.board.Cell(i);
+        const auto at = static_cast<std::size_t>(i);
+        board.push_back(
+            {cell.Cell(), cell.low, cell.high, cell.odds, stakes[at], answered && won[at]});
+    }
+    std::string title =
+        "Q" + std::to_string(caption.questionNumber) + "/" + std::to_string(caption.questionCount);
+    if (answered) {
+        title += ' ';
+        title += chart::kTitleOpen;
+        title += question.full[kFirstShownWeek].Date + " - " +
+                 question.full[market::kWeekCount].Date + ") ";
+        title += caption.stock;
+    }
+    chart::DrawOddsChart(chartBitmap,
+                         {
+                             .weeks = answered ? question.full : question.shown,
+                             .lastWeek = answered ? market::kWeekCount : kLastShownWeek,
+                             .base = question.shownClose,
+                             .blind = !answered,
+                             .toggles = toggles,
+                             .board = board,
+                             .title = std::move(title),
+                         });
+}
+
+bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQuestion& question,
+                        TrainerView view) {
+    const bool answered = view == TrainerView::Answer;
+    return chart::OddsWeekReadout(chartBitmap, week, answered ? question.full : question.shown,
+                                  answered ? market::kWeekCount : kLastShownWeek,
+                                  question.shownClose, !answered);
+}
+
+}  // namespace velmora::trainer
