@@ -42,6 +42,11 @@ void SetScreenButtonImages(controls::ImageButton* button, const QString& stem);
 chart::IndicatorToggles ToggledIndicators(
     const std::array<const controls::ImageToggle*, 8>& toggles);
 
+// Names and describes the eight indicator toggles, given in the order the
+// screens show them: candles, short and long average, Ichimoku, volume ratio,
+// RSI, psychological line, stochastics; the keys 1 to 8 press them.
+void DescribeIndicatorToggles(const std::array<controls::ImageToggle*, 8>& toggles);
+
 // The red "？" that opens the help.
 controls::ClickLabel* HelpMark(QWidget* parent, QPoint at);
 
