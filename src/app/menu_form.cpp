@@ -42,7 +42,6 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     title_->setGeometry(32, 8, 272, 83);
     title_->SetAutoSize(true);
     title_->SetTransparent(true);
-    title_->SetPicture(controls::LoadResourceBitmap(QStringLiteral("TITLE")));
 
     helpMark_ = HelpMark(this, {264, 304});
     // Between Edit and Exit, after the classic controls so their order stays.
@@ -92,6 +91,8 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
 }
 
 void MenuForm::Retranslate() {
+    // The title's tagline is drawn in each language.
+    title_->SetPicture(controls::LoadResourceBitmap(QStringLiteral("TITLE")));
     DescribeControl(startButton_, tr("Start"), tr("Starts a classic game"), tr("Return"));
     DescribeControl(trainButton_, tr("Train"),
                     tr("Opens the trainer: blind questions at fair odds"), QStringLiteral("T"));
