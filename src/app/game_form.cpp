@@ -12,6 +12,7 @@
 #include "app/form_events.h"
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
+#include "app/language.h"
 #include "app/program_settings.h"
 #include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
@@ -162,6 +163,9 @@ void GameForm::BindKeyTable() {
 }
 
 void GameForm::Retranslate() {
+    // The chart speaks Japanese or, in every other language, English.
+    game_.LabelsChanged(CurrentLanguage() == QStringLiteral("ja") ? chart::ChartLabels::Japanese()
+                                                                  : chart::ChartLabels::English());
     DescribeControl(answerButton_, tr("Answer"),
                     tr("Shows the answer, then asks the next question"), tr("Return"));
     DescribeControl(resetButton_, tr("Reset"), tr("Takes every stake back"), QStringLiteral("R"));

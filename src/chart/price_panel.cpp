@@ -17,7 +17,7 @@ void DrawTitle(Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
     const platform::SavedCanvasState saved(canvas);
     canvas.font.size = 9;
     canvas.font.color = platform::clBlack;
-    std::string text(kTitleOpen);
+    std::string text(title.labels.titleOpen);
     text += weeks[shownWeeks].Date;
     text += ") ";
     text += title.code;

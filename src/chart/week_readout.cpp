@@ -21,7 +21,8 @@ ChartZone ZoneAt(int X, int Y, int bitmapWidth) {
                : ChartZone::Beside;
 }
 
-bool WeekReadout(platform::Bitmap& chartBitmap, int X, const market::Weeks& weeks, int shownWeeks) {
+bool WeekReadout(platform::Bitmap& chartBitmap, int X, const market::Weeks& weeks, int shownWeeks,
+                 const ChartLabels& labels) {
     if (X < SlotLeft(kFirstChartWeek)) {
         return false;
     }
@@ -42,15 +43,15 @@ bool WeekReadout(platform::Bitmap& chartBitmap, int X, const market::Weeks& week
     canvas.brush.color = platform::clWhite;
     const market::Week& w = weeks[week];
     std::string first = w.Date;
-    first.append(kLabelOpen).append(FormatInt(w.Open));
-    first.append(kLabelHigh).append(FormatInt(w.High));
-    first.append(kLabelLow).append(FormatInt(w.Low));
+    first.append(labels.open).append(FormatInt(w.Open));
+    first.append(labels.high).append(FormatInt(w.High));
+    first.append(labels.low).append(FormatInt(w.Low));
     canvas.TextOut(80, 260, first);
 
     std::string second(10, ' ');
-    second.append(kLabelClose).append(FormatInt(w.Close));
-    second.append(kLabelVolume).append(FormatInt(w.Volume));
-    second.append(kLabelChange).append(FormatInt(w.Change));
+    second.append(labels.close).append(FormatInt(w.Close));
+    second.append(labels.volume).append(FormatInt(w.Volume));
+    second.append(labels.change).append(FormatInt(w.Change));
     canvas.TextOut(80, 260 + canvas.TextHeight(kHiraganaA), second);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/chart_text.h"
 #include "chart/draw_chart.h"
 #include "market/weeks.h"
 #include "platform/bitmap.h"
@@ -19,7 +20,8 @@ ChartZone ZoneAt(int X, int Y, int bitmapWidth);
 
 // Writes the figures of the shown week under X over the deviation panel's
 // band. Returns false, drawing nothing, when X selects no shown week.
-bool WeekReadout(platform::Bitmap& chartBitmap, int X, const market::Weeks& weeks, int shownWeeks);
+bool WeekReadout(platform::Bitmap& chartBitmap, int X, const market::Weeks& weeks, int shownWeeks,
+                 const ChartLabels& labels = ChartLabels::Japanese());
 
 // Brings the deviation panel back after a readout, with the curves of the
 // boxes ticked now.

@@ -149,7 +149,7 @@ void GameScreen::ShowAnswer() {
 }
 
 void GameScreen::DrawChart() {
-    const chart::StockTitle title{stock_.code, stock_.name, stock_.sector};
+    const chart::StockTitle title{stock_.code, stock_.name, stock_.sector, labels_};
     const chart::ChartDrawn drawn =
         chart::DrawChart(chartBitmap_, weeks_, shownWeeks_, toggles_, title,
                          chart::ClassicPriceScale(weeks_), board_.picture());
@@ -206,6 +206,11 @@ void GameScreen::TogglesChanged(const chart::IndicatorToggles& toggles) {
     DrawChart();
 }
 
+void GameScreen::LabelsChanged(const chart::ChartLabels& labels) {
+    labels_ = labels;
+    TogglesChanged(toggles_);
+}
+
 void GameScreen::ResetStakes() {
     if (phase_ != Phase::Question) {
         return;
@@ -228,7 +233,7 @@ void GameScreen::PressChart(MouseButton button, int x, int y) {
             }
             break;
         case chart::ChartZone::WeekSlots:
-            chart::WeekReadout(chartBitmap_, x, weeks_, shownWeeks_);
+            chart::WeekReadout(chartBitmap_, x, weeks_, shownWeeks_, labels_);
             break;
         case chart::ChartZone::Beside:
             chart::RedrawDeviationPanel(chartBitmap_, weeks_, shownWeeks_, toggles_);
