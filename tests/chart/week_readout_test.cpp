@@ -100,7 +100,8 @@ TEST(WeekReadoutTest, MarkIsTenPixelsUnderTheColumnAndTextCoversIt) {
     }
 }
 
-TEST(WeekReadoutTest, TwoLinesOfFiguresOverAWhiteBand) {
+// Flat weeks with the figures of week 120 set, the minus of the change included.
+market::Weeks WeeksWithAReadout() {
     market::Weeks weeks = FlatWeeks();
     market::Week& w = weeks[120];
     w.Date = "2008/03/10";
@@ -110,6 +111,12 @@ TEST(WeekReadoutTest, TwoLinesOfFiguresOverAWhiteBand) {
     w.Close = 980;
     w.Volume = 123456;
     w.Change = -25;
+    return weeks;
+}
+
+TEST(WeekReadoutTest, TwoLinesOfFiguresOverAWhiteBand) {
+    const market::Weeks weeks = WeeksWithAReadout();
+    const market::Week& w = weeks[120];
 
     platform::Bitmap bitmap(510, 360);
     platform::Canvas grey(bitmap);
@@ -132,15 +139,8 @@ TEST(WeekReadoutTest, TwoLinesOfFiguresOverAWhiteBand) {
 }
 
 TEST(WeekReadoutTest, EnglishLabelsStandWhereTheJapaneseOnesDo) {
-    market::Weeks weeks = FlatWeeks();
-    market::Week& w = weeks[120];
-    w.Date = "2008/03/10";
-    w.Open = 1000;
-    w.High = 1100;
-    w.Low = 950;
-    w.Close = 980;
-    w.Volume = 123456;
-    w.Change = -25;
+    const market::Weeks weeks = WeeksWithAReadout();
+    const market::Week& w = weeks[120];
     const auto silverPage = [] {
         platform::Bitmap page(510, 360);
         platform::Canvas silver(page);
