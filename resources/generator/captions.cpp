@@ -28,10 +28,10 @@ QLinearGradient Vertical(const QRectF& box, const QColor& top, const QColor& mid
 
 }  // namespace
 
-QImage ButtonCaption(QSize size, const QString& caption, Look look) {
+QImage ButtonCaption(QSize size, const QString& caption, Look look, const char* fontFile) {
     const QRectF box = QRectF(QPointF(0, 0), QSizeF(size))
                            .adjusted(kButtonMargin, kButtonMargin, -kButtonMargin, -kButtonMargin);
-    const QPainterPath text = FitInto(TextOutline(kSansBold, 100, caption), box, kButtonSlant);
+    const QPainterPath text = FitInto(TextOutline(fontFile, 100, caption), box, kButtonSlant);
     const QRectF letters = text.boundingRect();
     QImage picture = BlackPicture(size);
     if (look == Look::Normal) {
@@ -53,12 +53,12 @@ QImage ButtonCaption(QSize size, const QString& caption, Look look) {
     return picture;
 }
 
-QImage ToggleCaption(QSize size, const QString& caption, Look look) {
+QImage ToggleCaption(QSize size, const QString& caption, Look look, const char* fontFile) {
     const QRectF box =
         QRectF(QPointF(0, 0), QSizeF(size))
             .adjusted(kToggleMarginX, kToggleMarginY, -kToggleMarginX, -kToggleMarginY);
     // One letter size for every toggle; long captions are narrowed instead.
-    const QPainterPath text = CentreIn(TextOutline(kSansBold, kToggleLetterSize, caption), box);
+    const QPainterPath text = CentreIn(TextOutline(fontFile, kToggleLetterSize, caption), box);
     QImage picture = BlackPicture(size);
     if (look == Look::Normal) {
         Compose(picture, Faded(Blurred(FilledLayer(size, text, QColor(0x1c, 0x90, 0xb0)), 1,

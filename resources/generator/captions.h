@@ -11,10 +11,11 @@ enum class Look { Normal, Highlighted };
 
 // A button caption: pale cyan letters with a dark outline and a teal halo
 // (Normal), or glowing orange-yellow letters (Highlighted), on black.
-QImage ButtonCaption(QSize size, const QString& caption, Look look);
+// The letters come from fontFile (see painting.h).
+QImage ButtonCaption(QSize size, const QString& caption, Look look, const char* fontFile);
 
 // A toggle caption: small cyan letters (Normal, off) or orange-yellow letters
 // (Highlighted, on), on black.
-QImage ToggleCaption(QSize size, const QString& caption, Look look);
+QImage ToggleCaption(QSize size, const QString& caption, Look look, const char* fontFile);
 
 }  // namespace velmora::artwork

@@ -9,6 +9,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "captions.h"
@@ -21,28 +22,48 @@ namespace {
 
 using velmora::artwork::Look;
 
-// Every caption picture: the common stem of its C and H names, its size and caption.
+// Every caption picture: the common stem of its C and H names, its size, and
+// its caption in English and in Japanese. Japanese pictures go to bitmaps/ja/
+// where the captions differ; the program falls back to the English ones.
 struct Caption {
     const char* stem;
     int width;
     int height;
-    const char* text;
+    const char* english;
+    const char* japanese;
 };
 
 constexpr Caption kButtons[] = {
-    {"START", 85, 41, "Start"},   {"EDIT", 68, 44, "Edit"},         {"EXIT", 68, 44, "Exit"},
-    {"ANSWER", 66, 28, "Answer"}, {"NEXT", 82, 30, "NextQuiz"},     {"RESET", 55, 28, "Reset"},
-    {"TOCSV", 62, 28, "ToCSV"},   {"ALLCLEAR", 70, 29, "AllClear"}, {"ALLSET", 59, 29, "AllSet"},
-    {"CLEAR", 52, 29, "Clear"},   {"SET", 41, 28, "Set"},           {"CHART", 55, 29, "Chart"},
-    {"CANCEL", 59, 29, "Cancel"}, {"TRAIN", 68, 34, "Train"},       {"ROUND", 82, 30, "NewRound"},
-    {"TODAY", 66, 28, "Today"},   {"CODE", 70, 28, "PlayCode"},     {"STATS", 68, 44, "Stats"},
-    {"TOJSON", 62, 28, "ToJSON"},
+    {"START", 85, 41, "Start", "スタート"},
+    {"EDIT", 68, 44, "Edit", "編集"},
+    {"EXIT", 68, 44, "Exit", "終了"},
+    {"ANSWER", 66, 28, "Answer", "解答"},
+    {"NEXT", 82, 30, "NextQuiz", "次の問題"},
+    {"RESET", 55, 28, "Reset", "リセット"},
+    {"TOCSV", 62, 28, "ToCSV", "CSV保存"},
+    {"ALLCLEAR", 70, 29, "AllClear", "全解除"},
+    {"ALLSET", 59, 29, "AllSet", "全設定"},
+    {"CLEAR", 52, 29, "Clear", "解除"},
+    {"SET", 41, 28, "Set", "設定"},
+    {"CHART", 55, 29, "Chart", "チャート"},
+    {"CANCEL", 59, 29, "Cancel", "取消"},
+    {"TRAIN", 68, 34, "Train", "練習"},
+    {"ROUND", 82, 30, "NewRound", "新ラウンド"},
+    {"TODAY", 66, 28, "Today", "今日"},
+    {"CODE", 70, 28, "PlayCode", "コード"},
+    {"STATS", 68, 44, "Stats", "成績"},
+    {"TOJSON", 62, 28, "ToJSON", "JSON保存"},
 };
 
 constexpr Caption kToggles[] = {
-    {"CANDLE", 40, 16, "Candle"}, {"IDOS", 40, 16, "Ido-S"}, {"IDOL", 40, 16, "Ido-L"},
-    {"FSPAN", 40, 16, "FSpan"},   {"VR", 40, 16, "VR"},      {"RSI", 40, 16, "RSI"},
-    {"PSYCHO", 40, 16, "Psycho"}, {"SK", 40, 16, "S&K%"},
+    {"CANDLE", 40, 16, "Candle", "ローソク"},
+    {"IDOS", 40, 16, "Ido-S", "移平短"},
+    {"IDOL", 40, 16, "Ido-L", "移平長"},
+    {"FSPAN", 40, 16, "FSpan", "一目"},
+    {"VR", 40, 16, "VR", "VR"},
+    {"RSI", 40, 16, "RSI", "RSI"},
+    {"PSYCHO", 40, 16, "Psycho", "サイコロ"},
+    {"SK", 40, 16, "S&K%", "S&K%"},
 };
 
 constexpr int kIconSides[] = {16, 32, 48, 256};
@@ -58,26 +79,35 @@ std::vector<Output> DrawEverything() {
     auto bitmap = [&out](const QString& name, const QImage& image) {
         out.push_back({name, QStringLiteral("bitmaps/%1.png").arg(name), image});
     };
-    for (const Caption& c : kButtons) {
-        const QSize size(c.width, c.height);
-        const QString text = QString::fromUtf8(c.text);
-        bitmap(QStringLiteral("C") + c.stem,
-               velmora::artwork::ButtonCaption(size, text, Look::Normal));
-        bitmap(QStringLiteral("H") + c.stem,
-               velmora::artwork::ButtonCaption(size, text, Look::Highlighted));
-    }
-    for (const Caption& c : kToggles) {
-        const QSize size(c.width, c.height);
-        const QString text = QString::fromUtf8(c.text);
-        bitmap(QStringLiteral("C") + c.stem,
-               velmora::artwork::ToggleCaption(size, text, Look::Normal));
-        bitmap(QStringLiteral("H") + c.stem,
-               velmora::artwork::ToggleCaption(size, text, Look::Highlighted));
-    }
+    using CaptionPicture = QImage (*)(QSize, const QString&, Look, const char*);
+    const auto captions = [&out, &bitmap](const auto& table, CaptionPicture draw) {
+        for (const Caption& c : table) {
+            const QSize size(c.width, c.height);
+            const QString english = QString::fromUtf8(c.english);
+            const QString japanese = QString::fromUtf8(c.japanese);
+            for (const auto& [prefix, look] :
+                 {std::pair{"C", Look::Normal}, std::pair{"H", Look::Highlighted}}) {
+                const QString name = QString::fromLatin1(prefix) + QString::fromLatin1(c.stem);
+                bitmap(name, draw(size, english, look, velmora::artwork::kSansBold));
+                if (japanese != english) {
+                    out.push_back({QStringLiteral("ja/") + name,
+                                   QStringLiteral("bitmaps/ja/%1.png").arg(name),
+                                   draw(size, japanese, look, velmora::artwork::kJapaneseGothic)});
+                }
+            }
+        }
+    };
+    captions(kButtons, velmora::artwork::ButtonCaption);
+    captions(kToggles, velmora::artwork::ToggleCaption);
     for (int d = 0; d < 10; ++d) {
         bitmap(QStringLiteral("H%1").arg(d), velmora::artwork::DigitPicture(d));
     }
-    bitmap(QStringLiteral("TITLE"), velmora::artwork::TitlePicture());
+    bitmap(QStringLiteral("TITLE"),
+           velmora::artwork::TitlePicture(QStringLiteral("WEEKLY CHART QUIZ"),
+                                          velmora::artwork::kSansBold, 2.2));
+    out.push_back({QStringLiteral("ja/TITLE"), QStringLiteral("bitmaps/ja/TITLE.png"),
+                   velmora::artwork::TitlePicture(QStringLiteral("週足チャート・クイズ"),
+                                                  velmora::artwork::kJapaneseGothic, 1.0)});
     for (int side : kIconSides) {
         const QString name = QStringLiteral("velmora-%1").arg(side);
         out.push_back(
@@ -117,7 +147,7 @@ int main(int argc, char** argv) {
     try {
         const QDir root(QString::fromLocal8Bit(argv[1]));
         const std::vector<Output> outputs = DrawEverything();
-        for (const char* folder : {"bitmaps", "icons"}) {
+        for (const char* folder : {"bitmaps", "bitmaps/ja", "icons"}) {
             root.mkpath(QString::fromUtf8(folder));
         }
         for (const Output& o : outputs) {

@@ -15,6 +15,8 @@ namespace velmora::artwork {
 // depend on font matching or hinting settings.
 inline constexpr const char* kSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 inline constexpr const char* kSerifBold = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+// The Japanese captions' face, from Debian's fonts-ipafont-gothic.
+inline constexpr const char* kJapaneseGothic = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
 
 // The outline of text set in the font file at pixelSize, baseline at y 0, with
 // tracking extra pixels between letters. Throws std::runtime_error when the

@@ -46,7 +46,7 @@ void DrawBackdrop(QImage& picture) {
 
 }  // namespace
 
-QImage TitlePicture() {
+QImage TitlePicture(const QString& tagline, const char* lineFont, double tracking) {
     const QSize size(kTitleWidth, kTitleHeight);
     QImage picture = BlackPicture(size);
     DrawBackdrop(picture);
@@ -63,8 +63,7 @@ QImage TitlePicture() {
     Compose(picture, FilledLayer(size, name, gold));
 
     const QPainterPath line =
-        CentreIn(TextOutline(kSansBold, 10.5, QStringLiteral("WEEKLY CHART QUIZ"), 2.2),
-                 QRectF(0, 63, 272, 14));
+        CentreIn(TextOutline(lineFont, 10.5, tagline, tracking), QRectF(0, 63, 272, 14));
     Compose(picture, Faded(Blurred(FilledLayer(size, line, QColor(0x1c, 0x90, 0xb0)), 1), 0.8));
     Compose(picture, FilledLayer(size, line, QColor(0xb4, 0xf2, 0xff)));
     return picture;

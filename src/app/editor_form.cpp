@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,7 @@ EditorForm::EditorForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::p
     BindHandlers();
     BindKeyTable();
     LoadImages();
-    DescribeControls();
+    Retranslate();
 }
 
 EditorForm::~EditorForm() = default;
@@ -144,29 +145,21 @@ void EditorForm::BindKeyTable() {
                    });
 }
 
-void EditorForm::DescribeControls() {
-    DescribeControl(stockList_, QStringLiteral("Stock list"),
-                    QStringLiteral("Every stock with its mark; O out of the questions, "
-                                   "- in them"),
+void EditorForm::Retranslate() {
+    DescribeControl(stockList_, tr("Stock list"),
+                    tr("Every stock with its mark; O out of the questions, - in them"), QString());
+    DescribeControl(clearAllButton_, tr("Clear all"), tr("Clears the mark of every stock"),
                     QString());
-    DescribeControl(clearAllButton_, QStringLiteral("Clear all"),
-                    QStringLiteral("Clears the mark of every stock"), QString());
-    DescribeControl(setAllButton_, QStringLiteral("Set all"),
-                    QStringLiteral("Sets the mark of every stock"), QString());
-    DescribeControl(clearButton_, QStringLiteral("Clear"),
-                    QStringLiteral("Clears the mark of the selected stocks"),
-                    QStringLiteral("Delete or -"));
-    DescribeControl(setButton_, QStringLiteral("Set"),
-                    QStringLiteral("Sets the mark of the selected stocks"), QStringLiteral("O"));
-    DescribeControl(chartButton_, QStringLiteral("Chart"),
-                    QStringLiteral("Opens the chart of the first selected stock"),
-                    QStringLiteral("Return"));
-    DescribeControl(helpMark_, QStringLiteral("Help"), QStringLiteral("Opens the help page"),
-                    QStringLiteral("F1"));
-    DescribeControl(cancelButton_, QStringLiteral("Cancel"),
-                    QStringLiteral("Leaves without saving"), QStringLiteral("Esc"));
-    DescribeControl(exitButton_, QStringLiteral("Exit"), QStringLiteral("Saves and leaves"),
-                    QStringLiteral("Ctrl+S"));
+    DescribeControl(setAllButton_, tr("Set all"), tr("Sets the mark of every stock"), QString());
+    DescribeControl(clearButton_, tr("Clear"), tr("Clears the mark of the selected stocks"),
+                    tr("Delete or -"));
+    DescribeControl(setButton_, tr("Set"), tr("Sets the mark of the selected stocks"),
+                    QStringLiteral("O"));
+    DescribeControl(chartButton_, tr("Chart"), tr("Opens the chart of the first selected stock"),
+                    tr("Return"));
+    DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
+    DescribeControl(cancelButton_, tr("Cancel"), tr("Leaves without saving"), tr("Esc"));
+    DescribeControl(exitButton_, tr("Exit"), tr("Saves and leaves"), QStringLiteral("Ctrl+S"));
 }
 
 void EditorForm::LoadImages() {
@@ -275,10 +268,14 @@ void EditorForm::HideScreen() {
 
 master::SaveChoice EditorForm::AskSaveChanges() {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Velmora"),
-                    QStringLiteral("The marks have been changed. Save them?"),
+                    tr("The marks have been changed. Save them?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("saveChangesBox"));
     box.setDefaultButton(QMessageBox::Save);
+    // Qt's own button texts are not translated here.
+    box.button(QMessageBox::Save)->setText(tr("Save"));
+    box.button(QMessageBox::Discard)->setText(tr("Don't save"));
+    box.button(QMessageBox::Cancel)->setText(tr("Cancel"));
     switch (box.exec()) {
         case QMessageBox::Save:
             return master::SaveChoice::Save;

@@ -67,6 +67,7 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     void ShowMessage(const std::string& message) override;
 
   protected:
+    void Retranslate() override;
     void AfterShaping() override;
     // Rows and tab stops follow the list's scaled font.
     void ScaleChanged(double scale) override;
@@ -77,7 +78,6 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     void CreateControls();
     void BindHandlers();
     void BindKeyTable();
-    void DescribeControls();
     void LoadImages();
 
     RoundedScreen& menu_;

@@ -1,5 +1,9 @@
 #include "app/form_controls.h"
 
+#include <QCoreApplication>
+#include <utility>
+
+#include "app/key_bindings.h"
 #include "app/screen_fonts.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
@@ -69,6 +73,33 @@ ClickLabel* HelpMark(QWidget* parent, QPoint at) {
     label->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     label->setCursor(Qt::PointingHandCursor);
     return label;
+}
+
+void DescribeIndicatorToggles(const std::array<controls::ImageToggle*, 8>& toggles) {
+    static constexpr const char* kContext = "IndicatorToggles";
+    static constexpr std::array<std::pair<const char*, const char*>, 8> kTexts{{
+        {QT_TRANSLATE_NOOP("IndicatorToggles", "Candles"),
+         QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the candles and the price labels")},
+        {QT_TRANSLATE_NOOP("IndicatorToggles", "Short average"),
+         QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the 13-week moving average")},
+        {QT_TRANSLATE_NOOP("IndicatorToggles", "Long average"),
+         QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the 26-week moving average")},
+        {QT_TRANSLATE_NOOP("IndicatorToggles", "Ichimoku"),
+         QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the Ichimoku cloud")},
+        {QT_TRANSLATE_NOOP("IndicatorToggles", "Volume ratio"),
+         QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the volume ratio")},
+        {QT_TRANSLATE_NOOP("IndicatorToggles", "RSI"),
+         QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the relative strength index")},
+        {QT_TRANSLATE_NOOP("IndicatorToggles", "Psychological line"),
+         QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the psychological line")},
+        {QT_TRANSLATE_NOOP("IndicatorToggles", "Stochastics"),
+         QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the slow stochastics")},
+    }};
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        DescribeControl(toggles[i], QCoreApplication::translate(kContext, kTexts[i].first),
+                        QCoreApplication::translate(kContext, kTexts[i].second),
+                        QString::number(i + 1));
+    }
 }
 
 }  // namespace velmora::app

@@ -46,6 +46,11 @@ chart::IndicatorToggles ToggledIndicators(
 void CheckIndicators(const std::array<controls::ImageToggle*, 8>& toggles,
                      const chart::IndicatorToggles& shown);
 
+// Names and describes the eight indicator toggles, given in the order the
+// screens show them: candles, short and long average, Ichimoku, volume ratio,
+// RSI, psychological line, stochastics; the keys 1 to 8 press them.
+void DescribeIndicatorToggles(const std::array<controls::ImageToggle*, 8>& toggles);
+
 // The red "？" that opens the help.
 controls::ClickLabel* HelpMark(QWidget* parent, QPoint at);
 

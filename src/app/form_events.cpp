@@ -1,5 +1,6 @@
 #include "app/form_events.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -13,7 +14,7 @@ void ShowCaughtError() noexcept {
     } catch (const std::exception& e) {
         ShowErrorBox(ErrorMessageText(e.what()));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("An unexpected error occurred."));
+        ShowErrorBox(QCoreApplication::translate("Errors", "An unexpected error occurred."));
     }
 }
 

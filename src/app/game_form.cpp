@@ -13,6 +13,7 @@
 #include "app/form_events.h"
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
+#include "app/language.h"
 #include "app/program_settings.h"
 #include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
@@ -54,7 +55,7 @@ GameForm::GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path 
     ConnectEvents();
     BindKeyTable();
     LoadImages();
-    DescribeControls();
+    Retranslate();
 }
 
 GameForm::~GameForm() = default;
@@ -145,43 +146,23 @@ void GameForm::BindKeyTable() {
                    });
 }
 
-void GameForm::DescribeControls() {
-    DescribeControl(answerButton_, QStringLiteral("Answer"),
-                    QStringLiteral("Shows the answer, then asks the next question"),
-                    QStringLiteral("Return"));
-    DescribeControl(resetButton_, QStringLiteral("Reset"), QStringLiteral("Takes every stake back"),
-                    QStringLiteral("R"));
-    DescribeControl(exitButton_, QStringLiteral("Exit"),
-                    QStringLiteral("Saves the marks and goes back"), QStringLiteral("Esc"));
-    DescribeControl(csvButton_, QStringLiteral("CSV"),
-                    QStringLiteral("Saves the shown weeks as a CSV file"),
+void GameForm::Retranslate() {
+    // The chart speaks Japanese or, in every other language, English.
+    game_.LabelsChanged(CurrentLanguage() == QStringLiteral("ja") ? chart::ChartLabels::Japanese()
+                                                                  : chart::ChartLabels::English());
+    DescribeControl(answerButton_, tr("Answer"),
+                    tr("Shows the answer, then asks the next question"), tr("Return"));
+    DescribeControl(resetButton_, tr("Reset"), tr("Takes every stake back"), QStringLiteral("R"));
+    DescribeControl(exitButton_, tr("Exit"), tr("Saves the marks and goes back"), tr("Esc"));
+    DescribeControl(csvButton_, QStringLiteral("CSV"), tr("Saves the shown weeks as a CSV file"),
                     QStringLiteral("Ctrl+S"));
-    DescribeControl(chart_, QStringLiteral("Chart"),
-                    QStringLiteral("The weekly chart with the betting board at its right; "
-                                   "arrow keys move on the board, Space stakes a coin, "
-                                   "Backspace takes one back"),
+    DescribeControl(chart_, tr("Chart"),
+                    tr("The weekly chart with the betting board at its right; arrow keys move "
+                       "on the board, Space stakes a coin, Backspace takes one back"),
                     QString());
-    DescribeControl(coinCounter_, QStringLiteral("Coins"), QStringLiteral("The coins in hand"),
-                    QString());
-    DescribeControl(helpMark_, QStringLiteral("Help"), QStringLiteral("Opens the help page"),
-                    QStringLiteral("F1"));
-    const std::array<std::pair<const char*, const char*>, 8> toggles{{
-        {"Candles", "the candles and the price labels"},
-        {"Short average", "the 13-week moving average"},
-        {"Long average", "the 26-week moving average"},
-        {"Ichimoku", "the Ichimoku cloud"},
-        {"Volume ratio", "the volume ratio"},
-        {"RSI", "the relative strength index"},
-        {"Psychological line", "the psychological line"},
-        {"Stochastics", "the slow stochastics"},
-    }};
-    const auto controls = IndicatorToggles();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        DescribeControl(
-            controls[i], QString::fromUtf8(toggles[i].first),
-            QStringLiteral("Shows or hides %1").arg(QString::fromUtf8(toggles[i].second)),
-            QString::number(i + 1));
-    }
+    DescribeControl(coinCounter_, tr("Coins"), tr("The coins in hand"), QString());
+    DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
+    DescribeIndicatorToggles(IndicatorToggles());
 }
 
 std::array<ImageToggle*, 8> GameForm::IndicatorToggles() const {
@@ -254,7 +235,7 @@ void GameForm::ShowAnswerAction(game::AnswerAction action) {
     const bool answer = action == game::AnswerAction::Answer;
     SetScreenButtonImages(answerButton_,
                           answer ? QStringLiteral("ANSWER") : QStringLiteral("NEXT"));
-    answerButton_->setAccessibleName(answer ? QStringLiteral("Answer") : QStringLiteral("Next"));
+    answerButton_->setAccessibleName(answer ? tr("Answer") : tr("Next"));
 }
 
 chart::IndicatorToggles GameForm::CheckedToggles() const {
@@ -300,7 +281,7 @@ void GameForm::SetBusyCursor(bool busy) {
 std::optional<std::filesystem::path> GameForm::AskCsvFileName(const std::string& proposedName) {
     const QString chosen = QFileDialog::getSaveFileName(
         this, QString(), QString::fromStdString(platform::Cp932ToUtf8(proposedName)),
-        QStringLiteral("CSV(*.CSV);;すべて(*.*)"));
+        tr("CSV (*.CSV);;All files (*)"));
     if (chosen.isEmpty()) {
         return std::nullopt;
     }

@@ -62,6 +62,7 @@ class GameForm final : public RoundedScreen,
     const game::GameScreen& Game() const { return game_; }
 
   protected:
+    void Retranslate() override;
     // Runs Activated of the rules: waiting page, game-only controls, timer.
     void AfterShaping() override;
     // Closing through the window system is the player's Exit.
@@ -71,7 +72,6 @@ class GameForm final : public RoundedScreen,
     void CreateControls();
     void ConnectEvents();
     void BindKeyTable();
-    void DescribeControls();
     void LoadImages();
 
     void PressChart(Qt::MouseButton button, QPoint at);

@@ -1,6 +1,7 @@
 #include "app/help_viewer.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
@@ -8,12 +9,20 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 
+#include "app/help_file.h"
 #include "app/key_bindings.h"
+#include "app/language.h"
 #include "app/notice.h"
 #include "app/zoom_steps.h"
 
 namespace velmora::app {
+namespace {
+
+constexpr const char* kContext = "HelpViewer";
+
+}  // namespace
 
 HelpViewer::HelpViewer() : pageFont_(QApplication::font()) {}
 HelpViewer::~HelpViewer() = default;
@@ -21,7 +30,8 @@ HelpViewer::~HelpViewer() = default;
 void HelpViewer::SetDataFolder(const QString& description) {
     dataFolder_ = description;
     if (dataFolderLine_ != nullptr) {
-        dataFolderLine_->setText(QStringLiteral("Data folder in use: %1").arg(dataFolder_));
+        dataFolderLine_->setText(
+            QCoreApplication::translate(kContext, "Data folder in use: %1").arg(dataFolder_));
         dataFolderLine_->setVisible(!dataFolder_.isEmpty());
     }
 }
@@ -45,13 +55,19 @@ void HelpViewer::ApplyZoom() {
 }
 
 void HelpViewer::ShowContents(QWidget* from) {
-    if (!QFileInfo(helpFile_).isFile()) {
-        ShowNotice(from, QStringLiteral("The help file was not found:\n%1").arg(helpFile_));
+    const QString page = QString::fromStdU16String(
+        LocalizedHelpFile(std::filesystem::path(helpFile_.toStdU16String()),
+                          CurrentLanguage().toStdString())
+            .u16string());
+    if (!QFileInfo(page).isFile()) {
+        ShowNotice(
+            from,
+            QCoreApplication::translate(kContext, "The help file was not found:\n%1").arg(page));
         return;
     }
     if (!window_) {
         window_ = std::make_unique<QWidget>();
-        window_->setWindowTitle(QStringLiteral("Velmora Help"));
+        window_->setWindowTitle(QCoreApplication::translate(kContext, "Velmora Help"));
         dataFolderLine_ = new QLabel(window_.get());
         dataFolderLine_->setObjectName(QStringLiteral("labDataFolder"));
         dataFolderLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -77,7 +93,9 @@ void HelpViewer::ShowContents(QWidget* from) {
     }
     // Loaded afresh each time, so the contents page is shown from its top.
     browser_->setSource(QUrl());
-    browser_->setSource(QUrl::fromLocalFile(helpFile_));
+    window_->setWindowTitle(QCoreApplication::translate(kContext, "Velmora Help"));
+    SetDataFolder(dataFolder_);
+    browser_->setSource(QUrl::fromLocalFile(page));
     window_->show();
     window_->raise();
     window_->activateWindow();

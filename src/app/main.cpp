@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QStringList>
 #include <chrono>
 #include <cstdio>
@@ -14,7 +15,9 @@
 #include "app/first_paint.h"
 #include "app/help_viewer.h"
 #include "app/instance_channel.h"
+#include "app/language.h"
 #include "app/program_screens.h"
+#include "app/program_settings.h"
 #include "app/velmora_application.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
@@ -41,8 +44,14 @@ void BringScreensForward() {
     }
 }
 
-// --data-dir DIR, --help and --version; the parser ends the program for the last two.
-std::optional<std::filesystem::path> DataDirArgument(const QApplication& application) {
+struct StartArguments {
+    std::optional<std::filesystem::path> dataDir;
+    QString language;  // empty when not given
+};
+
+// --data-dir DIR, --lang CODE, --help and --version; the parser ends the
+// program for the last two.
+StartArguments ReadArguments(const QApplication& application) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("A quiz game about reading weekly stock charts.\n"
@@ -54,16 +63,24 @@ std::optional<std::filesystem::path> DataDirArgument(const QApplication& applica
                                      QStringLiteral("Use DIR as the data folder."),
                                      QStringLiteral("DIR"));
     parser.addOption(dataDir);
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QStringLiteral("Speak LANG (%1) for this start only.")
+            .arg(velmora::app::AvailableLanguages().join(QStringLiteral(", "))),
+        QStringLiteral("LANG"));
+    parser.addOption(language);
     // Read by the start benchmark's runs (see below); no player needs it.
     QCommandLineOption quitAfterFirstPaint(QStringLiteral("quit-after-first-paint"),
                                            QStringLiteral("End once the menu was painted."));
     quitAfterFirstPaint.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(quitAfterFirstPaint);
     parser.process(application);
-    if (!parser.isSet(dataDir)) {
-        return std::nullopt;
+    StartArguments arguments;
+    if (parser.isSet(dataDir)) {
+        arguments.dataDir = std::filesystem::path(parser.value(dataDir).toStdString());
     }
-    return std::filesystem::path(parser.value(dataDir).toStdString());
+    arguments.language = parser.value(language);
+    return arguments;
 }
 
 }  // namespace
@@ -79,9 +96,13 @@ int main(int argc, char** argv) {
     // Hidden screens live on; only closing the menu ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    const StartArguments arguments = ReadArguments(application);
+    // Before any window exists, so every text is made in it.
+    app::UseLanguage(app::StartLanguage(arguments.language, app::ProgramSettings().Language(),
+                                        QLocale::system().name(), app::AvailableLanguages()));
     platform::DataFolder dataFolder;
     try {
-        dataFolder = platform::OpenDataFolder(DataDirArgument(application));
+        dataFolder = platform::OpenDataFolder(arguments.dataDir);
     } catch (const platform::Error& e) {
         app::ShowErrorBox(app::ErrorMessageText(e.what()));
         return 1;
@@ -100,8 +121,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         app::ShowClosingMessage(
-            QStringLiteral("Velmora is already running on this data folder:\n%1\n\n"
-                           "Only one copy can play at a time; use the window that is open.")
+            QCoreApplication::translate(
+                "Start",
+                "Velmora is already running on this data folder:\n%1\n\n"
+                "Only one copy can play at a time; use the window that is open.")
                 .arg(QString::fromStdString(platform::DescribeDataFolder(dataFolder))),
             std::chrono::seconds(10));
         return 1;

@@ -10,6 +10,7 @@
 #include "app/help_file.h"
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
+#include "app/language.h"
 #include "app/notice.h"
 #include "app/program_settings.h"
 #include "app/screen_fonts.h"
@@ -42,7 +43,6 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     title_->setGeometry(32, 8, 272, 83);
     title_->SetAutoSize(true);
     title_->SetTransparent(true);
-    title_->SetPicture(controls::LoadResourceBitmap(QStringLiteral("TITLE")));
 
     helpMark_ = HelpMark(this, {264, 304});
     // Between Edit and Exit, after the classic controls so their order stays.
@@ -66,6 +66,9 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     zoomOutLabel_ = zoomLabel("labZoomOut", QStringLiteral("−"), {24, 316, 16, 20});
     zoomLabel_ = zoomLabel("labZoom", QStringLiteral("100%"), {40, 316, 44, 20});
     zoomInLabel_ = zoomLabel("labZoomIn", QStringLiteral("+"), {84, 316, 16, 20});
+    // The language in use, named in itself; a click steps to the next one.
+    languageLabel_ = zoomLabel("language", QString(), {24, 336, 96, 18});
+    languageLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     Bind(startLabel_, &ClickLabel::clicked, this, [this] { StartClassicGame(); });
     Bind(exitLabel_, &ClickLabel::clicked, this, [this] { Exit(); });
@@ -76,6 +79,8 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     Bind(helpMark_, &ClickLabel::clicked, this, [this] { ShowHelp(); });
     Bind(zoomOutLabel_, &ClickLabel::clicked, this, [this] { ChangeZoom(ZoomOut(Zoom())); });
     Bind(zoomInLabel_, &ClickLabel::clicked, this, [this] { ChangeZoom(ZoomIn(Zoom())); });
+    Bind(languageLabel_, &ClickLabel::clicked, this,
+         [this] { ChangeLanguage(NextLanguage(CurrentLanguage(), AvailableLanguages())); });
     Bind(trainLabel_, &ClickLabel::clicked, this, [this] { OpenTrainer(); });
     Bind(trainButton_, &ImageButton::clicked, this, [this] { OpenTrainer(); });
     Bind(statisticsLabel_, &ClickLabel::clicked, this, [this] { OpenStatistics(); });
@@ -83,27 +88,38 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
 
     LoadImages(executable);
     BindKeyTable();
-    DescribeControl(startButton_, QStringLiteral("Start"), QStringLiteral("Starts a classic game"),
-                    QStringLiteral("Return"));
-    DescribeControl(trainButton_, QStringLiteral("Train"),
-                    QStringLiteral("Opens the trainer: blind questions at fair odds"),
-                    QStringLiteral("T"));
-    DescribeControl(statisticsButton_, QStringLiteral("Stats"),
-                    QStringLiteral("Shows whether you read charts better than chance"),
-                    QStringLiteral("S"));
-    DescribeControl(editButton_, QStringLiteral("Edit"),
-                    QStringLiteral("Opens the stock list editor"), QStringLiteral("E"));
-    DescribeControl(exitButton_, QStringLiteral("Exit"), QStringLiteral("Ends Velmora"),
-                    QStringLiteral("Esc"));
-    DescribeControl(helpMark_, QStringLiteral("Help"), QStringLiteral("Opens the help page"),
-                    QStringLiteral("F1"));
-    DescribeControl(title_, QStringLiteral("Velmora"), QStringLiteral("The title"), QString());
-    DescribeControl(zoomOutLabel_, QStringLiteral("Smaller"),
-                    QStringLiteral("Makes every screen smaller"), QStringLiteral("Ctrl+-"));
-    DescribeControl(zoomLabel_, QStringLiteral("Zoom"), QStringLiteral("The size of the screens"),
-                    QString());
-    DescribeControl(zoomInLabel_, QStringLiteral("Larger"),
-                    QStringLiteral("Makes every screen larger"), QStringLiteral("Ctrl++"));
+    Retranslate();
+}
+
+void MenuForm::Retranslate() {
+    // The title's tagline is drawn in each language.
+    title_->SetPicture(controls::LoadResourceBitmap(QStringLiteral("TITLE")));
+    DescribeControl(startButton_, tr("Start"), tr("Starts a classic game"), tr("Return"));
+    DescribeControl(trainButton_, tr("Train"),
+                    tr("Opens the trainer: blind questions at fair odds"), QStringLiteral("T"));
+    DescribeControl(statisticsButton_, tr("Stats"),
+                    tr("Shows whether you read charts better than chance"), QStringLiteral("S"));
+    DescribeControl(editButton_, tr("Edit"), tr("Opens the stock list editor"),
+                    QStringLiteral("E"));
+    DescribeControl(exitButton_, tr("Exit"), tr("Ends Velmora"), tr("Esc"));
+    DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
+    DescribeControl(title_, QStringLiteral("Velmora"), tr("The title"), QString());
+    DescribeControl(zoomOutLabel_, tr("Smaller"), tr("Makes every screen smaller"),
+                    QStringLiteral("Ctrl+-"));
+    DescribeControl(zoomLabel_, tr("Zoom"), tr("The size of the screens"), QString());
+    DescribeControl(zoomInLabel_, tr("Larger"), tr("Makes every screen larger"),
+                    QStringLiteral("Ctrl++"));
+    //: The name of this translation's language, written in that language.
+    languageLabel_->setText(tr("English"));
+    DescribeControl(languageLabel_, tr("Language"), tr("Speaks the next language"), QString());
+}
+
+void MenuForm::ChangeLanguage(const QString& language) {
+    if (language == CurrentLanguage()) {
+        return;
+    }
+    ProgramSettings().SetLanguage(language);
+    UseLanguage(language);
 }
 
 void MenuForm::BindKeyTable() {

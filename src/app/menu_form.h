@@ -22,7 +22,8 @@ class TrainerScreenPort;
 
 // The menu: Start opens the game screen, Train the trainer, Edit the stock
 // list editor, Stats the statistics, Exit ends
-// the program, "？" opens the help. It is the program's main window: closing it
+// the program, "？" opens the help; the language label below the zoom steps
+// through the languages. It is the program's main window: closing it
 // ends the program, while the other screens only hide when closed.
 class MenuForm : public RoundedScreen {
     Q_OBJECT
@@ -78,6 +79,7 @@ class MenuForm : public RoundedScreen {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void Retranslate() override;
 
   private:
     void LoadImages(const QString& executable);
@@ -90,6 +92,8 @@ class MenuForm : public RoundedScreen {
     void Exit();
     void ShowHelp();
     void ChangeZoom(int percent);
+    // Speaks language from now on, on every screen, and keeps it for later starts.
+    void ChangeLanguage(const QString& language);
 
     HelpViewer& help_;
     std::function<GameScreenPort*()> gameScreen_ = [] { return nullptr; };
@@ -111,6 +115,7 @@ class MenuForm : public RoundedScreen {
     controls::ClickLabel* zoomOutLabel_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
     controls::ClickLabel* zoomInLabel_ = nullptr;
+    controls::ClickLabel* languageLabel_ = nullptr;
     controls::ClickLabel* statisticsLabel_ = nullptr;
     controls::ImageButton* statisticsButton_ = nullptr;
     int largestZoom_ = kZoomSteps.back();

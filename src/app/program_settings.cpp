@@ -88,6 +88,14 @@ void ProgramSettings::SetLastMode(const QString& mode) {
     Write(QStringLiteral("game/lastMode"), mode);
 }
 
+QString ProgramSettings::Language() const {
+    return Text(QStringLiteral("view/language")).value_or(QString());
+}
+
+void ProgramSettings::SetLanguage(const QString& language) {
+    Write(QStringLiteral("view/language"), language);
+}
+
 std::optional<QPoint> ProgramSettings::WindowPosition(const QString& screen) const {
     const QStringList parts =
         Text(QStringLiteral("windows/") + screen).value_or(QString()).split(QLatin1Char(' '));

@@ -11,7 +11,7 @@ namespace velmora::app {
 
 // The player's settings, kept between starts in the desktop's settings file
 // (on Linux $XDG_CONFIG_HOME/velmora/velmora.conf): the zoom, the indicator
-// toggles, the last mode played and where each screen was dragged to. A file
+// toggles, the language, the last mode played and where each screen was dragged to. A file
 // that cannot be read, or a value that makes no sense, gives the default:
 // settings never stop the program.
 class ProgramSettings {
@@ -28,6 +28,11 @@ class ProgramSettings {
     // The mode of the last game started: "classic" unless another was played.
     QString LastMode() const;
     void SetLastMode(const QString& mode);
+
+    // The language the player chose on the menu ("ja", "en"); empty when never
+    // chosen, so the system's language decides.
+    QString Language() const;
+    void SetLanguage(const QString& language);
 
     // Where the named screen's window was last left; none when never moved.
     std::optional<QPoint> WindowPosition(const QString& screen) const;

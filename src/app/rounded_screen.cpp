@@ -219,6 +219,8 @@ void RoundedScreen::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Activated();
+    } else if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
     }
 }
 

@@ -50,6 +50,9 @@ class RoundedScreen : public QWidget {
     void Activated();
     // The screen's own start-up after a shaping; nothing by default.
     virtual void AfterShaping() {}
+    // Sets every text the screen shows in the language in use; called by the
+    // screen's constructor and again whenever the player changes language.
+    virtual void Retranslate() {}
     // What the screen scales beyond the places and fonts of its controls.
     virtual void ScaleChanged(double /*scale*/) {}
 

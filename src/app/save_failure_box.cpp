@@ -1,5 +1,6 @@
 #include "app/save_failure_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,10 +12,13 @@ master::SaveFailureChoice AskAfterFailedSave(QWidget* parent, const std::string&
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"), ErrorMessageText(message),
                     QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("saveFailedBox"));
-    QPushButton* retry = box.addButton(QStringLiteral("Retry"), QMessageBox::AcceptRole);
-    QPushButton* leave = box.addButton(QStringLiteral("Leave without saving the marks"),
-                                       QMessageBox::DestructiveRole);
-    QPushButton* stay = box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole);
+    QPushButton* retry = box.addButton(QCoreApplication::translate("SaveFailureBox", "Retry"),
+                                       QMessageBox::AcceptRole);
+    QPushButton* leave = box.addButton(
+        QCoreApplication::translate("SaveFailureBox", "Leave without saving the marks"),
+        QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QCoreApplication::translate("SaveFailureBox", "Stay"),
+                                      QMessageBox::RejectRole);
     retry->setObjectName(QStringLiteral("retry"));
     leave->setObjectName(QStringLiteral("leave"));
     stay->setObjectName(QStringLiteral("stay"));

@@ -58,9 +58,9 @@ std::optional<std::string> Text(const QLineEdit* edit) {
 
 StatisticsForm::StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDir)
     : RoundedScreen(kClientSize), menu_(menu), screen_(*this, std::move(dataDir)) {
-    setWindowTitle(QStringLiteral("Velmora - Statistics"));
     setFont(ScreenFont(15));
     CreateControls();
+    Retranslate();
 
     const auto filterChanged = [this] { screen_.FilterChanged(CurrentFilter()); };
     Bind(mode_, &QComboBox::activated, this, filterChanged);
@@ -82,7 +82,7 @@ StatisticsForm::~StatisticsForm() = default;
 
 void StatisticsForm::CreateControls() {
     auto* title = TextLabel(this, "labTitle", 22);
-    title->setText(QStringLiteral("Statistics: do you read charts better than chance?"));
+    title_ = title;
     auto* helpMark = HelpMark(this, {0, 0});
     Bind(helpMark, &controls::ClickLabel::clicked, this, [this] { ShowHelp(); });
     auto* heading = new QHBoxLayout();
@@ -91,20 +91,18 @@ void StatisticsForm::CreateControls() {
 
     mode_ = new QComboBox(this);
     mode_->setObjectName(QStringLiteral("cbMode"));
-    mode_->addItem(QStringLiteral("All modes"));
-    mode_->addItem(QStringLiteral("Classic"), QStringLiteral("classic"));
-    mode_->addItem(QStringLiteral("Trainer"), QStringLiteral("trainer"));
+    mode_->addItem(QString());
+    mode_->addItem(QString(), QStringLiteral("classic"));
+    mode_->addItem(QString(), QStringLiteral("trainer"));
     stock_ = new QComboBox(this);
     stock_->setObjectName(QStringLiteral("cbStock"));
     from_ = new QLineEdit(this);
     from_->setObjectName(QStringLiteral("edFrom"));
-    from_->setPlaceholderText(QStringLiteral("from YYYY-MM-DD"));
     to_ = new QLineEdit(this);
     to_->setObjectName(QStringLiteral("edTo"));
-    to_->setPlaceholderText(QStringLiteral("to YYYY-MM-DD"));
     auto* filters = new QHBoxLayout();
     auto* filterLabel = TextLabel(this, "labFilter", 15);
-    filterLabel->setText(QStringLiteral("Answers:"));
+    filterLabel_ = filterLabel;
     filterLabel->setWordWrap(false);
     filters->addWidget(filterLabel);
     for (QWidget* field : std::initializer_list<QWidget*>{mode_, stock_, from_, to_}) {
@@ -141,6 +139,28 @@ void StatisticsForm::CreateControls() {
     // Takes the room of the plots while they are hidden.
     layout->addStretch(0);
     layout->addLayout(buttons);
+}
+
+void StatisticsForm::Retranslate() {
+    setWindowTitle(tr("Velmora - Statistics"));
+    title_->setText(tr("Statistics: do you read charts better than chance?"));
+    mode_->setItemText(0, tr("All modes"));
+    mode_->setItemText(1, tr("Classic"));
+    mode_->setItemText(2, tr("Trainer"));
+    if (stock_->count() > 0) {
+        stock_->setItemText(0, tr("All stocks"));
+    }
+    from_->setPlaceholderText(tr("from YYYY-MM-DD"));
+    to_->setPlaceholderText(tr("to YYYY-MM-DD"));
+    filterLabel_->setText(tr("Answers:"));
+    DescribeControl(csvButton_, tr("CSV"), tr("Saves the answers as a CSV file"), QString());
+    DescribeControl(jsonButton_, tr("JSON"), tr("Saves the answers as a JSON file"), QString());
+    DescribeControl(exitButton_, tr("Exit"), tr("Goes back to the menu"), tr("Esc"));
+    plots_->Retranslate();
+    // The figures' labels are made when they are shown: show them again.
+    if (isVisible()) {
+        screen_.FilterChanged(CurrentFilter());
+    }
 }
 
 history::HistoryDatabase::Filter StatisticsForm::CurrentFilter() const {
@@ -193,7 +213,7 @@ void StatisticsForm::ShowStatistics(const history::Statistics& statistics,
 void StatisticsForm::SetStockChoices(const std::vector<std::string>& codes,
                                      const std::optional<std::string>& chosen) {
     stock_->clear();
-    stock_->addItem(QStringLiteral("All stocks"));
+    stock_->addItem(tr("All stocks"));
     for (const std::string& code : codes) {
         stock_->addItem(QString::fromStdString(code));
     }
@@ -204,8 +224,8 @@ void StatisticsForm::SetStockChoices(const std::vector<std::string>& codes,
 std::optional<std::filesystem::path> StatisticsForm::AskExportFileName(
     history::ExportFormat format, const std::string& proposedName) {
     const QString filter = format == history::ExportFormat::Csv
-                               ? QStringLiteral("CSV (*.csv);;All files (*)")
-                               : QStringLiteral("JSON (*.json);;All files (*)");
+                               ? tr("CSV (*.csv);;All files (*)")
+                               : tr("JSON (*.json);;All files (*)");
     const QString chosen =
         QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(proposedName), filter);
     if (chosen.isEmpty()) {

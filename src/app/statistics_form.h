@@ -42,6 +42,7 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     const history::StatisticsScreen& Screen() const { return screen_; }
 
   protected:
+    void Retranslate() override;
     // Reads the history again each time the menu opens the screen.
     void AfterShaping() override;
     // The plots' text grows with the screen's.
@@ -68,6 +69,8 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     history::StatisticsScreen screen_;
 
     // Owned by the screen as their parent.
+    QLabel* title_ = nullptr;
+    QLabel* filterLabel_ = nullptr;
     QLabel* verdict_ = nullptr;
     QLabel* note_ = nullptr;
     QComboBox* mode_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
@@ -84,7 +85,7 @@ QLineSeries* Line(const QString& name, const QColor& colour, Qt::PenStyle style 
 
 // A bar set of return per coin; a figure that does not exist shows as 0.
 QBarSet* ReturnBars(const std::vector<std::optional<double>>& values) {
-    auto* set = new QBarSet(QStringLiteral("return per coin"));
+    auto* set = new QBarSet(QCoreApplication::translate("StatisticsPlots", "return per coin"));
     set->setColor(kReturnColour);
     set->setLabelColor(kTextColour);
     for (const std::optional<double>& v : values) {
@@ -101,13 +102,11 @@ QString Figure(const std::optional<double>& value) {
 }  // namespace
 
 StatisticsPlots::StatisticsPlots(QWidget* parent) : QWidget(parent) {
-    returnView_ =
-        MakeView(this, "chartReturn", QStringLiteral("Return per coin, question by question"));
-    calibrationView_ =
-        MakeView(this, "chartCalibration", QStringLiteral("Calibration of trainer odds"));
-    strategiesView_ =
-        MakeView(this, "chartStrategies", QStringLiteral("You against simple strategies"));
-    breakdownsView_ = MakeView(this, "chartBreakdowns", QStringLiteral("Where you are good"));
+    returnView_ = MakeView(this, "chartReturn", QString());
+    calibrationView_ = MakeView(this, "chartCalibration", QString());
+    strategiesView_ = MakeView(this, "chartStrategies", QString());
+    breakdownsView_ = MakeView(this, "chartBreakdowns", QString());
+    Retranslate();
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(6);
@@ -120,6 +119,13 @@ StatisticsPlots::StatisticsPlots(QWidget* parent) : QWidget(parent) {
     for (int column = 0; column < 3; ++column) {
         grid->setColumnStretch(column, 1);
     }
+}
+
+void StatisticsPlots::Retranslate() {
+    returnView_->chart()->setTitle(tr("Return per coin, question by question"));
+    calibrationView_->chart()->setTitle(tr("Calibration of trainer odds"));
+    strategiesView_->chart()->setTitle(tr("You against simple strategies"));
+    breakdownsView_->chart()->setTitle(tr("Where you are good"));
 }
 
 void StatisticsPlots::Show(const history::Statistics& statistics,
@@ -178,9 +184,9 @@ void StatisticsPlots::ShowReturn(const history::Statistics& s,
         }
     }
     const double last = std::max(1.0, double(s.overall.answers));
-    auto* x = ValueAxis(QStringLiteral("question"), 1, last);
+    auto* x = ValueAxis(tr("question"), 1, last);
     x->setLabelFormat(QStringLiteral("%d"));
-    auto* y = ValueAxis(QStringLiteral("per coin"), 0, top);
+    auto* y = ValueAxis(tr("per coin"), 0, top);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
@@ -188,14 +194,14 @@ void StatisticsPlots::ShowReturn(const history::Statistics& s,
     // with it when the chart is cleared.
     auto* band = new QAreaSeries();
     auto* high = new QLineSeries(band);
-    high->setName(QStringLiteral("chance high"));
+    high->setName(tr("chance high"));
     high->replace(highs);
     auto* low = new QLineSeries(band);
-    low->setName(QStringLiteral("chance low"));
+    low->setName(tr("chance low"));
     low->replace(lows);
     band->setUpperSeries(high);
     band->setLowerSeries(low);
-    band->setName(QStringLiteral("chance, 95%"));
+    band->setName(tr("chance, 95%"));
     QColor fill = kBandColour;
     fill.setAlpha(140);
     band->setBrush(fill);
@@ -203,11 +209,11 @@ void StatisticsPlots::ShowReturn(const history::Statistics& s,
     Attach(chart, band, x, y);
 
     // What no skill earns: 1.00 on fair odds, more on classic's.
-    auto* chance = Line(QStringLiteral("no skill"), kTextColour, Qt::DashLine);
+    auto* chance = Line(tr("no skill"), kTextColour, Qt::DashLine);
     chance->replace(expected);
     Attach(chart, chance, x, y);
 
-    auto* line = Line(QStringLiteral("you"), kReturnColour);
+    auto* line = Line(tr("you"), kReturnColour);
     line->replace(returns);
     Attach(chart, line, x, y);
 }
@@ -219,23 +225,23 @@ void StatisticsPlots::ShowCalibration(const history::Statistics& s) {
         top = std::max({top, bin.to, bin.winRate, bin.stakeWinRate});
     }
     top = std::min(1.0, top * 1.1);
-    auto* x = ValueAxis(QStringLiteral("offered chance (1/odds)"), 0, top);
-    auto* y = ValueAxis(QStringLiteral("won"), 0, top);
+    auto* x = ValueAxis(tr("offered chance (1/odds)"), 0, top);
+    auto* y = ValueAxis(tr("won"), 0, top);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
-    auto* diagonal = Line(QStringLiteral("fair"), kTextColour, Qt::DashLine);
+    auto* diagonal = Line(tr("fair"), kTextColour, Qt::DashLine);
     diagonal->append(0, 0);
     diagonal->append(x->max(), x->max());
     y->setRange(0, x->max());
     Attach(chart, diagonal, x, y);
 
     auto* cells = new QScatterSeries();
-    cells->setName(QStringLiteral("cells"));
+    cells->setName(tr("cells"));
     cells->setColor(kCellColour);
     cells->setMarkerSize(10);
     auto* coins = new QScatterSeries();
-    coins->setName(QStringLiteral("your coins"));
+    coins->setName(tr("your coins"));
     coins->setColor(kCoinColour);
     coins->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     coins->setMarkerSize(9);
@@ -251,7 +257,7 @@ void StatisticsPlots::ShowCalibration(const history::Statistics& s) {
 
 void StatisticsPlots::ShowStrategies(const history::Statistics& s) {
     QChart* chart = Cleared(strategiesView_);
-    QStringList names{QStringLiteral("you")};
+    QStringList names{tr("you")};
     std::vector<std::optional<double>> values{s.overall.returnPerCoin};
     double top = 1.5;
     for (const history::StrategyResult& r : s.strategies) {
@@ -270,7 +276,7 @@ void StatisticsPlots::ShowStrategies(const history::Statistics& s) {
     auto* x = new QBarCategoryAxis();
     x->append(names);
     x->setLabelsColor(kTextColour);
-    auto* y = ValueAxis(QStringLiteral("return per coin"), 0, top);
+    auto* y = ValueAxis(tr("return per coin"), 0, top);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     Attach(chart, series, x, y);
@@ -285,8 +291,8 @@ void StatisticsPlots::ShowBreakdowns(const history::Statistics& s) {
     for (const history::Breakdown& b : s.breakdowns) {
         for (const history::BreakdownGroup& g : b.groups) {
             const QString group = QString::fromStdString(g.name);
-            names.append((b.by == "trend" ? QStringLiteral("trend ") + group : group) +
-                         QStringLiteral(" ") + Figure(g.figures.returnPerCoin));
+            names.append((b.by == "trend" ? tr("trend ") + group : group) + QStringLiteral(" ") +
+                         Figure(g.figures.returnPerCoin));
             values.push_back(g.figures.returnPerCoin);
             top = std::max(top, g.figures.returnPerCoin.value_or(0) * 1.15);
         }
@@ -300,7 +306,7 @@ void StatisticsPlots::ShowBreakdowns(const history::Statistics& s) {
     auto* y = new QBarCategoryAxis();
     y->append(names);
     y->setLabelsColor(kTextColour);
-    auto* x = ValueAxis(QStringLiteral("return per coin"), 0, top);
+    auto* x = ValueAxis(tr("return per coin"), 0, top);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     Attach(chart, series, x, y);

@@ -22,6 +22,10 @@ class StatisticsPlots final : public QWidget {
   public:
     explicit StatisticsPlots(QWidget* parent);
 
+    // Sets the plots' titles in the language in use; the figures' own texts
+    // follow at the next Show.
+    void Retranslate();
+
     void Show(const history::Statistics& statistics,
               const std::vector<history::RunningPoint>& running);
     // Sizes every text of the plots for the screen's scale (1 at 100%).

@@ -38,10 +38,31 @@ TrainerForm::TrainerForm(RoundedScreen& menu, std::filesystem::path dataDir)
       trainer_(*this, clock_, std::move(dataDir)) {
     trainer_.SetAnswerLog(answerLog_);
     // Fixed: the title must not name a stock before the answer.
-    setWindowTitle(QStringLiteral("Velmora Trainer"));
     setFont(ScreenFont(15));
     CreateControls();
     ConnectEvents();
+    Retranslate();
+}
+
+void TrainerForm::Retranslate() {
+    setWindowTitle(tr("Velmora Trainer"));
+    codeEdit_->setPlaceholderText(tr("code"));
+    DescribeIndicatorToggles({candlesToggle_, shortAverageToggle_, longAverageToggle_,
+                              ichimokuToggle_, volumeRatioToggle_, rsiToggle_, psychoLineToggle_,
+                              stochasticsToggle_});
+    DescribeControl(resetButton_, tr("Reset"), tr("Takes every stake back"), QStringLiteral("R"));
+    DescribeControl(answerButton_, tr("Answer"), tr("Shows the answer, then the next question"),
+                    tr("Return"));
+    DescribeControl(exitButton_, tr("Exit"), tr("Goes back to the menu"), tr("Esc"));
+    DescribeControl(roundButton_, tr("New round"), tr("Starts a round of ten new questions"),
+                    QStringLiteral("N"));
+    DescribeControl(todayButton_, tr("Today"), tr("Plays today's round, the same for everyone"),
+                    QString());
+    DescribeControl(codeEdit_, tr("Code"), tr("The code of a round to play again"), QString());
+    DescribeControl(codeButton_, tr("Play code"), tr("Plays the round of the typed code"),
+                    QString());
+    DescribeControl(chart_, tr("Chart"), tr("The blind chart with the betting board at its right"),
+                    QString());
 }
 
 TrainerForm::~TrainerForm() = default;
@@ -74,7 +95,6 @@ void TrainerForm::CreateControls() {
     codeEdit_->setObjectName(QStringLiteral("edCode"));
     codeEdit_->setGeometry(184, 443, 120, 24);
     codeEdit_->setMaxLength(16);
-    codeEdit_->setPlaceholderText(QStringLiteral("code"));
     codeButton_ = MakeImageButton(this, "btnCode", {312, 441, 70, 28});
     SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
     SetScreenButtonImages(answerButton_, QStringLiteral("NEXT"));
@@ -170,7 +190,7 @@ void TrainerForm::SetAnswerButton(trainer::AnswerButton button) {
 
 void TrainerForm::ShowMessage(const std::string& text) {
     // Window-modal and not waited for: the rules have finished their step.
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Velmora Trainer"),
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Velmora Trainer"),
                                 QString::fromStdString(text), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("trainerMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -39,6 +39,7 @@ class TrainerForm final : public RoundedScreen,
     const trainer::TrainerScreen& Trainer() const { return trainer_; }
 
   protected:
+    void Retranslate() override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

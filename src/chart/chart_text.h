@@ -21,6 +21,26 @@ inline constexpr std::string_view kHiraganaA = "\x82\xA0";           // "あ", m
 inline constexpr std::string_view kGameOverText =
     "\x81\x99\x81\x99\x81\x99Game Over\x81\x99\x81\x99\x81\x99";  // "☆☆☆Game Over☆☆☆"
 
+// The words the chart writes around its figures, in the chart's character set:
+// the title's opening and the week readout's labels. Each label keeps the
+// width of the Japanese one (a space, a full-width character, a space), so
+// the figures stand where they do in Japanese, in either language.
+struct ChartLabels {
+    std::string_view titleOpen = kTitleOpen;
+    std::string_view open = kLabelOpen;
+    std::string_view high = kLabelHigh;
+    std::string_view low = kLabelLow;
+    std::string_view close = kLabelClose;
+    std::string_view volume = kLabelVolume;
+    std::string_view change = kLabelChange;
+
+    static constexpr ChartLabels Japanese() { return {}; }
+    static constexpr ChartLabels English() {
+        return {"Weekly(", " O  ", " H  ", " L  ", " C  ", " V  ", " Chg "};
+    }
+    bool operator==(const ChartLabels&) const = default;
+};
+
 // The face every chart text uses.
 inline constexpr std::string_view kChartFace = "ＭＳ ゴシック";
 

@@ -5,6 +5,7 @@
 
 #include "chart/board_picture.h"
 #include "chart/chart_geometry.h"
+#include "chart/chart_text.h"
 #include "chart/price_scale.h"
 #include "market/weeks.h"
 #include "platform/bitmap.h"
@@ -32,11 +33,13 @@ struct IndicatorToggles {
 };
 
 // The texts of the current stock that the title shows, CP932 bytes as they
-// stand in the master list.
+// stand in the master list, and the words the chart writes in the player's
+// language (Japanese unless set).
 struct StockTitle {
     std::string code;
     std::string name;
     std::string sector;
+    ChartLabels labels = ChartLabels::Japanese();
 };
 
 // How far DrawChart got, which tells the game screen what to publish.

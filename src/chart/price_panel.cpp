@@ -22,7 +22,7 @@ void DrawTitleText(Canvas& canvas, const std::string& text) {
 
 void DrawTitle(Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
                const StockTitle& title) {
-    std::string text(kTitleOpen);
+    std::string text(title.labels.titleOpen);
     text += weeks[shownWeeks].Date;
     text += ") ";
     text += title.code;

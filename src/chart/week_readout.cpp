@@ -12,19 +12,19 @@ namespace velmora::chart {
 using platform::Canvas;
 
 bool WeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& weeks,
-                 int shownWeeks) {
+                 int shownWeeks, const ChartLabels& labels) {
     if (week < kFirstChartWeek || week > kLastChartWeek || week > shownWeeks) {
         return false;
     }
     const market::Week& w = weeks[week];
     std::string first = w.Date;
-    first.append(kLabelOpen).append(FormatInt(w.Open));
-    first.append(kLabelHigh).append(FormatInt(w.High));
-    first.append(kLabelLow).append(FormatInt(w.Low));
+    first.append(labels.open).append(FormatInt(w.Open));
+    first.append(labels.high).append(FormatInt(w.High));
+    first.append(labels.low).append(FormatInt(w.Low));
     std::string second(10, ' ');
-    second.append(kLabelClose).append(FormatInt(w.Close));
-    second.append(kLabelVolume).append(FormatInt(w.Volume));
-    second.append(kLabelChange).append(FormatInt(w.Change));
+    second.append(labels.close).append(FormatInt(w.Close));
+    second.append(labels.volume).append(FormatInt(w.Volume));
+    second.append(labels.change).append(FormatInt(w.Change));
     DrawReadoutLines(chartBitmap, week, first, second);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chart/chart_text.h"
 #include "chart/draw_chart.h"
 #include "market/weeks.h"
 #include "platform/bitmap.h"
@@ -16,7 +17,7 @@ void DrawReadoutLines(platform::Bitmap& chartBitmap, int week, const std::string
 // Writes the figures of week over the deviation panel's band. Returns false,
 // drawing nothing, when the week is outside the chart window or not shown.
 bool WeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& weeks,
-                 int shownWeeks);
+                 int shownWeeks, const ChartLabels& labels = ChartLabels::Japanese());
 
 // Brings the deviation panel back after a readout, with the curves of the
 // boxes ticked now.

@@ -33,6 +33,20 @@ void ImageButton::SetPressedImage(const QString& name) {
     Load(pressed_, name);
 }
 
+void ImageButton::ReloadBitmaps() {
+    const bool pressedIsHover = pressed_.name() == hover_.name();
+    normal_.Reload(Loader());
+    hover_.Reload(Loader());
+    if (pressedIsHover) {
+        pressed_ = hover_;
+    } else {
+        pressed_.Reload(Loader());
+    }
+    if (isEnabled()) {
+        ShowBitmap(underMouse() ? hover_ : normal_);
+    }
+}
+
 void ImageButton::Click() {
     ShowBitmap(pressed_);
     emit clicked();

@@ -40,6 +40,7 @@ class ImageButton : public ImageControl {
     // Shows the pressed bitmap, then raises clicked.
     void Click() override;
 
+    void ReloadBitmaps() override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

@@ -87,6 +87,13 @@ bool ImageControl::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void ImageControl::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ReloadBitmaps();
+    }
+}
+
 void ImageControl::keyPressEvent(QKeyEvent* event) {
     if (IsPlainSpace(*event) && !event->isAutoRepeat()) {
         event->accept();

@@ -58,8 +58,12 @@ class ImageControl : public QWidget {
     // Shows bitmap unless it is empty.
     void ShowBitmap(const NamedBitmap& bitmap);
     const BitmapLoader& Loader() const { return loader_; }
+    // Loads the named bitmaps again and shows the current one: the captions
+    // follow the language, which has just changed. Nothing by default.
+    virtual void ReloadBitmaps() {}
 
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

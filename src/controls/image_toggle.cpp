@@ -41,6 +41,14 @@ void ImageToggle::Click() {
     emit clicked();
 }
 
+void ImageToggle::ReloadBitmaps() {
+    unchecked_.Reload(Loader());
+    checkedImage_.Reload(Loader());
+    if (isEnabled()) {
+        ShowState();
+    }
+}
+
 void ImageToggle::AnnounceState() {
     QAccessible::State changed;
     changed.checked = true;

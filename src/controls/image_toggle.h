@@ -31,6 +31,7 @@ class ImageToggle : public ImageControl {
   protected:
     // Toggles state and image, then raises clicked once.
     void Click() override;
+    void ReloadBitmaps() override;
 
   private:
     // Shows the bitmap of the current state, where it has one.

@@ -14,7 +14,9 @@ struct ResourceNotFoundError final : platform::ErrorKind<ResourceNotFoundError> 
 };
 
 // Loads one bitmap of the program's own artwork by its name ("CSTART", "H0"),
-// as an opaque 32-bit image. Throws ResourceNotFoundError naming it.
+// as an opaque 32-bit image: the one drawn for the default locale's language
+// (:/bitmaps/ja/CSTART) where the artwork has it, else the common one
+// (English captions). Throws ResourceNotFoundError naming it.
 QImage LoadResourceBitmap(const QString& name);
 
 // Where the image controls get their bitmaps from. The program uses
@@ -36,6 +38,8 @@ class NamedBitmap {
     // Takes name and loads its bitmap. Returns false, loading nothing, when
     // name is the stored one already. A load failure throws and keeps name.
     bool Load(const BitmapLoader& loader, const QString& name);
+    // Loads the stored name's bitmap again, as after a change of language.
+    void Reload(const BitmapLoader& loader);
 
   private:
     QString name_;

@@ -149,7 +149,7 @@ void GameScreen::ShowAnswer() {
 }
 
 void GameScreen::DrawChart() {
-    const chart::StockTitle title{stock_.code, stock_.name, stock_.sector};
+    const chart::StockTitle title{stock_.code, stock_.name, stock_.sector, labels_};
     const chart::ChartDrawn drawn =
         chart::DrawChart(chartBitmap_, weeks_, shownWeeks_, toggles_, title,
                          chart::ClassicPriceScale(weeks_), board_.picture());
@@ -206,6 +206,11 @@ void GameScreen::TogglesChanged(const chart::IndicatorToggles& toggles) {
     DrawChart();
 }
 
+void GameScreen::LabelsChanged(const chart::ChartLabels& labels) {
+    labels_ = labels;
+    TogglesChanged(toggles_);
+}
+
 void GameScreen::ResetStakes() {
     if (phase_ != Phase::Question) {
         return;
@@ -233,7 +238,7 @@ void GameScreen::ShowBoard() {
 }
 
 void GameScreen::ShowWeek(int week) {
-    if (chart::WeekReadout(chartBitmap_, week, weeks_, shownWeeks_)) {
+    if (chart::WeekReadout(chartBitmap_, week, weeks_, shownWeeks_, labels_)) {
         window_.ShowChart(chartBitmap_);
     }
 }

@@ -62,6 +62,8 @@ class GameScreen {
     void Exit();
     // The player switched an indicator; redraws where a chart is up.
     void TogglesChanged(const chart::IndicatorToggles& toggles);
+    // The chart's words in the player's language; a shown chart is drawn again.
+    void LabelsChanged(const chart::ChartLabels& labels);
     void ResetStakes();
     // A coin onto or off cell while a question is open.
     void Stake(BoardCell cell);
@@ -114,6 +116,7 @@ class GameScreen {
     market::Weeks weeks_;
     BettingBoard board_;
     chart::IndicatorToggles toggles_;
+    chart::ChartLabels labels_;
     platform::Bitmap chartBitmap_;
     // Lines of the current weekly file: the line its window ends at.
     int weeklyFileLines_ = 0;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "app/chart_image.h"
 #include "app/game_form.h"
 #include "app/help_viewer.h"
+#include "app/language.h"
 #include "app/menu_form.h"
 #include "app/program_settings.h"
 #include "app/rounded_region.h"
@@ -769,10 +771,25 @@ class GameFormTest : public QObject {
         QVERIFY(boxes[0]->text().contains(QStringLiteral("/opt/velmora/bin/velmora.html")));
     }
 
+    void theCsvCommandProposesTheStocksNameAndSavesTheShownWeeks_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expectedFilters");
+        QTest::newRow("Japanese") << QStringLiteral("ja")
+                                  << QStringList{"CSV(*.CSV)", "すべて(*.*)"};
+        QTest::newRow("English") << QStringLiteral("en")
+                                 << QStringList{"CSV (*.CSV)", "All files (*)"};
+    }
     void theCsvCommandProposesTheStocksNameAndSavesTheShownWeeks() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expectedFilters);
+        velmora::app::UseLanguage(language);
+        const auto speakEnglishAgain =
+            qScopeGuard([] { velmora::app::UseLanguage(QStringLiteral("en")); });
         QVERIFY(StartGame());
         const std::string code = form_->Game().stock().code;
-        const QString target = QString::fromStdString((dir_.path() / "weeks.csv").string());
+        // A file of its own per row: an existing one would ask to be overwritten.
+        const std::string file = "weeks-" + language.toStdString() + ".csv";
+        const QString target = QString::fromStdString((dir_.path() / file).string());
         QString proposed;
         QStringList filters;
         QTimer answer;
@@ -797,9 +814,9 @@ class GameFormTest : public QObject {
         answer.start(20);
         Click("btnToCSV");
         QCOMPARE(proposed, QString::fromStdString(code) + QStringLiteral("T.csv"));
-        QCOMPARE(filters, (QStringList{"CSV(*.CSV)", "すべて(*.*)"}));
+        QCOMPARE(filters, expectedFilters);
         // The header and the 140 weeks of the open question.
-        const std::string saved = dir_.Read("weeks.csv");
+        const std::string saved = dir_.Read(file);
         QCOMPARE(static_cast<int>(std::count(saved.begin(), saved.end(), '\n')), 141);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }

@@ -83,7 +83,8 @@ TEST(WeekReadoutTest, MarkIsTenPixelsUnderTheColumnAndTextCoversIt) {
     }
 }
 
-TEST(WeekReadoutTest, TwoLinesOfFiguresOverAWhiteBand) {
+// Flat weeks with the figures of week 120 set, the minus of the change included.
+market::Weeks WeeksWithAReadout() {
     market::Weeks weeks = FlatWeeks();
     market::Week& w = weeks[120];
     w.Date = "2008/03/10";
@@ -93,6 +94,12 @@ TEST(WeekReadoutTest, TwoLinesOfFiguresOverAWhiteBand) {
     w.Close = 980;
     w.Volume = 123456;
     w.Change = -25;
+    return weeks;
+}
+
+TEST(WeekReadoutTest, TwoLinesOfFiguresOverAWhiteBand) {
+    const market::Weeks weeks = WeeksWithAReadout();
+    const market::Week& w = weeks[120];
 
     platform::Bitmap bitmap(510, 360);
     platform::Canvas grey(bitmap);
@@ -112,6 +119,39 @@ TEST(WeekReadoutTest, TwoLinesOfFiguresOverAWhiteBand) {
     canvas.TextOut(80, 260, "2008/03/10 \x8E\x6E 1000 \x8D\x82 1100 \x88\xC0 950");
     canvas.TextOut(80, 272, "           \x8F\x49 980 \x8F\x6F 123456 \x91\x4F -25");
     EXPECT_EQ(bitmap, expected);
+}
+
+TEST(WeekReadoutTest, EnglishLabelsStandWhereTheJapaneseOnesDo) {
+    const market::Weeks weeks = WeeksWithAReadout();
+    const market::Week& w = weeks[120];
+    const auto silverPage = [] {
+        platform::Bitmap page(510, 360);
+        platform::Canvas silver(page);
+        silver.brush.color = platform::clSilver;
+        silver.FillRect(0, 0, 510, 360);
+        return page;
+    };
+    platform::Bitmap bitmap = silverPage();
+    ASSERT_TRUE(WeekReadout(bitmap, 120, weeks, 150, ChartLabels::English()));
+
+    // The labels in half-width letters, each as wide as its full-width
+    // Japanese one, so every figure keeps its place.
+    platform::Bitmap expected = silverPage();
+    platform::Canvas canvas(expected);
+    canvas.brush.color = platform::clWhite;
+    canvas.FillRect(0, 251, 510, 295);
+    canvas.pen.color = clGray;
+    canvas.MoveTo(254, 261);
+    canvas.LineTo(254, 271);
+    canvas.font = {"ＭＳ ゴシック", 9, true, platform::clBlue, platform::Charset::ShiftJis};
+    canvas.TextOut(80, 260, "2008/03/10 O  1000 H  1100 L  950");
+    canvas.TextOut(80, 272, "           C  980 V  123456 Chg -25");
+    EXPECT_EQ(bitmap, expected);
+    // The Japanese readout differs only in the labels' letters.
+    platform::Bitmap japanese = silverPage();
+    ASSERT_TRUE(WeekReadout(japanese, 120, weeks, 150));
+    EXPECT_EQ(japanese, HandReadout(w, 254, platform::clSilver));
+    EXPECT_NE(japanese, bitmap);
 }
 
 TEST(WeekReadoutTest, RedrawGivesTheDeviationPanelBack) {

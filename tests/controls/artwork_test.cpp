@@ -1,6 +1,7 @@
 // Every bitmap the screens ask for is in the program, at the size its control
 // is laid out for, and carries a picture on a black background.
 
+#include <QLocale>
 #include <QTest>
 
 #include "controls/resource_bitmap.h"
@@ -51,21 +52,48 @@ class ArtworkTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English)); }
+
     void captionPairsHaveTheirLayoutSizes_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QSize>("size");
-        for (const Expected& e : kBitmaps) {
-            QTest::newRow(e.name) << QString::fromLatin1(e.name) << QSize(e.width, e.height);
+        for (const char* language : {"en", "ja"}) {
+            for (const Expected& e : kBitmaps) {
+                QTest::addRow("%s %s", language, e.name)
+                    << QString::fromLatin1(language) << QString::fromLatin1(e.name)
+                    << QSize(e.width, e.height);
+            }
         }
     }
     void captionPairsHaveTheirLayoutSizes() {
+        QFETCH(QString, language);
         QFETCH(QString, stem);
         QFETCH(QSize, size);
+        QLocale::setDefault(QLocale(language));
         CheckBitmap(QStringLiteral("C") + stem, size);
         CheckBitmap(QStringLiteral("H") + stem, size);
         // The two looks differ.
         QVERIFY(LoadResourceBitmap(QStringLiteral("C") + stem) !=
                 LoadResourceBitmap(QStringLiteral("H") + stem));
+    }
+
+    // Captions with words are drawn again in Japanese; names that Japanese
+    // writes in Latin letters too keep the one picture.
+    void japaneseCaptionsReplaceTheWordsOnly() {
+        const QStringList shared{QStringLiteral("VR"), QStringLiteral("RSI"), QStringLiteral("SK")};
+        for (const Expected& e : kBitmaps) {
+            const QString name = QStringLiteral("C") + QString::fromLatin1(e.name);
+            QLocale::setDefault(QLocale(QLocale::English));
+            const QImage english = LoadResourceBitmap(name);
+            QLocale::setDefault(QLocale(QLocale::Japanese));
+            const QImage japanese = LoadResourceBitmap(name);
+            QCOMPARE(english == japanese, shared.contains(QString::fromLatin1(e.name)));
+        }
+        QLocale::setDefault(QLocale(QLocale::Japanese));
+        const QImage japaneseTitle = LoadResourceBitmap(QStringLiteral("TITLE"));
+        QLocale::setDefault(QLocale(QLocale::English));
+        QVERIFY(japaneseTitle != LoadResourceBitmap(QStringLiteral("TITLE")));
     }
 
     void digitsFillTheCounterBlocksAndDiffer() {
