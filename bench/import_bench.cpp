@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "bench/daily_folder.h"
+#include "import/bulk_import.h"
 #include "import/import_stock.h"
 
 namespace {
@@ -109,6 +111,63 @@ BENCHMARK(BM_ImportLargeDailyCsv)
     ->Arg(200)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
+    ->UseRealTime();
+
+// One stock's daily download, as a player imports it: the whole import of a
+// file of rows rows, reported per row. Compare with bench/pandas_weekly.py on
+// the same file (the goal: five times as fast as pandas reading and
+// resampling it to weeks).
+void BM_ImportOneDailyFile(benchmark::State& state) {
+    ScratchFolder scratch;
+    const fs::path csv = scratch.path() / "one.us.csv";
+    const auto rows = static_cast<int>(state.range(0));
+    const std::uintmax_t bytes = velmora::bench::WriteDailyFile(csv, rows, 1);
+    for (auto _ : state) {
+        const auto result = velmora::importer::ImportStock(
+            {.csv = csv,
+             .dataDir = scratch.path() / "Data",
+             .stock = {.code = "ONE", .market = "US", .name = "One"}});
+        if (!result.problems.empty()) {
+            state.SkipWithError(result.problems.front().message.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(result.weeks);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+    state.counters["rows_per_s"] = benchmark::Counter(
+        static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ImportOneDailyFile)->Arg(51'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A data site's bulk download: files files of rows daily rows in a folder
+// tree, imported end to end into an empty data folder. Goals: 150 MB/s or
+// more, under 100 MB resident (run it alone: --benchmark_filter=BulkImport).
+void BM_BulkImport(benchmark::State& state) {
+    ScratchFolder scratch;
+    const fs::path tree = scratch.path() / "download";
+    const std::uintmax_t bytes = velmora::bench::WriteDailyFolder(
+        tree, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const long before = PeakResidentKiB();
+    int run = 0;
+    for (auto _ : state) {
+        const auto result = velmora::importer::ImportMany(
+            {.paths = {tree},
+             .options = {.dataDir = scratch.path() / ("Data" + std::to_string(run++))}});
+        if (result.failed > 0 || !result.problems.empty()) {
+            state.SkipWithError("some files were not imported");
+            break;
+        }
+        benchmark::DoNotOptimize(result.imported);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+    state.counters["input_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["peak_RSS_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024;
+    state.counters["RSS_before_MiB"] = static_cast<double>(before) / 1024;
+}
+BENCHMARK(BM_BulkImport)
+    ->Args({2'000, 2'500})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
     ->UseRealTime();
 
 }  // namespace

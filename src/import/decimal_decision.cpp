@@ -30,6 +30,10 @@ bool DecimalDecision::Note(const RowCells& row) {
         if (cell.empty()) {
             continue;
         }
+        // Once decided, only a cell holding the other mark can tell otherwise.
+        if (decided() && cell.find(mark_ == DecimalMark::Point ? ',' : '.') == std::string::npos) {
+            continue;
+        }
         switch (ShapeOf(cell)) {
             case NumberShape::Point:
                 Evidence(DecimalMark::Point, cell, row.line);

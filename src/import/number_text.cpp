@@ -1,5 +1,6 @@
 #include "import/number_text.h"
 
+#include <algorithm>
 #include <array>
 
 #include "import/csv_text.h"
@@ -33,16 +34,22 @@ std::optional<Core> CoreOf(std::string_view cell, bool multipliers) {
         core.sign = text.front();
         text = TrimBlanks(text.substr(1));
     }
-    for (const std::string_view currency : kCurrencyPrefixes) {
-        if (text.starts_with(currency)) {
-            text = TrimBlanks(text.substr(currency.size()));
-            break;
+    // Most cells are bare numbers; signs around them are looked for only
+    // when a cell does not start or end with a digit.
+    if (!text.empty() && !IsDigit(text.front())) {
+        for (const std::string_view currency : kCurrencyPrefixes) {
+            if (text.starts_with(currency)) {
+                text = TrimBlanks(text.substr(currency.size()));
+                break;
+            }
         }
     }
-    for (const std::string_view currency : kCurrencySuffixes) {
-        if (text.ends_with(currency)) {
-            text = TrimBlanks(text.substr(0, text.size() - currency.size()));
-            break;
+    if (!text.empty() && !IsDigit(text.back())) {
+        for (const std::string_view currency : kCurrencySuffixes) {
+            if (text.ends_with(currency)) {
+                text = TrimBlanks(text.substr(0, text.size() - currency.size()));
+                break;
+            }
         }
     }
     if (multipliers && !text.empty()) {
@@ -67,11 +74,18 @@ std::optional<Core> CoreOf(std::string_view cell, bool multipliers) {
         }
     }
     // Group blanks become ' ' so that the grammar below sees one character.
+    core.body.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
+        const char c = text[i];
+        if (c != ' ' && static_cast<unsigned char>(c) < 0xC2) {
+            core.body += c;
+            ++i;
+            continue;
+        }
         bool blank = false;
         for (const std::string_view b : kGroupBlanks) {
-            if (text.substr(i).starts_with(b)) {
+            if (text.substr(i, b.size()) == b) {
                 core.body += ' ';
                 i += b.size();
                 blank = true;
@@ -136,14 +150,14 @@ std::optional<std::string> Plain(std::string_view body, char decimal, char group
 }  // namespace
 
 bool IsMissingValue(std::string_view cell) {
+    static constexpr std::array<std::string_view, 12> kMissing{
+        "", "-", "--", "null", "NULL", "Null", "N/A", "n/a", "NA", "NaN", "nan", "\xE2\x80\x94"};
     const std::string_view text = TrimBlanks(cell);
-    for (const std::string_view missing : {"", "-", "--", "null", "NULL", "Null", "N/A", "n/a",
-                                           "NA", "NaN", "nan", "\xE2\x80\x94"}) {
-        if (text == missing) {
-            return true;
-        }
+    // A number never stands for a missing value; most cells start with a digit.
+    if (!text.empty() && IsDigit(text.front())) {
+        return false;
     }
-    return false;
+    return std::find(kMissing.begin(), kMissing.end(), text) != kMissing.end();
 }
 
 NumberShape ShapeOf(std::string_view cell) {
