@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <cmath>
+#include <utility>
 
 #include "app/form_controls.h"
 #include "app/form_events.h"
@@ -22,6 +24,10 @@ namespace velmora::app {
 namespace {
 
 using controls::ImageButton;
+
+constexpr QSize kExportButtonSize(62, 28);
+constexpr QSize kExitButtonSize(68, 44);
+constexpr int kFieldWidth = 160;
 
 const QString kLabelStyle = QStringLiteral("color: rgb(230, 230, 230); background: transparent;");
 const QString kFieldStyle = QStringLiteral(
@@ -108,7 +114,7 @@ void StatisticsForm::CreateControls() {
     for (QWidget* field : std::initializer_list<QWidget*>{mode_, stock_, from_, to_}) {
         field->setStyleSheet(kFieldStyle);
         field->setFont(ScreenFont(15));
-        field->setMinimumWidth(160);
+        field->setMinimumWidth(kFieldWidth);
         filters->addWidget(field);
     }
     filters->addStretch(1);
@@ -119,9 +125,9 @@ void StatisticsForm::CreateControls() {
 
     plots_ = new StatisticsPlots(this);
 
-    csvButton_ = Button(this, "btnToCsv", QStringLiteral("TOCSV"), {62, 28});
-    jsonButton_ = Button(this, "btnToJson", QStringLiteral("TOJSON"), {62, 28});
-    exitButton_ = Button(this, "btnExit", QStringLiteral("EXIT"), {68, 44});
+    csvButton_ = Button(this, "btnToCsv", QStringLiteral("TOCSV"), kExportButtonSize);
+    jsonButton_ = Button(this, "btnToJson", QStringLiteral("TOJSON"), kExportButtonSize);
+    exitButton_ = Button(this, "btnExit", QStringLiteral("EXIT"), kExitButtonSize);
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(csvButton_);
     buttons->addWidget(jsonButton_);
@@ -188,6 +194,18 @@ void StatisticsForm::ShowHelp() {
 }
 
 void StatisticsForm::ScaleChanged(double scale) {
+    // The layout places these, so their sizes at 100% grow here.
+    const auto scaled = [scale](int length) {
+        return static_cast<int>(std::lround(length * scale));
+    };
+    for (auto [button, size] :
+         {std::pair{csvButton_, kExportButtonSize}, std::pair{jsonButton_, kExportButtonSize},
+          std::pair{exitButton_, kExitButtonSize}}) {
+        button->setFixedSize(scaled(size.width()), scaled(size.height()));
+    }
+    for (QWidget* field : std::initializer_list<QWidget*>{mode_, stock_, from_, to_}) {
+        field->setMinimumWidth(scaled(kFieldWidth));
+    }
     plots_->SetScale(scale);
 }
 

@@ -129,6 +129,13 @@ class WindowFitTest : public QObject {
             for (QWidget* screen : screens) {
                 screen->show();
                 QVERIFY(QTest::qWaitForWindowExposed(screen));
+                // The statistics' Exit grows with its screen and stays whole inside it.
+                if (screen == &screens_->Statistics()) {
+                    auto* exit = screen->findChild<QWidget*>(QStringLiteral("btnExit"));
+                    QVERIFY(exit != nullptr);
+                    QVERIFY(screen->rect().contains(exit->geometry()));
+                    QCOMPARE(exit->width(), velmora::app::ZoomedLength(68, zoom, 1));
+                }
                 const QString outside = Outside(*screen, Area());
                 QVERIFY2(outside.isEmpty(),
                          qPrintable(QStringLiteral("%1 at %2%").arg(outside).arg(zoom)));

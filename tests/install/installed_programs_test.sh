@@ -76,6 +76,7 @@ done
 
 echo "== everything that shows a version shows $version"
 grep -qF "Velmora version $version" "$prefix/share/velmora/velmora.html" || fail "help page"
+grep -qF "Velmora バージョン $version" "$prefix/share/velmora/velmora.ja.html" || fail "Japanese help page"
 zcat "$prefix/share/man/man1/velmora-data.1.gz" | grep -qF "\"Velmora $version\"" || fail "man page"
 grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/io.github.velmora.Velmora.metainfo.xml" ||
     fail "metainfo has no release $version"
