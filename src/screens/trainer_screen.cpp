@@ -62,7 +62,7 @@ void TrainerScreen::Open() {
 }
 
 void TrainerScreen::StartNewRound() {
-    pool_ = WindowPool::FromDataFolder(dataDir_);
+    LoadPool();
     const auto answeredSet = answerLog_->AnsweredWindows(history::Mode::Trainer);
     std::vector<bool> answered(pool_.Windows().size(), false);
     for (std::size_t i = 0; i < answered.size(); ++i) {
@@ -86,7 +86,7 @@ bool TrainerScreen::StartCodeRound(std::string_view code) {
                             "\" is no round code: a code has 10 letters and digits.");
         return false;
     }
-    pool_ = WindowPool::FromDataFolder(dataDir_);
+    LoadPool();
     if (!CodeFitsFolder(*decoded, pool_.Fingerprint())) {
         window_.ShowMessage("The code " + std::string(code) +
                             " was made with other price files than those in this data folder, "
@@ -98,13 +98,27 @@ bool TrainerScreen::StartCodeRound(std::string_view code) {
 }
 
 void TrainerScreen::StartDailyRound(std::string_view isoDate) {
-    pool_ = WindowPool::FromDataFolder(dataDir_);
+    LoadPool();
     BeginRound(DailySeed(isoDate));
 }
 
 void TrainerScreen::StartTodaysRound() {
     // UTC, so that players in different time zones share the day's round.
     StartDailyRound(clock_.UtcNow().substr(0, 10));
+}
+
+void TrainerScreen::LoadPool() {
+    pool_ = WindowPool::FromDataFolder(dataDir_);
+    if (pool_.UnreadStocks().empty() || unreadReported_) {
+        return;
+    }
+    // Once per screen: the same files stay unreadable from round to round.
+    unreadReported_ = true;
+    std::string text = "These stocks of the master list could not be read and are left out:";
+    for (const WindowPool::Unread& unread : pool_.UnreadStocks()) {
+        text += "\nline " + std::to_string(unread.masterLine) + ": " + unread.reason;
+    }
+    window_.ShowMessage(text);
 }
 
 void TrainerScreen::BeginRound(std::uint64_t seed) {

@@ -36,7 +36,8 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history) {
     return ends;
 }
 
-WindowPool::WindowPool(std::vector<PoolStock> stocks) : stocks_(std::move(stocks)) {
+WindowPool::WindowPool(std::vector<PoolStock> stocks, std::vector<Unread> unread)
+    : stocks_(std::move(stocks)), unread_(std::move(unread)) {
     std::sort(stocks_.begin(), stocks_.end(), [](const PoolStock& a, const PoolStock& b) {
         return a.history.file().filename() < b.history.file().filename();
     });
@@ -57,28 +58,33 @@ WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir) {
     master::MasterList list;
     list.Load(dataDir / "MMst.dat");
     std::vector<PoolStock> stocks;
+    std::vector<Unread> unread;
+    int masterLine = 0;
     for (const std::string& line : list.Lines()) {
+        ++masterLine;
         try {
             master::StockLine stock = master::ParseStockLine(line);
             WeeklyHistory history =
                 WeeklyHistory::Read(market::WeeklyFilePath(dataDir, stock.code, stock.market));
             std::vector<int> ends = QuestionEnds(history);
             stocks.push_back({std::move(stock), std::move(history), std::move(ends)});
-        } catch (const platform::Error&) {
+        } catch (const platform::Error& e) {
             // A line the game could not play either; the other stocks still train.
+            unread.push_back({masterLine, e.what()});
         }
     }
-    return WindowPool(std::move(stocks));
+    return WindowPool(std::move(stocks), std::move(unread));
 }
 
-int WindowPool::Find(const std::string& code, const std::string& market, int endLine) const {
+std::optional<int> WindowPool::Find(const std::string& code, const std::string& market,
+                                    int endLine) const {
     for (std::size_t i = 0; i < windows_.size(); ++i) {
         const PoolStock& s = stocks_[static_cast<std::size_t>(windows_[i].stock)];
         if (windows_[i].endLine == endLine && s.stock.code == code && s.stock.market == market) {
             return static_cast<int>(i);
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 }  // namespace velmora::trainer

@@ -211,6 +211,17 @@ TEST_F(TrainerScreenTest, ACodeReplaysItsRoundOnlyOnTheSamePriceFiles) {
     EXPECT_EQ(refused.phase(), TrainerPhase::Start);
 }
 
+TEST_F(TrainerScreenTest, StocksLeftOutAreNamedOnceAndTheOthersStillTrain) {
+    std::filesystem::remove(dir.path() / "W2222TSE.dat");
+    screen.StartNewRound();
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_NE(window.messages[0].find("line 2: "), std::string::npos) << window.messages[0];
+    EXPECT_NE(window.messages[0].find("W2222TSE.dat"), std::string::npos) << window.messages[0];
+    EXPECT_EQ(screen.phase(), TrainerPhase::Question);
+    screen.StartDailyRound("2026-12-16");
+    EXPECT_EQ(window.messages.size(), 1u);
+}
+
 TEST_F(TrainerScreenTest, TodaysChallengeIsTheSameRoundForTheSameDate) {
     screen.StartDailyRound("2026-12-16");
     const auto first = screen.RoundWindowList();
