@@ -188,9 +188,10 @@ void TrainerScreen::PublishStatus() {
     } else {
         const master::StockLine& s = CurrentStock().stock;
         const CoinTenths result = lastPayout_ - staked * kTenthsPerCoin;
-        text += platform::Cp932ToUtf8(s.code + " " + s.market + " " + s.name) + ": staked " +
-                std::to_string(staked) + ", paid " + FormatCoins(lastPayout_) + ", result " +
-                (result > 0 ? "+" : "") + FormatCoins(result) + "\n";
+        // One line says what the answer earned: "won 26.0 on 10 staked".
+        text += platform::Cp932ToUtf8(s.code + " " + s.market + " " + s.name) + ": won " +
+                FormatCoins(lastPayout_) + " on " + std::to_string(staked) + " staked (" +
+                (result > 0 ? "+" : "") + FormatCoins(result) + ")\n";
     }
     text += "This round " + ReturnText(roundPaid_, roundStaked_) + ", all answers " +
             ReturnText(allPaid_, allStaked_) + "; chance gives 1.00";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "temp_dir.h"
@@ -209,6 +210,20 @@ TEST_F(TrainerScreenTest, ACodeReplaysItsRoundOnlyOnTheSamePriceFiles) {
     EXPECT_NE(otherWindow.messages[0].find("other price files"), std::string::npos);
     EXPECT_FALSE(refused.StartCodeRound("nonsense"));
     EXPECT_EQ(refused.phase(), TrainerPhase::Start);
+}
+
+TEST_F(TrainerScreenTest, OneLineSaysWhatEachAnswerWon) {
+    screen.StartNewRound();
+    for (int q = 0; q < 3; ++q) {
+        Stake(BoardColumn::X2, 0, 6);
+        Stake(BoardColumn::X2, 1, 4);
+        screen.AnswerOrNext();
+        const history::AnswerRecord answer = Answers().back();
+        const std::string line =
+            "won " + FormatCoins(std::llround(answer.payout * 10)) + " on 10 staked";
+        EXPECT_NE(window.status.find(line), std::string::npos) << window.status;
+        screen.AnswerOrNext();
+    }
 }
 
 TEST_F(TrainerScreenTest, StocksLeftOutAreNamedOnceAndTheOthersStillTrain) {
