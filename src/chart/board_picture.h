@@ -61,8 +61,8 @@ CellArea CellAreaOf(BoardCell cell, const BoardShape& shape);
 struct BoardPicture {
     // stakes[column][row]; rows a column does not use stay 0.
     std::array<std::array<std::int32_t, kBoardRows>, kBoardColumns> stakes{};
-    // Row that won in each column, -1 for none.
-    std::array<int, kBoardColumns> winningRows{-1, -1, -1};
+    // Row that won in each column, if any did.
+    std::array<std::optional<int>, kBoardColumns> winningRows{};
     bool operator==(const BoardPicture&) const = default;
 };
 

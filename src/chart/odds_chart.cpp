@@ -180,7 +180,7 @@ void DrawOddsBoard(platform::Bitmap& bitmap, std::span<const OddsCell> board) {
             canvas.TextOut(area.left + kInset, area.top + kInset, FormatInt(c.stake));
         }
         // Right-aligned, a point smaller when a wide figure would not fit.
-        const std::string odds = OddsText(c.odds);
+        const std::string odds = OddsText(c.oddsTenths);
         canvas.font.color = platform::clGray;
         canvas.font.size = canvas.TextWidth(odds) > shape.columnWidth - kInset ? 6 : 7;
         canvas.TextOut(area.right - 1 - canvas.TextWidth(odds), area.bottom - kOddsHeight, odds);
@@ -202,9 +202,8 @@ std::string PercentChange(double price, double base) {
     return text;
 }
 
-std::string OddsText(double odds) {
-    const auto tenths = static_cast<std::int64_t>(std::floor(odds * 10));
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+std::string OddsText(std::int64_t oddsTenths) {
+    return std::to_string(oddsTenths / 10) + "." + std::to_string(oddsTenths % 10);
 }
 
 bool OddsWeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& weeks,

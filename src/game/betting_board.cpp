@@ -1,12 +1,14 @@
 #include "game/betting_board.h"
 
+#include <algorithm>
+
 namespace velmora::game {
 
 void BettingBoard::ClearBets() {
     for (auto& column : picture_.stakes) {
         column.fill(0);
     }
-    picture_.winningRows.fill(-1);
+    picture_.winningRows.fill(std::nullopt);
 }
 
 std::int32_t BettingBoard::StakeSum() const {
@@ -31,23 +33,22 @@ std::int32_t BettingBoard::Settle(std::int32_t price,
         {5, 2, 1},
     }};
     auto& winners = picture_.winningRows;
-    winners.fill(-1);
+    winners.fill(std::nullopt);
     if (!scale) {
         return 0;
     }
     for (int row = 0; row < chart::kBoardRows; ++row) {
         if (scale->LinePrice(row + 1) <= price && price < scale->LinePrice(row)) {
-            winners = kWinnersByX8Row[static_cast<std::size_t>(row)];
+            const auto& rows = kWinnersByX8Row[static_cast<std::size_t>(row)];
+            std::copy(rows.begin(), rows.end(), winners.begin());
             break;
         }
     }
-    if (winners[0] < 0) {
-        return 0;
-    }
     std::int32_t payout = 0;
-    for (int column = 0; column < chart::kBoardColumns; ++column) {
-        const auto c = static_cast<std::size_t>(column);
-        payout += kPayoutFactor[c] * StakeOn({market::kBoardColumns[c], winners[c]});
+    for (std::size_t c = 0; c < winners.size(); ++c) {
+        if (winners[c]) {
+            payout += kPayoutFactor[c] * StakeOn({market::kBoardColumns[c], *winners[c]});
+        }
     }
     return payout;
 }

@@ -41,8 +41,8 @@ class BettingBoard {
     bool Unstake(BoardCell cell, std::int32_t& coins);
 
     std::int32_t StakeOn(BoardCell cell) const;
-    // Row that won in each column at the last settlement, -1 for none.
-    const std::array<int, chart::kBoardColumns>& winningRows() const {
+    // Row that won in each column at the last settlement, if any did.
+    const std::array<std::optional<int>, chart::kBoardColumns>& winningRows() const {
         return picture_.winningRows;
     }
     // What the chart shows of the board.

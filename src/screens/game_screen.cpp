@@ -52,7 +52,7 @@ void GameScreen::StartGame() {
     coins_ = kStartCoins;
 }
 
-int GameScreen::PickRow() {
+std::optional<int> GameScreen::PickRow() {
     if (masterList_.Empty()) {
         throw platform::DataError("The master list holds no stocks",
                                   {.file = MasterListFile().string()});
@@ -69,7 +69,7 @@ int GameScreen::PickRow() {
             return row;
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 void GameScreen::ShowGameOver() {
@@ -89,12 +89,12 @@ void GameScreen::NextQuestion() {
     if (phase_ != Phase::ChartView) {
         phase_ = Phase::Idle;
         currentRow_ = -1;
-        const int row = PickRow();
-        if (row < 0) {
+        const std::optional<int> row = PickRow();
+        if (!row) {
             ShowGameOver();
             return;
         }
-        currentRow_ = row;
+        currentRow_ = *row;
     }
 
     platform::WithErrorContext({.file = MasterListFile().string(), .line = currentRow_ + 1}, [&] {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "chart/draw_chart.h"
@@ -97,8 +98,8 @@ class GameScreen {
     void DrawChart();
     void ShowBoard();
     // Takes a row not marked "O": the drawn one, else the first after it, else
-    // the first from the top. -1 when every row is marked "O".
-    int PickRow();
+    // the first from the top. Nothing when every row is marked "O".
+    std::optional<int> PickRow();
     void ShowGameOver();
 
     GameWindow& window_;

@@ -17,7 +17,7 @@ void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& ques
         const FairCell& cell = question.board.Cell(i);
         const auto at = static_cast<std::size_t>(i);
         board.push_back(
-            {cell.Cell(), cell.low, cell.high, cell.odds, stakes[at], answered && won[at]});
+            {cell.Cell(), cell.low, cell.high, cell.oddsTenths, stakes[at], answered && won[at]});
     }
     std::string title =
         "Q" + std::to_string(caption.questionNumber) + "/" + std::to_string(caption.questionCount);

@@ -63,14 +63,13 @@ void TrainerScreen::Open() {
 }
 
 void TrainerScreen::StartNewRound() {
-    pool_ = WindowPool::FromDataFolder(dataDir_);
+    LoadPool();
     const auto answeredSet = answerLog_->AnsweredWindows(history::Mode::Trainer);
     // From the answers to the windows: a whole exchange has millions of windows.
     std::vector<bool> answered(static_cast<std::size_t>(pool_.WindowCount()), false);
     for (const auto& [code, market, endLine] : answeredSet) {
-        const int index = pool_.Find(code, market, endLine);
-        if (index >= 0) {
-            answered[static_cast<std::size_t>(index)] = true;
+        if (const std::optional<int> index = pool_.Find(code, market, endLine)) {
+            answered[static_cast<std::size_t>(*index)] = true;
         }
     }
     const std::uint64_t start = clock_.FreshSeedStart();
@@ -89,7 +88,7 @@ bool TrainerScreen::StartCodeRound(std::string_view code) {
                             "\" is no round code: a code has 10 letters and digits.");
         return false;
     }
-    pool_ = WindowPool::FromDataFolder(dataDir_);
+    LoadPool();
     if (!CodeFitsFolder(*decoded, pool_.Fingerprint())) {
         window_.ShowMessage("The code " + std::string(code) +
                             " was made with other price files than those in this data folder, "
@@ -101,13 +100,27 @@ bool TrainerScreen::StartCodeRound(std::string_view code) {
 }
 
 void TrainerScreen::StartDailyRound(std::string_view isoDate) {
-    pool_ = WindowPool::FromDataFolder(dataDir_);
+    LoadPool();
     BeginRound(DailySeed(isoDate));
 }
 
 void TrainerScreen::StartTodaysRound() {
     // UTC, so that players in different time zones share the day's round.
     StartDailyRound(clock_.UtcNow().substr(0, 10));
+}
+
+void TrainerScreen::LoadPool() {
+    pool_ = WindowPool::FromDataFolder(dataDir_);
+    if (pool_.UnreadStocks().empty() || unreadReported_) {
+        return;
+    }
+    // Once per screen: the same files stay unreadable from round to round.
+    unreadReported_ = true;
+    std::string text = "These stocks of the master list could not be read and are left out:";
+    for (const WindowPool::Unread& unread : pool_.UnreadStocks()) {
+        text += "\nline " + std::to_string(unread.masterLine) + ": " + unread.reason;
+    }
+    window_.ShowMessage(text);
 }
 
 void TrainerScreen::BeginRound(std::uint64_t seed) {
@@ -186,9 +199,10 @@ void TrainerScreen::PublishStatus() {
     } else {
         const master::StockLine& s = CurrentStock().stock;
         const CoinTenths result = lastPayout_ - staked * kTenthsPerCoin;
-        text += platform::Cp932ToUtf8(s.code + " " + s.market + " " + s.name) + ": staked " +
-                std::to_string(staked) + ", paid " + FormatCoins(lastPayout_) + ", result " +
-                (result > 0 ? "+" : "") + FormatCoins(result) + "\n";
+        // One line says what the answer earned: "won 26.0 on 10 staked".
+        text += platform::Cp932ToUtf8(s.code + " " + s.market + " " + s.name) + ": won " +
+                FormatCoins(lastPayout_) + " on " + std::to_string(staked) + " staked (" +
+                (result > 0 ? "+" : "") + FormatCoins(result) + ")\n";
     }
     text += "This round " + ReturnText(roundPaid_, roundStaked_) + ", all answers " +
             ReturnText(allPaid_, allStaked_) + "; chance gives 1.00";

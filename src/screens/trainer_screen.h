@@ -86,7 +86,9 @@ class TrainerScreen {
     const std::string& status() const { return status_; }
 
   private:
-    // Loads the pool and starts the round of seed: its windows in order.
+    // Reads the data folder's windows; says once which stocks it left out.
+    void LoadPool();
+    // Starts the round of seed: its windows in order.
     void BeginRound(std::uint64_t seed);
     void ShowQuestion();
     void Settle();
@@ -102,6 +104,7 @@ class TrainerScreen {
 
     TrainerPhase phase_ = TrainerPhase::Start;
     WindowPool pool_;
+    bool unreadReported_ = false;
     std::vector<int> round_;  // indices of pool_ windows
     int questionIndex_ = -1;
     std::string code_;

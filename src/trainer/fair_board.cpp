@@ -28,7 +28,8 @@ FairBoard::FairBoard(double shownClose, double sigmaWeekly) {
             cell.low =
                 std::abs(bottom) < 1e-12 ? shownClose : shownClose * std::exp(bottom * spread);
             cell.probability = NormalCdf(top) - NormalCdf(bottom);
-            cell.odds = 1.0 / cell.probability;
+            cell.oddsTenths = std::llround(kTenthsPerCoin / cell.probability);
+            cell.odds = static_cast<double>(cell.oddsTenths) / kTenthsPerCoin;
         }
     }
 }
@@ -43,13 +44,13 @@ std::array<bool, FairBoard::kCellCount> FairBoard::WinningCells(double close) co
 
 CoinTenths Payout(const FairBoard& board, const Stakes& stakes, double close) {
     const auto won = board.WinningCells(close);
-    double tenths = 0;
+    CoinTenths tenths = 0;
     for (std::size_t i = 0; i < won.size(); ++i) {
         if (won[i]) {
-            tenths += stakes[i] * board.Cells()[i].odds * kTenthsPerCoin;
+            tenths += stakes[i] * board.Cells()[i].oddsTenths;
         }
     }
-    return static_cast<CoinTenths>(std::floor(tenths));
+    return tenths;
 }
 
 int StakeSum(const Stakes& stakes) {

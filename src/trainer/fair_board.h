@@ -21,7 +21,11 @@ struct FairCell {
     double low = 0;
     double high = 0;
     double probability = 0;  // of the 10-week close landing in the band
-    double odds = 0;         // 1 / probability, the payout per coin staked
+    // The odds printed on the cell and paid per coin staked: 1 / probability
+    // to the nearest tenth, so what is shown is what is paid and no cell
+    // strays from fair by more than rounding.
+    CoinTenths oddsTenths = 0;
+    double odds = 0;  // oddsTenths in coins
 
     BoardCell Cell() const { return {column, row}; }
 };
@@ -62,8 +66,8 @@ class FairBoard {
 // market::CellIndex.
 using Stakes = std::array<int, FairBoard::kCellCount>;
 
-// What the stakes earn at close: stake times odds over the winning cells,
-// rounded down to a tenth of a coin so rounding never favours the player.
+// What the stakes earn at close: stake times the printed odds over the
+// winning cells, exactly, in tenths.
 CoinTenths Payout(const FairBoard& board, const Stakes& stakes, double close);
 
 int StakeSum(const Stakes& stakes);

@@ -30,6 +30,7 @@ struct FileToRead {
     std::size_t stock = 0;
     FileStamp stamp;
     bool readable = false;
+    std::string reason;  // why it could not be read
 };
 
 // Reads the files and works out their hashes and windows, on every core: a
@@ -47,8 +48,9 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
                 stock.fileHash = hash.value();
                 stock.questionEnds = ToEndRuns(QuestionEnds(history));
                 files[i].readable = true;
-            } catch (const platform::Error&) {
+            } catch (const platform::Error& e) {
                 // Gone or unreadable since it was looked at: left out like a missing file.
+                files[i].reason = e.what();
             }
         }
     };
@@ -102,8 +104,9 @@ std::vector<EndRun> ToEndRuns(const std::vector<int>& ascendingEnds) {
     return runs;
 }
 
-WindowPool::WindowPool(std::vector<PoolStock> stocks, std::filesystem::path dataDir)
-    : stocks_(std::move(stocks)), dataDir_(std::move(dataDir)) {
+WindowPool::WindowPool(std::vector<PoolStock> stocks, std::filesystem::path dataDir,
+                       std::vector<Unread> unread)
+    : stocks_(std::move(stocks)), dataDir_(std::move(dataDir)), unread_(std::move(unread)) {
     std::stable_sort(stocks_.begin(), stocks_.end(), [](const PoolStock& a, const PoolStock& b) {
         return a.fileName < b.fileName;
     });
@@ -135,13 +138,18 @@ WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir,
     std::vector<PoolStock> stocks;
     std::vector<FileToRead> toRead;
     std::vector<FileStamp> stamps;
+    std::vector<int> masterLines;
+    std::vector<Unread> unread;
+    int masterLine = 0;
     for (const std::string& line : list.Lines()) {
+        ++masterLine;
         try {
             master::StockLine stock = master::ParseStockLine(line);
             const std::filesystem::path file =
                 market::WeeklyFilePath(dataDir, stock.code, stock.market);
             const std::optional<FileStamp> stamp = StampOf(file);
             if (!stamp) {
+                unread.push_back({masterLine, "Cannot read " + file.string()});
                 continue;
             }
             PoolStock entry{std::move(stock), file.filename().string(), 0, {}};
@@ -153,9 +161,11 @@ WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir,
                 toRead.push_back({stocks.size(), *stamp});
             }
             stamps.push_back(*stamp);
+            masterLines.push_back(masterLine);
             stocks.push_back(std::move(entry));
-        } catch (const platform::Error&) {
+        } catch (const platform::Error& e) {
             // A line the game could not play either; the other stocks still train.
+            unread.push_back({masterLine, e.what()});
         }
     }
     ReadFiles(dataDir, toRead, stocks);
@@ -163,7 +173,12 @@ WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir,
     std::vector<bool> unreadable(stocks.size(), false);
     for (const FileToRead& file : toRead) {
         unreadable[file.stock] = !file.readable;
+        if (!file.readable) {
+            unread.push_back({masterLines[file.stock], file.reason});
+        }
     }
+    std::sort(unread.begin(), unread.end(),
+              [](const Unread& a, const Unread& b) { return a.masterLine < b.masterLine; });
     PoolCache current;
     std::vector<PoolStock> readable;
     for (std::size_t s = 0; s < stocks.size(); ++s) {
@@ -185,7 +200,7 @@ WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir,
             // same, the next start just reads the files again.
         }
     }
-    return WindowPool(std::move(readable), dataDir);
+    return WindowPool(std::move(readable), dataDir, std::move(unread));
 }
 
 WindowRef WindowPool::Window(int index) const {
@@ -208,10 +223,11 @@ WeeklyHistory WindowPool::History(int stock) const {
     return WeeklyHistory::Read(dataDir_ / Stock(stock).fileName);
 }
 
-int WindowPool::Find(const std::string& code, const std::string& market, int endLine) const {
+std::optional<int> WindowPool::Find(const std::string& code, const std::string& market,
+                                    int endLine) const {
     const auto match = stocksByKey_.find(code + '\0' + market);
     if (match == stocksByKey_.end()) {
-        return -1;
+        return std::nullopt;
     }
     for (const int stock : match->second) {
         int offset = firstWindow_[static_cast<std::size_t>(stock)];
@@ -222,7 +238,7 @@ int WindowPool::Find(const std::string& code, const std::string& market, int end
             offset += run.count;
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 }  // namespace velmora::trainer

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,19 +50,29 @@ std::vector<EndRun> ToEndRuns(const std::vector<int>& ascendingEnds);
 // pool and the same fingerprint.
 class WindowPool {
   public:
+    // A master line whose stock could not be read, and why.
+    struct Unread {
+        int masterLine = 0;  // 1-based
+        std::string reason;
+        bool operator==(const Unread&) const = default;
+    };
+
     WindowPool() = default;
-    WindowPool(std::vector<PoolStock> stocks, std::filesystem::path dataDir);
+    WindowPool(std::vector<PoolStock> stocks, std::filesystem::path dataDir,
+               std::vector<Unread> unread = {});
 
     // The stocks of the master list in dataDir whose weekly files can be read;
-    // a stock without one is left out. What each file yields is kept in the
-    // pool cache of the folder and worked out again only for files that
-    // changed since; the cache is brought up to date when it can be written.
-    // Throws FileOpenError for a missing master list. now is when the files
-    // are looked at: a file changed within two seconds before it is not kept
-    // in the cache, as it might change again unseen within one clock tick.
+    // a stock without one is left out and listed in UnreadStocks(). What each file yields is kept
+    // in the pool cache of the folder and worked out again only for files that changed since; the
+    // cache is brought up to date when it can be written. Throws FileOpenError for a missing master
+    // list. now is when the files are looked at: a file changed within two seconds before it is not
+    // kept in the cache, as it might change again unseen within one clock tick.
     static WindowPool FromDataFolder(
         const std::filesystem::path& dataDir,
         std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+    // The stocks left out, in the master list's order.
+    std::span<const Unread> UnreadStocks() const { return unread_; }
 
     int WindowCount() const { return firstWindow_.empty() ? 0 : firstWindow_.back(); }
     // The window at index, 0 <= index < WindowCount().
@@ -71,8 +83,8 @@ class WindowPool {
     WeeklyHistory History(int stock) const;
     // Hash of the weekly files' names and bytes.
     std::uint64_t Fingerprint() const { return fingerprint_; }
-    // Index of the window (code, market, endLine), -1 for none.
-    int Find(const std::string& code, const std::string& market, int endLine) const;
+    // Index of the window (code, market, endLine), if it is one.
+    std::optional<int> Find(const std::string& code, const std::string& market, int endLine) const;
 
   private:
     std::vector<PoolStock> stocks_;
@@ -81,6 +93,7 @@ class WindowPool {
     std::vector<int> firstWindow_;
     std::unordered_map<std::string, std::vector<int>> stocksByKey_;  // code NUL market
     std::uint64_t fingerprint_ = 0;
+    std::vector<Unread> unread_;
 };
 
 }  // namespace velmora::trainer

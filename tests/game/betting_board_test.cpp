@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace velmora::game {
@@ -17,6 +18,17 @@ constexpr BoardColumn X2 = BoardColumn::X2;
 
 // The scale of the board in these tests: bands of 100 from 900 down to 300.
 constexpr chart::PriceScale kScale{600, 100};
+
+// The winning rows of a table row: -1 for none.
+std::array<std::optional<int>, 3> Winners(const std::array<int, 3>& rows) {
+    std::array<std::optional<int>, 3> winners;
+    for (std::size_t c = 0; c < rows.size(); ++c) {
+        if (rows[c] >= 0) {
+            winners[c] = rows[c];
+        }
+    }
+    return winners;
+}
 
 // A board with count coins placed on each of the given cells.
 struct Stake {
@@ -48,8 +60,8 @@ TEST(SettleTest, WinnersForEachBand) {
         SCOPED_TRACE(c.price);
         BettingBoard board;
         board.Settle(c.price, kScale);
-        EXPECT_EQ(board.winningRows(), c.winners);
-        EXPECT_EQ(board.picture().winningRows, c.winners);
+        EXPECT_EQ(board.winningRows(), Winners(c.winners));
+        EXPECT_EQ(board.picture().winningRows, Winners(c.winners));
     }
 }
 
@@ -77,9 +89,9 @@ TEST(SettleTest, PaysEightFourAndTwoTimesTheWinningStakes) {
 TEST(SettleTest, WithoutAScaleNothingWins) {
     BettingBoard board = BoardWith({{{X8, 2}, 3}});
     board.Settle(650, kScale);
-    ASSERT_EQ(board.winningRows(), (std::array<int, 3>{2, 1, 0}));
+    ASSERT_EQ(board.winningRows(), Winners({2, 1, 0}));
     EXPECT_EQ(board.Settle(650, std::nullopt), 0);
-    EXPECT_EQ(board.winningRows(), (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_EQ(board.winningRows(), Winners({-1, -1, -1}));
     EXPECT_EQ(board.StakeSum(), 3);
 }
 
@@ -108,12 +120,12 @@ TEST(StakeTest, CoinsMoveWithinTheLimits) {
 TEST(ResetTest, RefundsEveryStakeAndClearsWinners) {
     BettingBoard board = BoardWith({{{X8, 3}, 3}, {{X4, 2}, 2}, {{X2, 1}, 1}});
     board.Settle(550, kScale);
-    ASSERT_EQ(board.winningRows(), (std::array<int, 3>{3, 1, 1}));
+    ASSERT_EQ(board.winningRows(), Winners({3, 1, 1}));
     std::int32_t coins = 4;
     board.Reset(coins);
     EXPECT_EQ(coins, 10);
     EXPECT_EQ(board.StakeSum(), 0);
-    EXPECT_EQ(board.winningRows(), (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_EQ(board.winningRows(), Winners({-1, -1, -1}));
 
     board.Stake({X8, 0}, coins);
     board.ClearBets();  // refunds nothing

@@ -82,9 +82,9 @@ TEST(TrainerChart, Texts) {
     for (const auto& [price, text] : changes) {
         EXPECT_EQ(chart::PercentChange(price, 100), text);
     }
-    EXPECT_EQ(chart::OddsText(10.8875), "10.8");
-    EXPECT_EQ(chart::OddsText(2.3084), "2.3");
-    EXPECT_EQ(chart::OddsText(5.0), "5.0");
+    EXPECT_EQ(chart::OddsText(109), "10.9");
+    EXPECT_EQ(chart::OddsText(23), "2.3");
+    EXPECT_EQ(chart::OddsText(50), "5.0");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "temp_dir.h"
@@ -209,6 +210,31 @@ TEST_F(TrainerScreenTest, ACodeReplaysItsRoundOnlyOnTheSamePriceFiles) {
     EXPECT_NE(otherWindow.messages[0].find("other price files"), std::string::npos);
     EXPECT_FALSE(refused.StartCodeRound("nonsense"));
     EXPECT_EQ(refused.phase(), TrainerPhase::Start);
+}
+
+TEST_F(TrainerScreenTest, OneLineSaysWhatEachAnswerWon) {
+    screen.StartNewRound();
+    for (int q = 0; q < 3; ++q) {
+        Stake(BoardColumn::X2, 0, 6);
+        Stake(BoardColumn::X2, 1, 4);
+        screen.AnswerOrNext();
+        const history::AnswerRecord answer = Answers().back();
+        const std::string line =
+            "won " + FormatCoins(std::llround(answer.payout * 10)) + " on 10 staked";
+        EXPECT_NE(window.status.find(line), std::string::npos) << window.status;
+        screen.AnswerOrNext();
+    }
+}
+
+TEST_F(TrainerScreenTest, StocksLeftOutAreNamedOnceAndTheOthersStillTrain) {
+    std::filesystem::remove(dir.path() / "W2222TSE.dat");
+    screen.StartNewRound();
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_NE(window.messages[0].find("line 2: "), std::string::npos) << window.messages[0];
+    EXPECT_NE(window.messages[0].find("W2222TSE.dat"), std::string::npos) << window.messages[0];
+    EXPECT_EQ(screen.phase(), TrainerPhase::Question);
+    screen.StartDailyRound("2026-12-16");
+    EXPECT_EQ(window.messages.size(), 1u);
 }
 
 TEST_F(TrainerScreenTest, TodaysChallengeIsTheSameRoundForTheSameDate) {

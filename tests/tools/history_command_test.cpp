@@ -5,10 +5,10 @@
 
 #include "history/history_database.h"
 #include "history/statistics.h"
-#include "history/statistics_json.h"
 #include "temp_dir.h"
 #include "tools/history-sample/generated_history.h"
 #include "tools/velmora-data/commands.h"
+#include "tools/velmora-data/statistics_json.h"
 
 namespace velmora::tools {
 namespace {

@@ -57,11 +57,16 @@ TEST(FairBoard, OddsAreOneOverTheNormalProbabilityOfEachBand) {
     for (const Case& c : cases) {
         const FairCell& cell = board.Cell(market::CellIndex({c.column, c.row}));
         const double p = NormalCdf(c.top) - NormalCdf(c.bottom);
-        EXPECT_NEAR(cell.odds, 1 / p, 1e-9) << ColumnName(c.column) << " row " << c.row;
+        EXPECT_NEAR(cell.probability, p, 1e-12) << ColumnName(c.column) << " row " << c.row;
+        // Printed and paid: 1 / p to the nearest tenth.
+        EXPECT_LE(std::abs(cell.odds - 1 / p), 0.05 + 1e-12) << ColumnName(c.column) << c.row;
+        EXPECT_EQ(cell.odds * 10, static_cast<double>(cell.oddsTenths));
     }
     // Known values of the normal distribution, independent of NormalCdf.
-    EXPECT_NEAR(board.Cell(0).odds, 1 / (0.9331928 - 0.8413447), 1e-4);
-    EXPECT_NEAR(board.Cell(market::CellIndex({BoardColumn::X4, 1})).odds, 1 / 0.3829249, 1e-4);
+    EXPECT_EQ(board.Cell(0).oddsTenths, 109);  // 1 / (0.9331928 - 0.8413447) = 10.888
+    EXPECT_EQ(board.Cell(market::CellIndex({BoardColumn::X4, 1})).oddsTenths, 26);  // 2.611
+    EXPECT_EQ(board.Cell(market::CellIndex({BoardColumn::X8, 1})).oddsTenths, 67);  // 6.672
+    EXPECT_EQ(board.Cell(market::CellIndex({BoardColumn::X2, 0})).oddsTenths, 23);  // 2.308
     // Every column covers the same range, so the same total probability.
     for (const BoardColumn column : {BoardColumn::X8, BoardColumn::X4, BoardColumn::X2}) {
         double total = 0;
@@ -104,38 +109,56 @@ TEST(FairBoard, CloseWinsOneBandPerColumnLowInclusiveHighExclusive) {
     }
 }
 
-TEST(Payout, StakeTimesOddsOverWinnersRoundedDownToATenth) {
+// What is shown is what is paid: on boards of many closes and spreads, a
+// stake on any cell that wins pays the stake times the odds printed on it.
+TEST(Payout, StakeTimesThePrintedOddsForEveryCellOfEveryBoard) {
+    const struct {
+        double close, sigma;
+    } boards[] = {{354, 0.045}, {1000, 0.01}, {87, 0.12}, {25000, 0.03}};
+    for (const auto& b : boards) {
+        const FairBoard board(b.close, b.sigma);
+        for (int i = 0; i < FairBoard::kCellCount; ++i) {
+            const FairCell& cell = board.Cell(i);
+            // A close inside the cell, away from its edges.
+            const double close = std::sqrt(cell.low * cell.high);
+            for (const int stake : {1, 3, 7}) {
+                Stakes stakes{};
+                stakes[static_cast<std::size_t>(i)] = stake;
+                const CoinTenths paid = Payout(board, stakes, close);
+                EXPECT_EQ(paid, stake * cell.oddsTenths)
+                    << b.close << " cell " << i << " stake " << stake;
+                EXPECT_EQ(FormatCoins(paid), FormatCoins(stake * cell.oddsTenths));
+            }
+        }
+    }
+}
+
+TEST(Payout, AddsTheWinnersAndPaysNothingOutsideTheBoard) {
     const FairBoard board(kClose, kSigma);
-    const double centre8 = board.Cell(2).odds;  // x8 band just above the close
-    const double up2 = board.Cell(9).odds;      // x2 "close or above"
+    const CoinTenths centre8 = board.Cell(2).oddsTenths;  // x8 band just above the close
+    const CoinTenths up2 = board.Cell(9).oddsTenths;      // x2 "close or above"
     struct Case {
         Stakes stakes;
         double close;
         CoinTenths expected;
     };
     const Case cases[] = {
-        {{0, 0, 1}, kClose, static_cast<CoinTenths>(std::floor(centre8 * 10))},
-        {{0, 0, 3, 0, 0, 0, 0, 0, 0, 2, 0},
-         kClose,
-         static_cast<CoinTenths>(std::floor((3 * centre8 + 2 * up2) * 10))},
+        {{0, 0, 1}, kClose, centre8},
+        {{0, 0, 3, 0, 0, 0, 0, 0, 0, 2, 0}, kClose, 3 * centre8 + 2 * up2},
         {{0, 0, 3, 0, 0, 0, 0, 0, 0, 2, 0}, kClose - 1, 0},
         {{10}, board.high(), 0},
         {{}, kClose, 0},
     };
     for (const Case& c : cases) {
-        const CoinTenths paid = Payout(board, c.stakes, c.close);
-        EXPECT_EQ(paid, c.expected);
-        // Never more than the exact amount, never a tenth less.
-        double exact = 0;
-        const auto won = board.WinningCells(c.close);
-        for (int i = 0; i < FairBoard::kCellCount; ++i) {
-            exact += won[static_cast<std::size_t>(i)]
-                         ? c.stakes[static_cast<std::size_t>(i)] * board.Cell(i).odds
-                         : 0;
-        }
-        EXPECT_LE(static_cast<double>(paid) / 10, exact + 1e-12);
-        EXPECT_GT(static_cast<double>(paid) / 10, exact - 0.1);
+        EXPECT_EQ(Payout(board, c.stakes, c.close), c.expected);
     }
+    // 3 coins on a cell showing 5.2 and 4 on one showing 2.6 pay 26.0.
+    ASSERT_EQ(centre8, 52);
+    ASSERT_EQ(board.Cell(market::CellIndex({BoardColumn::X4, 1})).oddsTenths, 26);
+    Stakes stakes{};
+    stakes[2] = 3;
+    stakes[static_cast<std::size_t>(market::CellIndex({BoardColumn::X4, 1}))] = 4;
+    EXPECT_EQ(FormatCoins(Payout(board, stakes, kClose)), "26.0");
     EXPECT_EQ(StakeSum({1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 4}), 10);
 }
 

@@ -66,10 +66,13 @@ TEST(FairOddsStatistics, EverySingleCellReturnsWhatItStakesOnRandomWalks) {
         ASSERT_TRUE(v.Usable());
         const FairBoard board(shown.back(), v.sigma);
         const double answer = closes.back();
-        const auto won = board.WinningCells(answer);
+        // What one coin on each cell is paid: the printed odds, rounded to
+        // a tenth, must stay fair.
         for (int i = 0; i < FairBoard::kCellCount; ++i) {
+            Stakes oneCoin{};
+            oneCoin[static_cast<std::size_t>(i)] = 1;
             trainer[static_cast<std::size_t>(i)].Add(
-                won[static_cast<std::size_t>(i)] ? board.Cell(i).odds : 0);
+                static_cast<double>(Payout(board, oneCoin, answer)) / kTenthsPerCoin);
         }
 
         // The classic board on the same walk: one coin on the x8 band and on

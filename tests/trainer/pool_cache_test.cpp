@@ -97,7 +97,7 @@ TEST(PoolCache, UnchangedFilesAreTakenFromTheCacheWithTheSameFingerprint) {
     EXPECT_EQ(pool.Window(21), (WindowRef{1, 71}));
     EXPECT_EQ(pool.Window(22), (WindowRef{1, 80}));
     EXPECT_EQ(pool.Find("2222", "TSE", 80), 22);
-    EXPECT_EQ(pool.Find("2222", "TSE", 72), -1);
+    EXPECT_EQ(pool.Find("2222", "TSE", 72), std::nullopt);
 }
 
 TEST(PoolCache, FilesChangedSinceAreWorkedOutAgain) {

@@ -49,8 +49,9 @@ TEST(WindowPool, EveryQuestionWindowOfEveryStock) {
         EXPECT_EQ(pool.Find(pool.Stock(w.stock).stock.code, "TSE", w.endLine), i);
     }
     EXPECT_EQ(pool.Find("1111", "TSE", 65), 4);
-    EXPECT_EQ(pool.Find("1111", "TSE", 71), -1);
-    EXPECT_EQ(pool.Find("3333", "TSE", 61), -1);
+    EXPECT_EQ(pool.Find("1111", "TSE", 71), std::nullopt);
+    EXPECT_EQ(pool.Find("3333", "TSE", 61), std::nullopt);
+    EXPECT_TRUE(pool.UnreadStocks().empty());
 }
 
 TEST(WindowPool, SameWeeklyFilesSameWindowsAndFingerprint) {
@@ -81,6 +82,13 @@ TEST(WindowPool, StocksWithoutAReadableFileAreLeftOut) {
     const WindowPool pool = WindowPool::FromDataFolder(dir.path());
     EXPECT_EQ(pool.StockCount(), 1);
     EXPECT_EQ(pool.WindowCount(), 10);
+    // The pool says which lines it left out and why.
+    ASSERT_EQ(pool.UnreadStocks().size(), 2u);
+    EXPECT_EQ(pool.UnreadStocks()[0].masterLine, 2);
+    EXPECT_NE(pool.UnreadStocks()[0].reason.find("W4444TSE.dat"), std::string::npos)
+        << pool.UnreadStocks()[0].reason;
+    EXPECT_EQ(pool.UnreadStocks()[1].masterLine, 3);
+    EXPECT_FALSE(pool.UnreadStocks()[1].reason.empty());
 
     TempDir empty;
     EXPECT_THROW(WindowPool::FromDataFolder(empty.path()), platform::FileOpenError);

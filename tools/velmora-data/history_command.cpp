@@ -9,11 +9,11 @@
 #include "history/answers_export.h"
 #include "history/history_database.h"
 #include "history/statistics.h"
-#include "history/statistics_json.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 #include "tools/options/command_options.h"
 #include "tools/velmora-data/commands.h"
+#include "tools/velmora-data/statistics_json.h"
 
 namespace velmora::tools {
 namespace {

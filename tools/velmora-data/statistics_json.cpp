@@ -1,4 +1,4 @@
-#include "history/statistics_json.h"
+#include "tools/velmora-data/statistics_json.h"
 
 namespace velmora::history {
 namespace {
