@@ -146,7 +146,7 @@ EditorForm& ProgramScreens::Editor() {
 
 TrainerForm& ProgramScreens::Trainer() {
     if (!trainer_) {
-        trainer_ = std::make_unique<TrainerForm>(menu_, dataDir_);
+        trainer_ = std::make_unique<TrainerForm>(menu_, help_, dataDir_);
         trainer_->SetZoom(zoom_);
     }
     return *trainer_;

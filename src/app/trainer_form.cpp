@@ -4,14 +4,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <array>
 #include <utility>
 
 #include "app/chart_image.h"
 #include "app/chart_press.h"
 #include "app/form_controls.h"
 #include "app/form_events.h"
+#include "app/help_viewer.h"
 #include "app/key_bindings.h"
 #include "app/screen_fonts.h"
+#include "chart/board_cursor_frame.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "controls/image_toggle.h"
@@ -31,9 +34,10 @@ ImageToggle* Toggle(QWidget* parent, const char* name, int x, const QString& ste
 
 }  // namespace
 
-TrainerForm::TrainerForm(RoundedScreen& menu, std::filesystem::path dataDir)
+TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
     : RoundedScreen(QSize(543, 548)),
       menu_(menu),
+      help_(help),
       answerLog_(dataDir),
       trainer_(*this, clock_, std::move(dataDir)) {
     trainer_.SetAnswerLog(answerLog_);
@@ -95,6 +99,9 @@ void TrainerForm::CreateControls() {
     codeEdit_->setObjectName(QStringLiteral("edCode"));
     codeEdit_->setGeometry(184, 443, 120, 24);
     codeEdit_->setMaxLength(16);
+    // Only a click or C gives the code field the keys; Tab and a new showing
+    // of the screen never do.
+    codeEdit_->setFocusPolicy(Qt::ClickFocus);
     codeButton_ = MakeImageButton(this, "btnCode", {312, 441, 70, 28});
     SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
     SetScreenButtonImages(answerButton_, QStringLiteral("NEXT"));
@@ -117,9 +124,19 @@ void TrainerForm::ConnectEvents() {
     Bind(exitButton_, &ImageButton::clicked, this, [this] { trainer_.Exit(); });
     Bind(answerButton_, &ImageButton::clicked, this, [this] { trainer_.AnswerOrNext(); });
     Bind(resetButton_, &ImageButton::clicked, this, [this] { trainer_.ResetStakes(); });
-    Bind(roundButton_, &ImageButton::clicked, this, [this] { trainer_.StartNewRound(); });
-    Bind(todayButton_, &ImageButton::clicked, this, [this] { trainer_.StartTodaysRound(); });
-    const auto playCode = [this] { trainer_.StartCodeRound(codeEdit_->text().toStdString()); };
+    Bind(roundButton_, &ImageButton::clicked, this, [this] {
+        cursor_ = {};
+        trainer_.StartNewRound();
+    });
+    Bind(todayButton_, &ImageButton::clicked, this, [this] {
+        cursor_ = {};
+        trainer_.StartTodaysRound();
+    });
+    const auto playCode = [this] {
+        TakeKeysBack();
+        cursor_ = {};
+        trainer_.StartCodeRound(codeEdit_->text().toStdString());
+    };
     Bind(codeButton_, &ImageButton::clicked, this, playCode);
     // Return goes on: it plays the typed code while the code field has the
     // keyboard, else it answers or moves to the next question.
@@ -130,17 +147,13 @@ void TrainerForm::ConnectEvents() {
             trainer_.AnswerOrNext();
         }
     };
+    BindKeyTable();
     BindKeys(this, {
                        {QKeySequence(Qt::Key_Return), goOn},
                        {QKeySequence(Qt::Key_Enter), goOn},
-                       {QKeySequence(Qt::Key_R), [this] { trainer_.ResetStakes(); }},
-                       {QKeySequence(Qt::Key_N), [this] { trainer_.StartNewRound(); }},
-                       {QKeySequence(Qt::Key_Escape), [this] { trainer_.Exit(); }},
                    });
     Bind(chart_, &controls::ImageControl::pressed, this, [this](Qt::MouseButton button, QPoint at) {
-        PressOnChart(trainer_, button, at,
-                     {.bitmapWidth = trainer_.chartBitmap().width(),
-                      .columnWidth = chart::kWideBoardColumnWidth});
+        PressOnChart(trainer_, button, at, BoardShape());
     });
     for (ImageToggle* toggle :
          {candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
@@ -150,7 +163,70 @@ void TrainerForm::ConnectEvents() {
     }
 }
 
+void TrainerForm::BindKeyTable() {
+    using game::CursorMove;
+    // The game's keys, on the trainer's board.
+    BindKeys(
+        this,
+        {
+            {QKeySequence(Qt::Key_Left), [this] { MoveCursor(CursorMove::Left); }},
+            {QKeySequence(Qt::Key_Right), [this] { MoveCursor(CursorMove::Right); }},
+            {QKeySequence(Qt::Key_Up), [this] { MoveCursor(CursorMove::Up); }},
+            {QKeySequence(Qt::Key_Down), [this] { MoveCursor(CursorMove::Down); }},
+            {QKeySequence(Qt::Key_Space), [this] { cursor_.Stake(trainer_, QuestionOpen()); }},
+            {QKeySequence(Qt::Key_Backspace),
+             [this] { cursor_.Unstake(trainer_, QuestionOpen()); }},
+            {QKeySequence(Qt::Key_R), [this] { trainer_.ResetStakes(); }},
+            {QKeySequence(Qt::Key_N),
+             [this] {
+                 cursor_ = {};
+                 trainer_.StartNewRound();
+             }},
+            {QKeySequence(Qt::Key_C), [this] { codeEdit_->setFocus(Qt::ShortcutFocusReason); }},
+            {QKeySequence(Qt::Key_1), [this] { ToggleIndicator(0); }},
+            {QKeySequence(Qt::Key_2), [this] { ToggleIndicator(1); }},
+            {QKeySequence(Qt::Key_3), [this] { ToggleIndicator(2); }},
+            {QKeySequence(Qt::Key_4), [this] { ToggleIndicator(3); }},
+            {QKeySequence(Qt::Key_5), [this] { ToggleIndicator(4); }},
+            {QKeySequence(Qt::Key_6), [this] { ToggleIndicator(5); }},
+            {QKeySequence(Qt::Key_7), [this] { ToggleIndicator(6); }},
+            {QKeySequence(Qt::Key_8), [this] { ToggleIndicator(7); }},
+            {QKeySequence(Qt::Key_F1), [this] { help_.ShowContents(this); }},
+            {QKeySequence(Qt::Key_Escape), [this] { trainer_.Exit(); }},
+        });
+}
+
+chart::BoardShape TrainerForm::BoardShape() const {
+    return {.bitmapWidth = trainer_.chartBitmap().width(),
+            .columnWidth = chart::kWideBoardColumnWidth};
+}
+
+bool TrainerForm::QuestionOpen() const {
+    return trainer_.phase() == trainer::TrainerPhase::Question;
+}
+
+void TrainerForm::MoveCursor(game::CursorMove move) {
+    if (cursor_.Move(move, QuestionOpen())) {
+        ShowChart(trainer_.chartBitmap());
+    }
+}
+
+void TrainerForm::ToggleIndicator(std::size_t index) {
+    const std::array<ImageToggle*, 8> toggles = {
+        candlesToggle_,     shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
+        volumeRatioToggle_, rsiToggle_,          psychoLineToggle_,  stochasticsToggle_};
+    toggles[index]->Activate();
+}
+
+void TrainerForm::TakeKeysBack() {
+    if (codeEdit_->hasFocus()) {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void TrainerForm::OpenTrainer() {
+    TakeKeysBack();
+    cursor_ = {};
     trainer_.TogglesChanged(CheckedToggles());
     trainer_.Open();
 }
@@ -167,7 +243,15 @@ chart::IndicatorToggles TrainerForm::CheckedToggles() const {
 }
 
 void TrainerForm::ShowChart(const platform::Bitmap& bitmap) {
-    chart_->SetPicture(ChartImage(bitmap));
+    if (!cursor_.FrameShown(QuestionOpen())) {
+        chart_->SetPicture(ChartImage(bitmap));
+        return;
+    }
+    // The frame goes on a copy: the rules' chart stays as the mouse sees it.
+    platform::Bitmap framed = bitmap;
+    const chart::CellArea cell = chart::CellAreaOf(cursor_.Cell(), BoardShape());
+    chart::DrawBoardCursorFrame(framed, cell.left, cell.top, cell.right, cell.bottom);
+    chart_->SetPicture(ChartImage(framed));
 }
 
 void TrainerForm::ShowStatus(const std::string& text) {

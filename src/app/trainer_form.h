@@ -4,6 +4,7 @@
 
 #include "app/rounded_screen.h"
 #include "app/trainer_screen_port.h"
+#include "screens/board_cursor.h"
 #include "screens/trainer_screen.h"
 #include "screens/trainer_window.h"
 
@@ -19,6 +20,8 @@ class ImageToggle;
 
 namespace velmora::app {
 
+class HelpViewer;
+
 // The trainer screen: the blind chart with its fair board, the indicator
 // toggles, Answer/Next, Reset, Exit, and the round buttons: a new round,
 // today's challenge, or a code typed in. The rules live in
@@ -30,7 +33,7 @@ class TrainerForm final : public RoundedScreen,
     Q_OBJECT
 
   public:
-    TrainerForm(RoundedScreen& menu, std::filesystem::path dataDir);
+    TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir);
     ~TrainerForm() override;
 
     RoundedScreen& Screen() override { return *this; }
@@ -45,7 +48,14 @@ class TrainerForm final : public RoundedScreen,
   private:
     void CreateControls();
     void ConnectEvents();
+    void BindKeyTable();
     chart::IndicatorToggles CheckedToggles() const;
+    chart::BoardShape BoardShape() const;
+    bool QuestionOpen() const;
+    void MoveCursor(game::CursorMove move);
+    void ToggleIndicator(std::size_t index);
+    // Gives the keys back to the screen: a typed code never keeps them.
+    void TakeKeysBack();
 
     void ShowChart(const platform::Bitmap& bitmap) override;
     void ShowStatus(const std::string& text) override;
@@ -55,9 +65,12 @@ class TrainerForm final : public RoundedScreen,
     void HideScreen() override;
 
     RoundedScreen& menu_;
+    HelpViewer& help_;
     trainer::SystemTrainerClock clock_;
     history::HistoryAnswerLog answerLog_;
     trainer::TrainerScreen trainer_;
+    // The game's keyboard place on the board, also here.
+    game::BoardCursor cursor_;
 
     // Owned by the screen as their parent.
     controls::ImageControl* chart_ = nullptr;

@@ -22,8 +22,8 @@ BoardColumn ColumnAt(int index) {
 
 }  // namespace
 
-bool BoardCursor::Move(CursorMove move, Phase phase) {
-    if (phase != Phase::Question) {
+bool BoardCursor::Move(CursorMove move, bool questionOpen) {
+    if (!questionOpen) {
         return false;
     }
     if (!shown_) {
@@ -46,20 +46,6 @@ bool BoardCursor::Move(CursorMove move, Phase phase) {
             break;
     }
     return cell_ != before;
-}
-
-void BoardCursor::Stake(GameScreen& game) {
-    if (game.phase() == Phase::Question) {
-        shown_ = true;
-        game.Stake(cell_);
-    }
-}
-
-void BoardCursor::Unstake(GameScreen& game) {
-    if (game.phase() == Phase::Question) {
-        shown_ = true;
-        game.Unstake(cell_);
-    }
 }
 
 }  // namespace velmora::game

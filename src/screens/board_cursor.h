@@ -19,15 +19,32 @@ class BoardCursor {
     // Moves the cursor while a question is open, where the board takes
     // stakes; at the board's edge it stays. A hidden cursor only shows.
     // Returns whether anything changed.
-    bool Move(CursorMove move, Phase phase);
+    bool Move(CursorMove move, bool questionOpen);
+    bool Move(CursorMove move, Phase phase) { return Move(move, phase == Phase::Question); }
 
     // Space and Backspace: a coin onto or off the cursor's cell, by the
-    // board's rules. The cursor shows while a question is open.
-    void Stake(GameScreen& game);
-    void Unstake(GameScreen& game);
+    // board's rules. The cursor shows while a question is open. Screen is
+    // the game's or the trainer's rules.
+    template <typename Screen>
+    void Stake(Screen& screen, bool questionOpen) {
+        if (questionOpen) {
+            shown_ = true;
+            screen.Stake(cell_);
+        }
+    }
+    template <typename Screen>
+    void Unstake(Screen& screen, bool questionOpen) {
+        if (questionOpen) {
+            shown_ = true;
+            screen.Unstake(cell_);
+        }
+    }
+    void Stake(GameScreen& game) { Stake(game, game.phase() == Phase::Question); }
+    void Unstake(GameScreen& game) { Unstake(game, game.phase() == Phase::Question); }
 
     // Whether the frame belongs on the chart: shown, and a question open.
-    bool FrameShown(Phase phase) const { return shown_ && phase == Phase::Question; }
+    bool FrameShown(bool questionOpen) const { return shown_ && questionOpen; }
+    bool FrameShown(Phase phase) const { return FrameShown(phase == Phase::Question); }
 
   private:
     BoardCell cell_;

@@ -14,6 +14,7 @@
 #include "app/program_screens.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
+#include "controls/image_toggle.h"
 #include "history/history_database.h"
 #include "screens/trainer_screen.h"
 #include "temp_dir.h"
@@ -87,6 +88,34 @@ class TrainerFlowTest : public QObject {
             QCOMPARE(Rules().phase(), q < 9 ? TrainerPhase::Answer : TrainerPhase::RoundOver);
             if (q < 9) {
                 Click(trainer, "btnOk");
+            }
+        }
+    }
+
+    void Key(Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(&screens_->Trainer(), key);
+        }
+    }
+
+    // PlayRound's stakes by keys: the cursor from the top x8 cell.
+    void PlayRoundByKeys() {
+        for (int q = 0; q < 10; ++q) {
+            QCOMPARE(Rules().phase(), TrainerPhase::Question);
+            Key(Qt::Key_Up);  // shows the cursor, or stays at the top
+            Key(Qt::Key_Left, 2);
+            Key(Qt::Key_Up, 6);
+            Key(Qt::Key_Down, q % 6);
+            Key(Qt::Key_Space, 3);
+            Key(Qt::Key_Backspace);
+            Key(Qt::Key_Right, 2);
+            Key(Qt::Key_Down, 3);
+            Key(Qt::Key_Space);
+            QVERIFY(Status().contains(QStringLiteral("Coins to place: 7 of 10")));
+            Key(Qt::Key_Return);
+            QCOMPARE(Rules().phase(), q < 9 ? TrainerPhase::Answer : TrainerPhase::RoundOver);
+            if (q < 9) {
+                Key(Qt::Key_Return);
             }
         }
     }
@@ -171,6 +200,68 @@ class TrainerFlowTest : public QObject {
         QVERIFY(box != nullptr);
         QVERIFY(box->text().contains(QStringLiteral("other price files")));
         box->close();
+    }
+
+    void aRoundByKeysLeavesTheStakesOfTheSameRoundByMouse() {
+        QVERIFY(QTest::qWaitForWindowActive(&screens_->Trainer()));
+        Click(screens_->Trainer(), "btnRound");
+        const std::string code = Rules().code();
+        PlayRound();
+
+        // C gives the code field the keys; playing the code takes them back.
+        auto* edit = Control<QLineEdit>(screens_->Trainer(), "edCode");
+        QVERIFY(!edit->hasFocus());
+        Key(Qt::Key_C);
+        QVERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, QString::fromStdString(code));
+        Key(Qt::Key_Return);
+        QCOMPARE(Rules().code(), code);
+        QVERIFY(!edit->hasFocus());
+        PlayRoundByKeys();
+        QCOMPARE(edit->text(), QString::fromStdString(code));
+
+        const auto answers = Answers();
+        QCOMPARE(answers.size(), std::size_t{20});
+        for (std::size_t q = 0; q < 10; ++q) {
+            const auto& byMouse = answers[q];
+            const auto& byKeys = answers[q + 10];
+            QCOMPARE(std::tie(byKeys.market, byKeys.windowEndLine),
+                     std::tie(byMouse.market, byMouse.windowEndLine));
+            QCOMPARE(byKeys.cells.size(), byMouse.cells.size());
+            for (std::size_t c = 0; c < byMouse.cells.size(); ++c) {
+                QCOMPARE(byKeys.cells[c].stake, byMouse.cells[c].stake);
+            }
+        }
+    }
+
+    void keysNeverLandInAControlThePlayerDidNotChoose() {
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "btnRound");
+        auto* candles = Control<velmora::controls::ImageToggle>(trainer, "icbCan");
+        const bool candlesOn = candles->Checked();
+        Key(Qt::Key_Space);  // a coin on the board, not a press of a control
+        QCOMPARE(candles->Checked(), candlesOn);
+        QCOMPARE(Rules().coinsInHand(), 9);
+        Key(Qt::Key_1);  // the first indicator, as in the game
+        QCOMPARE(candles->Checked(), !candlesOn);
+        Key(Qt::Key_R);
+        QCOMPARE(Rules().coinsInHand(), 10);
+
+        // Back from the menu the code field does not hold the keys: N starts
+        // a round instead of typing into it.
+        auto* edit = Control<QLineEdit>(trainer, "edCode");
+        Key(Qt::Key_C);
+        QVERIFY(edit->hasFocus());
+        Key(Qt::Key_Escape);
+        QVERIFY(!trainer.isVisible());
+        Click(screens_->Menu(), "btnTrain");
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        QVERIFY(!edit->hasFocus());
+        const std::string before = Rules().code();
+        Key(Qt::Key_N);
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(Rules().code() != before);
     }
 
     void todaysChallengeAndExit() {
