@@ -32,12 +32,6 @@ namespace {
 
 using controls::ClickLabel;
 using controls::ImageButton;
-using controls::ImageToggle;
-
-void SetToggleImages(ImageToggle* toggle, const QString& stem) {
-    toggle->SetUncheckedImage(QStringLiteral("C") + stem);
-    toggle->SetCheckedImage(QStringLiteral("H") + stem);
-}
 
 // The chart knows the three buttons of a classic mouse; others do nothing.
 }  // namespace
@@ -67,19 +61,10 @@ void GameForm::LoadImages() {
     SetScreenButtonImages(answerButton_, QStringLiteral("ANSWER"));
     SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
     SetScreenButtonImages(csvButton_, QStringLiteral("TOCSV"));
-    SetToggleImages(candlesToggle_, QStringLiteral("CANDLE"));
-    SetToggleImages(shortAverageToggle_, QStringLiteral("IDOS"));
-    SetToggleImages(longAverageToggle_, QStringLiteral("IDOL"));
-    SetToggleImages(ichimokuToggle_, QStringLiteral("FSPAN"));
-    SetToggleImages(volumeRatioToggle_, QStringLiteral("VR"));
-    SetToggleImages(rsiToggle_, QStringLiteral("RSI"));
-    SetToggleImages(psychoLineToggle_, QStringLiteral("PSYCHO"));
-    SetToggleImages(stochasticsToggle_, QStringLiteral("SK"));
+    indicators_->LoadImages();
     // The toggles as the player left them last time.
     const chart::IndicatorToggles toggles = ProgramSettings().Toggles();
-    CheckIndicators({candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
-                     psychoLineToggle_, volumeRatioToggle_, rsiToggle_, stochasticsToggle_},
-                    toggles);
+    indicators_->Check(toggles);
     if (toggles != chart::IndicatorToggles{}) {
         game_.TogglesChanged(toggles);
     }
@@ -106,11 +91,6 @@ void GameForm::ConnectEvents() {
     Bind(csvButton_, &ImageButton::clicked, this, toCsv);
     Bind(chart_, &controls::ImageControl::pressed, this,
          [this](Qt::MouseButton button, QPoint at) { PressChart(button, at); });
-    for (ImageToggle* toggle :
-         {candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
-          volumeRatioToggle_, rsiToggle_, psychoLineToggle_, stochasticsToggle_}) {
-        Bind(toggle, &ImageToggle::clicked, this, redraw);
-    }
     // Only a player's toggle counts, from the mouse or the keyboard.
     for (QCheckBox* box : {ichimokuBox_, volumeRatioBox_, rsiBox_, psychoLineBox_, shortAverageBox_,
                            longAverageBox_, candlesBox_}) {
@@ -162,12 +142,7 @@ void GameForm::Retranslate() {
                     QString());
     DescribeControl(coinCounter_, tr("Coins"), tr("The coins in hand"), QString());
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
-    DescribeIndicatorToggles(IndicatorToggles());
-}
-
-std::array<ImageToggle*, 8> GameForm::IndicatorToggles() const {
-    return {candlesToggle_,     shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
-            volumeRatioToggle_, rsiToggle_,          psychoLineToggle_,  stochasticsToggle_};
+    indicators_->Retranslate();
 }
 
 void GameForm::MoveCursor(game::CursorMove move) {
@@ -183,7 +158,7 @@ void GameForm::AnswerKey() {
 }
 
 void GameForm::ToggleIndicator(std::size_t index) {
-    IndicatorToggles()[index]->Activate();
+    indicators_->Press(index);
 }
 
 void GameForm::OpenForGame() {
@@ -239,9 +214,7 @@ void GameForm::ShowAnswerAction(game::AnswerAction action) {
 }
 
 chart::IndicatorToggles GameForm::CheckedToggles() const {
-    return ToggledIndicators({candlesToggle_, shortAverageToggle_, longAverageToggle_,
-                              ichimokuToggle_, psychoLineToggle_, volumeRatioToggle_, rsiToggle_,
-                              stochasticsToggle_});
+    return indicators_->Checked();
 }
 
 void GameForm::SetGameControlsVisible(bool visible) {

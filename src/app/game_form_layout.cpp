@@ -7,6 +7,7 @@
 
 #include "app/form_controls.h"
 #include "app/game_form.h"
+#include "app/program_settings.h"
 #include "app/screen_fonts.h"
 #include "controls/click_label.h"
 #include "controls/digit_counter.h"
@@ -59,14 +60,10 @@ void GameForm::CreateControls() {
     exitButton_ = MakeImageButton(this, "btnExit", {448, 400, 75, 25});
     csvButton_ = MakeImageButton(this, "btnToCSV", {352, 408, 75, 25});
 
-    // Ichimoku, psycho and S&K sit two pixels lower than the others.
-    candlesToggle_ = MakeImageToggle(this, "icbCan", {16, 8, 57, 25});
-    shortAverageToggle_ = MakeImageToggle(this, "icbIdo5", {72, 8, 57, 25});
-    longAverageToggle_ = MakeImageToggle(this, "icbIdo25", {128, 8, 57, 25});
-    ichimokuToggle_ = MakeImageToggle(this, "icbHitomoku", {184, 10, 57, 25});
-    volumeRatioToggle_ = MakeImageToggle(this, "icbVR", {240, 8, 57, 25});
-    rsiToggle_ = MakeImageToggle(this, "icbRSI", {296, 8, 57, 25});
-    psychoLineToggle_ = MakeImageToggle(this, "icbSai", {352, 10, 57, 25});
+    indicators_.emplace(this, IndicatorBar::Row::Staggered, [this] {
+        ProgramSettings().SetToggles(CheckedToggles());
+        game_.TogglesChanged(CheckedToggles());
+    });
 
     coinCounter_ = new DigitCounter(this);
     coinCounter_->setObjectName(QStringLiteral("icntBet"));
@@ -79,8 +76,6 @@ void GameForm::CreateControls() {
     coinCounter_->SetPicture(blank);
 
     helpMark_ = HelpMark(this, {504, 4});
-
-    stochasticsToggle_ = MakeImageToggle(this, "icbSK", {408, 10, 57, 25});
 
     textCounter_ = new QLabel(QStringLiteral("0000000"), this);
     textCounter_->setObjectName(QStringLiteral("icntBet2"));
