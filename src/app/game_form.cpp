@@ -1,7 +1,6 @@
 #include "app/game_form.h"
 #include "app/form_controls.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -76,26 +75,13 @@ void GameForm::ConnectEvents() {
     const auto ok = [this] { game_.AnswerOrNext(); };
     const auto reset = [this] { game_.ResetStakes(); };
     const auto toCsv = [this] { game_.ExportCsv(); };
-    const auto redraw = [this] {
-        ProgramSettings().SetToggles(CheckedToggles());
-        game_.TogglesChanged(CheckedToggles());
-    };
 
-    Bind(exitLabel_, &ClickLabel::clicked, this, exit);
     Bind(exitButton_, &ImageButton::clicked, this, exit);
-    Bind(answerLabel_, &ClickLabel::clicked, this, ok);
     Bind(answerButton_, &ImageButton::clicked, this, ok);
-    Bind(resetLabel_, &ClickLabel::clicked, this, reset);
     Bind(resetButton_, &ImageButton::clicked, this, reset);
-    Bind(csvLabel_, &ClickLabel::clicked, this, toCsv);
     Bind(csvButton_, &ImageButton::clicked, this, toCsv);
     Bind(chart_, &controls::ImageControl::pressed, this,
          [this](Qt::MouseButton button, QPoint at) { PressChart(button, at); });
-    // Only a player's toggle counts, from the mouse or the keyboard.
-    for (QCheckBox* box : {ichimokuBox_, volumeRatioBox_, rsiBox_, psychoLineBox_, shortAverageBox_,
-                           longAverageBox_, candlesBox_}) {
-        Bind(box, &QCheckBox::clicked, this, [redraw](bool) { redraw(); });
-    }
     Bind(helpMark_, &ClickLabel::clicked, this, [this] { ShowHelp(); });
     Bind(startTimer_, &QTimer::timeout, this, [this] { game_.StartDelayElapsed(); });
 }

@@ -16,9 +16,7 @@
 #include "screens/game_screen.h"
 #include "screens/game_window.h"
 
-class QCheckBox;
 class QCloseEvent;
-class QLabel;
 class QTimer;
 
 namespace velmora::controls {
@@ -110,12 +108,7 @@ class GameForm final : public RoundedScreen,
 
     // Controls, in creation order, which is also their stacking order; owned
     // by the screen as their parent.
-    controls::ClickLabel* exitLabel_ = nullptr;
     controls::ImageControl* chart_ = nullptr;
-    controls::ClickLabel* answerLabel_ = nullptr;
-    controls::ClickLabel* resetLabel_ = nullptr;
-    QLabel* betLabel_ = nullptr;
-    controls::ClickLabel* csvLabel_ = nullptr;
     controls::ImageButton* resetButton_ = nullptr;
     controls::ImageButton* answerButton_ = nullptr;
     controls::ImageButton* exitButton_ = nullptr;
@@ -123,14 +116,6 @@ class GameForm final : public RoundedScreen,
     std::optional<IndicatorBar> indicators_;
     controls::DigitCounter* coinCounter_ = nullptr;
     controls::ClickLabel* helpMark_ = nullptr;
-    QLabel* textCounter_ = nullptr;
-    QCheckBox* ichimokuBox_ = nullptr;
-    QCheckBox* volumeRatioBox_ = nullptr;
-    QCheckBox* rsiBox_ = nullptr;
-    QCheckBox* psychoLineBox_ = nullptr;
-    QCheckBox* shortAverageBox_ = nullptr;
-    QCheckBox* longAverageBox_ = nullptr;
-    QCheckBox* candlesBox_ = nullptr;
     QTimer* startTimer_ = nullptr;
 };
 

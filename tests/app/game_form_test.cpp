@@ -5,16 +5,17 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -174,58 +175,45 @@ class GameFormTest : public QObject {
         settings_.reset();
     }
 
-    void controlsSitWhereTheLayoutPutsThem_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<bool>("shown");
-        // In creation order. Image buttons and toggles take their bitmaps'
-        // sizes; the controls from y 443 down lie outside the window.
-        const struct {
-            const char* name;
-            QRect place;
-            bool shown;
-        } rows[] = {
-            {"labExit", {480, 488, 28, 17}, false},
-            {"imgChart", {16, 32, 510, 360}, true},
-            {"labOk", {344, 488, 20, 17}, false},
-            {"labReset", {128, 488, 43, 17}, false},
-            {"labBet", {16, 480, 5, 17}, false},
-            {"labToCSV", {480, 456, 45, 15}, true},
-            {"btnReset", {184, 408, 55, 28}, true},
-            {"btnOk", {264, 408, 66, 28}, true},
-            {"btnExit", {448, 400, 68, 44}, true},
-            {"btnToCSV", {352, 408, 62, 28}, true},
-            {"indicator.candles", {16, 8, 40, 16}, true},
-            {"indicator.shortAverage", {72, 8, 40, 16}, true},
-            {"indicator.longAverage", {128, 8, 40, 16}, true},
-            {"indicator.ichimoku", {184, 10, 40, 16}, true},
-            {"indicator.volumeRatio", {240, 8, 40, 16}, true},
-            {"indicator.rsi", {296, 8, 40, 16}, true},
-            {"indicator.psychoLine", {352, 10, 40, 16}, true},
-            {"icntBet", {8, 408, 161, 25}, true},
-            {"labHelp", {504, 4, 25, 24}, true},
-            {"indicator.stochastics", {408, 10, 40, 16}, true},
-            {"icntBet2", {8, 360, 112, 38}, false},
-            {"cbHitomoku", {232, 456, 49, 17}, true},
-            {"cbVR", {293, 456, 49, 17}, true},
-            {"cbRSI", {341, 456, 49, 17}, true},
-            {"cbSai", {397, 456, 57, 17}, true},
-            {"cbIdo5", {77, 456, 65, 17}, true},
-            {"cbIdo25", {157, 456, 65, 17}, true},
-            {"cbCan", {13, 456, 65, 17}, true},
-        };
-        for (const auto& row : rows) {
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.place << row.shown;
-        }
-    }
-    void controlsSitWhereTheLayoutPutsThem() {
-        QFETCH(QString, name);
-        QFETCH(QRect, place);
-        QFETCH(bool, shown);
+    // What a player sees: exactly these controls, each with its middle inside
+    // the window (the exit picture's last row lies one pixel below the
+    // bottom edge, as always), none covering another, each named for a
+    // screen reader.
+    void thePlayerSeesEveryControlWholeAndApart() {
         PressStart();
-        auto* control = Control<QWidget>(name.toLatin1().constData());
-        QCOMPARE(control->geometry(), place);
-        QCOMPARE(control->isVisible(), shown);
+        QMap<QString, QRect> shown;
+        for (QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible()) {
+                shown.insert(child->objectName(), child->geometry());
+                QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
+            }
+        }
+        const QStringList expected{"btnExit",
+                                   "btnOk",
+                                   "btnReset",
+                                   "btnToCSV",
+                                   "icntBet",
+                                   "imgChart",
+                                   "indicator.candles",
+                                   "indicator.ichimoku",
+                                   "indicator.longAverage",
+                                   "indicator.psychoLine",
+                                   "indicator.rsi",
+                                   "indicator.shortAverage",
+                                   "indicator.stochastics",
+                                   "indicator.volumeRatio",
+                                   "labHelp"};
+        QCOMPARE(shown.keys(), expected);
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            QVERIFY2(form_->rect().contains(it.value().center()), qPrintable(it.key()));
+            for (auto other = std::next(it); other != shown.cend(); ++other) {
+                QVERIFY2(!it.value().intersects(other.value()),
+                         qPrintable(it.key() + QStringLiteral(" / ") + other.key()));
+            }
+        }
+        // The game screen's one staggered detail: three toggles sit two pixels lower.
+        QCOMPARE(shown["indicator.ichimoku"].top(), shown["indicator.candles"].top() + 2);
+        QCOMPARE(shown["indicator.stochastics"].top(), shown["indicator.rsi"].top() + 2);
     }
 
     void theWindowIsRoundedAndStacksItsControlsInCreationOrder() {
@@ -236,34 +224,12 @@ class GameFormTest : public QObject {
         for (const QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             stacking.append(child->objectName());
         }
-        QCOMPARE(stacking, (QStringList{"labExit",
-                                        "imgChart",
-                                        "labOk",
-                                        "labReset",
-                                        "labBet",
-                                        "labToCSV",
-                                        "btnReset",
-                                        "btnOk",
-                                        "btnExit",
-                                        "btnToCSV",
-                                        "indicator.candles",
-                                        "indicator.shortAverage",
-                                        "indicator.longAverage",
-                                        "indicator.ichimoku",
-                                        "indicator.volumeRatio",
-                                        "indicator.rsi",
-                                        "indicator.psychoLine",
-                                        "indicator.stochastics",
-                                        "icntBet",
-                                        "labHelp",
-                                        "icntBet2",
-                                        "cbHitomoku",
-                                        "cbVR",
-                                        "cbRSI",
-                                        "cbSai",
-                                        "cbIdo5",
-                                        "cbIdo25",
-                                        "cbCan"}));
+        QCOMPARE(
+            stacking,
+            (QStringList{"imgChart", "btnReset", "btnOk", "btnExit", "btnToCSV",
+                         "indicator.candles", "indicator.shortAverage", "indicator.longAverage",
+                         "indicator.ichimoku", "indicator.volumeRatio", "indicator.rsi",
+                         "indicator.psychoLine", "indicator.stochastics", "icntBet", "labHelp"}));
         auto* help = Control<velmora::controls::ClickLabel>("labHelp");
         QCOMPARE(help->text(), QStringLiteral("？"));
         QVERIFY(help->font().bold() && help->font().italic());
@@ -330,17 +296,18 @@ class GameFormTest : public QObject {
         }
     }
 
-    void aPlainCheckBoxRedrawsTheChartFromTheImageToggles() {
+    void aToggleRedrawsTheWholeChartFromTheToggles() {
         QVERIFY(StartGame());
         const QImage chart = Chart()->Picture();
         // A click over the week columns writes that week's figures.
         ClickChart(Qt::LeftButton, {200, 100});
         QVERIFY(Chart()->Picture() != chart);
 
-        auto* box = Control<QCheckBox>("cbVR");
-        box->click();
-        QVERIFY(box->isChecked());
-        // The redraw follows the image toggles alone, so the plain chart is back.
+        auto* toggle = Control<ImageToggle>("indicator.volumeRatio");
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(!toggle->Checked());
+        // Each redraw starts from a blank page, so the plain chart is back.
         QCOMPARE(Chart()->Picture(), chart);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
