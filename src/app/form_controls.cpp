@@ -15,15 +15,6 @@ using controls::ClickLabel;
 using controls::ImageButton;
 using controls::ImageToggle;
 
-ClickLabel* HiddenLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* label = new ClickLabel(text, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(place);
-    label->setFont(ScreenFont(17));
-    label->hide();
-    return label;
-}
-
 ImageButton* MakeImageButton(QWidget* parent, const char* name, QRect place) {
     auto* button = new ImageButton(parent);
     button->setObjectName(QString::fromUtf8(name));

@@ -21,11 +21,6 @@ namespace velmora::app {
 // is owned by its parent screen and carries its layout name as object name, so
 // tests find it by that name.
 
-// A text label in the screen font of height 17 that stands in for an image
-// button's command; it is never shown.
-controls::ClickLabel* HiddenLabel(QWidget* parent, const char* name, const QString& text,
-                                  QRect place);
-
 // A transparent image button; place is its size until its bitmap loads.
 controls::ImageButton* MakeImageButton(QWidget* parent, const char* name, QRect place);
 

@@ -179,7 +179,7 @@ class GameFormTest : public QObject {
     // the window (the exit picture's last row lies one pixel below the
     // bottom edge, as always), none covering another, each named for a
     // screen reader.
-    void thePlayerSeesEveryControlWholeAndApart() {
+    void thePlayerSeesEachControlApartAndNamed() {
         PressStart();
         QMap<QString, QRect> shown;
         for (QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
