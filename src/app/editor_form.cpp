@@ -97,15 +97,6 @@ void EditorForm::CreateControls() {
     startTimer_->setObjectName(QStringLiteral("timStart"));
     startTimer_->setSingleShot(true);
     startTimer_->setInterval(1000);
-
-    exitLabel_ = HiddenLabel(this, "labExit", QStringLiteral("Exit"), {16, 256, 28, 17});
-    cancelLabel_ = HiddenLabel(this, "labCancel", QStringLiteral("Cancel"), {64, 256, 45, 17});
-    clearAllLabel_ =
-        HiddenLabel(this, "lanAllClear", QStringLiteral("AllClear"), {136, 256, 56, 17});
-    setAllLabel_ = HiddenLabel(this, "labAllSet", QStringLiteral("AllSet"), {216, 256, 42, 17});
-    clearLabel_ = HiddenLabel(this, "labClear", QStringLiteral("Clear"), {280, 256, 35, 17});
-    setLabel_ = HiddenLabel(this, "labSet", QStringLiteral("Set"), {336, 256, 23, 17});
-    chartLabel_ = HiddenLabel(this, "labChart", QStringLiteral("Chart"), {376, 256, 36, 17});
 }
 
 void EditorForm::BindHandlers() {
@@ -114,19 +105,12 @@ void EditorForm::BindHandlers() {
              [this, handler] { (this->*handler)(); });
     };
     bind(clearAllButton_, &EditorForm::ClearAllMarks);
-    bind(clearAllLabel_, &EditorForm::ClearAllMarks);
     bind(setAllButton_, &EditorForm::SetAllMarks);
-    bind(setAllLabel_, &EditorForm::SetAllMarks);
     bind(clearButton_, &EditorForm::ClearSelectedMarks);
-    bind(clearLabel_, &EditorForm::ClearSelectedMarks);
     bind(setButton_, &EditorForm::SetSelectedMarks);
-    bind(setLabel_, &EditorForm::SetSelectedMarks);
     bind(chartButton_, &EditorForm::OpenSelectedChart);
-    bind(chartLabel_, &EditorForm::OpenSelectedChart);
     bind(cancelButton_, &EditorForm::Cancel);
-    bind(cancelLabel_, &EditorForm::Cancel);
     bind(exitButton_, &EditorForm::SaveAndExit);
-    bind(exitLabel_, &EditorForm::SaveAndExit);
     bind(helpMark_, &EditorForm::ShowHelp);
     Bind(startTimer_, &QTimer::timeout, this, [this] { StartDelayElapsed(); });
 }

@@ -100,13 +100,6 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     controls::ImageButton* cancelButton_ = nullptr;
     controls::ImageButton* exitButton_ = nullptr;
     QTimer* startTimer_ = nullptr;
-    controls::ClickLabel* exitLabel_ = nullptr;
-    controls::ClickLabel* cancelLabel_ = nullptr;
-    controls::ClickLabel* clearAllLabel_ = nullptr;
-    controls::ClickLabel* setAllLabel_ = nullptr;
-    controls::ClickLabel* clearLabel_ = nullptr;
-    controls::ClickLabel* setLabel_ = nullptr;
-    controls::ClickLabel* chartLabel_ = nullptr;
 };
 
 }  // namespace velmora::app

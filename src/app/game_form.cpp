@@ -1,7 +1,6 @@
 #include "app/game_form.h"
 #include "app/form_controls.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -32,12 +31,6 @@ namespace {
 
 using controls::ClickLabel;
 using controls::ImageButton;
-using controls::ImageToggle;
-
-void SetToggleImages(ImageToggle* toggle, const QString& stem) {
-    toggle->SetUncheckedImage(QStringLiteral("C") + stem);
-    toggle->SetCheckedImage(QStringLiteral("H") + stem);
-}
 
 // The chart knows the three buttons of a classic mouse; others do nothing.
 }  // namespace
@@ -67,19 +60,10 @@ void GameForm::LoadImages() {
     SetScreenButtonImages(answerButton_, QStringLiteral("ANSWER"));
     SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
     SetScreenButtonImages(csvButton_, QStringLiteral("TOCSV"));
-    SetToggleImages(candlesToggle_, QStringLiteral("CANDLE"));
-    SetToggleImages(shortAverageToggle_, QStringLiteral("IDOS"));
-    SetToggleImages(longAverageToggle_, QStringLiteral("IDOL"));
-    SetToggleImages(ichimokuToggle_, QStringLiteral("FSPAN"));
-    SetToggleImages(volumeRatioToggle_, QStringLiteral("VR"));
-    SetToggleImages(rsiToggle_, QStringLiteral("RSI"));
-    SetToggleImages(psychoLineToggle_, QStringLiteral("PSYCHO"));
-    SetToggleImages(stochasticsToggle_, QStringLiteral("SK"));
+    indicators_->LoadImages();
     // The toggles as the player left them last time.
     const chart::IndicatorToggles toggles = ProgramSettings().Toggles();
-    CheckIndicators({candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
-                     psychoLineToggle_, volumeRatioToggle_, rsiToggle_, stochasticsToggle_},
-                    toggles);
+    indicators_->Check(toggles);
     if (toggles != chart::IndicatorToggles{}) {
         game_.TogglesChanged(toggles);
     }
@@ -91,31 +75,13 @@ void GameForm::ConnectEvents() {
     const auto ok = [this] { game_.AnswerOrNext(); };
     const auto reset = [this] { game_.ResetStakes(); };
     const auto toCsv = [this] { game_.ExportCsv(); };
-    const auto redraw = [this] {
-        ProgramSettings().SetToggles(CheckedToggles());
-        game_.TogglesChanged(CheckedToggles());
-    };
 
-    Bind(exitLabel_, &ClickLabel::clicked, this, exit);
     Bind(exitButton_, &ImageButton::clicked, this, exit);
-    Bind(answerLabel_, &ClickLabel::clicked, this, ok);
     Bind(answerButton_, &ImageButton::clicked, this, ok);
-    Bind(resetLabel_, &ClickLabel::clicked, this, reset);
     Bind(resetButton_, &ImageButton::clicked, this, reset);
-    Bind(csvLabel_, &ClickLabel::clicked, this, toCsv);
     Bind(csvButton_, &ImageButton::clicked, this, toCsv);
     Bind(chart_, &controls::ImageControl::pressed, this,
          [this](Qt::MouseButton button, QPoint at) { PressChart(button, at); });
-    for (ImageToggle* toggle :
-         {candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
-          volumeRatioToggle_, rsiToggle_, psychoLineToggle_, stochasticsToggle_}) {
-        Bind(toggle, &ImageToggle::clicked, this, redraw);
-    }
-    // Only a player's toggle counts, from the mouse or the keyboard.
-    for (QCheckBox* box : {ichimokuBox_, volumeRatioBox_, rsiBox_, psychoLineBox_, shortAverageBox_,
-                           longAverageBox_, candlesBox_}) {
-        Bind(box, &QCheckBox::clicked, this, [redraw](bool) { redraw(); });
-    }
     Bind(helpMark_, &ClickLabel::clicked, this, [this] { ShowHelp(); });
     Bind(startTimer_, &QTimer::timeout, this, [this] { game_.StartDelayElapsed(); });
 }
@@ -162,12 +128,7 @@ void GameForm::Retranslate() {
                     QString());
     DescribeControl(coinCounter_, tr("Coins"), tr("The coins in hand"), QString());
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
-    DescribeIndicatorToggles(IndicatorToggles());
-}
-
-std::array<ImageToggle*, 8> GameForm::IndicatorToggles() const {
-    return {candlesToggle_,     shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
-            volumeRatioToggle_, rsiToggle_,          psychoLineToggle_,  stochasticsToggle_};
+    indicators_->Retranslate();
 }
 
 void GameForm::MoveCursor(game::CursorMove move) {
@@ -183,7 +144,7 @@ void GameForm::AnswerKey() {
 }
 
 void GameForm::ToggleIndicator(std::size_t index) {
-    IndicatorToggles()[index]->Activate();
+    indicators_->Press(index);
 }
 
 void GameForm::OpenForGame() {
@@ -239,9 +200,7 @@ void GameForm::ShowAnswerAction(game::AnswerAction action) {
 }
 
 chart::IndicatorToggles GameForm::CheckedToggles() const {
-    return ToggledIndicators({candlesToggle_, shortAverageToggle_, longAverageToggle_,
-                              ichimokuToggle_, psychoLineToggle_, volumeRatioToggle_, rsiToggle_,
-                              stochasticsToggle_});
+    return indicators_->Checked();
 }
 
 void GameForm::SetGameControlsVisible(bool visible) {

@@ -8,6 +8,7 @@
 #include "app/busy_cursor.h"
 #include "app/chart_view_port.h"
 #include "app/game_screen_port.h"
+#include "app/indicator_bar.h"
 #include "app/rounded_screen.h"
 #include "game/question_random.h"
 #include "history/answer_log.h"
@@ -15,16 +16,13 @@
 #include "screens/game_screen.h"
 #include "screens/game_window.h"
 
-class QCheckBox;
 class QCloseEvent;
-class QLabel;
 class QTimer;
 
 namespace velmora::controls {
 class ClickLabel;
 class ImageControl;
 class ImageButton;
-class ImageToggle;
 class DigitCounter;
 }  // namespace velmora::controls
 
@@ -108,39 +106,16 @@ class GameForm final : public RoundedScreen,
     game::BoardCursor cursor_;
     std::optional<BusyCursor> busy_;
 
-    // The eight toggles in the order they stand, for keys 1 to 8.
-    std::array<controls::ImageToggle*, 8> IndicatorToggles() const;
-
     // Controls, in creation order, which is also their stacking order; owned
     // by the screen as their parent.
-    controls::ClickLabel* exitLabel_ = nullptr;
     controls::ImageControl* chart_ = nullptr;
-    controls::ClickLabel* answerLabel_ = nullptr;
-    controls::ClickLabel* resetLabel_ = nullptr;
-    QLabel* betLabel_ = nullptr;
-    controls::ClickLabel* csvLabel_ = nullptr;
     controls::ImageButton* resetButton_ = nullptr;
     controls::ImageButton* answerButton_ = nullptr;
     controls::ImageButton* exitButton_ = nullptr;
     controls::ImageButton* csvButton_ = nullptr;
-    controls::ImageToggle* candlesToggle_ = nullptr;
-    controls::ImageToggle* shortAverageToggle_ = nullptr;
-    controls::ImageToggle* longAverageToggle_ = nullptr;
-    controls::ImageToggle* ichimokuToggle_ = nullptr;
-    controls::ImageToggle* volumeRatioToggle_ = nullptr;
-    controls::ImageToggle* rsiToggle_ = nullptr;
-    controls::ImageToggle* psychoLineToggle_ = nullptr;
+    std::optional<IndicatorBar> indicators_;
     controls::DigitCounter* coinCounter_ = nullptr;
     controls::ClickLabel* helpMark_ = nullptr;
-    controls::ImageToggle* stochasticsToggle_ = nullptr;
-    QLabel* textCounter_ = nullptr;
-    QCheckBox* ichimokuBox_ = nullptr;
-    QCheckBox* volumeRatioBox_ = nullptr;
-    QCheckBox* rsiBox_ = nullptr;
-    QCheckBox* psychoLineBox_ = nullptr;
-    QCheckBox* shortAverageBox_ = nullptr;
-    QCheckBox* longAverageBox_ = nullptr;
-    QCheckBox* candlesBox_ = nullptr;
     QTimer* startTimer_ = nullptr;
 };
 

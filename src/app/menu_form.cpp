@@ -31,9 +31,6 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     setWindowTitle(QStringLiteral("Velmora"));
     setFont(ScreenFont(15));
 
-    startLabel_ = HiddenLabel(this, "labStart", QStringLiteral("Start"), {32, 144, 36, 17});
-    exitLabel_ = HiddenLabel(this, "labExit", QStringLiteral("Exit"), {32, 264, 28, 17});
-    editLabel_ = HiddenLabel(this, "labEdit", QStringLiteral("Edit"), {32, 208, 28, 17});
     startButton_ = MakeImageButton(this, "btnStart", {120, 104, 81, 33});
     editButton_ = MakeImageButton(this, "btnEdit", {128, 176, 81, 33});
     exitButton_ = MakeImageButton(this, "btnExit", {128, 256, 81, 33});
@@ -46,10 +43,8 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
 
     helpMark_ = HelpMark(this, {264, 304});
     // Between Edit and Exit, after the classic controls so their order stays.
-    trainLabel_ = HiddenLabel(this, "labTrain", QStringLiteral("Train"), {32, 236, 36, 17});
     trainButton_ = MakeImageButton(this, "btnTrain", {128, 221, 68, 34});
 
-    statisticsLabel_ = HiddenLabel(this, "labStats", QStringLiteral("Stats"), {32, 312, 36, 17});
     statisticsButton_ = MakeImageButton(this, "btnStats", {128, 304, 68, 44});
 
     // The zoom control: "−", the zoom, "+", small and grey in the corner.
@@ -70,9 +65,6 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     languageLabel_ = zoomLabel("language", QString(), {24, 336, 96, 18});
     languageLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    Bind(startLabel_, &ClickLabel::clicked, this, [this] { StartClassicGame(); });
-    Bind(exitLabel_, &ClickLabel::clicked, this, [this] { Exit(); });
-    Bind(editLabel_, &ClickLabel::clicked, this, [this] { OpenEditor(); });
     Bind(startButton_, &ImageButton::clicked, this, [this] { StartClassicGame(); });
     Bind(editButton_, &ImageButton::clicked, this, [this] { OpenEditor(); });
     Bind(exitButton_, &ImageButton::clicked, this, [this] { Exit(); });
@@ -81,9 +73,7 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     Bind(zoomInLabel_, &ClickLabel::clicked, this, [this] { ChangeZoom(ZoomIn(Zoom())); });
     Bind(languageLabel_, &ClickLabel::clicked, this,
          [this] { ChangeLanguage(NextLanguage(CurrentLanguage(), AvailableLanguages())); });
-    Bind(trainLabel_, &ClickLabel::clicked, this, [this] { OpenTrainer(); });
     Bind(trainButton_, &ImageButton::clicked, this, [this] { OpenTrainer(); });
-    Bind(statisticsLabel_, &ClickLabel::clicked, this, [this] { OpenStatistics(); });
     Bind(statisticsButton_, &ImageButton::clicked, this, [this] { OpenStatistics(); });
 
     LoadImages(executable);

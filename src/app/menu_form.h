@@ -102,21 +102,16 @@ class MenuForm : public RoundedScreen {
     std::function<RoundedScreen*()> statisticsScreen_ = [] { return nullptr; };
 
     // Controls, in creation order; owned by the menu as their parent.
-    controls::ClickLabel* startLabel_ = nullptr;
-    controls::ClickLabel* exitLabel_ = nullptr;
-    controls::ClickLabel* editLabel_ = nullptr;
     controls::ImageButton* startButton_ = nullptr;
     controls::ImageButton* editButton_ = nullptr;
     controls::ImageButton* exitButton_ = nullptr;
     controls::ImageControl* title_ = nullptr;
     controls::ClickLabel* helpMark_ = nullptr;
-    controls::ClickLabel* trainLabel_ = nullptr;
     controls::ImageButton* trainButton_ = nullptr;
     controls::ClickLabel* zoomOutLabel_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
     controls::ClickLabel* zoomInLabel_ = nullptr;
     controls::ClickLabel* languageLabel_ = nullptr;
-    controls::ClickLabel* statisticsLabel_ = nullptr;
     controls::ImageButton* statisticsButton_ = nullptr;
     int largestZoom_ = kZoomSteps.back();
 };

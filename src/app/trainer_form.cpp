@@ -23,14 +23,6 @@ namespace velmora::app {
 namespace {
 
 using controls::ImageButton;
-using controls::ImageToggle;
-
-ImageToggle* Toggle(QWidget* parent, const char* name, int x, const QString& stem) {
-    ImageToggle* toggle = MakeImageToggle(parent, name, {x, 8, 57, 25});
-    toggle->SetUncheckedImage(QStringLiteral("C") + stem);
-    toggle->SetCheckedImage(QStringLiteral("H") + stem);
-    return toggle;
-}
 
 }  // namespace
 
@@ -51,9 +43,7 @@ TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem:
 void TrainerForm::Retranslate() {
     setWindowTitle(tr("Velmora Trainer"));
     codeEdit_->setPlaceholderText(tr("code"));
-    DescribeIndicatorToggles({candlesToggle_, shortAverageToggle_, longAverageToggle_,
-                              ichimokuToggle_, volumeRatioToggle_, rsiToggle_, psychoLineToggle_,
-                              stochasticsToggle_});
+    indicators_->Retranslate();
     DescribeControl(resetButton_, tr("Reset"), tr("Takes every stake back"), QStringLiteral("R"));
     DescribeControl(answerButton_, tr("Answer"), tr("Shows the answer, then the next question"),
                     tr("Return"));
@@ -74,17 +64,10 @@ TrainerForm::~TrainerForm() = default;
 void TrainerForm::CreateControls() {
     // The game screen's places for the toggles, the chart and its buttons;
     // the round buttons and the status lines below them.
-    candlesToggle_ = Toggle(this, "icbCan", 16, QStringLiteral("CANDLE"));
-    shortAverageToggle_ = Toggle(this, "icbIdo5", 72, QStringLiteral("IDOS"));
-    longAverageToggle_ = Toggle(this, "icbIdo25", 128, QStringLiteral("IDOL"));
-    ichimokuToggle_ = Toggle(this, "icbHitomoku", 184, QStringLiteral("FSPAN"));
-    volumeRatioToggle_ = Toggle(this, "icbVR", 240, QStringLiteral("VR"));
-    rsiToggle_ = Toggle(this, "icbRSI", 296, QStringLiteral("RSI"));
-    psychoLineToggle_ = Toggle(this, "icbSai", 352, QStringLiteral("PSYCHO"));
-    stochasticsToggle_ = Toggle(this, "icbSK", 408, QStringLiteral("SK"));
-    CheckIndicators({candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
-                     psychoLineToggle_, volumeRatioToggle_, rsiToggle_, stochasticsToggle_},
-                    chart::IndicatorToggles{});
+    indicators_.emplace(this, IndicatorBar::Row::Level,
+                        [this] { trainer_.TogglesChanged(CheckedToggles()); });
+    indicators_->LoadImages();
+    indicators_->Check(chart::IndicatorToggles{});
 
     chart_ = new controls::ImageControl(this);
     chart_->setObjectName(QStringLiteral("imgChart"));
@@ -155,12 +138,6 @@ void TrainerForm::ConnectEvents() {
     Bind(chart_, &controls::ImageControl::pressed, this, [this](Qt::MouseButton button, QPoint at) {
         PressOnChart(trainer_, button, at, BoardShape());
     });
-    for (ImageToggle* toggle :
-         {candlesToggle_, shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
-          volumeRatioToggle_, rsiToggle_, psychoLineToggle_, stochasticsToggle_}) {
-        Bind(toggle, &ImageToggle::clicked, this,
-             [this] { trainer_.TogglesChanged(CheckedToggles()); });
-    }
 }
 
 void TrainerForm::BindKeyTable() {
@@ -237,9 +214,7 @@ void TrainerForm::closeEvent(QCloseEvent* event) {
 }
 
 chart::IndicatorToggles TrainerForm::CheckedToggles() const {
-    return ToggledIndicators({candlesToggle_, shortAverageToggle_, longAverageToggle_,
-                              ichimokuToggle_, psychoLineToggle_, volumeRatioToggle_, rsiToggle_,
-                              stochasticsToggle_});
+    return indicators_->Checked();
 }
 
 void TrainerForm::ShowChart(const platform::Bitmap& bitmap) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
+#include "app/indicator_bar.h"
 #include "app/rounded_screen.h"
 #include "app/trainer_screen_port.h"
 #include "screens/board_cursor.h"
@@ -15,7 +17,6 @@ class QLineEdit;
 namespace velmora::controls {
 class ImageControl;
 class ImageButton;
-class ImageToggle;
 }  // namespace velmora::controls
 
 namespace velmora::app {
@@ -82,14 +83,7 @@ class TrainerForm final : public RoundedScreen,
     controls::ImageButton* codeButton_ = nullptr;
     QLineEdit* codeEdit_ = nullptr;
     QLabel* status_ = nullptr;
-    controls::ImageToggle* candlesToggle_ = nullptr;
-    controls::ImageToggle* shortAverageToggle_ = nullptr;
-    controls::ImageToggle* longAverageToggle_ = nullptr;
-    controls::ImageToggle* ichimokuToggle_ = nullptr;
-    controls::ImageToggle* volumeRatioToggle_ = nullptr;
-    controls::ImageToggle* rsiToggle_ = nullptr;
-    controls::ImageToggle* psychoLineToggle_ = nullptr;
-    controls::ImageToggle* stochasticsToggle_ = nullptr;
+    std::optional<IndicatorBar> indicators_;
 };
 
 }  // namespace velmora::app

@@ -152,28 +152,6 @@ class EditorFormTest : public QObject {
         QVERIFY(timer->isSingleShot());
     }
 
-    void hiddenLabelsStandBelowTheWindow_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("Exit") << QStringLiteral("labExit") << QStringLiteral("Exit");
-        QTest::newRow("Cancel") << QStringLiteral("labCancel") << QStringLiteral("Cancel");
-        QTest::newRow("AllClear") << QStringLiteral("lanAllClear") << QStringLiteral("AllClear");
-        QTest::newRow("AllSet") << QStringLiteral("labAllSet") << QStringLiteral("AllSet");
-        QTest::newRow("Clear") << QStringLiteral("labClear") << QStringLiteral("Clear");
-        QTest::newRow("Set") << QStringLiteral("labSet") << QStringLiteral("Set");
-        QTest::newRow("Chart") << QStringLiteral("labChart") << QStringLiteral("Chart");
-    }
-    void hiddenLabelsStandBelowTheWindow() {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        Open();
-        auto* label = Control<ClickLabel>(name.toLatin1().constData());
-        QVERIFY(!label->isVisible());
-        QCOMPARE(label->y(), 256);
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(label->font().pixelSize(), 17);
-    }
-
     void buttonsShowTheirImages_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("stem");

@@ -5,16 +5,17 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -132,8 +133,10 @@ class GameFormTest : public QObject {
     }
     std::array<bool, 8> Toggles() {
         std::array<bool, 8> checked{};
-        const char* names[] = {"icbCan", "icbIdo5", "icbIdo25", "icbHitomoku",
-                               "icbVR",  "icbRSI",  "icbSai",   "icbSK"};
+        const char* names[] = {"indicator.candles",     "indicator.shortAverage",
+                               "indicator.longAverage", "indicator.ichimoku",
+                               "indicator.volumeRatio", "indicator.rsi",
+                               "indicator.psychoLine",  "indicator.stochastics"};
         for (std::size_t i = 0; i < checked.size(); ++i) {
             checked[i] = Control<ImageToggle>(names[i])->Checked();
         }
@@ -172,44 +175,45 @@ class GameFormTest : public QObject {
         settings_.reset();
     }
 
-    void controlsSitWhereTheLayoutPutsThem_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<bool>("shown");
-        // In creation order. Image buttons and toggles take their bitmaps'
-        // sizes; the controls from y 443 down lie outside the window.
-        const struct {
-            const char* name;
-            QRect place;
-            bool shown;
-        } rows[] = {
-            {"labExit", {480, 488, 28, 17}, false}, {"imgChart", {16, 32, 510, 360}, true},
-            {"labOk", {344, 488, 20, 17}, false},   {"labReset", {128, 488, 43, 17}, false},
-            {"labBet", {16, 480, 5, 17}, false},    {"labToCSV", {480, 456, 45, 15}, true},
-            {"btnReset", {184, 408, 55, 28}, true}, {"btnOk", {264, 408, 66, 28}, true},
-            {"btnExit", {448, 400, 68, 44}, true},  {"btnToCSV", {352, 408, 62, 28}, true},
-            {"icbCan", {16, 8, 40, 16}, true},      {"icbIdo5", {72, 8, 40, 16}, true},
-            {"icbIdo25", {128, 8, 40, 16}, true},   {"icbHitomoku", {184, 10, 40, 16}, true},
-            {"icbVR", {240, 8, 40, 16}, true},      {"icbRSI", {296, 8, 40, 16}, true},
-            {"icbSai", {352, 10, 40, 16}, true},    {"icntBet", {8, 408, 161, 25}, true},
-            {"labHelp", {504, 4, 25, 24}, true},    {"icbSK", {408, 10, 40, 16}, true},
-            {"icntBet2", {8, 360, 112, 38}, false}, {"cbHitomoku", {232, 456, 49, 17}, true},
-            {"cbVR", {293, 456, 49, 17}, true},     {"cbRSI", {341, 456, 49, 17}, true},
-            {"cbSai", {397, 456, 57, 17}, true},    {"cbIdo5", {77, 456, 65, 17}, true},
-            {"cbIdo25", {157, 456, 65, 17}, true},  {"cbCan", {13, 456, 65, 17}, true},
-        };
-        for (const auto& row : rows) {
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.place << row.shown;
-        }
-    }
-    void controlsSitWhereTheLayoutPutsThem() {
-        QFETCH(QString, name);
-        QFETCH(QRect, place);
-        QFETCH(bool, shown);
+    // What a player sees: exactly these controls, each with its middle inside
+    // the window (the exit picture's last row lies one pixel below the
+    // bottom edge, as always), none covering another, each named for a
+    // screen reader.
+    void thePlayerSeesEachControlApartAndNamed() {
         PressStart();
-        auto* control = Control<QWidget>(name.toLatin1().constData());
-        QCOMPARE(control->geometry(), place);
-        QCOMPARE(control->isVisible(), shown);
+        QMap<QString, QRect> shown;
+        for (QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible()) {
+                shown.insert(child->objectName(), child->geometry());
+                QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
+            }
+        }
+        const QStringList expected{"btnExit",
+                                   "btnOk",
+                                   "btnReset",
+                                   "btnToCSV",
+                                   "icntBet",
+                                   "imgChart",
+                                   "indicator.candles",
+                                   "indicator.ichimoku",
+                                   "indicator.longAverage",
+                                   "indicator.psychoLine",
+                                   "indicator.rsi",
+                                   "indicator.shortAverage",
+                                   "indicator.stochastics",
+                                   "indicator.volumeRatio",
+                                   "labHelp"};
+        QCOMPARE(shown.keys(), expected);
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            QVERIFY2(form_->rect().contains(it.value().center()), qPrintable(it.key()));
+            for (auto other = std::next(it); other != shown.cend(); ++other) {
+                QVERIFY2(!it.value().intersects(other.value()),
+                         qPrintable(it.key() + QStringLiteral(" / ") + other.key()));
+            }
+        }
+        // The game screen's one staggered detail: three toggles sit two pixels lower.
+        QCOMPARE(shown["indicator.ichimoku"].top(), shown["indicator.candles"].top() + 2);
+        QCOMPARE(shown["indicator.stochastics"].top(), shown["indicator.rsi"].top() + 2);
     }
 
     void theWindowIsRoundedAndStacksItsControlsInCreationOrder() {
@@ -222,11 +226,10 @@ class GameFormTest : public QObject {
         }
         QCOMPARE(
             stacking,
-            (QStringList{"labExit",  "imgChart",    "labOk",    "labReset",   "labBet", "labToCSV",
-                         "btnReset", "btnOk",       "btnExit",  "btnToCSV",   "icbCan", "icbIdo5",
-                         "icbIdo25", "icbHitomoku", "icbVR",    "icbRSI",     "icbSai", "icntBet",
-                         "labHelp",  "icbSK",       "icntBet2", "cbHitomoku", "cbVR",   "cbRSI",
-                         "cbSai",    "cbIdo5",      "cbIdo25",  "cbCan"}));
+            (QStringList{"imgChart", "btnReset", "btnOk", "btnExit", "btnToCSV",
+                         "indicator.candles", "indicator.shortAverage", "indicator.longAverage",
+                         "indicator.ichimoku", "indicator.volumeRatio", "indicator.rsi",
+                         "indicator.psychoLine", "indicator.stochastics", "icntBet", "labHelp"}));
         auto* help = Control<velmora::controls::ClickLabel>("labHelp");
         QCOMPARE(help->text(), QStringLiteral("？"));
         QVERIFY(help->font().bold() && help->font().italic());
@@ -237,21 +240,21 @@ class GameFormTest : public QObject {
         QTest::addColumn<QString>("toggle");
         QTest::addColumn<QString>("stem");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("candles") << "icbCan"
+        QTest::newRow("candles") << "indicator.candles"
                                  << "CANDLE" << true;
-        QTest::newRow("short average") << "icbIdo5"
+        QTest::newRow("short average") << "indicator.shortAverage"
                                        << "IDOS" << true;
-        QTest::newRow("long average") << "icbIdo25"
+        QTest::newRow("long average") << "indicator.longAverage"
                                       << "IDOL" << true;
-        QTest::newRow("Ichimoku") << "icbHitomoku"
+        QTest::newRow("Ichimoku") << "indicator.ichimoku"
                                   << "FSPAN" << true;
-        QTest::newRow("volume ratio") << "icbVR"
+        QTest::newRow("volume ratio") << "indicator.volumeRatio"
                                       << "VR" << false;
-        QTest::newRow("RSI") << "icbRSI"
+        QTest::newRow("RSI") << "indicator.rsi"
                              << "RSI" << false;
-        QTest::newRow("psychological line") << "icbSai"
+        QTest::newRow("psychological line") << "indicator.psychoLine"
                                             << "PSYCHO" << false;
-        QTest::newRow("stochastics") << "icbSK"
+        QTest::newRow("stochastics") << "indicator.stochastics"
                                      << "SK" << false;
     }
     void togglesStartWithCandlesAveragesAndIchimokuChecked() {
@@ -272,13 +275,13 @@ class GameFormTest : public QObject {
         for (const char* gameOnly : {"btnOk", "btnReset", "icntBet"}) {
             QVERIFY2(!Control<QWidget>(gameOnly)->isVisible(), gameOnly);
         }
-        for (const char* always : {"btnToCSV", "btnExit", "icbVR", "imgChart"}) {
+        for (const char* always : {"btnToCSV", "btnExit", "indicator.volumeRatio", "imgChart"}) {
             QVERIFY2(Control<QWidget>(always)->isVisible(), always);
         }
 
         // A toggle redraws the view: the volume ratio line appears.
         const QImage before = Chart()->Picture();
-        QTest::mouseClick(Control<ImageToggle>("icbVR"), Qt::LeftButton);
+        QTest::mouseClick(Control<ImageToggle>("indicator.volumeRatio"), Qt::LeftButton);
         QVERIFY(Chart()->Picture() != before);
 
         // Exit returns to the editor and writes nothing.
@@ -293,17 +296,18 @@ class GameFormTest : public QObject {
         }
     }
 
-    void aPlainCheckBoxRedrawsTheChartFromTheImageToggles() {
+    void aToggleRedrawsTheWholeChartFromTheToggles() {
         QVERIFY(StartGame());
         const QImage chart = Chart()->Picture();
         // A click over the week columns writes that week's figures.
         ClickChart(Qt::LeftButton, {200, 100});
         QVERIFY(Chart()->Picture() != chart);
 
-        auto* box = Control<QCheckBox>("cbVR");
-        box->click();
-        QVERIFY(box->isChecked());
-        // The redraw follows the image toggles alone, so the plain chart is back.
+        auto* toggle = Control<ImageToggle>("indicator.volumeRatio");
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(!toggle->Checked());
+        // Each redraw starts from a blank page, so the plain chart is back.
         QCOMPARE(Chart()->Picture(), chart);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
@@ -320,9 +324,11 @@ class GameFormTest : public QObject {
             QVERIFY(focus != nullptr);
             order.append(focus->objectName());
         }
-        QCOMPARE(order, (QStringList{"btnReset", "btnOk", "btnExit", "btnToCSV", "icbCan",
-                                     "icbIdo5", "icbIdo25", "icbHitomoku", "icbVR", "icbRSI",
-                                     "icbSai", "icbSK", "btnReset"}));
+        QCOMPARE(order,
+                 (QStringList{"btnReset", "btnOk", "btnExit", "btnToCSV", "indicator.candles",
+                              "indicator.shortAverage", "indicator.longAverage",
+                              "indicator.ichimoku", "indicator.volumeRatio", "indicator.rsi",
+                              "indicator.psychoLine", "indicator.stochastics", "btnReset"}));
         auto* reset = Control<ImageButton>("btnReset");
         const QImage focused = reset->grab().toImage();
         QCOMPARE(focused.pixelColor(0, 0), QColor(Qt::yellow));
@@ -330,7 +336,7 @@ class GameFormTest : public QObject {
         QVERIFY(reset->grab().toImage().pixelColor(0, 0) != QColor(Qt::yellow));
 
         // Space presses the focused control: here the VR toggle, not a stake.
-        auto* vr = Control<ImageToggle>("icbVR");
+        auto* vr = Control<ImageToggle>("indicator.volumeRatio");
         vr->setFocus(Qt::TabFocusReason);
         QTest::keyClick(vr, Qt::Key_Space);
         QVERIFY(vr->Checked());
@@ -639,13 +645,14 @@ class GameFormTest : public QObject {
     }
 
     void theTogglesAreRememberedForTheNextStart() {
-        QTest::mouseClick(Control<ImageToggle>("icbVR"), Qt::LeftButton);
-        QTest::mouseClick(Control<ImageToggle>("icbCan"), Qt::LeftButton);
+        QTest::mouseClick(Control<ImageToggle>("indicator.volumeRatio"), Qt::LeftButton);
+        QTest::mouseClick(Control<ImageToggle>("indicator.candles"), Qt::LeftButton);
         form_.reset();
         form_ = std::make_unique<GameForm>(*menu_, help_, dir_.path() / "Data");
-        QVERIFY(Control<ImageToggle>("icbVR")->Checked());
-        QVERIFY(!Control<ImageToggle>("icbCan")->Checked());
-        QCOMPARE(Control<ImageToggle>("icbVR")->Picture(), LoadResourceBitmap("HVR"));
+        QVERIFY(Control<ImageToggle>("indicator.volumeRatio")->Checked());
+        QVERIFY(!Control<ImageToggle>("indicator.candles")->Checked());
+        QCOMPARE(Control<ImageToggle>("indicator.volumeRatio")->Picture(),
+                 LoadResourceBitmap("HVR"));
         auto expected = velmora::chart::IndicatorToggles{};
         expected.volumeRatio = true;
         expected.candles = false;
@@ -663,7 +670,7 @@ class GameFormTest : public QObject {
         QVERIFY(!button->text(QAccessible::Description).isEmpty());
         QCOMPARE(answer->toolTip(), QStringLiteral("Answer (Return)"));
 
-        auto* ichimoku = Control<ImageToggle>("icbHitomoku");
+        auto* ichimoku = Control<ImageToggle>("indicator.ichimoku");
         QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(ichimoku);
         QCOMPARE(toggle->text(QAccessible::Name), QStringLiteral("Ichimoku"));
         QCOMPARE(toggle->role(), QAccessible::Button);

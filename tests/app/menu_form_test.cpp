@@ -92,9 +92,6 @@ class MenuFormTest : public QObject {
         QCOMPARE(Control<ClickLabel>("labHelp")->geometry(), QRect(264, 304, 25, 24));
         QVERIFY(Control<ClickLabel>("labHelp")->isVisible());
         QCOMPARE(Control<ClickLabel>("labHelp")->text(), QStringLiteral("？"));
-        for (const char* hidden : {"labStart", "labEdit", "labExit"}) {
-            QVERIFY2(!Control<ClickLabel>(hidden)->isVisible(), hidden);
-        }
     }
 
     void buttonsShowTheirNormalImagesAndHighlightWithTheSameOne_data() {
@@ -133,7 +130,7 @@ class MenuFormTest : public QObject {
         menu_->show();
         game.hide();
         QVERIFY(!menu_->NeedsShaping());
-        QTest::mouseClick(Control<ClickLabel>("labStart"), Qt::LeftButton);
+        Click("btnStart");
         QCOMPARE(game.startUps, 2);
         QCOMPARE(game.gameOpeningsAtShaping, (QList<int>{1, 2}));
         QVERIFY(!menu_->isVisible());

@@ -100,11 +100,11 @@ constexpr Caption kCaptions[] = {
     {"menu", "language", "Language", "言語"},
     {"game", "btnOk", "Answer (Return)", "解答 (Enter)"},
     {"game", "btnReset", "Reset (R)", "リセット (R)"},
-    {"game", "icbHitomoku", "Ichimoku (4)", "一目均衡表 (4)"},
+    {"game", "indicator.ichimoku", "Ichimoku (4)", "一目均衡表 (4)"},
     {"editor", "btnAllClear", "Clear all", "全解除"},
     {"editor", "btnCancel", "Cancel (Esc)", "キャンセル (Esc)"},
     {"trainer", "btnRound", "New round (N)", "新しいラウンド (N)"},
-    {"trainer", "icbSK", "Stochastics (8)", "ストキャスティクス (8)"},
+    {"trainer", "indicator.stochastics", "Stochastics (8)", "ストキャスティクス (8)"},
     {"statistics", "btnToJson", "JSON", "JSON"},
 };
 
