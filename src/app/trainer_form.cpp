@@ -189,10 +189,7 @@ void TrainerForm::MoveCursor(game::CursorMove move) {
 }
 
 void TrainerForm::ToggleIndicator(std::size_t index) {
-    const std::array<ImageToggle*, 8> toggles = {
-        candlesToggle_,     shortAverageToggle_, longAverageToggle_, ichimokuToggle_,
-        volumeRatioToggle_, rsiToggle_,          psychoLineToggle_,  stochasticsToggle_};
-    toggles[index]->Activate();
+    indicators_->Press(index);
 }
 
 void TrainerForm::TakeKeysBack() {

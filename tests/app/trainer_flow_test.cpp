@@ -238,7 +238,7 @@ class TrainerFlowTest : public QObject {
         auto& trainer = screens_->Trainer();
         QVERIFY(QTest::qWaitForWindowActive(&trainer));
         Click(trainer, "btnRound");
-        auto* candles = Control<velmora::controls::ImageToggle>(trainer, "icbCan");
+        auto* candles = Control<velmora::controls::ImageToggle>(trainer, "indicator.candles");
         const bool candlesOn = candles->Checked();
         Key(Qt::Key_Space);  // a coin on the board, not a press of a control
         QCOMPARE(candles->Checked(), candlesOn);
