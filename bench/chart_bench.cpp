@@ -24,13 +24,13 @@ market::Weeks RandomWalkWeeks() {
     int close = 1000;
     for (int i = 1; i <= market::kWeekCount; ++i) {
         market::Week& w = weeks[i];
-        w.Date = "2008/" + std::to_string(1 + i % 12) + "/" + std::to_string(1 + i % 28);
-        w.Open = close;
+        w.date = "2008/" + std::to_string(1 + i % 12) + "/" + std::to_string(1 + i % 28);
+        w.open = close;
         close = std::max(100, close + move(random));
-        w.Close = close;
-        w.High = std::max(w.Open, w.Close) + spread(random);
-        w.Low = std::min(w.Open, w.Close) - spread(random);
-        w.Volume = volume(random);
+        w.close = close;
+        w.high = std::max(w.open, w.close) + spread(random);
+        w.low = std::min(w.open, w.close) - spread(random);
+        w.volume = volume(random);
     }
     market::ComputeIndicators(weeks);
     return weeks;

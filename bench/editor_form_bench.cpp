@@ -12,7 +12,7 @@
 #include "app/editor_form.h"
 #include "app/help_viewer.h"
 #include "platform/encoding.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr int kStocks = 4000;
 void WriteMasterList(const std::filesystem::path& file) {
     const char* const names[] = {"月影建設", "星見食品", "七彩化学", "マイクロソフト", "銀河鉄鋼"};
     const char* const sectors[] = {"建設業", "食料品", "化学", "情報・通信業", "鉄鋼"};
-    velmora::platform::StringList lines;
+    std::vector<std::string> lines;
     for (int i = 0; i < kStocks; ++i) {
         // Appended piece by piece: a literal + std::string trips GCC 12's
         // -Wrestrict at -O3.
@@ -34,7 +34,7 @@ void WriteMasterList(const std::filesystem::path& file) {
         lines.push_back(velmora::platform::Utf8ToCp932(line));
     }
     std::filesystem::create_directories(file.parent_path());
-    velmora::platform::SaveStringList(lines, file);
+    velmora::platform::SaveTextLines(lines, file);
 }
 
 // An editor opened from a stand-in menu on a temporary data folder.

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "null_windows.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 #include "screens/editor_screen.h"
 #include "screens/game_screen.h"
 
@@ -79,7 +79,7 @@ BENCHMARK(BM_QuestionsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_EditorFill4000(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "velmora-bench-editor";
     std::filesystem::create_directories(dir);
-    velmora::platform::StringList lines;
+    std::vector<std::string> lines;
     for (int i = 0; i < 4000; ++i) {
         // Appended piece by piece: a literal + std::string trips GCC 12's
         // -Wrestrict at -O3.
@@ -89,7 +89,7 @@ void BM_EditorFill4000(benchmark::State& state) {
                 "\x93\x8c\x8f\xd8";
         lines.push_back(std::move(line));
     }
-    velmora::platform::SaveStringList(lines, dir / "MMst.dat");
+    velmora::platform::SaveTextLines(lines, dir / "MMst.dat");
     velmora::bench::NullEditorWindow window;
     velmora::master::EditorScreen editor(window, dir);
     for (auto _ : state) {

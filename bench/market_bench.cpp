@@ -29,7 +29,7 @@ void BM_LoadAndComputeIndicators(benchmark::State& state) {
     for (auto _ : state) {
         velmora::market::LoadWeeklyText(text, "W7203T.dat", weeks);
         velmora::market::ComputeIndicators(weeks);
-        benchmark::DoNotOptimize(weeks[150].SD);
+        benchmark::DoNotOptimize(weeks[150].slowD);
     }
 }
 BENCHMARK(BM_LoadAndComputeIndicators);
@@ -39,7 +39,7 @@ void BM_ComputeIndicators(benchmark::State& state) {
     velmora::market::LoadWeeklyText(WeeklyText(), "W7203T.dat", weeks);
     for (auto _ : state) {
         velmora::market::ComputeIndicators(weeks);
-        benchmark::DoNotOptimize(weeks[150].SD);
+        benchmark::DoNotOptimize(weeks[150].slowD);
     }
 }
 BENCHMARK(BM_ComputeIndicators);
@@ -55,7 +55,7 @@ void BM_LoadWeeklyFileAndComputeSample(benchmark::State& state) {
     for (auto _ : state) {
         velmora::market::LoadWeeklyFile(file, weeks);
         velmora::market::ComputeIndicators(weeks);
-        benchmark::DoNotOptimize(weeks[150].SD);
+        benchmark::DoNotOptimize(weeks[150].slowD);
     }
 }
 BENCHMARK(BM_LoadWeeklyFileAndComputeSample);

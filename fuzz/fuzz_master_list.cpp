@@ -12,7 +12,7 @@
 #include "master/master_list.h"
 #include "platform/comma_fields.h"
 #include "platform/errors.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 #include "screens/editor_screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         velmora::platform::SplitCommaFields(list.Line(row), fields);
         try {
             (void)velmora::master::RowText(list.Line(row));
-        } catch (const velmora::platform::ListIndexError&) {
+        } catch (const velmora::platform::IndexError&) {
             if (fields.size() >= 8) {
                 std::abort();
             }

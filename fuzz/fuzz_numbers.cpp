@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto parsed = velmora::platform::ParseDecimal(text);
     try {
-        const std::int32_t value = velmora::platform::StrToRoundedInt(text);
+        const std::int32_t value = velmora::platform::ParseRoundedInt(text);
         if (!parsed || std::fabs(*parsed - value) > 0.5 + 1e-9 * std::fabs(*parsed)) {
             std::abort();
         }

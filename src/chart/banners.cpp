@@ -14,11 +14,11 @@ void ShowBanner(platform::Bitmap& bitmap, int x, std::string_view text, int scre
                 int screenHeight) {
     bitmap.SetSize(kChartWidth, kChartHeight);
     platform::Canvas canvas(bitmap);
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
     // The screen is larger than the bitmap, so the whole bitmap turns white.
     canvas.FillRect(0, 0, screenWidth, screenHeight);
-    SetChartFont(canvas, 16, platform::clBlue);
-    canvas.TextOut(x, screenHeight / 3, text);
+    SetChartFont(canvas, 16, platform::palette::blue);
+    canvas.DrawText(x, screenHeight / 3, text);
 }
 
 }  // namespace

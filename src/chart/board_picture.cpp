@@ -12,8 +12,7 @@ CellArea CellAreaOf(BoardCell cell, const BoardShape& shape) {
 }
 
 void DrawBetBoard(platform::Bitmap& bitmap, const BoardPicture& board) {
-    using platform::clBlue;
-    using platform::clWhite;
+    namespace palette = platform::palette;
     const int right = bitmap.width();
     const int left = right - kBoardWidth;
     const auto columnLeft = [left](std::size_t column) {
@@ -21,31 +20,28 @@ void DrawBetBoard(platform::Bitmap& bitmap, const BoardPicture& board) {
     };
     platform::Canvas canvas(bitmap);
 
-    canvas.brush.color = clWhite;
+    canvas.brush.color = palette::white;
     canvas.FillRect(left, 0, right, kBoardBottom);
-    SetChartFont(canvas, 7, clBlue);
-    canvas.pen = {clBlue, platform::PenStyle::Solid};
+    SetChartFont(canvas, 7, palette::blue);
+    canvas.pen = {palette::blue, platform::PenStyle::Solid};
 
-    canvas.TextOut(columnLeft(0), 10, "x8");
-    canvas.TextOut(columnLeft(1), 10, "x4");
-    canvas.TextOut(columnLeft(2), 10, "x2");
+    canvas.DrawText(columnLeft(0), 10, "x8");
+    canvas.DrawText(columnLeft(1), 10, "x4");
+    canvas.DrawText(columnLeft(2), 10, "x2");
 
     // The right frame line falls just outside the bitmap; the bitmap's edge
     // closes the x2 cells.
-    canvas.MoveTo(left, kBoardTop);
-    canvas.LineTo(right, kBoardTop);
-    canvas.LineTo(right, kBoardBottom);
-    canvas.LineTo(left, kBoardBottom);
-    canvas.LineTo(left, kBoardTop);
+    canvas.DrawLine(left, kBoardTop, right, kBoardTop);
+    canvas.DrawLineTo(right, kBoardBottom);
+    canvas.DrawLineTo(left, kBoardBottom);
+    canvas.DrawLineTo(left, kBoardTop);
     for (std::size_t column = 1; column < kBoardColumns; ++column) {
-        canvas.MoveTo(columnLeft(column), kBoardTop);
-        canvas.LineTo(columnLeft(column), kBoardBottom);
+        canvas.DrawLine(columnLeft(column), kBoardTop, columnLeft(column), kBoardBottom);
     }
     for (std::size_t column = 0; column < kBoardColumns; ++column) {
         for (int row = 1; row < kBoardRowsInColumn[column]; ++row) {
             const int y = kBoardTop + BoardRowHeight(market::kBoardColumns[column]) * row;
-            canvas.MoveTo(columnLeft(column), y);
-            canvas.LineTo(columnLeft(column + 1), y);
+            canvas.DrawLine(columnLeft(column), y, columnLeft(column + 1), y);
         }
     }
 
@@ -56,11 +52,11 @@ void DrawBetBoard(platform::Bitmap& bitmap, const BoardPicture& board) {
             const int x = columnLeft(column) + 4;
             const int y = kBoardTop + 4 + BoardRowHeight(market::kBoardColumns[column]) * row;
             if (board.winningRows[column] == row) {
-                canvas.brush.color = platform::clYellow;
-                canvas.FloodFillSurface(x, y, clWhite);
+                canvas.brush.color = platform::palette::yellow;
+                canvas.FloodFillSurface(x, y, palette::white);
             }
-            canvas.TextOut(x, y, FormatInt(board.stakes[column][static_cast<std::size_t>(row)]));
-            canvas.brush.color = clWhite;
+            canvas.DrawText(x, y, FormatInt(board.stakes[column][static_cast<std::size_t>(row)]));
+            canvas.brush.color = palette::white;
         }
     }
 }

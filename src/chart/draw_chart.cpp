@@ -15,7 +15,7 @@ namespace {
 // The latest week of the window with a volume, 0 for none.
 int LatestTradedWeek(const market::Weeks& weeks) {
     for (int week = kLastChartWeek; week >= kFirstChartWeek; --week) {
-        if (weeks[week].Volume > 0) {
+        if (weeks[week].volume > 0) {
             return week;
         }
     }
@@ -34,15 +34,15 @@ ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, 
     }
     chartBitmap.SetSize(kChartWidth, kChartHeight);
     platform::Canvas canvas(chartBitmap);
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
     canvas.FillRect(0, 0, kChartWidth, kChartHeight);
-    SetChartFont(canvas, 7, platform::clBlack);
+    SetChartFont(canvas, 7, platform::palette::black);
 
     const LabelWeeks labels = FindLabelWeeks(weeks, shownWeeks);
     DrawTitle(canvas, weeks, shownWeeks, title);
 
     const int traded = LatestTradedWeek(weeks);
-    if (traded == 0 || weeks[traded].Date.empty() || !scale) {
+    if (traded == 0 || weeks[traded].date.empty() || !scale) {
         return ChartDrawn::TitleOnly;
     }
 
@@ -62,7 +62,7 @@ ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, 
     DrawDeviationLines(canvas, weeks, shownWeeks, toggles);
     DrawOscillatorLines(canvas, in);
     // Nothing drawn before may cover the title.
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
     DrawTitle(canvas, weeks, shownWeeks, title);
     DrawBetBoard(chartBitmap, board);
     return ChartDrawn::Complete;

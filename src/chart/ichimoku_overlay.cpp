@@ -26,8 +26,8 @@ bool Set(const SeriesPoint& p) {
 // the left, where the two lie at least 2 pixels apart.
 void DrawCloudHatching(Canvas& canvas, const ChartInput& in, int end) {
     for (int week = kFirstChartWeek + 1; week <= end; ++week) {
-        const std::int32_t span2 = in.weeks[week].LeadingSpan2;
-        const std::int32_t span1 = in.weeks[week - 1].LeadingSpan1;
+        const std::int32_t span2 = in.weeks[week].leadingSpan2;
+        const std::int32_t span1 = in.weeks[week - 1].leadingSpan1;
         if (span2 <= 0 || span1 <= 0) {
             continue;
         }
@@ -35,8 +35,7 @@ void DrawCloudHatching(Canvas& canvas, const ChartInput& in, int end) {
         const int y1 = in.scale.Y(span1);
         const int top = y2 + 1 < y1 ? y2 + 1 : (y1 + 1 < y2 ? y1 + 1 : 0);
         if (top > 0) {
-            canvas.MoveTo(VertexX(week), y2);
-            canvas.LineTo(VertexX(week - 1), y1);
+            canvas.DrawLine(VertexX(week), y2, VertexX(week - 1), y1);
         }
     }
 }
@@ -53,25 +52,23 @@ void DrawIchimokuOverlay(Canvas& canvas, const ChartInput& in) {
     };
     const int end = LeadingSpanEnd(in.shownWeeks);
 
-    canvas.pen = {platform::clSilver, platform::PenStyle::Solid};
+    canvas.pen = {platform::palette::silver, platform::PenStyle::Solid};
     const SeriesEnds span2 =
-        DrawLineSeries(canvas, kFirstChartWeek, end, series(&market::Week::LeadingSpan2));
+        DrawLineSeries(canvas, kFirstChartWeek, end, series(&market::Week::leadingSpan2));
     const SeriesEnds span1 =
-        DrawLineSeries(canvas, kFirstChartWeek, end, series(&market::Week::LeadingSpan1));
+        DrawLineSeries(canvas, kFirstChartWeek, end, series(&market::Week::leadingSpan1));
     if (Set(span2.start) && Set(span2.end) && Set(span1.start) && Set(span1.end)) {
-        canvas.MoveTo(span2.start.x, span2.start.y);
-        canvas.LineTo(span1.start.x, span1.start.y);
-        canvas.MoveTo(span2.end.x, span2.end.y);
-        canvas.LineTo(span1.end.x, span1.end.y);
+        canvas.DrawLine(span2.start.x, span2.start.y, span1.start.x, span1.start.y);
+        canvas.DrawLine(span2.end.x, span2.end.y, span1.end.x, span1.end.y);
         DrawCloudHatching(canvas, in, end);
     }
 
-    canvas.pen = {platform::clGreen, platform::PenStyle::Solid};
-    DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(), series(&market::Week::ConversionLine));
+    canvas.pen = {platform::palette::green, platform::PenStyle::Solid};
+    DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(), series(&market::Week::conversionLine));
     canvas.pen.style = platform::PenStyle::Dot;
-    DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(), series(&market::Week::BaseLine));
-    canvas.pen = {platform::clRed, platform::PenStyle::Dot};
-    DrawLineSeries(canvas, kFirstChartWeek, in.lastShown() - 5, series(&market::Week::LaggingSpan));
+    DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(), series(&market::Week::baseLine));
+    canvas.pen = {platform::palette::red, platform::PenStyle::Dot};
+    DrawLineSeries(canvas, kFirstChartWeek, in.lastShown() - 5, series(&market::Week::laggingSpan));
 }
 
 }  // namespace velmora::chart

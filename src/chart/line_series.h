@@ -37,8 +37,7 @@ SeriesEnds DrawLineSeries(platform::Canvas& canvas, int first, int last, YOf yOf
         }
         const int x = VertexX(week);
         if (previousY > 0) {
-            canvas.MoveTo(x - 6, previousY);
-            canvas.LineTo(x, *y);
+            canvas.DrawLine(x - 6, previousY, x, *y);
             ends.end = {x, *y};
         } else {
             ends.start = {x, *y};
@@ -55,12 +54,12 @@ template <typename SeriesFor>
 void DrawAveragePair(platform::Canvas& canvas, const IndicatorToggles& toggles, int last,
                      SeriesFor seriesFor) {
     if (toggles.shortAverage) {
-        canvas.pen.color = platform::clBlue;
-        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(&market::Week::ShortAverage));
+        canvas.pen.color = platform::palette::blue;
+        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(&market::Week::shortAverage));
     }
     if (toggles.longAverage) {
-        canvas.pen.color = platform::clRed;
-        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(&market::Week::LongAverage));
+        canvas.pen.color = platform::palette::red;
+        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(&market::Week::longAverage));
     }
 }
 

@@ -26,8 +26,8 @@ void DrawVolumeFrame(Canvas& canvas) {
 void DrawOscillatorFrame(Canvas& canvas) {
     DrawPanelAxis(canvas, kOscillatorPanel);
     for (int line = 0; line <= kOscillatorPanel.lastLine; ++line) {
-        canvas.font.color = platform::clBlack;
-        canvas.TextOut(40, kOscillatorPanel.LineY(line) - 5, FormatInt(100 - 20 * line, 3) + "%");
+        canvas.font.color = platform::palette::black;
+        canvas.DrawText(40, kOscillatorPanel.LineY(line) - 5, FormatInt(100 - 20 * line, 3) + "%");
         DrawGridLine(canvas, kOscillatorPanel, line);
     }
 }
@@ -36,20 +36,18 @@ void DrawOscillatorFrame(Canvas& canvas) {
 
 void DrawDeviationFrame(Canvas& canvas, int gridRight) {
     const GridPanel& panel = kDeviationPanel;
-    canvas.brush.color = platform::clWhite;
-    canvas.pen.color = platform::clGreen;
+    canvas.brush.color = platform::palette::white;
+    canvas.pen.color = platform::palette::green;
     for (const int x : {kAxisX, kPanelRight}) {
-        canvas.MoveTo(x, panel.top);
-        canvas.LineTo(x, panel.bottom());
+        canvas.DrawLine(x, panel.top, x, panel.bottom());
     }
-    canvas.font.color = platform::clGreen;
+    canvas.font.color = platform::palette::green;
     constexpr const char* kLabels[] = {"+30%", "  0%", "-30%"};
     for (int line = 0; line <= panel.lastLine; ++line) {
-        canvas.TextOut(kScaleLabelX, panel.LineY(line) - 5, kLabels[line]);
+        canvas.DrawText(kScaleLabelX, panel.LineY(line) - 5, kLabels[line]);
     }
     for (int line = 0; line <= panel.lastLine; ++line) {
-        canvas.MoveTo(kGridLeft, panel.LineY(line));
-        canvas.LineTo(gridRight, panel.LineY(line));
+        canvas.DrawLine(kGridLeft, panel.LineY(line), gridRight, panel.LineY(line));
     }
 }
 
@@ -63,19 +61,19 @@ void DrawVolumeBars(Canvas& canvas, const ChartInput& in) {
     // The scale follows the shown weeks only, so it may change at the answer.
     std::int32_t top = 10000;
     for (int week = kFirstChartWeek; week <= in.lastShown(); ++week) {
-        top = std::max(top, in.weeks[week].Volume);
+        top = std::max(top, in.weeks[week].volume);
     }
-    canvas.brush.color = platform::clWhite;
-    canvas.font.color = platform::clBlack;
-    canvas.TextOut(kScaleLabelX, kVolumePanel.top - 5, FormatInt(top, 9));
+    canvas.brush.color = platform::palette::white;
+    canvas.font.color = platform::palette::black;
+    canvas.DrawText(kScaleLabelX, kVolumePanel.top - 5, FormatInt(top, 9));
     const std::int32_t unit = top / 40;
     // The volume of a bar 16 pixels high, beside the grid line at y 234.
-    canvas.TextOut(kScaleLabelX, kVolumePanel.LineY(3) - 5, FormatInt(top - 24 * unit, 9));
+    canvas.DrawText(kScaleLabelX, kVolumePanel.LineY(3) - 5, FormatInt(top - 24 * unit, 9));
 
-    canvas.pen.color = platform::clBlue;
-    canvas.brush.color = platform::clBlue;
+    canvas.pen.color = platform::palette::blue;
+    canvas.brush.color = platform::palette::blue;
     for (int week = kFirstChartWeek; week <= in.lastShown(); ++week) {
-        const std::int32_t volume = in.weeks[week].Volume;
+        const std::int32_t volume = in.weeks[week].volume;
         if (volume <= 0) {
             continue;
         }
@@ -118,11 +116,11 @@ void DrawOscillatorLines(Canvas& canvas, const ChartInput& in) {
         platform::Color color;
     };
     const Line lines[] = {
-        {in.toggles.psychoLine, &market::Week::PsychoLine, platform::clMaroon},
-        {in.toggles.volumeRatio, &market::Week::VolumeRatio, platform::clOlive},
-        {in.toggles.rsi, &market::Week::RSI, platform::clTeal},
-        {in.toggles.stochastics, &market::Week::SK, platform::clBlue},
-        {in.toggles.stochastics, &market::Week::SD, platform::clRed},
+        {in.toggles.psychoLine, &market::Week::psychoLine, platform::palette::maroon},
+        {in.toggles.volumeRatio, &market::Week::volumeRatio, platform::palette::olive},
+        {in.toggles.rsi, &market::Week::rsi, platform::palette::teal},
+        {in.toggles.stochastics, &market::Week::slowK, platform::palette::blue},
+        {in.toggles.stochastics, &market::Week::slowD, platform::palette::red},
     };
     for (const Line& line : lines) {
         if (!line.ticked) {

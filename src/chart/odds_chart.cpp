@@ -40,12 +40,12 @@ struct LogPlot {
     market::Weeks Transform(const market::Weeks& weeks) const {
         market::Weeks plot = weeks;
         static constexpr std::array kPriceFields = {
-            &market::Week::Open,           &market::Week::Close,
-            &market::Week::High,           &market::Week::Low,
-            &market::Week::ShortAverage,   &market::Week::LongAverage,
-            &market::Week::ConversionLine, &market::Week::BaseLine,
-            &market::Week::LeadingSpan2,   &market::Week::LeadingSpan1,
-            &market::Week::LaggingSpan,
+            &market::Week::open,           &market::Week::close,
+            &market::Week::high,           &market::Week::low,
+            &market::Week::shortAverage,   &market::Week::longAverage,
+            &market::Week::conversionLine, &market::Week::baseLine,
+            &market::Week::leadingSpan2,   &market::Week::leadingSpan1,
+            &market::Week::laggingSpan,
         };
         for (int week = 1; week <= market::kWeekCount; ++week) {
             for (const auto field : kPriceFields) {
@@ -79,9 +79,9 @@ PriceScale FitScale(const market::Weeks& plot, int lastWeek, const LogPlot& log,
     std::int64_t low = log.Value(BoardLow(board));
     for (int week = kFirstChartWeek; week <= lastWeek; ++week) {
         const market::Week& w = plot[week];
-        if (w.Open > 0) {
-            high = std::max<std::int64_t>(high, w.High);
-            low = std::min<std::int64_t>(low, w.Low);
+        if (w.open > 0) {
+            high = std::max<std::int64_t>(high, w.high);
+            low = std::min<std::int64_t>(low, w.low);
         }
     }
     // The bands fill the panel; 5 % more keeps labels off its edges.
@@ -140,18 +140,17 @@ std::vector<AxisMark> AxisMarks(const PriceScale& scale, const LogPlot& log, boo
 // against the chart.
 void DrawBandEdges(Canvas& canvas, const PriceScale& scale, const LogPlot& log,
                    std::span<const OddsCell> board) {
-    canvas.pen = {platform::clSilver, platform::PenStyle::Dot};
+    canvas.pen = {platform::palette::silver, platform::PenStyle::Dot};
     for (const OddsCell& c : board) {
         if (c.cell.column != market::BoardColumn::X8) {
             continue;
         }
         for (const double edge : {c.high, c.low}) {
             const int y = scale.Y(log.Value(edge));
-            canvas.MoveTo(kDividerX + 1, y);
-            canvas.LineTo(kPanelRight, y);
+            canvas.DrawLine(kDividerX + 1, y, kPanelRight, y);
         }
     }
-    canvas.pen = {platform::clBlack, platform::PenStyle::Solid};
+    canvas.pen = {platform::palette::black, platform::PenStyle::Solid};
 }
 
 // Odds at the foot of each cell, the stake at its head, winners in yellow.
@@ -161,32 +160,32 @@ void DrawOddsBoard(platform::Bitmap& bitmap, std::span<const OddsCell> board) {
     constexpr int kHeadingY = 8;
     constexpr int kOddsHeight = 11;
     Canvas canvas(bitmap);
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
     canvas.FillRect(shape.left(), 0, bitmap.width(), kBoardBottom + 1);
-    SetChartFont(canvas, 7, platform::clBlue);
+    SetChartFont(canvas, 7, platform::palette::blue);
     for (const market::BoardColumn column : market::kBoardColumns) {
-        canvas.TextOut(shape.ColumnLeft(column) + kInset + 1, kHeadingY,
-                       market::ColumnName(column));
+        canvas.DrawText(shape.ColumnLeft(column) + kInset + 1, kHeadingY,
+                        market::ColumnName(column));
     }
-    canvas.pen = {platform::clBlue, platform::PenStyle::Solid};
+    canvas.pen = {platform::palette::blue, platform::PenStyle::Solid};
     for (const OddsCell& c : board) {
         const CellArea area = CellAreaOf(c.cell, shape);
-        canvas.brush.color = c.won ? platform::clYellow : platform::clWhite;
+        canvas.brush.color = c.won ? platform::palette::yellow : platform::palette::white;
         // Neighbours share their edges; the last column's right edge is the
         // bitmap's.
         canvas.Rectangle(area.left, area.top, area.right + 1, area.bottom + 1);
         if (c.stake > 0) {
-            canvas.font.color = platform::clBlue;
-            canvas.TextOut(area.left + kInset, area.top + kInset, FormatInt(c.stake));
+            canvas.font.color = platform::palette::blue;
+            canvas.DrawText(area.left + kInset, area.top + kInset, FormatInt(c.stake));
         }
         // Right-aligned, a point smaller when a wide figure would not fit.
         const std::string odds = OddsText(c.oddsTenths);
-        canvas.font.color = platform::clGray;
+        canvas.font.color = platform::palette::gray;
         canvas.font.size = canvas.TextWidth(odds) > shape.columnWidth - kInset ? 6 : 7;
-        canvas.TextOut(area.right - 1 - canvas.TextWidth(odds), area.bottom - kOddsHeight, odds);
+        canvas.DrawText(area.right - 1 - canvas.TextWidth(odds), area.bottom - kOddsHeight, odds);
         canvas.font.size = 7;
     }
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
 }
 
 }  // namespace
@@ -212,19 +211,19 @@ bool OddsWeekReadout(platform::Bitmap& chartBitmap, int week, const market::Week
         return false;
     }
     const market::Week& w = weeks[week];
-    if (w.Close <= 0) {
+    if (w.close <= 0) {
         return false;
     }
     const auto price = [&](std::int32_t value) {
         return blind ? PercentChange(value, base) : FormatInt(value);
     };
-    std::string first = blind ? "week " + std::to_string(week - market::kLastShownWeek) : w.Date;
-    first.append(kLabelOpen).append(price(w.Open));
-    first.append(kLabelHigh).append(price(w.High));
-    first.append(kLabelLow).append(price(w.Low));
+    std::string first = blind ? "week " + std::to_string(week - market::kLastShownWeek) : w.date;
+    first.append(kLabelOpen).append(price(w.open));
+    first.append(kLabelHigh).append(price(w.high));
+    first.append(kLabelLow).append(price(w.low));
     std::string second(10, ' ');
-    second.append(kLabelClose).append(price(w.Close));
-    second.append(kLabelVolume).append(FormatInt(w.Volume));
+    second.append(kLabelClose).append(price(w.close));
+    second.append(kLabelVolume).append(FormatInt(w.volume));
     DrawReadoutLines(chartBitmap, week, first, second);
     return true;
 }
@@ -233,9 +232,9 @@ void DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart) {
     const market::Weeks& weeks = chart.weeks;
     chartBitmap.SetSize(kChartWidth, kChartHeight);
     Canvas canvas(chartBitmap);
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
     canvas.FillRect(0, 0, kChartWidth, kChartHeight);
-    SetChartFont(canvas, 7, platform::clBlack);
+    SetChartFont(canvas, 7, platform::palette::black);
 
     const LogPlot log{chart.base};
     const market::Weeks plot = log.Transform(weeks);
@@ -263,7 +262,7 @@ void DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart) {
     DrawDeviationLines(canvas, weeks, chart.lastWeek, chart.toggles);
     DrawOscillatorLines(canvas, in);
     // Nothing drawn before may cover the title.
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
     DrawTitleText(canvas, chart.title);
     DrawOddsBoard(chartBitmap, chart.board);
 }

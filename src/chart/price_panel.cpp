@@ -16,14 +16,14 @@ using platform::Canvas;
 void DrawTitleText(Canvas& canvas, const std::string& text) {
     const platform::SavedCanvasState saved(canvas);
     canvas.font.size = 9;
-    canvas.font.color = platform::clBlack;
-    canvas.TextOut(kScaleLabelX, kScaleLabelX, text);
+    canvas.font.color = platform::palette::black;
+    canvas.DrawText(kScaleLabelX, kScaleLabelX, text);
 }
 
 void DrawTitle(Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
                const StockTitle& title) {
     std::string text(title.labels.titleOpen);
-    text += weeks[shownWeeks].Date;
+    text += weeks[shownWeeks].date;
     text += ") ";
     text += title.code;
     text += ' ';
@@ -41,16 +41,14 @@ void DrawPriceAxis(Canvas& canvas, std::span<const AxisMark> marks) {
     DrawPanelAxis(canvas, kPricePanel);
 
     // Where the hidden weeks of a question begin; drawn in every state.
-    canvas.pen.color = platform::clGreen;
-    canvas.MoveTo(kDividerX, kPricePanel.top);
-    canvas.LineTo(kDividerX, kPricePanel.bottom());
+    canvas.pen.color = platform::palette::green;
+    canvas.DrawLine(kDividerX, kPricePanel.top, kDividerX, kPricePanel.bottom());
 
     for (const AxisMark& mark : marks) {
-        canvas.font.color = platform::clBlack;
-        canvas.TextOut(kScaleLabelX, mark.y - kLabelAboveLine, mark.label);
-        canvas.pen.color = platform::clAqua;
-        canvas.MoveTo(kGridLeft, mark.y);
-        canvas.LineTo(mark.gridRight, mark.y);
+        canvas.font.color = platform::palette::black;
+        canvas.DrawText(kScaleLabelX, mark.y - kLabelAboveLine, mark.label);
+        canvas.pen.color = platform::palette::aqua;
+        canvas.DrawLine(kGridLeft, mark.y, mark.gridRight, mark.y);
     }
 }
 
@@ -77,30 +75,28 @@ void DrawMovingAverages(Canvas& canvas, const ChartInput& in) {
 void DrawCandles(Canvas& canvas, const ChartInput& in) {
     for (int week = kFirstChartWeek; week <= in.lastShown(); ++week) {
         const market::Week& w = in.weeks[week];
-        if (w.Open <= 0) {
+        if (w.open <= 0) {
             continue;
         }
         const int left = SlotLeft(week);
-        const int yHigh = in.scale.Y(w.High);
-        const int yLow = in.scale.Y(w.Low);
-        const int yOpen = in.scale.Y(w.Open);
-        const int yClose = in.scale.Y(w.Close);
-        canvas.pen.color = platform::clBlack;
-        canvas.MoveTo(WickX(week), yHigh);
-        canvas.LineTo(WickX(week), yLow);
+        const int yHigh = in.scale.Y(w.high);
+        const int yLow = in.scale.Y(w.low);
+        const int yOpen = in.scale.Y(w.open);
+        const int yClose = in.scale.Y(w.close);
+        canvas.pen.color = platform::palette::black;
+        canvas.DrawLine(WickX(week), yHigh, WickX(week), yLow);
         // Decided on screen positions: a week whose open and close share a
         // row gets a flat mark even when the prices differ.
         if (yOpen < yClose) {
-            canvas.brush.color = platform::clBlack;
+            canvas.brush.color = platform::palette::black;
             canvas.Rectangle(left, yOpen, left + 5, yClose + 1);
         } else if (yOpen == yClose) {
-            canvas.MoveTo(left, yOpen);
-            canvas.LineTo(left + 5, yOpen);
+            canvas.DrawLine(left, yOpen, left + 5, yOpen);
         } else {
-            canvas.brush.color = platform::clWhite;
+            canvas.brush.color = platform::palette::white;
             canvas.Rectangle(left, yClose, left + 5, yOpen + 1);
         }
-        canvas.brush.color = platform::clWhite;
+        canvas.brush.color = platform::palette::white;
     }
 }
 
@@ -110,15 +106,15 @@ LabelWeeks FindLabelWeeks(const market::Weeks& weeks, int shownWeeks) {
     std::int32_t lowest = 999999999;
     for (int week = kFirstChartWeek; week <= kLastChartWeek && week <= shownWeeks; ++week) {
         const market::Week& w = weeks[week];
-        if (w.Open <= 0) {
+        if (w.open <= 0) {
             continue;
         }
-        if (w.High > highest) {
-            highest = w.High;
+        if (w.high > highest) {
+            highest = w.high;
             labels.high = week;
         }
-        if (w.Low < lowest) {
-            lowest = w.Low;
+        if (w.low < lowest) {
+            lowest = w.low;
             labels.low = week;
         }
         labels.last = week;
@@ -131,21 +127,21 @@ void DrawPriceLabels(Canvas& canvas, const ChartInput& in, const LabelWeeks& lab
     const auto label = [&](int week, std::int32_t market::Week::*field) {
         return text ? text(week, field) : FormatInt(in.weeks[week].*field);
     };
-    canvas.font.color = platform::clRed;
+    canvas.font.color = platform::palette::red;
     if (labels.high != 0) {
         const market::Week& w = in.weeks[labels.high];
-        canvas.TextOut(SlotLeft(labels.high), in.scale.Y(w.High) - 15,
-                       label(labels.high, &market::Week::High));
+        canvas.DrawText(SlotLeft(labels.high), in.scale.Y(w.high) - 15,
+                        label(labels.high, &market::Week::high));
     }
     if (labels.low != 0) {
         const market::Week& w = in.weeks[labels.low];
-        canvas.TextOut(SlotLeft(labels.low), in.scale.Y(w.Low) + 7,
-                       label(labels.low, &market::Week::Low));
+        canvas.DrawText(SlotLeft(labels.low), in.scale.Y(w.low) + 7,
+                        label(labels.low, &market::Week::low));
     }
     if (labels.last != 0) {
         const market::Week& w = in.weeks[labels.last];
-        canvas.TextOut(SlotLeft(labels.last) + 12, in.scale.Y(w.Close) - 5,
-                       label(labels.last, &market::Week::Close));
+        canvas.DrawText(SlotLeft(labels.last) + 12, in.scale.Y(w.close) - 5,
+                        label(labels.last, &market::Week::close));
     }
 }
 

@@ -61,7 +61,7 @@ std::int32_t PriceStepFor(std::int32_t price) {
 std::optional<PriceScale> ClassicPriceScale(const market::Weeks& weeks) {
     bool traded = false;
     for (int week = kLastChartWeek; week >= kFirstChartWeek && !traded; --week) {
-        traded = weeks[week].Volume > 0;
+        traded = weeks[week].volume > 0;
     }
     if (!traded) {
         return std::nullopt;
@@ -70,9 +70,9 @@ std::optional<PriceScale> ClassicPriceScale(const market::Weeks& weeks) {
     std::int32_t lowest = 999999999;
     for (int week = kFirstChartWeek; week <= kLastChartWeek; ++week) {
         const market::Week& w = weeks[week];
-        if (w.Open > 0) {
-            highest = std::max(highest, w.High);
-            lowest = std::min(lowest, w.Low);
+        if (w.open > 0) {
+            highest = std::max(highest, w.high);
+            lowest = std::min(lowest, w.low);
         }
     }
     const std::int64_t mid = lowest + (std::int64_t{highest} - lowest) / 2;

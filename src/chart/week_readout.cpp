@@ -17,14 +17,14 @@ bool WeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& w
         return false;
     }
     const market::Week& w = weeks[week];
-    std::string first = w.Date;
-    first.append(labels.open).append(FormatInt(w.Open));
-    first.append(labels.high).append(FormatInt(w.High));
-    first.append(labels.low).append(FormatInt(w.Low));
+    std::string first = w.date;
+    first.append(labels.open).append(FormatInt(w.open));
+    first.append(labels.high).append(FormatInt(w.high));
+    first.append(labels.low).append(FormatInt(w.low));
     std::string second(10, ' ');
-    second.append(labels.close).append(FormatInt(w.Close));
-    second.append(labels.volume).append(FormatInt(w.Volume));
-    second.append(labels.change).append(FormatInt(w.Change));
+    second.append(labels.close).append(FormatInt(w.close));
+    second.append(labels.volume).append(FormatInt(w.volume));
+    second.append(labels.change).append(FormatInt(w.change));
     DrawReadoutLines(chartBitmap, week, first, second);
     return true;
 }
@@ -38,17 +38,16 @@ void DrawReadoutLines(platform::Bitmap& chartBitmap, int week, const std::string
     constexpr int kTextLeft = kAxisX + 10;
     constexpr int kTextTop = kReadoutTop + 9;
     Canvas canvas(chartBitmap);
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
     canvas.FillRect(0, kReadoutTop, chartBitmap.width(), kReadoutBottom);
 
-    canvas.pen.color = platform::clGray;
-    canvas.MoveTo(VertexX(week), kMarkTop);
-    canvas.LineTo(VertexX(week), kMarkBottom);
+    canvas.pen.color = platform::palette::gray;
+    canvas.DrawLine(VertexX(week), kMarkTop, VertexX(week), kMarkBottom);
 
-    SetChartFont(canvas, 9, platform::clBlue);
-    canvas.brush.color = platform::clWhite;
-    canvas.TextOut(kTextLeft, kTextTop, first);
-    canvas.TextOut(kTextLeft, kTextTop + canvas.TextHeight(kHiraganaA), second);
+    SetChartFont(canvas, 9, platform::palette::blue);
+    canvas.brush.color = platform::palette::white;
+    canvas.DrawText(kTextLeft, kTextTop, first);
+    canvas.DrawText(kTextLeft, kTextTop + canvas.TextHeight(kHiraganaA), second);
 }
 
 void RedrawDeviationPanel(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
@@ -57,9 +56,9 @@ void RedrawDeviationPanel(platform::Bitmap& chartBitmap, const market::Weeks& we
     // unlike the full chart drawing.
     constexpr int kRedrawnGridRight = 430;
     Canvas canvas(chartBitmap);
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
     canvas.FillRect(0, kReadoutTop, chartBitmap.width(), kReadoutBottom);
-    SetChartFont(canvas, 7, platform::clGreen);
+    SetChartFont(canvas, 7, platform::palette::green);
     DrawDeviationFrame(canvas, kRedrawnGridRight);
     DrawDeviationLines(canvas, weeks, shownWeeks, toggles);
 }

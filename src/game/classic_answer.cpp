@@ -23,7 +23,7 @@ using market::kLastShownWeek;
 std::optional<double> ShownVolatility(const market::Weeks& weeks) {
     std::array<std::int32_t, kLastShownWeek - chart::kFirstChartWeek + 1> closes{};
     for (int week = chart::kFirstChartWeek; week <= kLastShownWeek; ++week) {
-        closes[static_cast<std::size_t>(week - chart::kFirstChartWeek)] = weeks[week].Close;
+        closes[static_cast<std::size_t>(week - chart::kFirstChartWeek)] = weeks[week].close;
     }
     const trainer::WeeklyVolatility volatility = trainer::MeasureVolatility(closes);
     return volatility.Usable() ? std::optional<double>(volatility.sigma) : std::nullopt;
@@ -42,7 +42,7 @@ double DriftlessChance(double low, double high, double shownClose, double sigmaW
 
 std::vector<history::CellRecord> BoardCells(const BettingBoard& board, const market::Weeks& weeks) {
     std::vector<history::CellRecord> cells;
-    const double shownClose = weeks[kLastShownWeek].Close;
+    const double shownClose = weeks[kLastShownWeek].close;
     const std::optional<double> sigma = ShownVolatility(weeks);
     // Without a traded week there is no scale: every band is empty.
     const chart::PriceScale scale =

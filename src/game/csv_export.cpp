@@ -30,13 +30,13 @@ std::string WeeksCsvText(const market::Weeks& weeks, int shownWeeks) {
     const int last = std::min(shownWeeks, market::kWeekCount);
     for (int i = 1; i <= last; ++i) {
         const market::Week& w = weeks[i];
-        text += w.Date;
-        for (const std::int32_t value : {w.Open, w.High, w.Low, w.Close, w.Volume}) {
+        text += w.date;
+        for (const std::int32_t value : {w.open, w.high, w.low, w.close, w.volume}) {
             text += ',';
             text += std::to_string(value);
         }
         text += ',';
-        text += FactorText(w.AdjustFactor);
+        text += FactorText(w.adjustFactor);
         text += "\r\n";
     }
     return text;

@@ -17,17 +17,17 @@ AnswerRecord BuildAnswerRecord(SettledQuestion question) {
     record.windowEndLine = question.windowEndLine;
     // A short file leaves the first chart slots empty.
     for (int week = market::kFirstChartWeek; week <= market::kLastShownWeek; ++week) {
-        if (!weeks[week].Date.empty()) {
-            record.firstShownDate = weeks[week].Date;
+        if (!weeks[week].date.empty()) {
+            record.firstShownDate = weeks[week].date;
             break;
         }
     }
-    record.lastShownDate = weeks[market::kLastShownWeek].Date;
-    record.answerDate = weeks[market::kAnswerWeek].Date;
+    record.lastShownDate = weeks[market::kLastShownWeek].date;
+    record.answerDate = weeks[market::kAnswerWeek].date;
     record.indicators = std::move(question.indicators);
     record.cells = std::move(question.cells);
-    record.shownClose = weeks[market::kLastShownWeek].Close;
-    record.answerClose = weeks[market::kAnswerWeek].Close;
+    record.shownClose = weeks[market::kLastShownWeek].close;
+    record.answerClose = weeks[market::kAnswerWeek].close;
     record.trend13 = market::Trend13(weeks);
     record.payout = question.payout;
     record.coinsBefore = question.coinsBefore;

@@ -15,7 +15,7 @@
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 #include "platform/save_lock.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 
 namespace velmora::importer {
 namespace {
@@ -219,7 +219,7 @@ void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*
         // The list is read, changed and written back under the folder's save
         // lock, so no other importer, game or editor saves in between.
         const platform::SaveLock lock(dataDir);
-        platform::StringList lines;
+        std::vector<std::string> lines;
         try {
             if (std::filesystem::exists(masterFile)) {
                 lines = master::ReadListForSave(masterFile);

@@ -33,7 +33,7 @@ std::optional<PriceText> ReadPrice(std::string_view cell, PriceColumn column, De
     const std::string& text = number->text;
     std::int32_t whole = 0;
     try {
-        whole = platform::StrToRoundedInt(text);
+        whole = platform::ParseRoundedInt(text);
     } catch (const platform::Error&) {
         problems.Add(line, label + " " + text + " is beyond the whole numbers the game keeps");
         return std::nullopt;

@@ -4,7 +4,7 @@
 namespace velmora::market {
 
 std::optional<std::int32_t> DeviationOffset(const Weeks& weeks, int i, std::int32_t average) {
-    const std::int32_t close = weeks[i].Close;
+    const std::int32_t close = weeks[i].close;
     if (average <= 0 || close <= 0) {
         return std::nullopt;
     }

@@ -37,7 +37,7 @@ inline std::int32_t Adjusted(std::int32_t price, double factor) {
 inline double FactorProduct(const Weeks& weeks, int first, int last) {
     double product = 1.0;
     for (int k = last; k >= first; --k) {
-        product *= weeks[k].AdjustFactor;
+        product *= weeks[k].adjustFactor;
     }
     return product;
 }

@@ -13,9 +13,9 @@ std::int32_t AverageClose(const Weeks& weeks, int anchor, int n) {
     double factor = 1.0;
     for (int j = anchor; j > anchor - n; --j) {
         if (j < anchor) {
-            factor *= weeks[j + 1].AdjustFactor;
+            factor *= weeks[j + 1].adjustFactor;
         }
-        const std::int32_t close = detail::Adjusted(weeks[j].Close, factor);
+        const std::int32_t close = detail::Adjusted(weeks[j].close, factor);
         if (close > 0) {
             sum += close;
             ++count;
@@ -34,10 +34,10 @@ void ComputeMovingAverages(Weeks& weeks) {
     constexpr int kShort = 13;
     constexpr int kLong = 26;
     for (int l = kShort; l <= kWeekCount; ++l) {
-        weeks[l].ShortAverage = AverageClose(weeks, l, kShort);
+        weeks[l].shortAverage = AverageClose(weeks, l, kShort);
     }
     for (int l = kLong; l <= kWeekCount; ++l) {
-        weeks[l].LongAverage = AverageClose(weeks, l, kLong);
+        weeks[l].longAverage = AverageClose(weeks, l, kLong);
     }
 }
 

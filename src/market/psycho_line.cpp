@@ -10,9 +10,9 @@ void ComputePsychoLine(Weeks& weeks) {
     for (int w = kWindow; w <= kWeekCount; ++w) {
         int rising = 0;
         for (int j = w - kWindow + 1; j <= w; ++j) {
-            rising += weeks[j].Change > 0 ? 1 : 0;
+            rising += weeks[j].change > 0 ? 1 : 0;
         }
-        weeks[w].PsychoLine = detail::RoundToInt32(rising / double{kWindow} * 100.0);
+        weeks[w].psychoLine = detail::RoundToInt32(rising / double{kWindow} * 100.0);
     }
 }
 

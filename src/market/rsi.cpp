@@ -11,7 +11,7 @@ void ComputeRsi(Weeks& weeks) {
         std::int64_t gain = 0;
         std::int64_t loss = 0;
         for (int j = w - kWindow + 1; j <= w; ++j) {
-            const std::int32_t change = weeks[j].Change;
+            const std::int32_t change = weeks[j].change;
             if (change >= 0) {
                 gain += change;
             } else {
@@ -19,7 +19,7 @@ void ComputeRsi(Weeks& weeks) {
             }
         }
         if (gain > 0) {
-            weeks[w].RSI = detail::RoundToInt32(static_cast<double>(gain) /
+            weeks[w].rsi = detail::RoundToInt32(static_cast<double>(gain) /
                                                 static_cast<double>(gain + loss) * 100.0);
         }
     }

@@ -40,12 +40,12 @@ void ComputeStochastics(Weeks& weeks) {
         std::int32_t lo = kNoLow;
         for (int j = w - kRangeWindow + 1; j <= w; ++j) {
             const Week& week = weeks[j];
-            if (week.Open > 0) {
-                hi = std::max(hi, week.High);
-                lo = std::min(lo, week.Low);
+            if (week.open > 0) {
+                hi = std::max(hi, week.high);
+                lo = std::min(lo, week.low);
             }
         }
-        state.Push(weeks[w].Close, hi, lo);
+        state.Push(weeks[w].close, hi, lo);
 
         std::int64_t numerator = 0;
         std::int64_t denominator = 0;
@@ -56,15 +56,15 @@ void ComputeStochastics(Weeks& weeks) {
             denominator += std::int64_t{state.high[k]} - state.low[k];
         }
         if (usable && denominator > 0) {
-            weeks[w].SK = detail::RoundToInt32(static_cast<double>(numerator) /
-                                               static_cast<double>(denominator) * 100.0);
+            weeks[w].slowK = detail::RoundToInt32(static_cast<double>(numerator) /
+                                                  static_cast<double>(denominator) * 100.0);
         }
     }
     for (int w = kRangeWindow; w <= kWeekCount; ++w) {
-        const std::int32_t sk = weeks[w].SK;
+        const std::int32_t sk = weeks[w].slowK;
         if (sk > 0) {
-            const std::int64_t sum = std::int64_t{sk} + weeks[w - 1].SK + weeks[w - 2].SK;
-            weeks[w].SD = detail::RoundToInt32(static_cast<double>(sum) / 3.0);
+            const std::int64_t sum = std::int64_t{sk} + weeks[w - 1].slowK + weeks[w - 2].slowK;
+            weeks[w].slowD = detail::RoundToInt32(static_cast<double>(sum) / 3.0);
         }
     }
 }

@@ -13,17 +13,17 @@ void ComputeVolumeRatio(Weeks& weeks) {
         std::int64_t total = 0;
         for (int j = w - kWindow + 1; j <= w; ++j) {
             const Week& week = weeks[j];
-            if (week.Change > 0) {
-                up += week.Volume;
-            } else if (week.Change == 0) {
-                flat += week.Volume;
+            if (week.change > 0) {
+                up += week.volume;
+            } else if (week.change == 0) {
+                flat += week.volume;
             }
-            total += week.Volume;
+            total += week.volume;
         }
         if (total > 0) {
             const double ratio = (static_cast<double>(up) + static_cast<double>(flat) / 2.0) /
                                  static_cast<double>(total);
-            weeks[w].VolumeRatio = detail::RoundToInt32(ratio * 100.0);
+            weeks[w].volumeRatio = detail::RoundToInt32(ratio * 100.0);
         }
     }
 }

@@ -7,7 +7,7 @@
 #include "platform/encoding.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 
 namespace velmora::market {
 
@@ -35,19 +35,19 @@ void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, We
             Week& week = weeks[slot];
             auto number = [&fields](int field) {
                 try {
-                    return platform::StrToRoundedInt(FieldAt(fields, field));
+                    return platform::ParseRoundedInt(FieldAt(fields, field));
                 } catch (const platform::Error& e) {
                     e.rethrowWith({.field = field});
                 }
                 throw;  // not reached: rethrowWith always throws
             };
             // The order of the stores decides what a failing line leaves behind.
-            week.Date = std::string(FieldAt(fields, 2));
-            week.Open = number(3);
-            week.Close = number(6);
-            week.High = number(4);
-            week.Low = number(5);
-            week.Volume = number(7);
+            week.date = std::string(FieldAt(fields, 2));
+            week.open = number(3);
+            week.close = number(6);
+            week.high = number(4);
+            week.low = number(5);
+            week.volume = number(7);
         } catch (const platform::Error& e) {
             e.rethrowWith({.file = file.string(), .line = index + 1});
         }

@@ -17,7 +17,7 @@ std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir, std::
 // opened leaves weeks untouched (FileOpenError). A bad line stops the load
 // where it is: slots above it hold their new weeks, the failing slot the
 // fields stored before the bad one, the slots below are empty
-// (ListIndexError, ConversionError, RangeError, each naming file, line, field).
+// (IndexError, ConversionError, RangeError, each naming file, line, field).
 // A UTF-16 file is refused whole (DataError) and leaves weeks untouched.
 void LoadWeeklyFile(const std::filesystem::path& file, Weeks& weeks);
 

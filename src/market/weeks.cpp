@@ -7,7 +7,7 @@
 namespace velmora::market {
 
 void Weeks::ThrowBadIndex(int week) {
-    throw platform::ListIndexError("Week index out of range", {.text = std::to_string(week)});
+    throw platform::IndexError("Week index out of range", {.text = std::to_string(week)});
 }
 
 void Weeks::ClearWeeks() {

@@ -12,29 +12,29 @@ inline constexpr int kWeekCount = 150;
 // The record of one week: prices from the weekly file, then the derived
 // values. 0 in a derived field means "no value".
 struct Week {
-    std::string Date;  // as written in the file, never parsed
-    std::int32_t Open = 0;
-    std::int32_t Close = 0;
-    std::int32_t High = 0;
-    std::int32_t Low = 0;
-    std::int32_t Volume = 0;
-    std::int32_t ShortAverage = 0;
-    std::int32_t LongAverage = 0;
-    std::int32_t ConversionLine = 0;
-    std::int32_t BaseLine = 0;
-    std::int32_t LeadingSpan2 = 0;
-    std::int32_t LeadingSpan1 = 0;
-    std::int32_t LaggingSpan = 0;
-    std::int32_t PsychoLine = 0;
-    std::int32_t VolumeRatio = 0;
-    std::int32_t RSI = 0;
-    std::int32_t SK = 0;
-    std::int32_t SD = 0;
-    std::int32_t Change = 0;
-    double AdjustFactor = 1.0;
+    std::string date;  // as written in the file, never parsed
+    std::int32_t open = 0;
+    std::int32_t close = 0;
+    std::int32_t high = 0;
+    std::int32_t low = 0;
+    std::int32_t volume = 0;
+    std::int32_t shortAverage = 0;
+    std::int32_t longAverage = 0;
+    std::int32_t conversionLine = 0;
+    std::int32_t baseLine = 0;
+    std::int32_t leadingSpan2 = 0;
+    std::int32_t leadingSpan1 = 0;
+    std::int32_t laggingSpan = 0;
+    std::int32_t psychoLine = 0;
+    std::int32_t volumeRatio = 0;
+    std::int32_t rsi = 0;
+    std::int32_t slowK = 0;
+    std::int32_t slowD = 0;
+    std::int32_t change = 0;
+    double adjustFactor = 1.0;
 
     // A week is priced when it has a close; empty slots are not.
-    bool priced() const { return Close > 0; }
+    bool priced() const { return close > 0; }
 
     bool operator==(const Week&) const = default;
 };
@@ -43,7 +43,7 @@ struct Week {
 class Weeks {
   public:
     // Slot access; an index outside 1..150 is a programming error and throws
-    // ListIndexError.
+    // IndexError.
     Week& operator[](int week) { return slots_[Slot(week)]; }
     const Week& operator[](int week) const { return slots_[Slot(week)]; }
 

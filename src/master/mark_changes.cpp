@@ -33,7 +33,7 @@ void MarkChanges::Record(int row, std::string_view line, char mark) {
     changes_.push_back({row, std::move(key), std::move(stock), mark});
 }
 
-MergedMarks MergeMarks(platform::StringList lines, const MarkChanges& changes) {
+MergedMarks MergeMarks(std::vector<std::string> lines, const MarkChanges& changes) {
     MergedMarks merged;
     std::vector<std::string> keys;
     keys.reserve(lines.size());

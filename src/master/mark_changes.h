@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 
 namespace velmora::master {
 
@@ -39,7 +39,7 @@ std::string StockKey(std::string_view line);
 // The list with the marks written in. Only mark bytes change: no line is
 // added, removed or moved.
 struct MergedMarks {
-    platform::StringList lines;
+    std::vector<std::string> lines;
     bool changed = false;  // a mark byte differs from the list given
     // The stocks (code and market, UTF-8) no line names any more; their marks
     // were left out.
@@ -49,6 +49,6 @@ struct MergedMarks {
 // Writes each change into lines: into the line at the change's row when it
 // names the same stock, else into the first line that does (the line moved),
 // else nowhere (it vanished).
-MergedMarks MergeMarks(platform::StringList lines, const MarkChanges& changes);
+MergedMarks MergeMarks(std::vector<std::string> lines, const MarkChanges& changes);
 
 }  // namespace velmora::master

@@ -8,7 +8,7 @@
 
 namespace velmora::master {
 
-platform::StringList ReadListForSave(const std::filesystem::path& file) {
+std::vector<std::string> ReadListForSave(const std::filesystem::path& file) {
     const std::string bytes = platform::ReadFileBytes(file);
     if (platform::LooksLikeUtf16(bytes)) {
         throw platform::DataError("This file is UTF-16; save it as Shift-JIS",

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "master/mark_changes.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 
 namespace velmora::master {
 
@@ -21,7 +21,7 @@ enum class SaveFailureChoice {
 // Throws FileOpenError when it cannot be read and DataError when it is
 // UTF-16 or a NUL byte ends its text early (naming file, line and byte
 // offset): such a list is never written back.
-platform::StringList ReadListForSave(const std::filesystem::path& file);
+std::vector<std::string> ReadListForSave(const std::filesystem::path& file);
 
 // Writes changes into the master list file of dataDir as the file is now,
 // under the folder's save lock. Nothing is written when no mark byte changes.

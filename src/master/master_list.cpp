@@ -29,13 +29,13 @@ void MasterList::Load(const std::filesystem::path& file) {
 }
 
 void MasterList::Save(const std::filesystem::path& file) const {
-    platform::SaveStringList(lines_, file);
+    platform::SaveTextLines(lines_, file);
 }
 
 const std::string& MasterList::Line(int row) const {
     if (row < 0 || row >= Count()) {
-        throw platform::ListIndexError("The master list has no row " + std::to_string(row) +
-                                       " (it holds " + std::to_string(Count()) + " lines)");
+        throw platform::IndexError("The master list has no row " + std::to_string(row) +
+                                   " (it holds " + std::to_string(Count()) + " lines)");
     }
     return lines_[static_cast<std::size_t>(row)];
 }

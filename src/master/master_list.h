@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "master/stock_line.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 
 namespace velmora::master {
 
@@ -27,7 +27,7 @@ std::string RewriteMark(std::string_view line, char mark);
 class MasterList {
   public:
     MasterList() = default;
-    explicit MasterList(platform::StringList lines) : lines_(std::move(lines)) {}
+    explicit MasterList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
     // Replaces the content with the file's lines. On failure (FileOpenError,
     // DataError for a UTF-16 file) the content stays as it was. A NUL byte
@@ -44,16 +44,16 @@ class MasterList {
     int Count() const { return static_cast<int>(lines_.size()); }
     bool Empty() const { return lines_.empty(); }
 
-    // The line of row; ListIndexError for a row that does not exist.
+    // The line of row; IndexError for a row that does not exist.
     const std::string& Line(int row) const;
 
     // Rewrites the mark of row.
     void WriteMark(int row, char mark);
 
-    const platform::StringList& Lines() const { return lines_; }
+    const std::vector<std::string>& Lines() const { return lines_; }
 
   private:
-    platform::StringList lines_;
+    std::vector<std::string> lines_;
     std::optional<platform::TextCut> cut_;
 };
 

@@ -95,7 +95,7 @@ StockEntry EncodeStockEntry(const StockEntry& utf8) {
     return out;
 }
 
-StockRow PutStockLine(platform::StringList& lines, const StockEntry& stock) {
+StockRow PutStockLine(std::vector<std::string>& lines, const StockEntry& stock) {
     const std::string weeklyName = stock.code + stock.market;
     std::vector<std::string> fields;
     int lastNumber = 0;

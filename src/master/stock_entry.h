@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "master/stock_line.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 
 namespace velmora::master {
 
@@ -42,6 +42,6 @@ struct StockRow {
 // stay. Otherwise a line with the mark "-" and the next list number is
 // appended. Throws DataError when another stock's fields 1 and 4 spell the
 // same weekly file name (say "72" + "03TSE" and "7203" + "TSE").
-StockRow PutStockLine(platform::StringList& lines, const StockEntry& cp932);
+StockRow PutStockLine(std::vector<std::string>& lines, const StockEntry& cp932);
 
 }  // namespace velmora::master

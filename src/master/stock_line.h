@@ -28,7 +28,7 @@ struct StockLine {
     bool operator==(const StockLine&) const = default;
 };
 
-// The stock of a master line. ListIndexError naming the first missing field
+// The stock of a master line. IndexError naming the first missing field
 // the game reads (code, market, name, sector in that order) when the line is
 // shorter than kGameFieldCount fields.
 StockLine ParseStockLine(std::string_view line);

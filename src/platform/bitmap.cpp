@@ -7,8 +7,9 @@ namespace velmora::platform {
 namespace {
 
 // The colour table a bitmap starts with; white first, so index 0 is blank.
-constexpr std::array kStartColors{clWhite,  clBlack,  clBlue,  clRed,  clGreen,  clAqua,
-                                  clSilver, clMaroon, clOlive, clTeal, clYellow, clGray};
+constexpr std::array kStartColors{palette::white, palette::black, palette::blue,   palette::red,
+                                  palette::green, palette::aqua,  palette::silver, palette::maroon,
+                                  palette::olive, palette::teal,  palette::yellow, palette::gray};
 
 int Distance(Color a, Color b) {
     const int dr = a.red() - b.red();
@@ -31,7 +32,7 @@ void Bitmap::SetSize(int width, int height) {
     if (width == width_ && height == height_) {
         return;
     }
-    const std::uint8_t white = IndexOf(clWhite);
+    const std::uint8_t white = IndexOf(palette::white);
     std::vector<std::uint8_t> resized(static_cast<std::size_t>(width) * height, white);
     const int keepWidth = std::min(width, width_);
     const int keepHeight = std::min(height, height_);

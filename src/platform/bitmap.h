@@ -25,18 +25,20 @@ struct Color {
 };
 
 // The colour constants the chart uses, with their RGB values.
-inline constexpr Color clBlack{0, 0, 0};
-inline constexpr Color clWhite{255, 255, 255};
-inline constexpr Color clBlue{0, 0, 255};
-inline constexpr Color clRed{255, 0, 0};
-inline constexpr Color clGreen{0, 128, 0};
-inline constexpr Color clAqua{0, 255, 255};
-inline constexpr Color clSilver{192, 192, 192};
-inline constexpr Color clMaroon{128, 0, 0};
-inline constexpr Color clOlive{128, 128, 0};
-inline constexpr Color clTeal{0, 128, 128};
-inline constexpr Color clYellow{255, 255, 0};
-inline constexpr Color clGray{128, 128, 128};
+namespace palette {
+inline constexpr Color black{0, 0, 0};
+inline constexpr Color white{255, 255, 255};
+inline constexpr Color blue{0, 0, 255};
+inline constexpr Color red{255, 0, 0};
+inline constexpr Color green{0, 128, 0};
+inline constexpr Color aqua{0, 255, 255};
+inline constexpr Color silver{192, 192, 192};
+inline constexpr Color maroon{128, 0, 0};
+inline constexpr Color olive{128, 128, 0};
+inline constexpr Color teal{0, 128, 128};
+inline constexpr Color yellow{255, 255, 0};
+inline constexpr Color gray{128, 128, 128};
+}  // namespace palette
 
 // A rectangle of pixels, rows from the top, and a value type: copying a bitmap
 // copies its picture (as the game screen hands its chart to the window). Pixels are 8-bit

@@ -60,12 +60,17 @@ void ClipSteps(std::int64_t& first, std::int64_t& last, std::int64_t start, int 
 
 }  // namespace
 
-void Canvas::MoveTo(int x, int y) {
+void Canvas::MovePen(int x, int y) {
     penX_ = x;
     penY_ = y;
 }
 
-void Canvas::LineTo(int x, int y) {
+void Canvas::DrawLine(int x1, int y1, int x2, int y2) {
+    MovePen(x1, y1);
+    DrawLineTo(x2, y2);
+}
+
+void Canvas::DrawLineTo(int x, int y) {
     const std::int64_t x0 = penX_;
     const std::int64_t y0 = penY_;
     penX_ = x;
@@ -181,12 +186,12 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     } else {
         const int savedX = penX_;
         const int savedY = penY_;
-        MoveTo(x1, y1);
-        LineTo(x2 - 1, y1);
-        LineTo(x2 - 1, y2 - 1);
-        LineTo(x1, y2 - 1);
-        LineTo(x1, y1);
-        MoveTo(savedX, savedY);
+        MovePen(x1, y1);
+        DrawLineTo(x2 - 1, y1);
+        DrawLineTo(x2 - 1, y2 - 1);
+        DrawLineTo(x1, y2 - 1);
+        DrawLineTo(x1, y1);
+        MovePen(savedX, savedY);
     }
     brush = saved;
 }
@@ -246,7 +251,7 @@ std::u32string Decode(std::string_view text, Charset charset) {
 
 }  // namespace
 
-void Canvas::TextOut(int x, int y, std::string_view text) {
+void Canvas::DrawText(int x, int y, std::string_view text) {
     const std::u32string characters = Decode(text, font.charset);
     FontEngine& engine = FontEngine::Shared();
     const std::scoped_lock lock(engine.mutex());

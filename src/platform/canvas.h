@@ -10,38 +10,38 @@ namespace velmora::platform {
 
 enum class PenStyle { Solid, Dot };
 
-// Character sets a font can be asked for. ShiftJis makes TextOut read its
+// Character sets a font can be asked for. ShiftJis makes DrawText read its
 // bytes as CP932; Default reads them as UTF-8.
 enum class Charset { Default = 1, ShiftJis = 128 };
 
 struct Pen {
-    Color color = clBlack;
+    Color color = palette::black;
     PenStyle style = PenStyle::Solid;  // Dot: every other pixel, starting with one painted
 };
 
 struct Brush {
-    Color color = clWhite;
+    Color color = palette::white;
 };
 
-// What TextOut writes with. size is in points at 96 dots per inch.
+// What DrawText writes with. size is in points at 96 dots per inch.
 struct Font {
     std::string name = "ＭＳ ゴシック";
     int size = 8;
     bool bold = false;
-    Color color = clBlack;
+    Color color = palette::black;
     Charset charset = Charset::Default;
 };
 
 // Draws on a Bitmap with the pixel rules the chart was laid out for. Where
 // they differ from a Qt painter:
-//  - LineTo paints every pixel of the segment except its end point, which
-//    becomes the new pen position; a chain of LineTo calls paints each joint
+//  - DrawLineTo paints every pixel of the segment except its end point, which
+//    becomes the new pen position; a chain of DrawLineTo calls paints each joint
 //    once. A 1-pixel Qt line paints both ends.
 //  - Rectangle and FillRect cover x1 <= x < x2 and y1 <= y < y2: the right and
 //    bottom edges are excluded (Qt's QRect(x, y, w, h) includes them in its
 //    outline). Rectangle outlines that area with the pen and fills the inside
 //    with the brush.
-//  - TextOut is opaque: the whole text cell is filled with the brush colour.
+//  - DrawText is opaque: the whole text cell is filled with the brush colour.
 //  - Nothing is anti-aliased; text is monochrome.
 // Coordinates outside the bitmap are fine: everything is clipped, lines before
 // they are rasterised, so a far-off point costs no more than a near one.
@@ -58,8 +58,10 @@ class Canvas {
     Brush brush;
     Font font;
 
-    void MoveTo(int x, int y);
-    void LineTo(int x, int y);
+    // Moves the pen to (x1, y1) and draws to (x2, y2) as DrawLineTo does.
+    void DrawLine(int x1, int y1, int x2, int y2);
+    void MovePen(int x, int y);
+    void DrawLineTo(int x, int y);
     int PenX() const { return penX_; }
     int PenY() const { return penY_; }
 
@@ -75,7 +77,7 @@ class Canvas {
     // Writes text with the top-left corner of its cell at (x, y), on a cell
     // filled with the brush colour. Bytes that do not decode in the font's
     // character set show a replacement mark.
-    void TextOut(int x, int y, std::string_view text);
+    void DrawText(int x, int y, std::string_view text);
     int TextHeight(std::string_view text);
     int TextWidth(std::string_view text);
 

@@ -13,7 +13,7 @@ void SplitCommaFields(std::string_view line, std::vector<std::string>& fields);
 // The same cut as views into line, for readers that only look at the fields.
 void SplitCommaFieldViews(std::string_view line, std::vector<std::string_view>& fields);
 
-// fields[index], or ListIndexError naming the index when the line is shorter.
+// fields[index], or IndexError naming the index when the line is shorter.
 template <typename Fields>
 const typename Fields::value_type& FieldAt(const Fields& fields, int index);
 
@@ -26,8 +26,8 @@ namespace velmora::platform {
 template <typename Fields>
 const typename Fields::value_type& FieldAt(const Fields& fields, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= fields.size()) {
-        throw ListIndexError("The line has too few fields (" + std::to_string(fields.size()) + ")",
-                             {.field = index});
+        throw IndexError("The line has too few fields (" + std::to_string(fields.size()) + ")",
+                         {.field = index});
     }
     return fields[static_cast<std::size_t>(index)];
 }

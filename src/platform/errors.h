@@ -58,7 +58,7 @@ struct FileWriteError final : ErrorKind<FileWriteError> {
     using ErrorKind::ErrorKind;
 };
 // An item of a list (a field of a line, a row) that does not exist was asked for.
-struct ListIndexError final : ErrorKind<ListIndexError> {
+struct IndexError final : ErrorKind<IndexError> {
     using ErrorKind::ErrorKind;
 };
 // A text is not a number.

@@ -143,7 +143,7 @@ std::optional<std::int64_t> RoundPlainDecimal(std::string_view text) {
 
 }  // namespace
 
-std::int32_t StrToRoundedInt(std::string_view text) {
+std::int32_t ParseRoundedInt(std::string_view text) {
     const auto outOfRange = [text] {
         return RangeError("Number out of the 32-bit range", {.text = std::string(text)});
     };

@@ -40,6 +40,6 @@ std::optional<double> ParseDecimal(std::string_view text) noexcept;
 // ParseDecimal, rounded half to even, within the signed 32-bit range.
 // Throws ConversionError (not a number) or RangeError (out of range); both
 // name the text.
-std::int32_t StrToRoundedInt(std::string_view text);
+std::int32_t ParseRoundedInt(std::string_view text);
 
 }  // namespace velmora::platform

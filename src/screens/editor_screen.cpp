@@ -70,8 +70,8 @@ void EditorScreen::RewriteRow(int row, char mark) {
     masterList_.WriteMark(row, mark);
     marks_.Record(row, masterList_.Line(row), mark);
     if (row >= static_cast<int>(rows_.size())) {
-        throw platform::ListIndexError("The list has no row " + std::to_string(row),
-                                       {.file = MasterListFile().string(), .line = row + 1});
+        throw platform::IndexError("The list has no row " + std::to_string(row),
+                                   {.file = MasterListFile().string(), .line = row + 1});
     }
     std::string& text = rows_[static_cast<std::size_t>(row)];
     text = RewriteMark(text, mark);

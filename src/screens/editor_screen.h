@@ -13,7 +13,7 @@
 namespace velmora::master {
 
 // The editor's row for a master line: fields 0, 1, 2, 5 and 7 joined by TABs
-// as 0 TAB 1 TAB 2 TAB TAB TAB TAB 5 TAB TAB 7. ListIndexError when the line
+// as 0 TAB 1 TAB 2 TAB TAB TAB TAB 5 TAB TAB 7. IndexError when the line
 // has fewer than eight fields.
 std::string RowText(std::string_view line);
 

@@ -8,7 +8,7 @@
 #include "market/weekly_file.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 
 namespace velmora::game {
 
@@ -125,7 +125,7 @@ void GameScreen::ShowAnswer() {
     phase_ = Phase::Answer;
     shownWeeks_ = market::kWeekCount;
     const std::int32_t payout =
-        board_.Settle(weeks_[market::kWeekCount].Close, chart::ClassicPriceScale(weeks_));
+        board_.Settle(weeks_[market::kWeekCount].close, chart::ClassicPriceScale(weeks_));
     char mark = master::kMarkLost;
     if (payout > 0) {
         coins_ += payout;

@@ -24,8 +24,8 @@ void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& ques
     if (answered) {
         title += ' ';
         title += chart::kTitleOpen;
-        title += question.full[kFirstShownWeek].Date + " - " +
-                 question.full[market::kWeekCount].Date + ") ";
+        title += question.full[kFirstShownWeek].date + " - " +
+                 question.full[market::kWeekCount].date + ") ";
         title += caption.stock;
     }
     chart::DrawOddsChart(chartBitmap,

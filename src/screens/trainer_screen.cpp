@@ -31,13 +31,13 @@ std::string ReturnText(CoinTenths paid, std::int64_t staked) {
 void DrawStartPage(platform::Bitmap& bitmap) {
     bitmap.SetSize(chart::kChartWidth, chart::kChartHeight);
     platform::Canvas canvas(bitmap);
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
     canvas.FillRect(0, 0, chart::kChartWidth, chart::kChartHeight);
-    chart::SetChartFont(canvas, 16, platform::clBlue);
-    canvas.TextOut(40, 120, "Trainer");
-    chart::SetChartFont(canvas, 9, platform::clBlack);
-    canvas.TextOut(40, 170, "Ten blind questions from any week of any stock.");
-    canvas.TextOut(40, 190, "Odds are fair: guessing returns 1.00 per coin staked.");
+    chart::SetChartFont(canvas, 16, platform::palette::blue);
+    canvas.DrawText(40, 120, "Trainer");
+    chart::SetChartFont(canvas, 9, platform::palette::black);
+    canvas.DrawText(40, 170, "Ten blind questions from any week of any stock.");
+    canvas.DrawText(40, 190, "Odds are fair: guessing returns 1.00 per coin staked.");
 }
 
 }  // namespace

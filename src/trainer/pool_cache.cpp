@@ -7,7 +7,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 #include "trainer/fnv1a.h"
 
 namespace velmora::trainer {

@@ -25,11 +25,11 @@ std::optional<TrainerQuestion> MakeTrainerQuestion(const WeeklyHistory& history,
 
     std::array<std::int32_t, kLastShownWeek - kFirstShownWeek + 1> closes{};
     for (int week = kFirstShownWeek; week <= kLastShownWeek; ++week) {
-        closes[static_cast<std::size_t>(week - kFirstShownWeek)] = q.full[week].Close;
+        closes[static_cast<std::size_t>(week - kFirstShownWeek)] = q.full[week].close;
     }
     q.volatility = MeasureVolatility(closes);
-    q.shownClose = q.full[kLastShownWeek].Close;
-    q.answerClose = q.full[market::kWeekCount].Close;
+    q.shownClose = q.full[kLastShownWeek].close;
+    q.answerClose = q.full[market::kWeekCount].close;
     if (!q.volatility.Usable() || q.shownClose <= 0 || q.answerClose <= 0) {
         return std::nullopt;
     }

@@ -4,7 +4,7 @@
 #include "platform/comma_fields.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 
 namespace velmora::trainer {
 
@@ -28,7 +28,7 @@ bool WeeklyHistory::LineLoads(int line) const {
     }
     for (std::size_t field = 3; field <= 7; ++field) {
         try {
-            platform::StrToRoundedInt(fields[field]);
+            platform::ParseRoundedInt(fields[field]);
         } catch (const platform::Error&) {
             return false;
         }
@@ -42,8 +42,8 @@ WeeklyHistory WeeklyHistory::Read(const std::filesystem::path& file) {
 
 void WeeklyHistory::LoadWindow(int endLine, market::Weeks& weeks) const {
     if (endLine < 1 || endLine > LineCount()) {
-        throw platform::ListIndexError("Window end outside the file",
-                                       {.file = file_.string(), .line = endLine});
+        throw platform::IndexError("Window end outside the file",
+                                   {.file = file_.string(), .line = endLine});
     }
     // The text up to the end of line endLine loads as a file of its own: the
     // loader then keeps its newest 150 lines and numbers lines as the file does.
@@ -61,7 +61,7 @@ std::vector<std::int32_t> WeeklyHistory::Closes() const {
         std::int32_t close = 0;
         if (fields.size() > 6) {
             try {
-                close = platform::StrToRoundedInt(fields[6]);
+                close = platform::ParseRoundedInt(fields[6]);
             } catch (const platform::Error&) {
                 close = 0;
             }

@@ -33,7 +33,7 @@ class WeeklyHistory {
     // Loads the window that ends at line endLine (1-based, oldest line first)
     // exactly as the game loads a file whose last line is endLine: slot 150
     // holds that line, slot 150 - k line endLine - k. Errors name the file and
-    // the line as the loader does. ListIndexError for an endLine outside the file.
+    // the line as the loader does. IndexError for an endLine outside the file.
     void LoadWindow(int endLine, market::Weeks& weeks) const;
 
     // Close (field 6, rounded as the loader does) of every line, 0 for a line

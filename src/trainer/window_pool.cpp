@@ -8,7 +8,7 @@
 #include "market/weekly_file.h"
 #include "master/master_list.h"
 #include "platform/errors.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 #include "trainer/fnv1a.h"
 #include "trainer/pool_cache.h"
 #include "trainer/trainer_question.h"
@@ -205,7 +205,7 @@ WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir,
 
 WindowRef WindowPool::Window(int index) const {
     if (index < 0 || index >= WindowCount()) {
-        throw platform::ListIndexError("Window index outside the pool", {});
+        throw platform::IndexError("Window index outside the pool", {});
     }
     const auto after = std::upper_bound(firstWindow_.begin(), firstWindow_.end(), index);
     const int stock = static_cast<int>(after - firstWindow_.begin()) - 1;

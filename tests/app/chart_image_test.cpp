@@ -10,9 +10,9 @@ namespace {
 TEST(ChartImage, CopiesEveryPixelInItsRow) {
     // Three wide and two high, so a mixed-up row stride shows.
     platform::Bitmap bitmap(3, 2);
-    bitmap.SetPixel(0, 0, platform::clRed);
-    bitmap.SetPixel(2, 0, platform::clBlue);
-    bitmap.SetPixel(1, 1, platform::clGreen);
+    bitmap.SetPixel(0, 0, platform::palette::red);
+    bitmap.SetPixel(2, 0, platform::palette::blue);
+    bitmap.SetPixel(1, 1, platform::palette::green);
 
     const QImage image = ChartImage(bitmap);
 

@@ -24,7 +24,7 @@ TEST(BannersTest, WhitePageWithTheTextAtItsPlace) {
         EXPECT_EQ(bitmap.width(), 510);
         EXPECT_EQ(bitmap.height(), 360);
         // The text cell: y from 443 / 3 = 147, 21 pixels high at 16 points.
-        const int ink = CountColor(bitmap, platform::clBlue, c.x, 147, 510, 168);
+        const int ink = CountColor(bitmap, platform::palette::blue, c.x, 147, 510, 168);
         EXPECT_GT(ink, 50);
         EXPECT_EQ(CountInk(bitmap, 0, 0, 510, 360), ink);
     }

@@ -8,7 +8,7 @@
 namespace velmora::chart {
 namespace {
 
-using platform::clRed;
+namespace palette = platform::palette;
 using testing::CountColor;
 
 TEST(BoardCursorFrameTest, FramesTheCellInsideItsGridLines) {
@@ -29,17 +29,17 @@ TEST(BoardCursorFrameTest, FramesTheCellInsideItsGridLines) {
         const int width = cell.right - cell.left - 1;
         const int height = cell.bottom - cell.top - 1;
         // A ring two pixels wide inside the grid lines.
-        EXPECT_EQ(CountColor(bitmap, clRed, 0, 0, 510, 360),
+        EXPECT_EQ(CountColor(bitmap, palette::red, 0, 0, 510, 360),
                   width * height - (width - 4) * (height - 4));
-        EXPECT_EQ(bitmap.Pixel(cell.left + 1, cell.top + 1), clRed);
-        EXPECT_EQ(bitmap.Pixel(cell.right - 1, cell.bottom - 1), clRed);
+        EXPECT_EQ(bitmap.Pixel(cell.left + 1, cell.top + 1), palette::red);
+        EXPECT_EQ(bitmap.Pixel(cell.right - 1, cell.bottom - 1), palette::red);
         // The grid lines and the stake's digit stay as they were.
         EXPECT_EQ(bitmap.Pixel(cell.left, cell.top + 5), before.Pixel(cell.left, cell.top + 5));
         EXPECT_EQ(bitmap.Pixel(cell.left + 5, cell.top), before.Pixel(cell.left + 5, cell.top));
-        EXPECT_EQ(CountColor(bitmap, platform::clBlue, cell.left + 3, cell.top + 3, cell.right - 2,
-                             cell.bottom - 2),
-                  CountColor(before, platform::clBlue, cell.left + 3, cell.top + 3, cell.right - 2,
-                             cell.bottom - 2));
+        EXPECT_EQ(CountColor(bitmap, platform::palette::blue, cell.left + 3, cell.top + 3,
+                             cell.right - 2, cell.bottom - 2),
+                  CountColor(before, platform::palette::blue, cell.left + 3, cell.top + 3,
+                             cell.right - 2, cell.bottom - 2));
     }
 }
 

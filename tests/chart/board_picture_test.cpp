@@ -10,9 +10,7 @@
 namespace velmora::chart {
 namespace {
 
-using platform::clBlue;
-using platform::clWhite;
-using platform::clYellow;
+namespace palette = platform::palette;
 using testing::CountColor;
 using testing::CountInk;
 
@@ -22,7 +20,7 @@ platform::Bitmap BoardOnGreyPage(const BoardPicture& board) {
     platform::Bitmap bitmap(510, 360);
     for (int y = 0; y < 360; ++y) {
         for (int x = 0; x < 510; ++x) {
-            bitmap.SetPixel(x, y, platform::clSilver);
+            bitmap.SetPixel(x, y, platform::palette::silver);
         }
     }
     DrawBetBoard(bitmap, board);
@@ -32,9 +30,9 @@ platform::Bitmap BoardOnGreyPage(const BoardPicture& board) {
 TEST(DrawBetBoardTest, ClearsItsAreaAndDrawsTheGrid) {
     const platform::Bitmap bitmap = BoardOnGreyPage(BoardPicture{});
     // The board covers x 450..509, y 0..199 and nothing else.
-    EXPECT_EQ(bitmap.Pixel(449, 100), platform::clSilver);
-    EXPECT_EQ(bitmap.Pixel(L, 201), platform::clSilver);
-    EXPECT_EQ(bitmap.Pixel(L + 30, 5), clWhite);
+    EXPECT_EQ(bitmap.Pixel(449, 100), platform::palette::silver);
+    EXPECT_EQ(bitmap.Pixel(L, 201), platform::palette::silver);
+    EXPECT_EQ(bitmap.Pixel(L + 30, 5), palette::white);
     // Grid lines, each a row or column of blue pixels.
     struct Line {
         const char* name;
@@ -55,14 +53,15 @@ TEST(DrawBetBoardTest, ClearsItsAreaAndDrawsTheGrid) {
     for (const Line& line : lines) {
         SCOPED_TRACE(line.name);
         const int length = (line.x2 - line.x1) + (line.y2 - line.y1) + 1;
-        EXPECT_EQ(CountColor(bitmap, clBlue, line.x1, line.y1, line.x2 + 1, line.y2 + 1), length);
+        EXPECT_EQ(CountColor(bitmap, palette::blue, line.x1, line.y1, line.x2 + 1, line.y2 + 1),
+                  length);
     }
     // The x8 row lines stop at the x4 column; the x4 cells are not cut there.
-    EXPECT_EQ(bitmap.Pixel(L + 30, 50), clWhite);
+    EXPECT_EQ(bitmap.Pixel(L + 30, 50), palette::white);
     // Headings at y 10 and a "0" in every cell.
-    EXPECT_GT(CountColor(bitmap, clBlue, L, 10, L + 20, 19), 0);
-    EXPECT_GT(CountColor(bitmap, clBlue, L + 40, 10, 510, 19), 0);
-    EXPECT_GT(CountColor(bitmap, clBlue, L + 4, 144, L + 19, 153), 0);
+    EXPECT_GT(CountColor(bitmap, palette::blue, L, 10, L + 20, 19), 0);
+    EXPECT_GT(CountColor(bitmap, palette::blue, L + 40, 10, 510, 19), 0);
+    EXPECT_GT(CountColor(bitmap, palette::blue, L + 4, 144, L + 19, 153), 0);
 }
 
 TEST(DrawBetBoardTest, WinningCellsAreFilledYellowUpToTheirLines) {
@@ -87,13 +86,13 @@ TEST(DrawBetBoardTest, WinningCellsAreFilledYellowUpToTheirLines) {
     for (const Cell& c : cells) {
         SCOPED_TRACE(c.name);
         const int area = (c.x2 - c.x1) * (c.y2 - c.y1);
-        const int yellow = CountColor(bitmap, clYellow, c.x1, c.y1, c.x2, c.y2);
-        const int white = CountColor(bitmap, clWhite, c.x1, c.y1, c.x2, c.y2);
-        const int ink = CountColor(bitmap, clBlue, c.x1, c.y1, c.x2, c.y2);
+        const int yellow = CountColor(bitmap, palette::yellow, c.x1, c.y1, c.x2, c.y2);
+        const int white = CountColor(bitmap, palette::white, c.x1, c.y1, c.x2, c.y2);
+        const int ink = CountColor(bitmap, palette::blue, c.x1, c.y1, c.x2, c.y2);
         EXPECT_GT(ink, 0);  // the stake, written on the cell's own colour
         EXPECT_EQ((c.wins ? yellow : white) + ink, area);
     }
-    EXPECT_EQ(CountColor(bitmap, clYellow, 0, 0, L, 360), 0);
+    EXPECT_EQ(CountColor(bitmap, palette::yellow, 0, 0, L, 360), 0);
 }
 
 TEST(DrawBetBoardTest, StakesAreWrittenAsPlainNumbers) {

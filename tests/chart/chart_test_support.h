@@ -23,7 +23,7 @@ inline int CountColor(const platform::Bitmap& bitmap, platform::Color color, int
 
 // Pixels in the rectangle that are not white.
 inline int CountInk(const platform::Bitmap& bitmap, int x1, int y1, int x2, int y2) {
-    return (x2 - x1) * (y2 - y1) - CountColor(bitmap, platform::clWhite, x1, y1, x2, y2);
+    return (x2 - x1) * (y2 - y1) - CountColor(bitmap, platform::palette::white, x1, y1, x2, y2);
 }
 
 // Weeks 90 to 150 all traded at the same prices, with a date each; weeks
@@ -35,12 +35,12 @@ inline market::Weeks FlatWeeks(std::int32_t open = 650, std::int32_t high = 800,
     market::Weeks weeks;
     for (int i = 90; i <= 150; ++i) {
         market::Week& w = weeks[i];
-        w.Date = "2008/" + std::to_string(i);
-        w.Open = open;
-        w.High = high;
-        w.Low = low;
-        w.Close = close;
-        w.Volume = volume;
+        w.date = "2008/" + std::to_string(i);
+        w.open = open;
+        w.high = high;
+        w.low = low;
+        w.close = close;
+        w.volume = volume;
     }
     return weeks;
 }

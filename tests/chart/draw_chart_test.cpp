@@ -14,11 +14,7 @@
 namespace velmora::chart {
 namespace {
 
-using platform::clAqua;
-using platform::clBlack;
-using platform::clGreen;
-using platform::clRed;
-using platform::clWhite;
+namespace palette = platform::palette;
 using testing::CountColor;
 using testing::CountInk;
 using testing::Draw;
@@ -47,13 +43,14 @@ TEST(DrawChartTest, GridLabelsAreRightAlignedBesideTheirLines) {
     for (int k = 1; k <= 6; ++k) {
         SCOPED_TRACE(k);
         const int top = 20 + 30 * k - 5;
-        EXPECT_EQ(CountColor(bitmap, clBlack, 4, top, 4 + 5 * 6, top + 9), 0);
+        EXPECT_EQ(CountColor(bitmap, palette::black, 4, top, 4 + 5 * 6, top + 9), 0);
         for (int digit = 5; digit < 8; ++digit) {
-            EXPECT_GT(CountColor(bitmap, clBlack, 4 + 6 * digit, top, 10 + 6 * digit, top + 9), 0);
+            EXPECT_GT(
+                CountColor(bitmap, palette::black, 4 + 6 * digit, top, 10 + 6 * digit, top + 9), 0);
         }
         // Nothing in the rows just outside the 9-pixel cell.
-        EXPECT_EQ(CountColor(bitmap, clBlack, 4, top - 1, 60, top), 0);
-        EXPECT_EQ(CountColor(bitmap, clBlack, 4, top + 9, 60, top + 10), 0);
+        EXPECT_EQ(CountColor(bitmap, palette::black, 4, top - 1, 60, top), 0);
+        EXPECT_EQ(CountColor(bitmap, palette::black, 4, top + 9, 60, top + 10), 0);
     }
 }
 
@@ -61,14 +58,14 @@ TEST(DrawChartTest, FrameGridAndDividerWhateverTheState) {
     for (const int shown : {140, 150}) {
         SCOPED_TRACE(shown);
         const platform::Bitmap bitmap = Draw(FlatWeeks(), shown, NoToggles());
-        EXPECT_EQ(bitmap.Pixel(376, 35), clGreen);
-        EXPECT_EQ(bitmap.Pixel(376, 199), clGreen);
-        EXPECT_EQ(bitmap.Pixel(70, 100), platform::clBlue);
-        EXPECT_EQ(CountColor(bitmap, platform::clBlue, 70, 200, 437, 201), 436 - 70);
+        EXPECT_EQ(bitmap.Pixel(376, 35), palette::green);
+        EXPECT_EQ(bitmap.Pixel(376, 199), palette::green);
+        EXPECT_EQ(bitmap.Pixel(70, 100), platform::palette::blue);
+        EXPECT_EQ(CountColor(bitmap, platform::palette::blue, 70, 200, 437, 201), 436 - 70);
         // Grid lines run from the tick at x 65 to x 435; the bottom one is a tick.
         // Grid lines are drawn after the axis and the divider and cross them.
-        EXPECT_EQ(CountColor(bitmap, clAqua, 65, 50, 437, 51), 436 - 65);
-        EXPECT_EQ(CountColor(bitmap, clAqua, 60, 200, 80, 201), 4);
+        EXPECT_EQ(CountColor(bitmap, palette::aqua, 65, 50, 437, 51), 436 - 65);
+        EXPECT_EQ(CountColor(bitmap, palette::aqua, 60, 200, 80, 201), 4);
     }
 }
 
@@ -85,60 +82,61 @@ TEST(DrawChartTest, CandleBodiesFollowTheScreenPositions) {
         {"closed lower: black body", 120, 700, 600},
     };
     for (const Candle& c : candles) {
-        weeks[c.week].Open = c.open;
-        weeks[c.week].Close = c.close;
-        weeks[c.week].High = 720;
-        weeks[c.week].Low = 580;
+        weeks[c.week].open = c.open;
+        weeks[c.week].close = c.close;
+        weeks[c.week].high = 720;
+        weeks[c.week].low = 580;
     }
     IndicatorToggles toggles = NoToggles();
     toggles.candles = true;
     const platform::Bitmap bitmap = Draw(weeks, 150, toggles);
 
     const int flat = 71 + 6 * 10;
-    EXPECT_EQ(CountColor(bitmap, clBlack, flat, 110, flat + 5, 111), 5);
-    EXPECT_EQ(bitmap.Pixel(flat + 5, 110), clAqua);
-    EXPECT_EQ(bitmap.Pixel(flat, 109), clWhite);
-    EXPECT_EQ(bitmap.Pixel(flat + 2, 109), clBlack);  // the wick
+    EXPECT_EQ(CountColor(bitmap, palette::black, flat, 110, flat + 5, 111), 5);
+    EXPECT_EQ(bitmap.Pixel(flat + 5, 110), palette::aqua);
+    EXPECT_EQ(bitmap.Pixel(flat, 109), palette::white);
+    EXPECT_EQ(bitmap.Pixel(flat + 2, 109), palette::black);  // the wick
 
     const int white = 71 + 6 * 20;  // y 80 to 110
-    EXPECT_EQ(CountColor(bitmap, clBlack, white, 80, white + 5, 81), 5);
-    EXPECT_EQ(CountColor(bitmap, clBlack, white, 110, white + 5, 111), 5);
-    EXPECT_EQ(bitmap.Pixel(white, 95), clBlack);
-    EXPECT_EQ(bitmap.Pixel(white + 4, 95), clBlack);
-    EXPECT_EQ(CountColor(bitmap, clWhite, white + 1, 81, white + 4, 110), 3 * 29);  // wick hidden
-    EXPECT_EQ(bitmap.Pixel(white + 2, 76), clBlack);  // wick above the body
+    EXPECT_EQ(CountColor(bitmap, palette::black, white, 80, white + 5, 81), 5);
+    EXPECT_EQ(CountColor(bitmap, palette::black, white, 110, white + 5, 111), 5);
+    EXPECT_EQ(bitmap.Pixel(white, 95), palette::black);
+    EXPECT_EQ(bitmap.Pixel(white + 4, 95), palette::black);
+    EXPECT_EQ(CountColor(bitmap, palette::white, white + 1, 81, white + 4, 110),
+              3 * 29);                                       // wick hidden
+    EXPECT_EQ(bitmap.Pixel(white + 2, 76), palette::black);  // wick above the body
 
     const int black = 71 + 6 * 30;
-    EXPECT_EQ(CountColor(bitmap, clBlack, black, 80, black + 5, 111), 5 * 31);
-    EXPECT_EQ(bitmap.Pixel(black + 5, 95), clWhite);
+    EXPECT_EQ(CountColor(bitmap, palette::black, black, 80, black + 5, 111), 5 * 31);
+    EXPECT_EQ(bitmap.Pixel(black + 5, 95), palette::white);
 }
 
 TEST(DrawChartTest, HighLabelGoesToTheEarliestShownWeekWithTheHighestHigh) {
     market::Weeks weeks = FlatWeeks(600, 700, 550, 600);
-    weeks[100].High = 800;
-    weeks[120].High = 800;
-    weeks[145].High = 900;  // hidden: moves the scale, not the label
+    weeks[100].high = 800;
+    weeks[120].high = 800;
+    weeks[145].high = 900;  // hidden: moves the scale, not the label
     IndicatorToggles toggles = NoToggles();
     toggles.candles = true;
     ASSERT_EQ(ClassicPriceScale(weeks), (PriceScale{700, 100}));
     const platform::Bitmap bitmap = Draw(weeks, 140, toggles);
     // y(800) = 80, so the label's top is at 65.
-    EXPECT_GT(CountColor(bitmap, clRed, 71 + 60, 65, 71 + 60 + 18, 74), 0);
-    EXPECT_EQ(CountColor(bitmap, clRed, 71 + 180, 60, 71 + 180 + 18, 80), 0);
+    EXPECT_GT(CountColor(bitmap, palette::red, 71 + 60, 65, 71 + 60 + 18, 74), 0);
+    EXPECT_EQ(CountColor(bitmap, palette::red, 71 + 180, 60, 71 + 180 + 18, 80), 0);
     // The low label under week 90 (y(550) = 155, top 162), the last close two
     // slots right of week 140's candle (y(600) = 140, top 135).
-    EXPECT_GT(CountColor(bitmap, clRed, 71, 162, 71 + 18, 171), 0);
-    EXPECT_GT(CountColor(bitmap, clRed, 383, 135, 383 + 18, 144), 0);
+    EXPECT_GT(CountColor(bitmap, palette::red, 71, 162, 71 + 18, 171), 0);
+    EXPECT_GT(CountColor(bitmap, palette::red, 383, 135, 383 + 18, 144), 0);
 }
 
 TEST(DrawChartTest, CandlesOffHidesCandlesAndLabelsButNotTheRest) {
     IndicatorToggles toggles;  // the start state
     toggles.candles = false;
     const platform::Bitmap bitmap = Draw(FlatWeeks(), 150, toggles);
-    EXPECT_EQ(CountColor(bitmap, clBlack, 71, 21, 436, 200), 0);
-    EXPECT_EQ(CountColor(bitmap, clRed, 71, 0, 436, 200), 0);
-    EXPECT_EQ(bitmap.Pixel(376, 35), clGreen);
-    EXPECT_GT(CountColor(bitmap, platform::clBlue, 72, 210, 436, 250), 0);  // volume bars
+    EXPECT_EQ(CountColor(bitmap, palette::black, 71, 21, 436, 200), 0);
+    EXPECT_EQ(CountColor(bitmap, palette::red, 71, 0, 436, 200), 0);
+    EXPECT_EQ(bitmap.Pixel(376, 35), palette::green);
+    EXPECT_GT(CountColor(bitmap, platform::palette::blue, 72, 210, 436, 250), 0);  // volume bars
 }
 
 // A random walk with indicators, as a loaded stock has.
@@ -152,13 +150,13 @@ market::Weeks WalkWeeks(unsigned seed) {
         market::Week& w = weeks[i];
         std::string date(1, 'd');  // not "d" + ...: GCC 12 -Wrestrict at -O3
         date += std::to_string(i);
-        w.Date = std::move(date);
-        w.Open = close;
+        w.date = std::move(date);
+        w.open = close;
         close = std::clamp(close + move(random), 800, 1200);
-        w.Close = close;
-        w.High = std::max(w.Open, w.Close) + 10;
-        w.Low = std::min(w.Open, w.Close) - 10;
-        w.Volume = volume(random);
+        w.close = close;
+        w.high = std::max(w.open, w.close) + 10;
+        w.low = std::min(w.open, w.close) - 10;
+        w.volume = volume(random);
     }
     return weeks;
 }
@@ -166,16 +164,16 @@ market::Weeks WalkWeeks(unsigned seed) {
 TEST(DrawChartTest, HiddenWeeksLeaveNoTraceDuringAQuestion) {
     const IndicatorToggles all{true, true, true, true, true, true, true, true};
     market::Weeks weeks = WalkWeeks(7);
-    weeks[100].High = 1300;  // the extremes lie in shown weeks
-    weeks[101].Low = 700;
+    weeks[100].high = 1300;  // the extremes lie in shown weeks
+    weeks[101].low = 700;
     market::Weeks other = weeks;
     for (int i = 141; i <= 150; ++i) {
-        other[i].Open = 1250 - 10 * (i - 141);
-        other[i].Close = 720 + 30 * (i - 141);
-        other[i].High = 1290;
-        other[i].Low = 710;
-        other[i].Volume = 5'000'000;
-        other[i].Date = "other";
+        other[i].open = 1250 - 10 * (i - 141);
+        other[i].close = 720 + 30 * (i - 141);
+        other[i].high = 1290;
+        other[i].low = 710;
+        other[i].volume = 5'000'000;
+        other[i].date = "other";
     }
     market::ComputeIndicators(weeks);
     market::ComputeIndicators(other);
@@ -185,7 +183,7 @@ TEST(DrawChartTest, HiddenWeeksLeaveNoTraceDuringAQuestion) {
 
     // Right of the divider only the grid, the frames, the silver leading spans
     // and the last-close label of week 140 appear.
-    const int labelTop = PriceScale{1000, 200}.Y(weeks[140].Close) - 5;
+    const int labelTop = PriceScale{1000, 200}.Y(weeks[140].close) - 5;
     for (int y = 0; y < 360; ++y) {
         for (int x = 377; x < 450; ++x) {
             const platform::Color c = question.Pixel(x, y);
@@ -195,8 +193,8 @@ TEST(DrawChartTest, HiddenWeeksLeaveNoTraceDuringAQuestion) {
             const bool frame = y == 200 || y == 250 || y == 350 || y == 260 || y == 275 ||
                                y == 290 || (x == 436 && y >= 260 && y < 290);
             const bool label = x >= 383 && x < 383 + 30 && y >= labelTop && y < labelTop + 9;
-            const bool allowed = c == clWhite || c == platform::clSilver ||
-                                 (gridRow && c == clAqua) || (frame && x <= 436) || label;
+            const bool allowed = c == palette::white || c == platform::palette::silver ||
+                                 (gridRow && c == palette::aqua) || (frame && x <= 436) || label;
             ASSERT_TRUE(allowed) << x << "," << y;
         }
     }
@@ -205,7 +203,7 @@ TEST(DrawChartTest, HiddenWeeksLeaveNoTraceDuringAQuestion) {
 TEST(DrawChartTest, NoTradedWeekGivesATitleOnlyPage) {
     market::Weeks weeks = FlatWeeks();
     for (int i = 90; i <= 150; ++i) {
-        weeks[i].Volume = 0;
+        weeks[i].volume = 0;
     }
     ASSERT_EQ(ClassicPriceScale(weeks), std::nullopt);
     BoardPicture board;
@@ -222,8 +220,8 @@ TEST(DrawChartTest, NoTradedWeekGivesATitleOnlyPage) {
 
 TEST(DrawChartTest, EmptyDateOnTheLatestTradedWeekGivesATitleOnlyPageAfterTheSetup) {
     market::Weeks weeks = FlatWeeks();
-    weeks[150].Volume = 0;
-    weeks[149].Date.clear();
+    weeks[150].volume = 0;
+    weeks[149].date.clear();
     // The scale exists (the answer is settled on it) but nothing is drawn on it.
     ASSERT_EQ(ClassicPriceScale(weeks), (PriceScale{600, 100}));
     platform::Bitmap bitmap;
@@ -237,7 +235,7 @@ TEST(DrawChartTest, ShownWeeksOutsideTheSeriesDrawsNothing) {
     for (const int shown : {0, -3, 151}) {
         SCOPED_TRACE(shown);
         platform::Bitmap bitmap(20, 10);
-        bitmap.SetPixel(3, 3, clRed);
+        bitmap.SetPixel(3, 3, palette::red);
         const platform::Bitmap before = bitmap;
         EXPECT_EQ(DrawChart(bitmap, FlatWeeks(), shown, IndicatorToggles{}, {},
                             PriceScale{600, 100}, BoardPicture{}),
@@ -263,8 +261,8 @@ TEST(DrawChartTest, DrawingTwiceGivesTheSamePicture) {
 
 TEST(DrawChartTest, TitleShowsTheDateOfTheLastShownWeek) {
     market::Weeks weeks = FlatWeeks();
-    weeks[140].Date = "2008/10/06";
-    weeks[150].Date = "2008/12/15";
+    weeks[140].date = "2008/10/06";
+    weeks[150].date = "2008/12/15";
     // Same title text drawn by hand is the reference.
     const auto title = [&](int shown) {
         platform::Bitmap bitmap = Draw(weeks, shown, NoToggles());
@@ -279,8 +277,8 @@ TEST(DrawChartTest, TitleShowsTheDateOfTheLastShownWeek) {
     const auto expected = [](std::string_view date) {
         platform::Bitmap bitmap(440, 12);
         platform::Canvas canvas(bitmap);
-        canvas.font = {"ＭＳ ゴシック", 9, true, clBlack, platform::Charset::ShiftJis};
-        canvas.TextOut(0, 0, std::string("\x8F\x54\x91\xAB(") + std::string(date) + ")   ");
+        canvas.font = {"ＭＳ ゴシック", 9, true, palette::black, platform::Charset::ShiftJis};
+        canvas.DrawText(0, 0, std::string("\x8F\x54\x91\xAB(") + std::string(date) + ")   ");
         return bitmap;
     };
     EXPECT_EQ(title(140), expected("2008/10/06"));

@@ -9,9 +9,7 @@
 namespace velmora::chart {
 namespace {
 
-using platform::clGreen;
-using platform::clRed;
-using platform::clSilver;
+namespace palette = platform::palette;
 using testing::CountColor;
 using testing::Draw;
 using testing::FlatWeeks;
@@ -27,8 +25,8 @@ IndicatorToggles OverlayOnly() {
 market::Weeks SpanWeeks(std::int32_t span2, std::int32_t span1, int from2 = 90, int from1 = 90) {
     market::Weeks weeks = FlatWeeks();
     for (int i = 90; i <= 150; ++i) {
-        weeks[i].LeadingSpan2 = i >= from2 ? span2 : 0;
-        weeks[i].LeadingSpan1 = i >= from1 ? span1 : 0;
+        weeks[i].leadingSpan2 = i >= from2 ? span2 : 0;
+        weeks[i].leadingSpan1 = i >= from1 ? span1 : 0;
     }
     return weeks;
 }
@@ -50,49 +48,50 @@ TEST(IchimokuOverlayTest, HatchingOnlyWhereTheSpansLieTwoPixelsApart) {
         // One stroke per week 91..150 crosses row 94 between two vertices.
         int strokes = 0;
         for (int week = 91; week <= 150; ++week) {
-            strokes += CountColor(bitmap, clSilver, VertexX(week) - 5, 94, VertexX(week), 95) > 0;
+            strokes +=
+                CountColor(bitmap, palette::silver, VertexX(week) - 5, 94, VertexX(week), 95) > 0;
         }
         EXPECT_EQ(strokes, c.strokesInRow94);
-        EXPECT_EQ(CountColor(bitmap, clSilver, 71, 96, 437, 200), 0);
-        EXPECT_EQ(CountColor(bitmap, clSilver, 71, 21, 437, 93), 0);
+        EXPECT_EQ(CountColor(bitmap, palette::silver, 71, 96, 437, 200), 0);
+        EXPECT_EQ(CountColor(bitmap, palette::silver, 71, 21, 437, 93), 0);
     }
 }
 
 TEST(IchimokuOverlayTest, CloudIsClosedBetweenTheFirstVerticesOfEachSpan) {
     // Span 2 (y 95) begins at week 100, span 1 (y 80) at week 95.
     const platform::Bitmap bitmap = Draw(SpanWeeks(650, 700, 100, 95), 150, OverlayOnly());
-    EXPECT_EQ(bitmap.Pixel(VertexX(100), 95), clSilver);
+    EXPECT_EQ(bitmap.Pixel(VertexX(100), 95), palette::silver);
     // The closing line from (VertexX(100), 95) to (VertexX(95), 80) crosses
     // the slots of weeks 96 to 98, where neither span has a stroke.
-    EXPECT_GT(CountColor(bitmap, clSilver, VertexX(96), 82, VertexX(99), 94), 3);
+    EXPECT_GT(CountColor(bitmap, palette::silver, VertexX(96), 82, VertexX(99), 94), 3);
     // Nothing of span 2 left of its start.
-    EXPECT_EQ(CountColor(bitmap, clSilver, 71, 95, VertexX(95), 96), 0);
+    EXPECT_EQ(CountColor(bitmap, palette::silver, 71, 95, VertexX(95), 96), 0);
 }
 
 TEST(IchimokuOverlayTest, WhatReachesPastTheDividerDuringAQuestion) {
     market::Weeks weeks = SpanWeeks(650, 657);
     for (int i = 90; i <= 150; ++i) {
-        weeks[i].ConversionLine = 720;  // y 74
-        weeks[i].BaseLine = 620;        // y 104
-        weeks[i].LaggingSpan = 560;     // y 122
+        weeks[i].conversionLine = 720;  // y 74
+        weeks[i].baseLine = 620;        // y 104
+        weeks[i].laggingSpan = 560;     // y 122
     }
     const platform::Bitmap question = Draw(weeks, 140, OverlayOnly());
     // Spans run to week 145, five weeks into the hidden stretch.
-    EXPECT_EQ(question.Pixel(VertexX(145), 95), clSilver);
-    EXPECT_EQ(CountColor(question, clSilver, VertexX(145) + 1, 21, 437, 200), 0);
+    EXPECT_EQ(question.Pixel(VertexX(145), 95), palette::silver);
+    EXPECT_EQ(CountColor(question, palette::silver, VertexX(145) + 1, 21, 437, 200), 0);
     // The conversion line stops at week 140's vertex (x 374), the lagging
     // span at week 135's (x 344); the base line is dotted.
-    EXPECT_EQ(question.Pixel(373, 74), clGreen);
-    EXPECT_NE(question.Pixel(374, 74), clGreen);
-    EXPECT_EQ(CountColor(question, clGreen, 377, 74, 437, 75), 0);  // 376 is the divider
-    EXPECT_EQ(CountColor(question, clRed, 71, 122, 345, 123), (344 - 74) / 2);
-    EXPECT_EQ(CountColor(question, clRed, 345, 122, 437, 123), 0);
-    EXPECT_EQ(CountColor(question, clGreen, 74, 104, 374, 105), 300 / 2);
+    EXPECT_EQ(question.Pixel(373, 74), palette::green);
+    EXPECT_NE(question.Pixel(374, 74), palette::green);
+    EXPECT_EQ(CountColor(question, palette::green, 377, 74, 437, 75), 0);  // 376 is the divider
+    EXPECT_EQ(CountColor(question, palette::red, 71, 122, 345, 123), (344 - 74) / 2);
+    EXPECT_EQ(CountColor(question, palette::red, 345, 122, 437, 123), 0);
+    EXPECT_EQ(CountColor(question, palette::green, 74, 104, 374, 105), 300 / 2);
 
     const platform::Bitmap answer = Draw(weeks, 150, OverlayOnly());
-    EXPECT_EQ(answer.Pixel(VertexX(150), 95), clSilver);
-    EXPECT_EQ(answer.Pixel(433, 74), clGreen);
-    EXPECT_EQ(answer.Pixel(VertexX(145) - 2, 122), clRed);
+    EXPECT_EQ(answer.Pixel(VertexX(150), 95), palette::silver);
+    EXPECT_EQ(answer.Pixel(433, 74), palette::green);
+    EXPECT_EQ(answer.Pixel(VertexX(145) - 2, 122), palette::red);
 }
 
 TEST(IchimokuOverlayTest, SpanEndAndTheCanvasStateAfterwards) {
@@ -104,18 +103,18 @@ TEST(IchimokuOverlayTest, SpanEndAndTheCanvasStateAfterwards) {
     const market::Weeks weeks = SpanWeeks(650, 657);
     platform::Bitmap bitmap(510, 360);
     platform::Canvas canvas(bitmap);
-    canvas.pen = {platform::clOlive, platform::PenStyle::Dot};
+    canvas.pen = {platform::palette::olive, platform::PenStyle::Dot};
     const IndicatorToggles toggles = OverlayOnly();
     DrawIchimokuOverlay(canvas, ChartInput{weeks, 150, toggles, PriceScale{600, 100}});
-    EXPECT_EQ(canvas.pen.color, platform::clOlive);
+    EXPECT_EQ(canvas.pen.color, platform::palette::olive);
     EXPECT_EQ(canvas.pen.style, platform::PenStyle::Dot);
 }
 
 TEST(IchimokuOverlayTest, FramesAndGridCrossOverTheOverlay) {
     market::Weeks weeks = SpanWeeks(600, 600);  // on the grid line at y 110
     const platform::Bitmap bitmap = Draw(weeks, 150, OverlayOnly());
-    EXPECT_EQ(CountColor(bitmap, clSilver, 65, 110, 437, 111), 0);
-    EXPECT_EQ(bitmap.Pixel(200, 110), platform::clAqua);
+    EXPECT_EQ(CountColor(bitmap, palette::silver, 65, 110, 437, 111), 0);
+    EXPECT_EQ(bitmap.Pixel(200, 110), platform::palette::aqua);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace velmora::chart {
 namespace {
 
-using platform::clBlue;
+namespace palette = platform::palette;
 using testing::CountColor;
 using testing::Draw;
 using testing::FlatWeeks;
@@ -19,7 +19,7 @@ using testing::NoToggles;
 int BarHeight(const platform::Bitmap& bitmap, int week) {
     const int left = 72 + 6 * (week - 90);
     int h = 0;
-    while (h < 60 && CountColor(bitmap, clBlue, left, 249 - h, left + 4, 250 - h) == 4) {
+    while (h < 60 && CountColor(bitmap, palette::blue, left, 249 - h, left + 4, 250 - h) == 4) {
         ++h;
     }
     return h;
@@ -38,9 +38,9 @@ TEST(VolumeBarsTest, HeightsFollowTheShownMaximum) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         market::Weeks weeks = FlatWeeks(650, 800, 500, 650, 0);
-        weeks[150].Volume = c.largest;
+        weeks[150].volume = c.largest;
         for (std::size_t i = 0; i < c.volumeAndHeight.size(); ++i) {
-            weeks[100 + static_cast<int>(i)].Volume = c.volumeAndHeight[i][0];
+            weeks[100 + static_cast<int>(i)].volume = c.volumeAndHeight[i][0];
         }
         const platform::Bitmap bitmap = Draw(weeks, 150, NoToggles());
         for (std::size_t i = 0; i < c.volumeAndHeight.size(); ++i) {
@@ -62,22 +62,23 @@ TEST(VolumeBarsTest, LabelsAreTheScaleTopAndTheSixteenPixelVolume) {
          {Case{100, "    10000", "     4000"}, Case{100000, "   100000", "    40000"}}) {
         SCOPED_TRACE(c.top);
         market::Weeks weeks = FlatWeeks(650, 800, 500, 650, 50);
-        weeks[120].Volume = c.largest;
+        weeks[120].volume = c.largest;
         const platform::Bitmap chart = Draw(weeks, 150, NoToggles());
         platform::Bitmap expected = chart;
         platform::Canvas canvas(expected);
-        canvas.font = {"ＭＳ ゴシック", 7, true, platform::clBlack, platform::Charset::ShiftJis};
-        canvas.brush.color = platform::clWhite;
+        canvas.font = {"ＭＳ ゴシック", 7, true, platform::palette::black,
+                       platform::Charset::ShiftJis};
+        canvas.brush.color = platform::palette::white;
         canvas.FillRect(0, 205, 64, 238);
-        canvas.TextOut(4, 205, c.top);
-        canvas.TextOut(4, 229, c.lower);
+        canvas.DrawText(4, 205, c.top);
+        canvas.DrawText(4, 229, c.lower);
         EXPECT_EQ(chart, expected);
     }
 }
 
 TEST(VolumeBarsTest, HiddenWeeksDoNotSetTheScale) {
     market::Weeks weeks = FlatWeeks(650, 800, 500, 650, 10000);
-    weeks[145].Volume = 1'000'000;
+    weeks[145].volume = 1'000'000;
     EXPECT_EQ(BarHeight(Draw(weeks, 140, NoToggles()), 100), 40);
     EXPECT_EQ(BarHeight(Draw(weeks, 150, NoToggles()), 100), 0);  // 10000 / 25000 rounds to 0
 }
@@ -104,16 +105,16 @@ TEST(DeviationLinesTest, CloseAgainstItsAverageInTwoPercentSteps) {
         SCOPED_TRACE(::testing::Message() << c.average << " against " << c.close);
         market::Weeks weeks = FlatWeeks(c.close, c.close, c.close, c.close);
         for (int i = 90; i <= 150; ++i) {
-            weeks[i].ShortAverage = c.average;
-            weeks[i].LongAverage = c.average;
+            weeks[i].shortAverage = c.average;
+            weeks[i].longAverage = c.average;
         }
         IndicatorToggles shortOnly = NoToggles();
         shortOnly.shortAverage = true;
         IndicatorToggles longOnly = NoToggles();
         longOnly.longAverage = true;
-        EXPECT_EQ(RowsOf(Draw(weeks, 150, shortOnly), clBlue, 200, 251, 295),
+        EXPECT_EQ(RowsOf(Draw(weeks, 150, shortOnly), palette::blue, 200, 251, 295),
                   std::vector<int>{c.y});
-        EXPECT_EQ(RowsOf(Draw(weeks, 150, longOnly), platform::clRed, 200, 251, 295),
+        EXPECT_EQ(RowsOf(Draw(weeks, 150, longOnly), platform::palette::red, 200, 251, 295),
                   std::vector<int>{c.y});
         EXPECT_EQ(DeviationY(weeks, 120, c.average), c.y);
     }
@@ -122,14 +123,14 @@ TEST(DeviationLinesTest, CloseAgainstItsAverageInTwoPercentSteps) {
 TEST(DeviationLinesTest, OffLeavesFrameLabelsAndGridOnly) {
     market::Weeks weeks = FlatWeeks();
     for (int i = 90; i <= 150; ++i) {
-        weeks[i].ShortAverage = 700;
-        weeks[i].LongAverage = 600;
+        weeks[i].shortAverage = 700;
+        weeks[i].longAverage = 600;
     }
     const platform::Bitmap bitmap = Draw(weeks, 150, NoToggles());
-    EXPECT_EQ(CountColor(bitmap, clBlue, 0, 251, 510, 295), 0);
-    EXPECT_EQ(CountColor(bitmap, platform::clRed, 0, 251, 510, 295), 0);
-    EXPECT_EQ(CountColor(bitmap, platform::clGreen, 65, 275, 437, 276), 436 - 65 + 1);
-    EXPECT_GT(CountColor(bitmap, platform::clGreen, 4, 255, 30, 294), 0);  // labels
+    EXPECT_EQ(CountColor(bitmap, palette::blue, 0, 251, 510, 295), 0);
+    EXPECT_EQ(CountColor(bitmap, platform::palette::red, 0, 251, 510, 295), 0);
+    EXPECT_EQ(CountColor(bitmap, platform::palette::green, 65, 275, 437, 276), 436 - 65 + 1);
+    EXPECT_GT(CountColor(bitmap, platform::palette::green, 4, 255, 30, 294), 0);  // labels
 }
 
 TEST(OscillatorLinesTest, HalfTheValueUpFromRow350RoundedToEven) {
@@ -142,11 +143,11 @@ TEST(OscillatorLinesTest, HalfTheValueUpFromRow350RoundedToEven) {
         SCOPED_TRACE(c.value);
         market::Weeks weeks = FlatWeeks();
         for (int i = 90; i <= 150; ++i) {
-            weeks[i].PsychoLine = c.value;
+            weeks[i].psychoLine = c.value;
         }
         IndicatorToggles toggles = NoToggles();
         toggles.psychoLine = true;
-        EXPECT_EQ(RowsOf(Draw(weeks, 150, toggles), platform::clMaroon, 200, 280, 360),
+        EXPECT_EQ(RowsOf(Draw(weeks, 150, toggles), platform::palette::maroon, 200, 280, 360),
                   std::vector<int>{c.y});
         EXPECT_EQ(OscillatorY(c.value), c.y);
     }
@@ -155,11 +156,11 @@ TEST(OscillatorLinesTest, HalfTheValueUpFromRow350RoundedToEven) {
 TEST(OscillatorLinesTest, EachBoxDrawsItsLinesInOrder) {
     market::Weeks weeks = FlatWeeks();
     for (int i = 90; i <= 150; ++i) {
-        weeks[i].PsychoLine = 20;  // y 340
-        weeks[i].VolumeRatio = 20;
-        weeks[i].RSI = 40;  // y 330
-        weeks[i].SK = 60;   // y 320
-        weeks[i].SD = 60;
+        weeks[i].psychoLine = 20;  // y 340
+        weeks[i].volumeRatio = 20;
+        weeks[i].rsi = 40;    // y 330
+        weeks[i].slowK = 60;  // y 320
+        weeks[i].slowD = 60;
     }
     struct Case {
         const char* name;
@@ -167,12 +168,12 @@ TEST(OscillatorLinesTest, EachBoxDrawsItsLinesInOrder) {
         std::vector<std::pair<int, platform::Color>> rows;
     };
     const std::vector<Case> cases{
-        {"psychological line", &IndicatorToggles::psychoLine, {{340, platform::clMaroon}}},
+        {"psychological line", &IndicatorToggles::psychoLine, {{340, platform::palette::maroon}}},
         {"VR over the psychological line's place",
          &IndicatorToggles::volumeRatio,
-         {{340, platform::clOlive}}},
-        {"RSI", &IndicatorToggles::rsi, {{330, platform::clTeal}}},
-        {"SD drawn over SK", &IndicatorToggles::stochastics, {{320, platform::clRed}}},
+         {{340, platform::palette::olive}}},
+        {"RSI", &IndicatorToggles::rsi, {{330, platform::palette::teal}}},
+        {"SD drawn over SK", &IndicatorToggles::stochastics, {{320, platform::palette::red}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,7 +187,7 @@ TEST(OscillatorLinesTest, EachBoxDrawsItsLinesInOrder) {
     IndicatorToggles both = NoToggles();
     both.psychoLine = true;
     both.volumeRatio = true;
-    EXPECT_EQ(Draw(weeks, 150, both).Pixel(200, 340), platform::clOlive);
+    EXPECT_EQ(Draw(weeks, 150, both).Pixel(200, 340), platform::palette::olive);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(PriceStepForTest, FirstRowHoldingThePrice) {
 // Weeks 90..150 traded between lowest and highest.
 market::Weeks RangeWeeks(std::int32_t lowest, std::int32_t highest) {
     market::Weeks weeks = testing::FlatWeeks(lowest, lowest, lowest, lowest);
-    weeks[120].High = highest;
+    weeks[120].high = highest;
     return weeks;
 }
 
@@ -58,20 +58,20 @@ TEST(BandSetupTest, WidthAndBaseFromThePriceRange) {
 
 TEST(BandSetupTest, HiddenWeeksCountAndUnopenedWeeksDoNot) {
     market::Weeks weeks = RangeWeeks(500, 800);
-    weeks[150].High = 1400;  // a hidden week widens the range
-    weeks[95].Open = 0;      // a week without an open is left out
-    weeks[95].Low = 1;
+    weeks[150].high = 1400;  // a hidden week widens the range
+    weeks[95].open = 0;      // a week without an open is left out
+    weeks[95].low = 1;
     EXPECT_EQ(ClassicPriceScale(weeks), (PriceScale{1000, 200}));
 }
 
 TEST(BandSetupTest, NoTradedWeekGivesNoScale) {
     market::Weeks weeks = RangeWeeks(500, 800);
     for (int i = 90; i <= 150; ++i) {
-        weeks[i].Volume = 0;
+        weeks[i].volume = 0;
     }
-    weeks[89].Volume = 1000;  // outside the window
+    weeks[89].volume = 1000;  // outside the window
     EXPECT_EQ(ClassicPriceScale(weeks), std::nullopt);
-    weeks[150].Volume = 1;  // the latest week alone is enough
+    weeks[150].volume = 1;  // the latest week alone is enough
     EXPECT_NE(ClassicPriceScale(weeks), std::nullopt);
 }
 

@@ -12,7 +12,7 @@
 namespace velmora::chart {
 namespace {
 
-using platform::clGray;
+namespace palette = platform::palette;
 using testing::CountColor;
 using testing::FlatWeeks;
 
@@ -23,20 +23,19 @@ platform::Bitmap HandReadout(const market::Week& w, int markX, platform::Color p
     platform::Canvas canvas(bitmap);
     canvas.brush.color = page;
     canvas.FillRect(0, 0, 510, 360);
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
     canvas.FillRect(0, 251, 510, 295);
-    canvas.pen.color = clGray;
-    canvas.MoveTo(markX, 261);
-    canvas.LineTo(markX, 271);
-    canvas.font = {"ＭＳ ゴシック", 9, true, platform::clBlue, platform::Charset::ShiftJis};
+    canvas.pen.color = palette::gray;
+    canvas.DrawLine(markX, 261, markX, 271);
+    canvas.font = {"ＭＳ ゴシック", 9, true, platform::palette::blue, platform::Charset::ShiftJis};
     const auto n = [](std::int32_t v) { return std::to_string(v); };
     // 始 高 安 / 終 出 前 in Shift-JIS.
-    canvas.TextOut(
+    canvas.DrawText(
         80, 260,
-        w.Date + " \x8E\x6E " + n(w.Open) + " \x8D\x82 " + n(w.High) + " \x88\xC0 " + n(w.Low));
-    canvas.TextOut(80, 272,
-                   std::string(10, ' ') + " \x8F\x49 " + n(w.Close) + " \x8F\x6F " + n(w.Volume) +
-                       " \x91\x4F " + n(w.Change));
+        w.date + " \x8E\x6E " + n(w.open) + " \x8D\x82 " + n(w.high) + " \x88\xC0 " + n(w.low));
+    canvas.DrawText(80, 272,
+                    std::string(10, ' ') + " \x8F\x49 " + n(w.close) + " \x8F\x6F " + n(w.volume) +
+                        " \x91\x4F " + n(w.change));
     return bitmap;
 }
 
@@ -52,7 +51,7 @@ TEST(WeekReadoutTest, DrawsOnlyShownWeeksOfTheChartWindow) {
     };
     market::Weeks weeks = FlatWeeks();
     for (int i = 90; i <= 150; ++i) {
-        weeks[i].Open = 500 + i;  // tells the weeks apart
+        weeks[i].open = 500 + i;  // tells the weeks apart
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "week " << c.week << " shown " << c.shown);
@@ -62,7 +61,8 @@ TEST(WeekReadoutTest, DrawsOnlyShownWeeksOfTheChartWindow) {
         if (!c.drawn) {
             EXPECT_EQ(bitmap, blank);
         } else {
-            EXPECT_EQ(bitmap, HandReadout(weeks[c.week], VertexX(c.week), platform::clWhite));
+            EXPECT_EQ(bitmap,
+                      HandReadout(weeks[c.week], VertexX(c.week), platform::palette::white));
         }
     }
 }
@@ -78,8 +78,8 @@ TEST(WeekReadoutTest, MarkIsTenPixelsUnderTheColumnAndTextCoversIt) {
         SCOPED_TRACE(c.week);
         platform::Bitmap bitmap(510, 360);
         WeekReadout(bitmap, c.week, weeks, 150);
-        EXPECT_EQ(CountColor(bitmap, clGray, 0, 251, 510, 295), c.markPixels);
-        EXPECT_EQ(CountColor(bitmap, clGray, c.markX, 261, c.markX + 1, 271), c.markPixels);
+        EXPECT_EQ(CountColor(bitmap, palette::gray, 0, 251, 510, 295), c.markPixels);
+        EXPECT_EQ(CountColor(bitmap, palette::gray, c.markX, 261, c.markX + 1, 271), c.markPixels);
     }
 }
 
@@ -87,13 +87,13 @@ TEST(WeekReadoutTest, MarkIsTenPixelsUnderTheColumnAndTextCoversIt) {
 market::Weeks WeeksWithAReadout() {
     market::Weeks weeks = FlatWeeks();
     market::Week& w = weeks[120];
-    w.Date = "2008/03/10";
-    w.Open = 1000;
-    w.High = 1100;
-    w.Low = 950;
-    w.Close = 980;
-    w.Volume = 123456;
-    w.Change = -25;
+    w.date = "2008/03/10";
+    w.open = 1000;
+    w.high = 1100;
+    w.low = 950;
+    w.close = 980;
+    w.volume = 123456;
+    w.change = -25;
     return weeks;
 }
 
@@ -103,21 +103,21 @@ TEST(WeekReadoutTest, TwoLinesOfFiguresOverAWhiteBand) {
 
     platform::Bitmap bitmap(510, 360);
     platform::Canvas grey(bitmap);
-    grey.brush.color = platform::clSilver;
+    grey.brush.color = platform::palette::silver;
     grey.FillRect(0, 0, 510, 360);
     ASSERT_TRUE(WeekReadout(bitmap, 120, weeks, 150));
-    EXPECT_EQ(bitmap, HandReadout(w, 254, platform::clSilver));
+    EXPECT_EQ(bitmap, HandReadout(w, 254, platform::palette::silver));
 
     // The same texts spelt out, with the minus sign of the change.
     platform::Bitmap expected(510, 360);
     platform::Canvas canvas(expected);
-    canvas.brush.color = platform::clSilver;
+    canvas.brush.color = platform::palette::silver;
     canvas.FillRect(0, 0, 510, 360);
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
     canvas.FillRect(0, 251, 510, 295);
-    canvas.font = {"ＭＳ ゴシック", 9, true, platform::clBlue, platform::Charset::ShiftJis};
-    canvas.TextOut(80, 260, "2008/03/10 \x8E\x6E 1000 \x8D\x82 1100 \x88\xC0 950");
-    canvas.TextOut(80, 272, "           \x8F\x49 980 \x8F\x6F 123456 \x91\x4F -25");
+    canvas.font = {"ＭＳ ゴシック", 9, true, platform::palette::blue, platform::Charset::ShiftJis};
+    canvas.DrawText(80, 260, "2008/03/10 \x8E\x6E 1000 \x8D\x82 1100 \x88\xC0 950");
+    canvas.DrawText(80, 272, "           \x8F\x49 980 \x8F\x6F 123456 \x91\x4F -25");
     EXPECT_EQ(bitmap, expected);
 }
 
@@ -127,7 +127,7 @@ TEST(WeekReadoutTest, EnglishLabelsStandWhereTheJapaneseOnesDo) {
     const auto silverPage = [] {
         platform::Bitmap page(510, 360);
         platform::Canvas silver(page);
-        silver.brush.color = platform::clSilver;
+        silver.brush.color = platform::palette::silver;
         silver.FillRect(0, 0, 510, 360);
         return page;
     };
@@ -138,28 +138,27 @@ TEST(WeekReadoutTest, EnglishLabelsStandWhereTheJapaneseOnesDo) {
     // Japanese one, so every figure keeps its place.
     platform::Bitmap expected = silverPage();
     platform::Canvas canvas(expected);
-    canvas.brush.color = platform::clWhite;
+    canvas.brush.color = platform::palette::white;
     canvas.FillRect(0, 251, 510, 295);
-    canvas.pen.color = clGray;
-    canvas.MoveTo(254, 261);
-    canvas.LineTo(254, 271);
-    canvas.font = {"ＭＳ ゴシック", 9, true, platform::clBlue, platform::Charset::ShiftJis};
-    canvas.TextOut(80, 260, "2008/03/10 O  1000 H  1100 L  950");
-    canvas.TextOut(80, 272, "           C  980 V  123456 Chg -25");
+    canvas.pen.color = palette::gray;
+    canvas.DrawLine(254, 261, 254, 271);
+    canvas.font = {"ＭＳ ゴシック", 9, true, platform::palette::blue, platform::Charset::ShiftJis};
+    canvas.DrawText(80, 260, "2008/03/10 O  1000 H  1100 L  950");
+    canvas.DrawText(80, 272, "           C  980 V  123456 Chg -25");
     EXPECT_EQ(bitmap, expected);
     // The Japanese readout differs only in the labels' letters.
     platform::Bitmap japanese = silverPage();
     ASSERT_TRUE(WeekReadout(japanese, 120, weeks, 150));
-    EXPECT_EQ(japanese, HandReadout(w, 254, platform::clSilver));
+    EXPECT_EQ(japanese, HandReadout(w, 254, platform::palette::silver));
     EXPECT_NE(japanese, bitmap);
 }
 
 TEST(WeekReadoutTest, RedrawGivesTheDeviationPanelBack) {
     market::Weeks weeks = FlatWeeks();
     for (int i = 90; i <= 150; ++i) {
-        weeks[i].Close = 600 + 5 * (i % 7);
-        weeks[i].ShortAverage = i % 9 == 0 ? 0 : 650;  // gaps too; never on a grid row
-        weeks[i].LongAverage = 590;
+        weeks[i].close = 600 + 5 * (i % 7);
+        weeks[i].shortAverage = i % 9 == 0 ? 0 : 650;  // gaps too; never on a grid row
+        weeks[i].longAverage = 590;
     }
     for (const int shown : {140, 150}) {
         SCOPED_TRACE(shown);
@@ -172,7 +171,7 @@ TEST(WeekReadoutTest, RedrawGivesTheDeviationPanelBack) {
         // The grid lines of the redraw stop at 430 instead of 436.
         for (const int y : {260, 275, 290}) {
             for (int x = 430; x < 436; ++x) {
-                EXPECT_EQ(bitmap.Pixel(x, y), platform::clWhite) << x << "," << y;
+                EXPECT_EQ(bitmap.Pixel(x, y), platform::palette::white) << x << "," << y;
                 bitmap.SetPixel(x, y, chart.Pixel(x, y));
             }
         }
@@ -183,20 +182,20 @@ TEST(WeekReadoutTest, RedrawGivesTheDeviationPanelBack) {
 TEST(WeekReadoutTest, RedrawUsesTheBoxesTickedNowAndNoCurveBeforeWeek90) {
     market::Weeks weeks = FlatWeeks();
     for (int i = 90; i <= 150; ++i) {
-        weeks[i].ShortAverage = 700;  // y 270
-        weeks[i].LongAverage = 600;   // y 275 + round(-50 * 50 / 650) = 271
+        weeks[i].shortAverage = 700;  // y 270
+        weeks[i].longAverage = 600;   // y 275 + round(-50 * 50 / 650) = 271
     }
     IndicatorToggles longOnly = testing::NoToggles();
     longOnly.longAverage = true;
     platform::Bitmap bitmap(510, 360);
     RedrawDeviationPanel(bitmap, weeks, 150, longOnly);
-    EXPECT_EQ(CountColor(bitmap, platform::clBlue, 0, 251, 510, 295), 0);
-    EXPECT_EQ(bitmap.Pixel(200, 271), platform::clRed);
+    EXPECT_EQ(CountColor(bitmap, platform::palette::blue, 0, 251, 510, 295), 0);
+    EXPECT_EQ(bitmap.Pixel(200, 271), platform::palette::red);
 
     platform::Bitmap early(510, 360);
     RedrawDeviationPanel(early, weeks, 60, IndicatorToggles{});
-    EXPECT_EQ(CountColor(early, platform::clRed, 0, 251, 510, 295), 0);
-    EXPECT_EQ(CountColor(early, platform::clGreen, 65, 275, 430, 276), 430 - 65);
+    EXPECT_EQ(CountColor(early, platform::palette::red, 0, 251, 510, 295), 0);
+    EXPECT_EQ(CountColor(early, platform::palette::green, 65, 275, 430, 276), 430 - 65);
 }
 
 }  // namespace

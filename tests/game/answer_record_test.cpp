@@ -53,9 +53,9 @@ TEST(ClassicAnswerRecord, HoldsTheWholeQuestionAndItsSettlement) {
     EXPECT_EQ(a.lastShownDate, "2020/139");
     EXPECT_EQ(a.answerDate, "2020/149");
     EXPECT_EQ(a.indicators, "candles,short,long,ichimoku");
-    EXPECT_EQ(a.shownClose, weeks[140].Close);
-    EXPECT_EQ(a.answerClose, weeks[150].Close);
-    EXPECT_DOUBLE_EQ(a.trend13, std::log(double(weeks[140].Close) / weeks[127].Close));
+    EXPECT_EQ(a.shownClose, weeks[140].close);
+    EXPECT_EQ(a.answerClose, weeks[150].close);
+    EXPECT_DOUBLE_EQ(a.trend13, std::log(double(weeks[140].close) / weeks[127].close));
     EXPECT_NE(a.trend13, 0);
     EXPECT_EQ(a.coinsBefore, 10);
     EXPECT_EQ(a.coinsAfter, f.screen.coins());
@@ -79,7 +79,7 @@ TEST(ClassicAnswerRecord, HoldsTheWholeQuestionAndItsSettlement) {
     // the weekly spread of the shown weeks 90 to 140.
     std::vector<double> moves;
     for (int week = 91; week <= 140; ++week) {
-        moves.push_back(std::log(double(weeks[week].Close) / weeks[week - 1].Close));
+        moves.push_back(std::log(double(weeks[week].close) / weeks[week - 1].close));
     }
     double mean = 0, squares = 0;
     for (const double m : moves) {
@@ -145,8 +145,8 @@ TEST(ClassicAnswerRecord, EndLineIsTheFileLengthAndShortFilesStartLater) {
         EXPECT_FALSE(cell.chance.has_value());
     }
     EXPECT_TRUE(log.answers[0].cells[0].chance.has_value());
-    EXPECT_EQ(log.answers[1].trend13, std::log(double(shortFile.screen.weeks()[140].Close) /
-                                               shortFile.screen.weeks()[127].Close));
+    EXPECT_EQ(log.answers[1].trend13, std::log(double(shortFile.screen.weeks()[140].close) /
+                                               shortFile.screen.weeks()[127].close));
 }
 
 TEST(ClassicAnswerRecord, AFailingLogLeavesTheAnswerSettledAndTheGameGoing) {

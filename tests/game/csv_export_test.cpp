@@ -23,21 +23,21 @@ int LineCount(const std::string& text) {
 TEST(WeeksCsv, WritesTheShownWeeksAfterAShiftJisHeader) {
     market::Weeks weeks;
     weeks[150] = {
-        .Date = "D\x95\x5C", .Open = 1000, .Close = 1050, .High = 1100, .Low = 950, .Volume = 1200};
-    weeks[149].Close = -5;
+        .date = "D\x95\x5C", .open = 1000, .close = 1050, .high = 1100, .low = 950, .volume = 1200};
+    weeks[149].close = -5;
     const std::string all = WeeksCsvText(weeks, 150);
     EXPECT_TRUE(all.starts_with(kHeader));
     EXPECT_EQ(LineCount(all), 151);
     EXPECT_TRUE(all.ends_with("\r\n,0,0,0,-5,0,1\r\nD\x95\x5C,1000,1100,950,1050,1200,1\r\n"));
     EXPECT_EQ(LineCount(WeeksCsvText(weeks, 140)), 141);
     EXPECT_EQ(WeeksCsvText(weeks, 0), kHeader);
-    weeks[1].AdjustFactor = 0.5;
+    weeks[1].adjustFactor = 0.5;
     EXPECT_NE(WeeksCsvText(weeks, 1).find(",0.5\r\n"), std::string::npos);
 }
 
 TEST(WeeksCsv, FactorUsesADotWhateverTheLocale) {
     market::Weeks weeks;
-    weeks[1].AdjustFactor = 1.25;
+    weeks[1].adjustFactor = 1.25;
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {

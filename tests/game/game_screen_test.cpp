@@ -33,7 +33,7 @@ TEST(GameScreen, FirstQuestionAfterTheTimer) {
     EXPECT_EQ(f.screen.stock().market, "T");
     EXPECT_EQ(f.screen.stock().name, "Name1");
     EXPECT_EQ(f.screen.stock().sector, "Sector");
-    EXPECT_GT(f.screen.weeks()[150].Close, 0);
+    EXPECT_GT(f.screen.weeks()[150].close, 0);
     EXPECT_EQ(f.window.counter, 10);
     EXPECT_EQ(f.window.shown, f.screen.chartBitmap());
 }
@@ -142,7 +142,7 @@ TEST(GameScreen, SetUpFailuresLeaveTheGameIdle) {
     try {
         f.screen.StartDelayElapsed();
         FAIL();
-    } catch (const platform::ListIndexError& e) {
+    } catch (const platform::IndexError& e) {
         EXPECT_EQ(e.context().line, 3);
         EXPECT_EQ(e.context().field, 4);
     }

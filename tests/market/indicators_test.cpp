@@ -30,33 +30,33 @@ TEST(ComputeIndicators, FirstWeeksHoldingAValueInAFullFile) {
         const char* name;
         int first;
     } cases[] = {
-        {&Week::Change, "Change", 2},
-        {&Week::BaseLine, "BaseLine", 2},
-        {&Week::ConversionLine, "ConversionLine", 5},
-        {&Week::LeadingSpan1, "LeadingSpan1", 10},
-        {&Week::ShortAverage, "ShortAverage", 13},
-        {&Week::LeadingSpan2, "LeadingSpan2", 15},
-        {&Week::LongAverage, "LongAverage", 26},
-        {&Week::LaggingSpan, "LaggingSpan", 1},
+        {&Week::change, "Change", 2},
+        {&Week::baseLine, "BaseLine", 2},
+        {&Week::conversionLine, "ConversionLine", 5},
+        {&Week::leadingSpan1, "LeadingSpan1", 10},
+        {&Week::shortAverage, "ShortAverage", 13},
+        {&Week::leadingSpan2, "LeadingSpan2", 15},
+        {&Week::longAverage, "LongAverage", 26},
+        {&Week::laggingSpan, "LaggingSpan", 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FirstWeekWithValue(weeks, c.field), c.first) << c.name;
     }
     for (int i = 146; i <= 150; ++i) {
-        EXPECT_EQ(weeks[i].LaggingSpan, 0) << i;
+        EXPECT_EQ(weeks[i].laggingSpan, 0) << i;
     }
-    EXPECT_EQ(weeks[145].LaggingSpan, weeks[150].Close);
+    EXPECT_EQ(weeks[145].laggingSpan, weeks[150].close);
 }
 
 TEST(ComputeIndicators, ShortFileAveragesWhatItHas) {
     Weeks weeks = SeriesOf(BarsOf(60, [](int i) { return 500 + 10 * i; }));
     ComputeIndicators(weeks);
-    EXPECT_EQ(weeks[91].ShortAverage, 500);
-    EXPECT_EQ(weeks[91].LongAverage, 500);
-    EXPECT_EQ(weeks[91].Change, 0);
-    EXPECT_EQ(weeks[91].BaseLine, 500);  // midpoint of week 91 alone: 499..501
-    EXPECT_EQ(weeks[92].ShortAverage, 505);
-    EXPECT_EQ(weeks[90].ShortAverage, 0);
+    EXPECT_EQ(weeks[91].shortAverage, 500);
+    EXPECT_EQ(weeks[91].longAverage, 500);
+    EXPECT_EQ(weeks[91].change, 0);
+    EXPECT_EQ(weeks[91].baseLine, 500);  // midpoint of week 91 alone: 499..501
+    EXPECT_EQ(weeks[92].shortAverage, 505);
+    EXPECT_EQ(weeks[90].shortAverage, 0);
 }
 
 TEST(ComputeIndicators, AveragesRoundHalfToEven) {
@@ -69,16 +69,16 @@ TEST(ComputeIndicators, AveragesRoundHalfToEven) {
         Weeks weeks = SeriesOf(
             {{c.first, c.first, c.first, c.first}, {c.second, c.second, c.second, c.second}});
         ComputeIndicators(weeks);
-        EXPECT_EQ(weeks[150].ShortAverage, c.average);
-        EXPECT_EQ(weeks[150].LongAverage, c.average);
+        EXPECT_EQ(weeks[150].shortAverage, c.average);
+        EXPECT_EQ(weeks[150].longAverage, c.average);
     }
 }
 
 TEST(ComputeIndicators, MidpointOfAFlatWindowHasNoValue) {
     Weeks weeks = SeriesOf(std::vector<Bar>(5, Bar{500, 500, 500, 500}));
     ComputeIndicators(weeks);
-    EXPECT_EQ(weeks[150].ConversionLine, 0);
-    EXPECT_EQ(weeks[150].BaseLine, 0);
+    EXPECT_EQ(weeks[150].conversionLine, 0);
+    EXPECT_EQ(weeks[150].baseLine, 0);
 }
 
 TEST(ComputeIndicators, MidpointRangesRoundHalfToEven) {
@@ -90,7 +90,7 @@ TEST(ComputeIndicators, MidpointRangesRoundHalfToEven) {
     for (const auto& c : cases) {
         Weeks weeks = SeriesOf({{100, 101, 100, 100}, {101, c.high, 101, 101}});
         ComputeIndicators(weeks);
-        EXPECT_EQ(weeks[150].BaseLine, c.midpoint);
+        EXPECT_EQ(weeks[150].baseLine, c.midpoint);
     }
 }
 
@@ -98,8 +98,8 @@ TEST(ComputeIndicators, LeadingSpan2IsTheTenWeekMidpointFiveWeeksBefore) {
     // Close of slot s is 997 + 3s; weeks 31..40 span lows 1089 to highs 1118.
     Weeks weeks = SeriesOf(BarsOf(150, [](int i) { return 1000 + 3 * i; }));
     ComputeIndicators(weeks);
-    EXPECT_EQ(weeks[45].LeadingSpan2, 1089 + 14);  // range 29: 14.5 goes to 14
-    EXPECT_EQ(weeks[14].LeadingSpan2, 0);
+    EXPECT_EQ(weeks[45].leadingSpan2, 1089 + 14);  // range 29: 14.5 goes to 14
+    EXPECT_EQ(weeks[14].leadingSpan2, 0);
 }
 
 TEST(ComputeIndicators, LeadingSpan1IsTheMidpointOfBothLinesFiveWeeksBefore) {
@@ -113,28 +113,28 @@ TEST(ComputeIndicators, LeadingSpan1IsTheMidpointOfBothLinesFiveWeeksBefore) {
                         {110, 120, 104, 110}};
     int slot = 36;
     for (const Bar& b : bars) {
-        weeks[slot].Open = b.open;
-        weeks[slot].High = b.high;
-        weeks[slot].Low = b.low;
-        weeks[slot].Close = b.close;
+        weeks[slot].open = b.open;
+        weeks[slot].high = b.high;
+        weeks[slot].low = b.low;
+        weeks[slot].close = b.close;
         ++slot;
     }
     ComputeIndicators(weeks);
-    ASSERT_EQ(weeks[40].ConversionLine, 120);
-    ASSERT_EQ(weeks[40].BaseLine, 111);
-    EXPECT_EQ(weeks[45].LeadingSpan1, 115);  // 111 + 4.5 rounded to the even 4
+    ASSERT_EQ(weeks[40].conversionLine, 120);
+    ASSERT_EQ(weeks[40].baseLine, 111);
+    EXPECT_EQ(weeks[45].leadingSpan1, 115);  // 111 + 4.5 rounded to the even 4
 }
 
 TEST(ComputeIndicators, ChangeBridgesEmptyWeeks) {
     Weeks weeks;
-    weeks[10].Close = 100;
-    weeks[12].Close = 105;
-    weeks[13].Close = 103;
+    weeks[10].close = 100;
+    weeks[12].close = 105;
+    weeks[13].close = 103;
     ComputeIndicators(weeks);
-    EXPECT_EQ(weeks[10].Change, 0);  // first priced week
-    EXPECT_EQ(weeks[11].Change, 0);
-    EXPECT_EQ(weeks[12].Change, 5);
-    EXPECT_EQ(weeks[13].Change, -2);
+    EXPECT_EQ(weeks[10].change, 0);  // first priced week
+    EXPECT_EQ(weeks[11].change, 0);
+    EXPECT_EQ(weeks[12].change, 5);
+    EXPECT_EQ(weeks[13].change, -2);
 }
 
 // A full file that trades at 400 until week 144 and at 200 from week 145,
@@ -143,11 +143,11 @@ TEST(ComputeIndicators, ChangeBridgesEmptyWeeks) {
 Weeks SplitSeries(bool split) {
     Weeks weeks = SeriesOf(BarsOf(150, [](int i) { return i + 1 < 145 ? 400 : 200; }));
     for (int i = 1; i <= kWeekCount; ++i) {
-        weeks[i].High = weeks[i].Close + 2;
-        weeks[i].Low = weeks[i].Close - 2;
+        weeks[i].high = weeks[i].close + 2;
+        weeks[i].low = weeks[i].close - 2;
     }
     if (split) {
-        weeks[145].AdjustFactor = 0.5;
+        weeks[145].adjustFactor = 0.5;
     }
     ComputeIndicators(weeks);
     return weeks;
@@ -164,18 +164,18 @@ TEST(ComputeIndicators, AdjustmentFactorPutsEarlierPricesOnTheLaterScale) {
         std::int32_t without;
     } cases[] = {
         // Seven earlier closes of 400 count as 200: 13 x 200 / 13.
-        {"short average", &Week::ShortAverage, 150, 200, 308},
-        {"long average", &Week::LongAverage, 150, 200, 354},
-        {"change across the split", &Week::Change, 145, 0, -200},
-        {"change before it", &Week::Change, 144, 0, 0},
+        {"short average", &Week::shortAverage, 150, 200, 308},
+        {"long average", &Week::longAverage, 150, 200, 354},
+        {"change across the split", &Week::change, 145, 0, -200},
+        {"change before it", &Week::change, 144, 0, 0},
         // Weeks 143..147: highs 201 (402 x 0.5) and 202, lows 199 and 198.
-        {"conversion line", &Week::ConversionLine, 147, 200, 300},
+        {"conversion line", &Week::conversionLine, 147, 200, 300},
         // Both come from week 142 (midpoint 400) times the factors of 142..146.
-        {"leading span 2", &Week::LeadingSpan2, 147, 200, 400},
-        {"leading span 1", &Week::LeadingSpan1, 147, 200, 400},
+        {"leading span 2", &Week::leadingSpan2, 147, 200, 400},
+        {"leading span 1", &Week::leadingSpan1, 147, 200, 400},
         // The close of week 146 divided by the factors of 141..146.
-        {"lagging span", &Week::LaggingSpan, 141, 400, 200},
-        {"lagging span after the split", &Week::LaggingSpan, 145, 400, 200},
+        {"lagging span", &Week::laggingSpan, 141, 400, 200},
+        {"lagging span after the split", &Week::laggingSpan, 145, 400, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,10 +184,10 @@ TEST(ComputeIndicators, AdjustmentFactorPutsEarlierPricesOnTheLaterScale) {
     }
     // The stochastics read the prices as stored.
     for (int i = 13; i <= kWeekCount; ++i) {
-        EXPECT_EQ(split[i].SK, plain[i].SK) << i;
-        EXPECT_EQ(split[i].SD, plain[i].SD) << i;
+        EXPECT_EQ(split[i].slowK, plain[i].slowK) << i;
+        EXPECT_EQ(split[i].slowD, plain[i].slowD) << i;
     }
-    EXPECT_GT(split[150].SK, 0);
+    EXPECT_GT(split[150].slowK, 0);
 }
 
 TEST(DeviationOffset, MeasuresAgainstTheCloseInTwoPercentSteps) {
@@ -200,7 +200,7 @@ TEST(DeviationOffset, MeasuresAgainstTheCloseInTwoPercentSteps) {
                  {0, 100, {}},  {100, -5, {}}, {1, 999'999'999, 2147483647}};
     for (const auto& c : cases) {
         Weeks weeks;
-        weeks[100].Close = c.close;
+        weeks[100].close = c.close;
         EXPECT_EQ(DeviationOffset(weeks, 100, c.average), c.offset) << c.close << "/" << c.average;
     }
 }

@@ -16,9 +16,9 @@ Weeks WithChanges(int first, std::initializer_list<int> changes, int volume = 10
     Weeks weeks;
     int w = first;
     for (const int c : changes) {
-        weeks[w].Change = c;
-        weeks[w].Volume = volume;
-        weeks[w].Close = 1000;
+        weeks[w].change = c;
+        weeks[w].volume = volume;
+        weeks[w].close = 1000;
         ++w;
     }
     return weeks;
@@ -27,13 +27,13 @@ Weeks WithChanges(int first, std::initializer_list<int> changes, int volume = 10
 TEST(Oscillators, RisingEveryWeek) {
     Weeks weeks = SeriesOf(BarsOf(150, [](int i) { return 100 + i; }));
     ComputeIndicators(weeks);
-    EXPECT_EQ(weeks[11].PsychoLine, 0);  // not computed before week 12
-    EXPECT_EQ(weeks[12].PsychoLine, 92);
-    EXPECT_EQ(weeks[13].PsychoLine, 100);
-    EXPECT_EQ(weeks[10].RSI, 100);
-    EXPECT_EQ(weeks[10].VolumeRatio, 95);  // week 1 counts as unchanged
-    EXPECT_EQ(weeks[11].VolumeRatio, 100);
-    EXPECT_EQ(weeks[9].RSI, 0);
+    EXPECT_EQ(weeks[11].psychoLine, 0);  // not computed before week 12
+    EXPECT_EQ(weeks[12].psychoLine, 92);
+    EXPECT_EQ(weeks[13].psychoLine, 100);
+    EXPECT_EQ(weeks[10].rsi, 100);
+    EXPECT_EQ(weeks[10].volumeRatio, 95);  // week 1 counts as unchanged
+    EXPECT_EQ(weeks[11].volumeRatio, 100);
+    EXPECT_EQ(weeks[9].rsi, 0);
 }
 
 TEST(Oscillators, PsychoLineTakesThirteenValues) {
@@ -41,10 +41,10 @@ TEST(Oscillators, PsychoLineTakesThirteenValues) {
     for (int rising = 0; rising <= 12; ++rising) {
         Weeks weeks;
         for (int j = 1; j <= 12; ++j) {
-            weeks[j].Change = j <= rising ? 1 : -1;
+            weeks[j].change = j <= rising ? 1 : -1;
         }
         ComputePsychoLine(weeks);
-        EXPECT_EQ(weeks[12].PsychoLine, expected[rising]) << rising;
+        EXPECT_EQ(weeks[12].psychoLine, expected[rising]) << rising;
     }
 }
 
@@ -63,8 +63,8 @@ TEST(Oscillators, WindowTables) {
         Weeks weeks = WithChanges(141, c.changes);
         ComputeVolumeRatio(weeks);
         ComputeRsi(weeks);
-        EXPECT_EQ(weeks[150].VolumeRatio, c.vr) << c.name;
-        EXPECT_EQ(weeks[150].RSI, c.rsi) << c.name;
+        EXPECT_EQ(weeks[150].volumeRatio, c.vr) << c.name;
+        EXPECT_EQ(weeks[150].rsi, c.rsi) << c.name;
     }
 }
 
@@ -73,15 +73,15 @@ TEST(Oscillators, TwelveUnchangedWeeks) {
     ComputePsychoLine(weeks);
     ComputeVolumeRatio(weeks);
     ComputeRsi(weeks);
-    EXPECT_EQ(weeks[150].VolumeRatio, 50);
-    EXPECT_EQ(weeks[150].RSI, 0);
-    EXPECT_EQ(weeks[150].PsychoLine, 0);
+    EXPECT_EQ(weeks[150].volumeRatio, 50);
+    EXPECT_EQ(weeks[150].rsi, 0);
+    EXPECT_EQ(weeks[150].psychoLine, 0);
 }
 
 TEST(Oscillators, VolumeRatioWithoutVolumeHasNoValue) {
     Weeks weeks = WithChanges(141, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0);
     ComputeVolumeRatio(weeks);
-    EXPECT_EQ(weeks[150].VolumeRatio, 0);
+    EXPECT_EQ(weeks[150].volumeRatio, 0);
 }
 
 TEST(Stochastics, ClosingAtTheHighOrTheLow) {
@@ -94,11 +94,11 @@ TEST(Stochastics, ClosingAtTheHighOrTheLow) {
     }
     Weeks high = SeriesOf(atHigh);
     ComputeIndicators(high);
-    EXPECT_EQ(high[150].SK, 100);
+    EXPECT_EQ(high[150].slowK, 100);
     Weeks low = SeriesOf(atLow);
     ComputeIndicators(low);
-    EXPECT_EQ(low[150].SK, 0);
-    EXPECT_EQ(low[150].SD, 0);
+    EXPECT_EQ(low[150].slowK, 0);
+    EXPECT_EQ(low[150].slowD, 0);
 }
 
 TEST(Stochastics, TheWindowTakesTheWeeksWithAnOpen) {
@@ -120,9 +120,9 @@ TEST(Stochastics, TheWindowTakesTheWeeksWithAnOpen) {
         bars[5] = c.week140;
         bars.insert(bars.end(), 3, Bar{100, 110, 90, 105});
         Weeks weeks = SeriesOf(bars);
-        ASSERT_EQ(weeks[140].High, c.week140.high);
+        ASSERT_EQ(weeks[140].high, c.week140.high);
         ComputeStochastics(weeks);
-        EXPECT_EQ(weeks[150].SK, c.sk);
+        EXPECT_EQ(weeks[150].slowK, c.sk);
     }
 }
 
@@ -130,30 +130,30 @@ TEST(Stochastics, FlatPricesGiveNoValue) {
     Weeks weeks = SeriesOf(std::vector<Bar>(15, Bar{500, 500, 500, 500}));
     ComputeIndicators(weeks);
     for (int w = 136; w <= 150; ++w) {
-        EXPECT_EQ(weeks[w].SK, 0);
-        EXPECT_EQ(weeks[w].SD, 0);
+        EXPECT_EQ(weeks[w].slowK, 0);
+        EXPECT_EQ(weeks[w].slowD, 0);
     }
 }
 
 TEST(Stochastics, FirstValueAtTheThirdPricedWeekFromWeek13) {
     Weeks weeks = SeriesOf(BarsOf(150, [](int i) { return 1000 + (i * 37) % 50; }));
     ComputeIndicators(weeks);
-    EXPECT_EQ(weeks[14].SK, 0);
-    EXPECT_GT(weeks[15].SK, 0);
+    EXPECT_EQ(weeks[14].slowK, 0);
+    EXPECT_GT(weeks[15].slowK, 0);
     // The two earlier SK values enter even when they are 0.
-    EXPECT_EQ(weeks[15].SD, platform::RoundToInt32(weeks[15].SK / 3.0));
-    EXPECT_EQ(weeks[16].SD, platform::RoundToInt32((weeks[16].SK + weeks[15].SK) / 3.0));
+    EXPECT_EQ(weeks[15].slowD, platform::RoundToInt32(weeks[15].slowK / 3.0));
+    EXPECT_EQ(weeks[16].slowD, platform::RoundToInt32((weeks[16].slowK + weeks[15].slowK) / 3.0));
 }
 
 TEST(Stochastics, SignalLineDividesByThree) {
     Weeks weeks;
-    weeks[15].SK = 60;
+    weeks[15].slowK = 60;
     // Only the SD step: SK is given.
     for (int w = 13; w <= kWeekCount; ++w) {
-        weeks[w].Close = 0;  // no priced week: SK stays as set
+        weeks[w].close = 0;  // no priced week: SK stays as set
     }
     ComputeStochastics(weeks);
-    EXPECT_EQ(weeks[15].SD, 20);
+    EXPECT_EQ(weeks[15].slowD, 20);
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ TEST(Trend13Test, LogChangeOverThirteenWeeksBeforeTheLastShown) {
     };
     for (const auto& c : cases) {
         Weeks weeks;
-        weeks[127].Close = c.before;
-        weeks[140].Close = c.now;
-        weeks[141].Close = 9999;  // hidden weeks never count
-        weeks[128].Close = 1;
+        weeks[127].close = c.before;
+        weeks[140].close = c.now;
+        weeks[141].close = 9999;  // hidden weeks never count
+        weeks[128].close = 1;
         EXPECT_DOUBLE_EQ(Trend13(weeks), c.trend) << c.before << " " << c.now;
     }
 }

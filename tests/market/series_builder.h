@@ -25,12 +25,12 @@ inline market::Weeks SeriesOf(const std::vector<Bar>& bars) {
         auto& w = weeks[slot++];
         std::string date(1, 'd');  // not "d" + ...: GCC 12 -Wrestrict at -O3
         date += std::to_string(slot - 1);
-        w.Date = std::move(date);
-        w.Open = b.open;
-        w.High = b.high;
-        w.Low = b.low;
-        w.Close = b.close;
-        w.Volume = b.volume;
+        w.date = std::move(date);
+        w.open = b.open;
+        w.high = b.high;
+        w.low = b.low;
+        w.close = b.close;
+        w.volume = b.volume;
     }
     return weeks;
 }

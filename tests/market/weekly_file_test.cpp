@@ -44,8 +44,8 @@ TEST(LoadWeeklyFile, NewestLineLandsInSlot150) {
                 EXPECT_EQ(weeks[slot], Week{}) << c.lines << " lines, slot " << slot;
             } else {
                 const int i = c.firstLine + slot - c.firstFilled;
-                EXPECT_EQ(weeks[slot].Date, std::to_string(2000 + i) + "/01/07");
-                EXPECT_EQ(weeks[slot].Close, 110 + i);
+                EXPECT_EQ(weeks[slot].date, std::to_string(2000 + i) + "/01/07");
+                EXPECT_EQ(weeks[slot].close, 110 + i);
             }
         }
     }
@@ -54,13 +54,13 @@ TEST(LoadWeeklyFile, NewestLineLandsInSlot150) {
 TEST(LoadWeeklyFile, StoresEachFieldAndIgnoresWhatFollowsTheVolume) {
     const Weeks weeks = Load("any,text,2004/08/20, 100 ,120,90.5,110.5,1e3,extra,more\r\n");
     const Week& w = weeks[150];
-    EXPECT_EQ(w.Date, "2004/08/20");
-    EXPECT_EQ(w.Open, 100);
-    EXPECT_EQ(w.High, 120);
-    EXPECT_EQ(w.Low, 90);
-    EXPECT_EQ(w.Close, 110);
-    EXPECT_EQ(w.Volume, 1000);
-    EXPECT_EQ(w.AdjustFactor, 1.0);
+    EXPECT_EQ(w.date, "2004/08/20");
+    EXPECT_EQ(w.open, 100);
+    EXPECT_EQ(w.high, 120);
+    EXPECT_EQ(w.low, 90);
+    EXPECT_EQ(w.close, 110);
+    EXPECT_EQ(w.volume, 1000);
+    EXPECT_EQ(w.adjustFactor, 1.0);
 }
 
 TEST(LoadWeeklyFile, LineEndsDoNotChangeWhatIsRead) {
@@ -69,7 +69,7 @@ TEST(LoadWeeklyFile, LineEndsDoNotChangeWhatIsRead) {
     const std::string noFinalBreak = FileOf(3).substr(0, FileOf(3).size() - 2);
     EXPECT_EQ(Load(noFinalBreak)[150], crlf[150]);
     // The unread old lines may be anything, even a header.
-    EXPECT_EQ(Load("Date,Open\r\n" + FileOf(150))[1].Date, "2000/01/07");
+    EXPECT_EQ(Load("Date,Open\r\n" + FileOf(150))[1].date, "2000/01/07");
 }
 
 // A bad line stops the load where it is: newer slots are filled, the failing
@@ -96,7 +96,7 @@ TEST(LoadWeeklyFile, FailingLineLeavesThePartialState) {
         const std::string text =
             Line(0) + "\r\n" + c.badLine + "\r\n" + Line(2) + "\r\n" + Line(3) + "\r\n";
         Weeks weeks;
-        weeks[10].Close = 77;  // left from an earlier stock: must be cleared
+        weeks[10].close = 77;  // left from an earlier stock: must be cleared
         try {
             LoadWeeklyText(text, "W1T.dat", weeks);
             ADD_FAILURE() << c.badLine;
@@ -105,15 +105,15 @@ TEST(LoadWeeklyFile, FailingLineLeavesThePartialState) {
             EXPECT_EQ(e.context().line, 2) << c.badLine;
             EXPECT_EQ(e.context().field, c.field) << c.badLine;
             const std::string kind = c.kind;
-            EXPECT_EQ(kind == "list", dynamic_cast<const platform::ListIndexError*>(&e) != nullptr);
+            EXPECT_EQ(kind == "list", dynamic_cast<const platform::IndexError*>(&e) != nullptr);
             EXPECT_EQ(kind == "range", dynamic_cast<const platform::RangeError*>(&e) != nullptr);
         }
-        EXPECT_EQ(weeks[150].Close, 113);
-        EXPECT_EQ(weeks[149].Close, 112);
-        EXPECT_EQ(weeks[148].Date, c.date) << c.badLine;
-        EXPECT_EQ(weeks[148].Open, c.open) << c.badLine;
-        EXPECT_EQ(weeks[148].Close, c.close) << c.badLine;
-        EXPECT_EQ(weeks[148].Volume, 0);
+        EXPECT_EQ(weeks[150].close, 113);
+        EXPECT_EQ(weeks[149].close, 112);
+        EXPECT_EQ(weeks[148].date, c.date) << c.badLine;
+        EXPECT_EQ(weeks[148].open, c.open) << c.badLine;
+        EXPECT_EQ(weeks[148].close, c.close) << c.badLine;
+        EXPECT_EQ(weeks[148].volume, 0);
         EXPECT_EQ(weeks[147], Week{});
         EXPECT_EQ(weeks[10], Week{});
     }
@@ -121,7 +121,7 @@ TEST(LoadWeeklyFile, FailingLineLeavesThePartialState) {
 
 TEST(LoadWeeklyFile, SecondLineBreakAtTheEndIsAnEmptyLine) {
     Weeks weeks;
-    EXPECT_THROW(LoadWeeklyText(FileOf(2) + "\r\n", "W.dat", weeks), platform::ListIndexError);
+    EXPECT_THROW(LoadWeeklyText(FileOf(2) + "\r\n", "W.dat", weeks), platform::IndexError);
     EXPECT_EQ(weeks[150], Week{});
 }
 
@@ -151,8 +151,8 @@ TEST(WeeklyFilePath, JoinsCodeAndMarketAndRefusesEscapes) {
 
 TEST(Weeks, IndexOutsideTheSlotsIsAnError) {
     Weeks weeks;
-    EXPECT_THROW(weeks[0], platform::ListIndexError);
-    EXPECT_THROW(weeks[151], platform::ListIndexError);
+    EXPECT_THROW(weeks[0], platform::IndexError);
+    EXPECT_THROW(weeks[151], platform::IndexError);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct EditorFixture {
 TEST(RowText, FiveFieldsAndEightTabs) {
     EXPECT_EQ(RowText("X1234,ABC,DEF,g,h,IJK,l,MN"), "X1234\tABC\tDEF\t\t\t\tIJK\t\tMN");
     EXPECT_EQ(RowText("O,,,,,,,,more"), "O\t\t\t\t\t\t\t\t");
-    EXPECT_THROW(RowText("a,b,c,d,e,f,g"), platform::ListIndexError);
+    EXPECT_THROW(RowText("a,b,c,d,e,f,g"), platform::IndexError);
 }
 
 TEST(EditorScreen, OpeningFillsTheRowsFromTheFile) {
@@ -117,13 +117,13 @@ TEST(EditorScreen, ShortLineStopsFillingAndAllSetAfterIt) {
     try {
         f.Open();
         FAIL();
-    } catch (const platform::ListIndexError& e) {
+    } catch (const platform::IndexError& e) {
         EXPECT_EQ(e.context().line, 2);
         EXPECT_EQ(e.context().field, 5);
     }
     EXPECT_FALSE(f.window.busyCursor);
     EXPECT_EQ(f.window.shownRows.size(), 1u);
-    EXPECT_THROW(f.editor.SetAllMarks(), platform::ListIndexError);
+    EXPECT_THROW(f.editor.SetAllMarks(), platform::IndexError);
     EXPECT_FALSE(f.window.busyCursor);
     EXPECT_EQ(f.window.shownRows[0].front(), 'O');
     f.window.selected = {0};

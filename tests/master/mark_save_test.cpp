@@ -15,7 +15,7 @@ namespace {
 
 using velmora::testing::TempDir;
 
-const platform::StringList kRead = {
+const std::vector<std::string> kRead = {
     "-0,1001,Alpha,r,T,Cars,x,Prime",
     "-1,1002,Beta,r,T,Banks,x,Prime",
     "X2,1003,Gamma,r,T,Food,x,Growth",
@@ -34,8 +34,8 @@ TEST(MergeMarks, WritesOnlyTheSaversMarksIntoTheListAsItIsNow) {
     const struct {
         const char* name;
         MarkChanges changes;
-        platform::StringList atSave;  // the file when the saver saves
-        platform::StringList expected;
+        std::vector<std::string> atSave;  // the file when the saver saves
+        std::vector<std::string> expected;
         std::vector<std::string> vanished;
         bool changed;
     } cases[] = {
@@ -97,11 +97,11 @@ TEST(MergeMarks, WritesOnlyTheSaversMarksIntoTheListAsItIsNow) {
 }
 
 TEST(MergeMarks, ShortLinesAreMatchedByTheirWholeText) {
-    const platform::StringList read = {"-0,1001", "-1,1002,Beta,r,T"};
+    const std::vector<std::string> read = {"-0,1001", "-1,1002,Beta,r,T"};
     MarkChanges changes;
     changes.Record(0, read[0], 'O');
     const MergedMarks merged = MergeMarks({"-1,1002,Beta,r,T", "-0,1001"}, changes);
-    EXPECT_EQ(merged.lines, (platform::StringList{"-1,1002,Beta,r,T", "O0,1001"}));
+    EXPECT_EQ(merged.lines, (std::vector<std::string>{"-1,1002,Beta,r,T", "O0,1001"}));
 }
 
 struct SaveFolder {

@@ -39,7 +39,7 @@ TEST(MasterList, LoadsAnyLineEndsAndSavesCrLfEverywhere) {
     const auto file = dir.Write("MMst.dat", "-1,7203,A\nO2,6758,B\r\n\rX3,9984,C");
     MasterList list;
     list.Load(file);
-    EXPECT_EQ(list.Lines(), (platform::StringList{"-1,7203,A", "O2,6758,B", "", "X3,9984,C"}));
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"-1,7203,A", "O2,6758,B", "", "X3,9984,C"}));
     list.WriteMark(0, 'O');
     list.WriteMark(2, 'X');
     list.Save(file);
@@ -60,14 +60,14 @@ TEST(MasterList, EmptyFileGivesAnEmptyList) {
     MasterList list({"stale"});
     list.Load(dir.Write("MMst.dat", ""));
     EXPECT_TRUE(list.Empty());
-    EXPECT_THROW(list.Line(0), platform::ListIndexError);
+    EXPECT_THROW(list.Line(0), platform::IndexError);
 }
 
 TEST(MasterList, FailedLoadKeepsTheContent) {
     TempDir dir;
     MasterList list({"-1,a"});
     EXPECT_THROW(list.Load(dir.path() / "MMst.dat"), platform::FileOpenError);
-    EXPECT_EQ(list.Lines(), platform::StringList{"-1,a"});
+    EXPECT_EQ(list.Lines(), std::vector<std::string>{"-1,a"});
 }
 
 TEST(MasterList, FailedSaveKeepsTheOldFileWhole) {

@@ -10,21 +10,21 @@ namespace {
 
 TEST(BitmapTest, StartsWhiteAndKeepsItsPictureWhenResized) {
     Bitmap bitmap(3, 2);
-    EXPECT_EQ(bitmap.Pixel(2, 1), clWhite);
-    bitmap.SetPixel(1, 1, clTeal);
+    EXPECT_EQ(bitmap.Pixel(2, 1), palette::white);
+    bitmap.SetPixel(1, 1, palette::teal);
     bitmap.SetPixel(2, 0, Color(1, 2, 3));
     bitmap.SetSize(4, 3);
-    EXPECT_EQ(bitmap.Pixel(1, 1), clTeal);
+    EXPECT_EQ(bitmap.Pixel(1, 1), palette::teal);
     EXPECT_EQ(bitmap.Pixel(2, 0), Color(1, 2, 3));
-    EXPECT_EQ(bitmap.Pixel(3, 2), clWhite);
+    EXPECT_EQ(bitmap.Pixel(3, 2), palette::white);
     bitmap.SetSize(2, 2);
-    EXPECT_EQ(bitmap.Pixel(1, 1), clTeal);
+    EXPECT_EQ(bitmap.Pixel(1, 1), palette::teal);
 }
 
 TEST(BitmapTest, ArgbWordsFollowTheRows) {
     Bitmap bitmap(2, 2);
-    bitmap.SetPixel(1, 0, clRed);
-    bitmap.SetPixel(0, 1, clOlive);
+    bitmap.SetPixel(1, 0, palette::red);
+    bitmap.SetPixel(0, 1, palette::olive);
     EXPECT_EQ(bitmap.ToArgb(),
               (std::vector<std::uint32_t>{0xFFFFFFFF, 0xFFFF0000, 0xFF808000, 0xFFFFFFFF}));
 }
@@ -38,7 +38,7 @@ TEST(BitmapTest, ColourTableGrowsToItsLimitThenGivesTheNearestColour) {
     }
     EXPECT_EQ(bitmap.colorTable().size(), Bitmap::kMaxColors);
     bitmap.SetPixel(0, 0, Color(250, 0, 5));
-    EXPECT_EQ(bitmap.Pixel(0, 0), clRed);
+    EXPECT_EQ(bitmap.Pixel(0, 0), palette::red);
     EXPECT_FALSE(bitmap.FindIndex(Color(250, 0, 5)).has_value());
 }
 
@@ -49,7 +49,7 @@ TEST(BitmapTest, EqualityComparesColoursNotTableOrder) {
     a.SetPixel(0, 0, Color(7, 7, 7));
     b.SetPixel(0, 0, Color(7, 7, 7));
     EXPECT_EQ(a, b);
-    b.SetPixel(1, 0, clBlack);
+    b.SetPixel(1, 0, palette::black);
     EXPECT_NE(a, b);
     EXPECT_NE(Bitmap(2, 1), Bitmap(1, 2));
 }

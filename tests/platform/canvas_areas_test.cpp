@@ -16,11 +16,11 @@ std::vector<std::string> Picture(const Bitmap& bitmap) {
         std::string row;
         for (int x = 0; x < bitmap.width(); ++x) {
             const Color c = bitmap.Pixel(x, y);
-            row += c == clWhite    ? '.'
-                   : c == clBlack  ? '#'
-                   : c == clBlue   ? 'b'
-                   : c == clYellow ? 'y'
-                                   : '?';
+            row += c == palette::white    ? '.'
+                   : c == palette::black  ? '#'
+                   : c == palette::blue   ? 'b'
+                   : c == palette::yellow ? 'y'
+                                          : '?';
         }
         rows.push_back(row);
     }
@@ -43,7 +43,7 @@ TEST(CanvasAreaTest, FillRectExcludesRightAndBottomEdgesAndClips) {
         SCOPED_TRACE(c.name);
         Bitmap bitmap(6, 4);
         Canvas canvas(bitmap);
-        canvas.brush.color = clBlue;
+        canvas.brush.color = palette::blue;
         canvas.FillRect(c.x1, c.y1, c.x2, c.y2);
         EXPECT_EQ(Picture(bitmap), c.expected);
     }
@@ -52,8 +52,8 @@ TEST(CanvasAreaTest, FillRectExcludesRightAndBottomEdgesAndClips) {
 TEST(CanvasAreaTest, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
     Bitmap bitmap(7, 6);
     Canvas canvas(bitmap);
-    canvas.pen.color = clBlack;
-    canvas.brush.color = clBlue;
+    canvas.pen.color = palette::black;
+    canvas.brush.color = palette::blue;
     canvas.Rectangle(1, 1, 6, 5);
     EXPECT_EQ(Picture(bitmap), (std::vector<std::string>{
                                    ".......",
@@ -64,13 +64,13 @@ TEST(CanvasAreaTest, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
                                    ".......",
                                }));
     // The brush is the caller's again afterwards.
-    EXPECT_EQ(canvas.brush.color, clBlue);
+    EXPECT_EQ(canvas.brush.color, palette::blue);
 }
 
 TEST(CanvasAreaTest, ThinRectanglesAreAllOutline) {
     Bitmap bitmap(7, 3);
     Canvas canvas(bitmap);
-    canvas.brush.color = clBlue;
+    canvas.brush.color = palette::blue;
     canvas.Rectangle(1, 1, 6, 2);  // one row high: a flat 5-pixel mark
     EXPECT_EQ(Picture(bitmap), (std::vector<std::string>{".......", ".#####.", "......."}));
 }
@@ -78,14 +78,14 @@ TEST(CanvasAreaTest, ThinRectanglesAreAllOutline) {
 TEST(CanvasAreaTest, FloodFillStopsAtBordersOfAnotherColour) {
     Bitmap bitmap(8, 6);
     Canvas canvas(bitmap);
-    canvas.pen.color = clBlack;
-    canvas.brush.color = clWhite;
+    canvas.pen.color = palette::black;
+    canvas.brush.color = palette::white;
     canvas.Rectangle(1, 1, 6, 5);
     // A diagonal gap does not let the fill through: it spreads in four
     // directions only.
-    bitmap.SetPixel(7, 0, clBlack);
-    canvas.brush.color = clYellow;
-    canvas.FloodFillSurface(3, 2, clWhite);
+    bitmap.SetPixel(7, 0, palette::black);
+    canvas.brush.color = palette::yellow;
+    canvas.FloodFillSurface(3, 2, palette::white);
     EXPECT_EQ(Picture(bitmap), (std::vector<std::string>{
                                    ".......#",
                                    ".#####..",
@@ -98,13 +98,13 @@ TEST(CanvasAreaTest, FloodFillStopsAtBordersOfAnotherColour) {
 
 TEST(CanvasAreaTest, FloodFillDoesNothingOffTheSurfaceOrOutside) {
     Bitmap bitmap(4, 4);
-    bitmap.SetPixel(1, 1, clBlack);
+    bitmap.SetPixel(1, 1, palette::black);
     const Bitmap before = bitmap;
     Canvas canvas(bitmap);
-    canvas.brush.color = clYellow;
-    canvas.FloodFillSurface(1, 1, clWhite);  // the point is not white
-    canvas.FloodFillSurface(-1, 2, clWhite);
-    canvas.FloodFillSurface(2, 4, clWhite);
+    canvas.brush.color = palette::yellow;
+    canvas.FloodFillSurface(1, 1, palette::white);  // the point is not white
+    canvas.FloodFillSurface(-1, 2, palette::white);
+    canvas.FloodFillSurface(2, 4, palette::white);
     EXPECT_EQ(bitmap, before);
 }
 
@@ -112,18 +112,17 @@ TEST(CanvasAreaTest, FloodFillCoversALargeWindingAreaWithoutRecursion) {
     // A comb of walls makes a path that turns at every column pair.
     Bitmap bitmap(510, 360);
     Canvas canvas(bitmap);
-    canvas.pen.color = clBlack;
+    canvas.pen.color = palette::black;
     for (int x = 1; x < 510; x += 2) {
         const bool fromTop = (x / 2) % 2 == 0;
-        canvas.MoveTo(x, fromTop ? 0 : 1);
-        canvas.LineTo(x, fromTop ? 359 : 360);
+        canvas.DrawLine(x, fromTop ? 0 : 1, x, fromTop ? 359 : 360);
     }
-    canvas.brush.color = clYellow;
-    canvas.FloodFillSurface(0, 0, clWhite);
+    canvas.brush.color = palette::yellow;
+    canvas.FloodFillSurface(0, 0, palette::white);
     int white = 0;
     for (int y = 0; y < 360; ++y) {
         for (int x = 0; x < 510; ++x) {
-            white += bitmap.Pixel(x, y) == clWhite ? 1 : 0;
+            white += bitmap.Pixel(x, y) == palette::white ? 1 : 0;
         }
     }
     EXPECT_EQ(white, 0);

@@ -17,7 +17,7 @@ Points Painted(const Bitmap& bitmap) {
     Points points;
     for (int y = 0; y < bitmap.height(); ++y) {
         for (int x = 0; x < bitmap.width(); ++x) {
-            if (bitmap.Pixel(x, y) != clWhite) {
+            if (bitmap.Pixel(x, y) != palette::white) {
                 points.emplace(x, y);
             }
         }
@@ -47,8 +47,7 @@ TEST(CanvasLineTest, PaintsEverythingButTheEndPoint) {
         SCOPED_TRACE(c.name);
         Bitmap bitmap(8, 8);
         Canvas canvas(bitmap);
-        canvas.MoveTo(c.x0, c.y0);
-        canvas.LineTo(c.x1, c.y1);
+        canvas.DrawLine(c.x0, c.y0, c.x1, c.y1);
         EXPECT_EQ(Painted(bitmap), c.expected);
         EXPECT_EQ(canvas.PenX(), c.x1);
         EXPECT_EQ(canvas.PenY(), c.y1);
@@ -58,20 +57,18 @@ TEST(CanvasLineTest, PaintsEverythingButTheEndPoint) {
 TEST(CanvasLineTest, ChainedSegmentsPaintEachJointOnceAndNotTheLastPoint) {
     Bitmap bitmap(8, 8);
     Canvas canvas(bitmap);
-    canvas.pen.color = clBlue;
-    canvas.MoveTo(1, 1);
-    canvas.LineTo(1, 4);
-    canvas.LineTo(4, 4);
+    canvas.pen.color = palette::blue;
+    canvas.DrawLine(1, 1, 1, 4);
+    canvas.DrawLineTo(4, 4);
     EXPECT_EQ(Painted(bitmap), (Points{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 4}, {3, 4}}));
-    EXPECT_EQ(bitmap.Pixel(1, 4), clBlue);
+    EXPECT_EQ(bitmap.Pixel(1, 4), palette::blue);
 }
 
 TEST(CanvasLineTest, DottedPenPaintsEveryOtherPixelFromTheStart) {
     Bitmap bitmap(10, 3);
     Canvas canvas(bitmap);
     canvas.pen.style = PenStyle::Dot;
-    canvas.MoveTo(0, 1);
-    canvas.LineTo(9, 1);
+    canvas.DrawLine(0, 1, 9, 1);
     EXPECT_EQ(Painted(bitmap), (Points{{0, 1}, {2, 1}, {4, 1}, {6, 1}, {8, 1}}));
 }
 
@@ -87,8 +84,7 @@ TEST(CanvasLineTest, ClippedLinesPaintExactlyTheVisiblePartOfTheWholeLine) {
         SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " to " << x1 << "," << y1);
         Bitmap big(kSize + 2 * kMargin, kSize + 2 * kMargin);
         Canvas whole(big);
-        whole.MoveTo(x0 + kMargin, y0 + kMargin);
-        whole.LineTo(x1 + kMargin, y1 + kMargin);
+        whole.DrawLine(x0 + kMargin, y0 + kMargin, x1 + kMargin, y1 + kMargin);
         Points expected;
         for (const auto& [x, y] : Painted(big)) {
             if (x >= kMargin && x < kMargin + kSize && y >= kMargin && y < kMargin + kSize) {
@@ -97,8 +93,7 @@ TEST(CanvasLineTest, ClippedLinesPaintExactlyTheVisiblePartOfTheWholeLine) {
         }
         Bitmap small(kSize, kSize);
         Canvas clipped(small);
-        clipped.MoveTo(x0, y0);
-        clipped.LineTo(x1, y1);
+        clipped.DrawLine(x0, y0, x1, y1);
         EXPECT_EQ(Painted(small), expected);
     }
 }
@@ -107,10 +102,8 @@ TEST(CanvasLineTest, FarOffEndPointsAreClippedNotWalked) {
     // A walk over two billion pixels would not finish within the test's time.
     Bitmap bitmap(10, 10);
     Canvas canvas(bitmap);
-    canvas.MoveTo(-1'000'000'000, 5);
-    canvas.LineTo(1'000'000'000, 5);
-    canvas.MoveTo(3, -2'000'000'000);
-    canvas.LineTo(3, 2'000'000'000);
+    canvas.DrawLine(-1'000'000'000, 5, 1'000'000'000, 5);
+    canvas.DrawLine(3, -2'000'000'000, 3, 2'000'000'000);
     Points expected;
     for (int i = 0; i < 10; ++i) {
         expected.emplace(i, 5);
@@ -120,8 +113,7 @@ TEST(CanvasLineTest, FarOffEndPointsAreClippedNotWalked) {
 
     Bitmap empty(10, 10);
     Canvas outside(empty);
-    outside.MoveTo(-1'000'000'000, -1'000'000'000);
-    outside.LineTo(-5, 2'000'000'000);
+    outside.DrawLine(-1'000'000'000, -1'000'000'000, -5, 2'000'000'000);
     EXPECT_TRUE(Painted(empty).empty());
 }
 

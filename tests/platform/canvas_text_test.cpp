@@ -65,23 +65,23 @@ TEST(FontEngineTest, GothicNameResolvesToAFaceWithJapaneseGlyphs) {
 TEST(CanvasTextTest, TextIsOpaqueWithinItsCell) {
     Bitmap bitmap(80, 20);
     Canvas canvas(bitmap);
-    canvas.brush.color = clBlue;
+    canvas.brush.color = palette::blue;
     canvas.FillRect(0, 0, 80, 20);
     canvas = GothicCanvas(bitmap, 7, true);
-    canvas.brush.color = clWhite;
-    canvas.font.color = clBlack;
+    canvas.brush.color = palette::white;
+    canvas.font.color = palette::black;
     const int width = canvas.TextWidth("+30%");
     const int height = canvas.TextHeight("+30%");
-    canvas.TextOut(10, 5, "+30%");
+    canvas.DrawText(10, 5, "+30%");
 
     // Inside the cell: only the brush and the ink; around it: untouched.
     const int cell = width * height;
-    const int white = CountColour(bitmap, clWhite, 10, 5, 10 + width, 5 + height);
-    const int black = CountColour(bitmap, clBlack, 10, 5, 10 + width, 5 + height);
+    const int white = CountColour(bitmap, palette::white, 10, 5, 10 + width, 5 + height);
+    const int black = CountColour(bitmap, palette::black, 10, 5, 10 + width, 5 + height);
     EXPECT_GT(black, 10);
     EXPECT_GT(white, black);
     EXPECT_EQ(white + black, cell);
-    EXPECT_EQ(CountColour(bitmap, clBlue, 0, 0, 80, 20), 80 * 20 - cell);
+    EXPECT_EQ(CountColour(bitmap, palette::blue, 0, 0, 80, 20), 80 * 20 - cell);
     EXPECT_EQ(width, 4 * 6);
 }
 
@@ -90,10 +90,10 @@ TEST(CanvasTextTest, BoldAddsOnePixelPerCharacterAndMoreInk) {
     Canvas regular = GothicCanvas(bitmap, 7, false);
     Canvas bold = GothicCanvas(bitmap, 7, true);
     EXPECT_EQ(bold.TextWidth("12345678"), regular.TextWidth("12345678") + 8);
-    regular.TextOut(0, 0, "12345678");
-    bold.TextOut(0, 15, "12345678");
-    EXPECT_GT(CountColour(bitmap, clBlack, 0, 15, 100, 30),
-              CountColour(bitmap, clBlack, 0, 0, 100, 15));
+    regular.DrawText(0, 0, "12345678");
+    bold.DrawText(0, 15, "12345678");
+    EXPECT_GT(CountColour(bitmap, palette::black, 0, 15, 100, 30),
+              CountColour(bitmap, palette::black, 0, 0, 100, 15));
 }
 
 TEST(CanvasTextTest, ShiftJisBytesDecodeAndInvalidOnesShowAMark) {
@@ -118,46 +118,46 @@ TEST(CanvasTextTest, ShiftJisBytesDecodeAndInvalidOnesShowAMark) {
         SCOPED_TRACE(c.name);
         Bitmap page(200, 20);
         Canvas writer = GothicCanvas(page, 9, true);
-        writer.TextOut(0, 0, c.bytes);
+        writer.DrawText(0, 0, c.bytes);
         EXPECT_GT(writer.TextWidth(c.bytes), 0);
-        EXPECT_GT(CountColour(page, clBlack, 0, 0, 200, 20), 0);
+        EXPECT_GT(CountColour(page, palette::black, 0, 0, 200, 20), 0);
     }
 }
 
 TEST(CanvasTextTest, TextClipsAtTheBitmapEdges) {
     Bitmap bitmap(20, 6);
     Canvas canvas = GothicCanvas(bitmap, 16, true);
-    canvas.brush.color = clYellow;
-    canvas.TextOut(-5, -8, "Game Over");
-    canvas.TextOut(15, 3, "Game Over");
-    EXPECT_GT(CountColour(bitmap, clYellow, 0, 0, 20, 6), 0);
+    canvas.brush.color = palette::yellow;
+    canvas.DrawText(-5, -8, "Game Over");
+    canvas.DrawText(15, 3, "Game Over");
+    EXPECT_GT(CountColour(bitmap, palette::yellow, 0, 0, 20, 6), 0);
 }
 
 TEST(SavedCanvasStateTest, PutsBackPenBrushAndFontButNotThePenPosition) {
     Bitmap bitmap(20, 20);
     Canvas canvas = GothicCanvas(bitmap, 7, true);
-    canvas.pen = {clRed, PenStyle::Dot};
-    canvas.brush.color = clYellow;
-    canvas.font.color = clBlue;
+    canvas.pen = {palette::red, PenStyle::Dot};
+    canvas.brush.color = palette::yellow;
+    canvas.font.color = palette::blue;
     {
         const SavedCanvasState saved(canvas);
-        canvas.pen = {clGreen, PenStyle::Solid};
-        canvas.brush.color = clWhite;
+        canvas.pen = {palette::green, PenStyle::Solid};
+        canvas.brush.color = palette::white;
         canvas.font.size = 9;
         canvas.font.bold = false;
         canvas.font.name = "other";
         canvas.font.charset = Charset::Default;
-        canvas.font.color = clBlack;
-        canvas.MoveTo(5, 6);
+        canvas.font.color = palette::black;
+        canvas.MovePen(5, 6);
     }
-    EXPECT_EQ(canvas.pen.color, clRed);
+    EXPECT_EQ(canvas.pen.color, palette::red);
     EXPECT_EQ(canvas.pen.style, PenStyle::Dot);
-    EXPECT_EQ(canvas.brush.color, clYellow);
+    EXPECT_EQ(canvas.brush.color, palette::yellow);
     EXPECT_EQ(canvas.font.name, "ＭＳ ゴシック");
     EXPECT_EQ(canvas.font.size, 7);
     EXPECT_TRUE(canvas.font.bold);
     EXPECT_EQ(canvas.font.charset, Charset::ShiftJis);
-    EXPECT_EQ(canvas.font.color, clBlue);
+    EXPECT_EQ(canvas.font.color, palette::blue);
     // Drawing is not undone: the pen stays where the step left it.
     EXPECT_EQ(canvas.PenX(), 5);
     EXPECT_EQ(canvas.PenY(), 6);

@@ -31,7 +31,7 @@ TEST(FieldAt, MissingFieldIsAListIndexErrorNamingTheField) {
     try {
         FieldAt(fields, 5);
         FAIL();
-    } catch (const ListIndexError& e) {
+    } catch (const IndexError& e) {
         EXPECT_EQ(e.context().field, 5);
     }
 }

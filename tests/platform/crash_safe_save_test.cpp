@@ -6,7 +6,7 @@
 #include "kill_during_writes.h"
 #include "platform/atomic_file.h"
 #include "platform/instance_lock.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 #include "temp_dir.h"
 
 namespace velmora::platform {
@@ -16,8 +16,8 @@ using namespace std::chrono_literals;
 using velmora::testing::TempDir;
 
 // Two lists of different lengths, so a torn write cannot pass for either.
-StringList Lines(char mark, int count) {
-    StringList lines;
+std::vector<std::string> Lines(char mark, int count) {
+    std::vector<std::string> lines;
     for (int i = 0; i < count; ++i) {
         std::string line(1, mark);
         line += std::to_string(i) + ",7203,Name,r,T,Sector,x,M";
@@ -29,25 +29,25 @@ StringList Lines(char mark, int count) {
 TEST(CrashSafeSave, KilledSavesLeaveTheOldOrTheNewFile) {
     TempDir dir;
     const auto file = dir.path() / "MMst.dat";
-    const StringList oldLines = Lines('-', 3000);
-    const StringList newLines = Lines('O', 2000);
-    SaveStringList(oldLines, file);
+    const std::vector<std::string> oldLines = Lines('-', 3000);
+    const std::vector<std::string> newLines = Lines('O', 2000);
+    SaveTextLines(oldLines, file);
     const std::string oldText = JoinTextLines(oldLines);
     const std::string newText = JoinTextLines(newLines);
     // Kill within about three saves' time, so kills land before, during and after.
     const auto start = std::chrono::steady_clock::now();
-    SaveStringList(oldLines, file);
+    SaveTextLines(oldLines, file);
     const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - start);
     int sawNew = 0;
     velmora::testing::KillDuringWrites(
-        60, 3 * oneSave + 200us, [&] { SaveStringList(newLines, file); },
+        60, 3 * oneSave + 200us, [&] { SaveTextLines(newLines, file); },
         [&] {
             const std::string now = dir.Read("MMst.dat");
             ASSERT_TRUE(now == oldText || now == newText) << "torn file of " << now.size();
             if (now == newText) {
                 ++sawNew;
-                SaveStringList(oldLines, file);  // start the next round from the old content
+                SaveTextLines(oldLines, file);  // start the next round from the old content
             }
         });
     // The kills must have landed both before and after the rename at least once.

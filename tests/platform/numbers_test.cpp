@@ -28,7 +28,7 @@ TEST(RoundToInt32, SaturatesInsteadOfOverflowing) {
     EXPECT_EQ(RoundToInt32(-7.5), -8);
 }
 
-TEST(StrToRoundedInt, AcceptsTheNumberGrammar) {
+TEST(ParseRoundedInt, AcceptsTheNumberGrammar) {
     const struct {
         const char* text;
         int value;
@@ -52,7 +52,7 @@ TEST(StrToRoundedInt, AcceptsTheNumberGrammar) {
         {"3.5000", 4},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StrToRoundedInt(c.text), c.value) << c.text;
+        EXPECT_EQ(ParseRoundedInt(c.text), c.value) << c.text;
     }
 }
 
@@ -79,7 +79,7 @@ std::int64_t RoundByTheDigits(std::string_view text) {
     return negative ? -value : value;
 }
 
-TEST(StrToRoundedInt, PlainDecimalsRoundExactlyOnTheirDigits) {
+TEST(ParseRoundedInt, PlainDecimalsRoundExactlyOnTheirDigits) {
     const std::vector<std::string> wholes{"",   "0",  "1",        "2",          "7",
                                           "10", "99", "16777217", "2147483646", "000000000000123"};
     const std::vector<std::string> fractions{"",
@@ -105,11 +105,11 @@ TEST(StrToRoundedInt, PlainDecimalsRoundExactlyOnTheirDigits) {
                     }
                     const std::string number = std::string(sign) + whole + fraction;
                     const std::string text = std::string(pad) + number + std::string(pad);
-                    EXPECT_EQ(StrToRoundedInt(text), RoundByTheDigits(text)) << '"' << text << '"';
+                    EXPECT_EQ(ParseRoundedInt(text), RoundByTheDigits(text)) << '"' << text << '"';
                     // Where a double holds the number closely enough, so
                     // does rounding it.
                     if (fraction.size() <= 6) {
-                        EXPECT_EQ(StrToRoundedInt(text), RoundHalfEven(std::stod(number)))
+                        EXPECT_EQ(ParseRoundedInt(text), RoundHalfEven(std::stod(number)))
                             << '"' << text << '"';
                     }
                     ++checked;
@@ -120,11 +120,11 @@ TEST(StrToRoundedInt, PlainDecimalsRoundExactlyOnTheirDigits) {
     EXPECT_EQ(checked, 3 * 3 * (10 * 13 - 2));
 }
 
-TEST(StrToRoundedInt, RejectsTextsOutsideTheGrammar) {
+TEST(ParseRoundedInt, RejectsTextsOutsideTheGrammar) {
     for (const char* text : {"", " ", "abc", "1,5", "1 2", "--1", "+-1", "1e", "e3", ".", "0x10",
                              "inf", "nan", "\t5", "5\t", "１２", "1.2.3", "1e+"}) {
         try {
-            StrToRoundedInt(text);
+            ParseRoundedInt(text);
             ADD_FAILURE() << "accepted \"" << text << "\"";
         } catch (const ConversionError& e) {
             EXPECT_EQ(e.context().text, std::string(text));
@@ -132,12 +132,12 @@ TEST(StrToRoundedInt, RejectsTextsOutsideTheGrammar) {
     }
 }
 
-TEST(StrToRoundedInt, RejectsValuesBeyondThe32BitRange) {
+TEST(ParseRoundedInt, RejectsValuesBeyondThe32BitRange) {
     // The long one was found by fuzzing: it overflowed the one-pass path.
     for (const char* text :
          {"2147483647.5", "2147483648", "99999999999999999999", "9992155325592629044838.5",
           "-2147483649", "1e10", "1e400", "-1e400"}) {
-        EXPECT_THROW(StrToRoundedInt(text), RangeError) << text;
+        EXPECT_THROW(ParseRoundedInt(text), RangeError) << text;
     }
 }
 

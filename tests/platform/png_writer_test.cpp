@@ -12,8 +12,8 @@ namespace {
 
 TEST(PngWriterTest, WritesAFileThatReadsBackPixelForPixel) {
     Bitmap bitmap(5, 3);
-    bitmap.SetPixel(0, 0, clRed);
-    bitmap.SetPixel(4, 2, clTeal);
+    bitmap.SetPixel(0, 0, palette::red);
+    bitmap.SetPixel(4, 2, palette::teal);
     bitmap.SetPixel(2, 1, Color(1, 2, 3));
     testing::TempDir dir;
     const auto file = dir.path() / "chart.png";

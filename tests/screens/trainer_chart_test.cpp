@@ -47,7 +47,7 @@ TEST(TrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesChangeAPixel) {
     const auto hiddenChanged = MakeTrainerQuestion(WeeklyHistory(WeeklyFileText(closes)), 180);
     const auto datesChanged = MakeTrainerQuestion(WeeklyHistory(OtherDates(text)), 180);
     ASSERT_TRUE(base && hiddenChanged && datesChanged);
-    ASSERT_NE(base->full[150].Date, datesChanged->full[150].Date);
+    ASSERT_NE(base->full[150].date, datesChanged->full[150].date);
 
     const Stakes stakes{1, 0, 2, 0, 0, 0, 0, 3, 0, 0, 1};
     const auto draw = [&](const TrainerQuestion& q, TrainerView view, const std::string& stock) {

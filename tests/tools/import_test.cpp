@@ -10,7 +10,7 @@
 #include "master/master_list.h"
 #include "platform/comma_fields.h"
 #include "platform/encoding.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 #include "temp_dir.h"
 #include "tools/velmora-data/commands.h"
 
@@ -49,7 +49,7 @@ std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder)
 
 // The sum of a CSV column, read without the importer.
 double ColumnSum(const std::filesystem::path& csv, int column) {
-    const platform::StringList lines = platform::LoadStringList(csv);
+    const std::vector<std::string> lines = platform::LoadTextLines(csv);
     double sum = 0;
     std::vector<std::string> fields;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -59,7 +59,7 @@ double ColumnSum(const std::filesystem::path& csv, int column) {
     return sum;
 }
 
-double WeeklyVolumeSum(const platform::StringList& lines) {
+double WeeklyVolumeSum(const std::vector<std::string>& lines) {
     double sum = 0;
     std::vector<std::string> fields;
     for (const std::string& line : lines) {
@@ -99,7 +99,7 @@ TEST(ImportStock, GoogDailyFileBecomesWeeksTheGameLoads) {
     EXPECT_EQ(result.row.row, 0);
 
     const std::string weeklyText = platform::ReadFileBytes(result.weeklyFile);
-    const platform::StringList lines = platform::SplitTextLines(weeklyText);
+    const std::vector<std::string> lines = platform::SplitTextLines(weeklyText);
     ASSERT_EQ(lines.size(), 218u);
     EXPECT_TRUE(weeklyText.ends_with("\r\n"));
     // First week: Thursday 19 and Friday 20 August 2004. Last week: Monday 13
@@ -111,13 +111,13 @@ TEST(ImportStock, GoogDailyFileBecomesWeeksTheGameLoads) {
     EXPECT_EQ(dir.Read("Data/MMst.dat"),
               platform::Utf8ToCp932("-0001,GOOG,グーグル,,NASDAQ,情報・通信業,,ナスダック\r\n"));
     const market::Weeks weeks = LoadAsTheGameDoes(dir.path() / "Data", 0);
-    EXPECT_EQ(weeks[150].Date, "2008/10/13");
-    EXPECT_EQ(weeks[150].Close, 363);  // 362.71
-    EXPECT_EQ(weeks[150].High, 394);   // 394.50, half to even
+    EXPECT_EQ(weeks[150].date, "2008/10/13");
+    EXPECT_EQ(weeks[150].close, 363);  // 362.71
+    EXPECT_EQ(weeks[150].high, 394);   // 394.50, half to even
     // 149 weeks before the week of 2008-10-13 is the week of Monday 2005-12-05.
-    EXPECT_EQ(weeks[1].Date, "2005/12/05");
-    EXPECT_EQ(weeks[1].Open, 417);
-    EXPECT_EQ(weeks[1].Volume, 53623500);
+    EXPECT_EQ(weeks[1].date, "2005/12/05");
+    EXPECT_EQ(weeks[1].open, 417);
+    EXPECT_EQ(weeks[1].volume, 53623500);
 }
 
 TEST(ImportStock, MsftNewestFirstWithOtherDatesAndAnExtraColumn) {
@@ -127,7 +127,7 @@ TEST(ImportStock, MsftNewestFirstWithOtherDatesAndAnExtraColumn) {
     ASSERT_TRUE(result.problems.empty()) << Messages(result.problems);
     // 19 June 2003 (a Thursday) to 19 September 2003.
     EXPECT_EQ(result.weeks, 14);
-    const platform::StringList lines = platform::LoadStringList(result.weeklyFile);
+    const std::vector<std::string> lines = platform::LoadTextLines(result.weeklyFile);
     ASSERT_EQ(lines.size(), 14u);
     // Oldest first although the CSV is newest first; the adjusted close is not used.
     EXPECT_EQ(lines.front(), "MSFT,NASDAQ,2003/06/19,26.09,26.39,26.01,26.33,149675796");
@@ -136,8 +136,8 @@ TEST(ImportStock, MsftNewestFirstWithOtherDatesAndAnExtraColumn) {
 
     // A short file: the game fills the newest slots and leaves the rest empty.
     const market::Weeks weeks = LoadAsTheGameDoes(dir.path(), 0);
-    EXPECT_EQ(weeks[137].Date, "2003/06/19");
-    EXPECT_EQ(weeks[150].Close, 30);
+    EXPECT_EQ(weeks[137].date, "2003/06/19");
+    EXPECT_EQ(weeks[150].close, 30);
     EXPECT_EQ(weeks[136], market::Week{});
 }
 
@@ -151,7 +151,7 @@ TEST(ImportStock, ShowPrintsTheLast150WeeksOfTheImportedGoogFile) {
     const std::vector<std::string_view> args{"show", file};
     ASSERT_EQ(tools::RunVelmoraData(args, {out, err}), 0) << err.str();
 
-    const platform::StringList lines = platform::SplitTextLines(out.str());
+    const std::vector<std::string> lines = platform::SplitTextLines(out.str());
     ASSERT_EQ(lines.size(), 151u);
     std::vector<std::string> fields;
     for (int slot = 1; slot <= 150; ++slot) {

@@ -15,7 +15,7 @@
 #include "kill_during_writes.h"
 #include "master/fake_editor_window.h"
 #include "platform/atomic_file.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 #include "screens/editor_screen.h"
 #include "small_disk.h"
 #include "temp_dir.h"
@@ -40,8 +40,8 @@ ImportRequest Request(const std::filesystem::path& csv, const std::filesystem::p
 }
 
 // The master list's lines.
-platform::StringList ListLines(const std::filesystem::path& dataDir) {
-    return platform::LoadStringList(dataDir / "MMst.dat");
+std::vector<std::string> ListLines(const std::filesystem::path& dataDir) {
+    return platform::LoadTextLines(dataDir / "MMst.dat");
 }
 
 std::string CheckMessages(const std::filesystem::path& dataDir) {
@@ -83,7 +83,7 @@ TEST(SharedFolder, ImportsAtTheSameTimeKeepEveryLine) {
         for (const pid_t child : children) {
             ASSERT_EQ(ExitStatus(child), 0) << "round " << round;
         }
-        const platform::StringList lines = ListLines(dir.path());
+        const std::vector<std::string> lines = ListLines(dir.path());
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(kImporters)) << "round " << round;
         for (int i = 0; i < kImporters; ++i) {
             const std::string code = ",C" + std::to_string(i) + ",";
@@ -108,7 +108,7 @@ TEST(SharedFolder, AGameThatHoldsTheFolderSavesItsMarksIntoTheImportedList) {
     // Meanwhile an import adds a stock and updates another one's name.
     ASSERT_TRUE(ImportStock(Request(kMsft, data, "MSFT")).problems.empty());
     f.screen.Exit();
-    const platform::StringList lines = ListLines(data);
+    const std::vector<std::string> lines = ListLines(data);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "-0,1001,Name0,r,T,Sector,x,Market");
     EXPECT_EQ(lines[1], "O1,1002,Name1,r,T,Sector,x,Market");
@@ -127,15 +127,15 @@ TEST(SharedFolder, TheEditorSavesItsMarksIntoTheImportedList) {
     window.selected = {1};
     editor.SetSelectedMarks();
     // Another program inserts a line before B: its mark must follow B.
-    platform::StringList lines = ListLines(dir.path());
+    std::vector<std::string> lines = ListLines(dir.path());
     lines.insert(lines.begin(), "-0009,Z,Inserted,,NASDAQ,,,NASDAQ");
-    platform::SaveStringList(lines, dir.path() / "MMst.dat");
+    platform::SaveTextLines(lines, dir.path() / "MMst.dat");
     ASSERT_TRUE(ImportStock(Request(kMsft, dir.path(), "C")).problems.empty());
     editor.SaveAndExit();
-    EXPECT_EQ(
-        ListLines(dir.path()),
-        (platform::StringList{"-0009,Z,Inserted,,NASDAQ,,,NASDAQ", "-0001,A,Name,,NASDAQ,,,NASDAQ",
-                              "O0002,B,Name,,NASDAQ,,,NASDAQ", "-0010,C,Name,,NASDAQ,,,NASDAQ"}));
+    EXPECT_EQ(ListLines(dir.path()),
+              (std::vector<std::string>{
+                  "-0009,Z,Inserted,,NASDAQ,,,NASDAQ", "-0001,A,Name,,NASDAQ,,,NASDAQ",
+                  "O0002,B,Name,,NASDAQ,,,NASDAQ", "-0010,C,Name,,NASDAQ,,,NASDAQ"}));
 }
 
 TEST(SharedFolder, KilledImportsLeaveTheOldOrTheNewPair) {

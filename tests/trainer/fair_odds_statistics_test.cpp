@@ -39,11 +39,11 @@ market::Weeks ClassicWeeks(const std::vector<std::int32_t>& closes) {
     market::Weeks weeks;
     for (int slot = 1; slot <= market::kWeekCount; ++slot) {
         market::Week& w = weeks[slot];
-        w.Close = closes[static_cast<std::size_t>(slot - 1)];
-        w.Open = slot > 1 ? closes[static_cast<std::size_t>(slot - 2)] : w.Close;
-        w.High = std::max(w.Open, w.Close);
-        w.Low = std::min(w.Open, w.Close);
-        w.Volume = 1000;
+        w.close = closes[static_cast<std::size_t>(slot - 1)];
+        w.open = slot > 1 ? closes[static_cast<std::size_t>(slot - 2)] : w.close;
+        w.high = std::max(w.open, w.close);
+        w.low = std::min(w.open, w.close);
+        w.volume = 1000;
     }
     return weeks;
 }

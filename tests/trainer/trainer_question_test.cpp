@@ -34,11 +34,11 @@ TEST(WeeklyHistory, AWindowLoadsAsAFileEndingAtItsLastLine) {
         history.LoadWindow(c.end, weeks);
         const std::int32_t expected =
             c.line == 0 ? 0 : closes[static_cast<std::size_t>(c.line - 1)];
-        EXPECT_EQ(weeks[c.slot].Close, expected) << "end " << c.end << " slot " << c.slot;
+        EXPECT_EQ(weeks[c.slot].close, expected) << "end " << c.end << " slot " << c.slot;
     }
     market::Weeks weeks;
-    EXPECT_THROW(history.LoadWindow(0, weeks), platform::ListIndexError);
-    EXPECT_THROW(history.LoadWindow(201, weeks), platform::ListIndexError);
+    EXPECT_THROW(history.LoadWindow(0, weeks), platform::IndexError);
+    EXPECT_THROW(history.LoadWindow(201, weeks), platform::IndexError);
 }
 
 TEST(TrainerQuestion, ShowsWeeksUpTo140AndSettlesOnWeek150) {
@@ -52,12 +52,12 @@ TEST(TrainerQuestion, ShowsWeeksUpTo140AndSettlesOnWeek150) {
     EXPECT_DOUBLE_EQ(q->board.low(), FairBoard(q->shownClose, q->volatility.sigma).low());
     for (int week = kLastShownWeek + 1; week <= market::kWeekCount; ++week) {
         const market::Week& w = q->shown[week];
-        EXPECT_TRUE(w.Date.empty() && w.Open == 0 && w.High == 0 && w.Low == 0 && w.Close == 0 &&
-                    w.Volume == 0)
+        EXPECT_TRUE(w.date.empty() && w.open == 0 && w.high == 0 && w.low == 0 && w.close == 0 &&
+                    w.volume == 0)
             << week;
-        EXPECT_GT(q->full[week].Close, 0) << week;
+        EXPECT_GT(q->full[week].close, 0) << week;
     }
-    EXPECT_EQ(q->shown[kLastShownWeek].Close, q->full[kLastShownWeek].Close);
+    EXPECT_EQ(q->shown[kLastShownWeek].close, q->full[kLastShownWeek].close);
 }
 
 TEST(TrainerQuestion, NothingInTheShownWeeksDependsOnTheHiddenLines) {
@@ -78,7 +78,7 @@ TEST(TrainerQuestion, NothingInTheShownWeeksDependsOnTheHiddenLines) {
     }
     EXPECT_NE(before->answerClose, after->answerClose);
     // The full window does see them: the moving averages of week 150 differ.
-    EXPECT_NE(before->full[150].ShortAverage, after->full[150].ShortAverage);
+    EXPECT_NE(before->full[150].shortAverage, after->full[150].shortAverage);
 }
 
 TEST(QuestionEnds, EveryLineFrom61WhoseShownWeeksMove) {

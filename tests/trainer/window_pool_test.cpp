@@ -43,7 +43,7 @@ TEST(WindowPool, EveryQuestionWindowOfEveryStock) {
     EXPECT_EQ(pool.Window(0).endLine, 61);
     EXPECT_EQ(pool.Stock(pool.Window(10).stock).stock.code, "2222");
     EXPECT_EQ(pool.Window(10).endLine, 61);
-    EXPECT_THROW(pool.Window(11), platform::ListIndexError);
+    EXPECT_THROW(pool.Window(11), platform::IndexError);
     for (int i = 0; i < pool.WindowCount(); ++i) {
         const WindowRef w = pool.Window(i);
         EXPECT_EQ(pool.Find(pool.Stock(w.stock).stock.code, "TSE", w.endLine), i);

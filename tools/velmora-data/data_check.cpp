@@ -10,7 +10,7 @@
 #include "platform/comma_fields.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 
 namespace velmora::tools {
 namespace {
@@ -18,17 +18,17 @@ namespace {
 // Value checks on one week that loaded; line is where it is in the file.
 void CheckWeekValues(const market::Week& week, const std::string& file, int line,
                      importer::Problems& problems) {
-    if (week.Date.empty()) {
+    if (week.date.empty()) {
         problems.push_back({file, line, "the date (field 2) is empty"});
     }
     const struct {
         const char* name;
         int field;
         std::int32_t value;
-    } prices[] = {{"open", 3, week.Open},
-                  {"high", 4, week.High},
-                  {"low", 5, week.Low},
-                  {"close", 6, week.Close}};
+    } prices[] = {{"open", 3, week.open},
+                  {"high", 4, week.high},
+                  {"low", 5, week.low},
+                  {"close", 6, week.close}};
     for (const auto& p : prices) {
         if (p.value <= 0) {
             problems.push_back({file, line,
@@ -38,10 +38,10 @@ void CheckWeekValues(const market::Week& week, const std::string& file, int line
                                     "empty one"});
         }
     }
-    if (week.High < week.Low) {
+    if (week.high < week.low) {
         problems.push_back({file, line, "high (field 4) is below low (field 5)"});
     }
-    if (week.Volume < 0) {
+    if (week.volume < 0) {
         problems.push_back({file, line, "volume (field 7) is below 0"});
     }
 }
@@ -73,7 +73,7 @@ importer::Problems CheckWeeklyFile(const std::filesystem::path& file, const std:
         return problems;
     }
 
-    const platform::StringList lines = platform::SplitTextLines(text);
+    const std::vector<std::string> lines = platform::SplitTextLines(text);
     const int count = static_cast<int>(lines.size());
     if (count < importer::kWeeksAQuestionNeeds) {
         problems.push_back({name, std::nullopt,
@@ -100,7 +100,7 @@ importer::Problems CheckWeeklyFile(const std::filesystem::path& file, const std:
         }
         const market::Week& week = one[market::kWeekCount];
         CheckWeekValues(week, name, line, problems);
-        if (index >= count - importer::kChartWeekCount && week.Volume > 0) {
+        if (index >= count - importer::kChartWeekCount && week.volume > 0) {
             traded = true;
         }
     }

@@ -21,12 +21,12 @@ void WriteWeeksCsv(const market::Weeks& weeks, std::ostream& out) {
            "Change,AdjustFactor\n";
     for (int i = 1; i <= market::kWeekCount; ++i) {
         const market::Week& w = weeks[i];
-        out << i << ',' << w.Date << ',' << w.Open << ',' << w.High << ',' << w.Low << ','
-            << w.Close << ',' << w.Volume << ',' << w.ShortAverage << ',' << w.LongAverage << ','
-            << w.ConversionLine << ',' << w.BaseLine << ',' << w.LeadingSpan2 << ','
-            << w.LeadingSpan1 << ',' << w.LaggingSpan << ',' << w.PsychoLine << ',' << w.VolumeRatio
-            << ',' << w.RSI << ',' << w.SK << ',' << w.SD << ',' << w.Change << ','
-            << PlainNumber(w.AdjustFactor) << '\n';
+        out << i << ',' << w.date << ',' << w.open << ',' << w.high << ',' << w.low << ','
+            << w.close << ',' << w.volume << ',' << w.shortAverage << ',' << w.longAverage << ','
+            << w.conversionLine << ',' << w.baseLine << ',' << w.leadingSpan2 << ','
+            << w.leadingSpan1 << ',' << w.laggingSpan << ',' << w.psychoLine << ',' << w.volumeRatio
+            << ',' << w.rsi << ',' << w.slowK << ',' << w.slowD << ',' << w.change << ','
+            << PlainNumber(w.adjustFactor) << '\n';
     }
 }
 

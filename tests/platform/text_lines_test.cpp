@@ -1,4 +1,4 @@
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using namespace std::string_literals;
 TEST(SplitTextLines, FollowsTheTextFileRules) {
     const struct {
         std::string text;
-        StringList lines;
+        std::vector<std::string> lines;
     } cases[] = {
         {"", {}},
         {"a", {"a"}},
@@ -32,18 +32,18 @@ TEST(SplitTextLines, FollowsTheTextFileRules) {
     }
 }
 
-TEST(StringListFile, SaveWritesCrLfAfterEveryLineAndReadsBack) {
+TEST(TextLinesFile, SaveWritesCrLfAfterEveryLineAndReadsBack) {
     velmora::testing::TempDir dir;
     const auto file = dir.path() / "list.dat";
-    SaveStringList({"O,1", "", "-,2"}, file);
+    SaveTextLines({"O,1", "", "-,2"}, file);
     EXPECT_EQ(dir.Read("list.dat"), "O,1\r\n\r\n-,2\r\n");
-    EXPECT_EQ(LoadStringList(file), (StringList{"O,1", "", "-,2"}));
+    EXPECT_EQ(LoadTextLines(file), (std::vector<std::string>{"O,1", "", "-,2"}));
 }
 
-TEST(StringListFile, MissingFileNamesTheFile) {
+TEST(TextLinesFile, MissingFileNamesTheFile) {
     velmora::testing::TempDir dir;
     try {
-        LoadStringList(dir.path() / "nope.dat");
+        LoadTextLines(dir.path() / "nope.dat");
         FAIL();
     } catch (const FileOpenError& e) {
         EXPECT_NE(std::string(e.what()).find("nope.dat"), std::string::npos);

@@ -1,4 +1,4 @@
-#include "platform/string_list.h"
+#include "platform/text_lines.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -44,12 +44,12 @@ std::vector<std::string_view> SplitTextLineViews(std::string_view text) {
     return lines;
 }
 
-StringList SplitTextLines(std::string_view text) {
+std::vector<std::string> SplitTextLines(std::string_view text) {
     const std::vector<std::string_view> views = SplitTextLineViews(text);
-    return StringList(views.begin(), views.end());
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
-std::string JoinTextLines(const StringList& lines) {
+std::string JoinTextLines(const std::vector<std::string>& lines) {
     std::size_t size = 0;
     for (const auto& line : lines) {
         size += line.size() + 2;
@@ -103,11 +103,11 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
     return bytes;
 }
 
-StringList LoadStringList(const std::filesystem::path& file) {
+std::vector<std::string> LoadTextLines(const std::filesystem::path& file) {
     return SplitTextLines(ReadFileBytes(file));
 }
 
-void SaveStringList(const StringList& lines, const std::filesystem::path& file) {
+void SaveTextLines(const std::vector<std::string>& lines, const std::filesystem::path& file) {
     WriteFileAtomically(file, JoinTextLines(lines));
 }
 

@@ -13,7 +13,6 @@ namespace velmora::platform {
 // Reading: CR, LF and CR LF each end a line; a NUL byte ends the text; a line
 // break at the very end adds no empty line; an empty line between two others
 // is a line of its own. Writing puts CR LF after every line, the last included.
-using StringList = std::vector<std::string>;
 
 // Where a NUL byte ended a text before its file did: the line it is on
 // (from 1) and its byte offset (from 0).
@@ -30,23 +29,23 @@ std::optional<TextCut> FindTextCut(std::string_view text);
 std::string OpenFailureReason(int error);
 
 // Splits text into lines by the rules above.
-StringList SplitTextLines(std::string_view text);
+std::vector<std::string> SplitTextLines(std::string_view text);
 
 // The same split as views into text, for readers that only look at the lines.
 std::vector<std::string_view> SplitTextLineViews(std::string_view text);
 
 // Joins lines, each followed by CR LF.
-std::string JoinTextLines(const StringList& lines);
+std::string JoinTextLines(const std::vector<std::string>& lines);
 
 // Reads a whole file as bytes. Throws FileOpenError naming the file and the
 // reason.
 std::string ReadFileBytes(const std::filesystem::path& file);
 
 // Reads a text file into lines. Throws FileOpenError naming the file.
-StringList LoadStringList(const std::filesystem::path& file);
+std::vector<std::string> LoadTextLines(const std::filesystem::path& file);
 
 // Writes the lines through a temporary file renamed over the target, so the
 // target holds either its old or its new content. Throws FileWriteError.
-void SaveStringList(const StringList& lines, const std::filesystem::path& file);
+void SaveTextLines(const std::vector<std::string>& lines, const std::filesystem::path& file);
 
 }  // namespace velmora::platform
