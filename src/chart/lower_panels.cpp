@@ -58,6 +58,10 @@ void DrawLowerPanelFrames(Canvas& canvas) {
 }
 
 void DrawVolumeBars(Canvas& canvas, const ChartInput& in) {
+    DrawVolumeBars(canvas, in, [](std::int32_t volume) { return FormatInt(volume, 9); });
+}
+
+void DrawVolumeBars(Canvas& canvas, const ChartInput& in, const VolumeLabel& label) {
     // The scale follows the shown weeks only, so it may change at the answer.
     std::int32_t top = 10000;
     for (int week = kFirstChartWeek; week <= in.lastShown(); ++week) {
@@ -65,10 +69,10 @@ void DrawVolumeBars(Canvas& canvas, const ChartInput& in) {
     }
     canvas.brush.color = platform::palette::white;
     canvas.font.color = platform::palette::black;
-    canvas.DrawText(kScaleLabelX, kVolumePanel.top - 5, FormatInt(top, 9));
+    canvas.DrawText(kScaleLabelX, kVolumePanel.top - 5, label(top));
     const std::int32_t unit = top / 40;
     // The volume of a bar 16 pixels high, beside the grid line at y 234.
-    canvas.DrawText(kScaleLabelX, kVolumePanel.LineY(3) - 5, FormatInt(top - 24 * unit, 9));
+    canvas.DrawText(kScaleLabelX, kVolumePanel.LineY(3) - 5, label(top - 24 * unit));
 
     canvas.pen.color = platform::palette::blue;
     canvas.brush.color = platform::palette::blue;

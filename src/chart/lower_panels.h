@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "chart/chart_input.h"
 #include "platform/canvas.h"
@@ -11,7 +14,11 @@ namespace velmora::chart {
 // panels, in that order.
 void DrawLowerPanelFrames(platform::Canvas& canvas);
 
-// The volume scale from the shown weeks, its two labels and the bars.
+// The volume scale from the shown weeks, its two labels and the bars. label
+// writes a volume as its scale shows it, nine characters wide.
+using VolumeLabel = std::function<std::string(std::int32_t)>;
+void DrawVolumeBars(platform::Canvas& canvas, const ChartInput& in, const VolumeLabel& label);
+// The same with the volumes written as they are.
 void DrawVolumeBars(platform::Canvas& canvas, const ChartInput& in);
 
 // The deviation panel's frame, scale labels and grid lines; the grid lines

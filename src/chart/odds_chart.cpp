@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "chart/chart_geometry.h"
@@ -20,6 +22,43 @@ namespace velmora::chart {
 namespace {
 
 using platform::Canvas;
+
+// Before the answer a volume shows as a share of the shown weeks' average, so
+// its size cannot name a stock: kAverageVolume stands for the average.
+constexpr std::int64_t kAverageVolume = 100000;
+
+struct VolumeTotal {
+    std::int64_t sum = 0;
+    std::int64_t weeks = 0;
+};
+
+VolumeTotal ShownVolumes(const market::Weeks& weeks, int lastWeek) {
+    VolumeTotal total;
+    for (int week = kFirstChartWeek; week <= lastWeek; ++week) {
+        if (weeks[week].volume > 0) {
+            total.sum += weeks[week].volume;
+            ++total.weeks;
+        }
+    }
+    return total;
+}
+
+// Exact in integers, so volumes scaled alike give the same shares.
+std::int32_t VolumeShare(std::int64_t volume, const VolumeTotal& total) {
+    if (volume <= 0 || total.sum <= 0) {
+        return 0;
+    }
+    const std::int64_t share = (volume * total.weeks * kAverageVolume + total.sum / 2) / total.sum;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(share, INT32_MAX));
+}
+
+// "245%": a share as a whole percent of the average.
+std::string SharePercent(std::int64_t share, int width) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%*lld%%", std::max(0, width - 1),
+                  static_cast<long long>((share + kAverageVolume / 200) / (kAverageVolume / 100)));
+    return text;
+}
 
 // Prices become log units on a linear scale, so equal moves in percent look
 // equal and the board's bands, equal in log price, line up with the grid.
@@ -223,7 +262,9 @@ bool OddsWeekReadout(platform::Bitmap& chartBitmap, int week, const market::Week
     first.append(kLabelLow).append(price(w.low));
     std::string second(10, ' ');
     second.append(kLabelClose).append(price(w.close));
-    second.append(kLabelVolume).append(FormatInt(w.volume));
+    second.append(kLabelVolume)
+        .append(blind ? SharePercent(VolumeShare(w.volume, ShownVolumes(weeks, lastWeek)), 0)
+                      : FormatInt(w.volume));
     DrawReadoutLines(chartBitmap, week, first, second);
     return true;
 }
@@ -258,7 +299,17 @@ void DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart) {
                                                : FormatInt(price);
                         });
     }
-    DrawVolumeBars(canvas, in);
+    if (chart.blind) {
+        const VolumeTotal total = ShownVolumes(weeks, chart.lastWeek);
+        market::Weeks shares = weeks;
+        for (int week = kFirstChartWeek; week <= chart.lastWeek; ++week) {
+            shares[week].volume = VolumeShare(weeks[week].volume, total);
+        }
+        DrawVolumeBars(canvas, ChartInput{shares, chart.lastWeek, chart.toggles, scale},
+                       [](std::int32_t share) { return SharePercent(share, 9); });
+    } else {
+        DrawVolumeBars(canvas, in);
+    }
     DrawDeviationLines(canvas, weeks, chart.lastWeek, chart.toggles);
     DrawOscillatorLines(canvas, in);
     // Nothing drawn before may cover the title.

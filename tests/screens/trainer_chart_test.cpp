@@ -36,6 +36,15 @@ std::string OtherDates(std::string text) {
     return text;
 }
 
+// Every week traded a thousand times as much: the same chart of a bigger stock.
+std::string ThousandfoldVolumes(std::string text) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 5)) {
+        text.insert(at, "000");
+    }
+    return text;
+}
+
 TEST(TrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesChangeAPixel) {
     SeededNormal normal(31);
     std::vector<std::int32_t> closes = RandomWalkCloses(normal, 180, 1200, 0.04);
@@ -46,7 +55,10 @@ TEST(TrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesChangeAPixel) {
     const auto base = MakeTrainerQuestion(WeeklyHistory(text), 180);
     const auto hiddenChanged = MakeTrainerQuestion(WeeklyHistory(WeeklyFileText(closes)), 180);
     const auto datesChanged = MakeTrainerQuestion(WeeklyHistory(OtherDates(text)), 180);
-    ASSERT_TRUE(base && hiddenChanged && datesChanged);
+    // Volumes show as shares of their average until the answer, so their size
+    // cannot name the stock either.
+    const auto volumesChanged = MakeTrainerQuestion(WeeklyHistory(ThousandfoldVolumes(text)), 180);
+    ASSERT_TRUE(base && hiddenChanged && datesChanged && volumesChanged);
     ASSERT_NE(base->full[150].date, datesChanged->full[150].date);
 
     const Stakes stakes{1, 0, 2, 0, 0, 0, 0, 3, 0, 0, 1};
@@ -56,7 +68,7 @@ TEST(TrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesChangeAPixel) {
         return bitmap;
     };
     const platform::Bitmap question = draw(*base, TrainerView::Question, "9999 TSE A");
-    for (const TrainerQuestion* other : {&*hiddenChanged, &*datesChanged}) {
+    for (const TrainerQuestion* other : {&*hiddenChanged, &*datesChanged, &*volumesChanged}) {
         EXPECT_TRUE(SamePixels(question, draw(*other, TrainerView::Question, "1111 TSE B")));
         EXPECT_FALSE(SamePixels(draw(*base, TrainerView::Answer, "9999 TSE A"),
                                 draw(*other, TrainerView::Answer, "9999 TSE A")));
@@ -66,11 +78,14 @@ TEST(TrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesChangeAPixel) {
         platform::Bitmap a = question;
         platform::Bitmap b = draw(*datesChanged, TrainerView::Question, "");
         platform::Bitmap c = draw(*hiddenChanged, TrainerView::Question, "");
+        platform::Bitmap d = draw(*volumesChanged, TrainerView::Question, "");
         const bool drawn = TrainerWeekReadout(a, week, *base, TrainerView::Question);
         EXPECT_EQ(TrainerWeekReadout(b, week, *datesChanged, TrainerView::Question), drawn);
         EXPECT_EQ(TrainerWeekReadout(c, week, *hiddenChanged, TrainerView::Question), drawn);
+        EXPECT_EQ(TrainerWeekReadout(d, week, *volumesChanged, TrainerView::Question), drawn);
         EXPECT_TRUE(SamePixels(a, b)) << "week " << week;
         EXPECT_TRUE(SamePixels(a, c)) << "week " << week;
+        EXPECT_TRUE(SamePixels(a, d)) << "week " << week;
         EXPECT_EQ(drawn, week >= 90 && week <= 140) << "week " << week;
     }
 }
