@@ -605,5 +605,13 @@ Only one copy can play at a time; use the window that is open.</translation>
         <source>The blind chart with the betting board at its right</source>
         <translation>The blind chart with the betting board at its right</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Opens the help page</source>
+        <translation>Opens the help page</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,13 @@ Only one copy can play at a time; use the window that is open.</source>
         <source>The blind chart with the betting board at its right</source>
         <translation>銘柄を伏せたチャートと右側の賭け盤</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Opens the help page</source>
+        <translation>ヘルプを開きます</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "app/key_bindings.h"
 #include "app/screen_fonts.h"
 #include "chart/board_cursor_frame.h"
+#include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "controls/image_toggle.h"
@@ -52,6 +53,7 @@ void TrainerForm::Retranslate() {
                     QStringLiteral("N"));
     DescribeControl(todayButton_, tr("Today"), tr("Plays today's round, the same for everyone"),
                     QString());
+    DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
     DescribeControl(codeEdit_, tr("Code"), tr("The code of a round to play again"), QString());
     DescribeControl(codeButton_, tr("Play code"), tr("Plays the round of the typed code"),
                     QString());
@@ -68,6 +70,10 @@ void TrainerForm::CreateControls() {
                         [this] { trainer_.TogglesChanged(CheckedToggles()); });
     indicators_->LoadImages();
     indicators_->Check(chart::IndicatorToggles{});
+
+    // The help mark where the game screen has it.
+    helpMark_ = HelpMark(this, {504, 4});
+    Bind(helpMark_, &controls::ClickLabel::clicked, this, [this] { help_.ShowContents(this); });
 
     chart_ = new controls::ImageControl(this);
     chart_->setObjectName(QStringLiteral("imgChart"));

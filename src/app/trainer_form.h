@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 
 namespace velmora::controls {
+class ClickLabel;
 class ImageControl;
 class ImageButton;
 }  // namespace velmora::controls
@@ -82,6 +83,7 @@ class TrainerForm final : public RoundedScreen,
     controls::ImageButton* todayButton_ = nullptr;
     controls::ImageButton* codeButton_ = nullptr;
     QLineEdit* codeEdit_ = nullptr;
+    controls::ClickLabel* helpMark_ = nullptr;
     QLabel* status_ = nullptr;
     std::optional<IndicatorBar> indicators_;
 };

@@ -264,6 +264,22 @@ class TrainerFlowTest : public QObject {
         QVERIFY(Rules().code() != before);
     }
 
+    // F1 and the red ? open the help from the trainer as from every screen; the
+    // help page is missing here, so each says so in a box of its own.
+    void helpByKeyAndByMark() {
+        QWidget& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        const auto boxes = [&] { return trainer.findChildren<QMessageBox*>().size(); };
+        const auto before = boxes();
+        Key(Qt::Key_F1);
+        QCOMPARE(boxes(), before + 1);
+        QTest::mouseClick(Control<QWidget>(trainer, "labHelp"), Qt::LeftButton);
+        QCOMPARE(boxes(), before + 2);
+        for (QMessageBox* box : trainer.findChildren<QMessageBox*>()) {
+            box->close();
+        }
+    }
+
     void todaysChallengeAndExit() {
         Click(screens_->Trainer(), "btnToday");
         QCOMPARE(Rules().phase(), TrainerPhase::Question);
