@@ -207,7 +207,7 @@ void EditorForm::ShowHelp() {
     help_.ShowContents(this);
 }
 
-void EditorForm::StartTimer() {
+void EditorForm::DeferStart() {
     startTimer_->start();
 }
 
@@ -224,7 +224,7 @@ std::vector<int> EditorForm::SelectedRows() const {
     return selected;
 }
 
-void EditorForm::SetBusyCursor(bool busy) {
+void EditorForm::ShowBusy(bool busy) {
     if (busy && !busy_) {
         busy_.emplace();
     } else if (!busy) {

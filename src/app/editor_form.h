@@ -55,10 +55,10 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     void ShowHelp();
 
     // EditorWindow: what the rules ask of the form.
-    void StartTimer() override;
+    void DeferStart() override;
     void SetRows(std::span<const std::string> rows) override;
     std::vector<int> SelectedRows() const override;
-    void SetBusyCursor(bool busy) override;
+    void ShowBusy(bool busy) override;
     void ShowMenu() override;
     void OpenChartView(int row) override;
     void HideScreen() override;

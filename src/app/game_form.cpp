@@ -209,7 +209,7 @@ void GameForm::SetGameControlsVisible(bool visible) {
     coinCounter_->setVisible(visible);
 }
 
-void GameForm::StartTimer() {
+void GameForm::DeferStart() {
     startTimer_->start();
 }
 
@@ -229,7 +229,7 @@ void GameForm::HideScreen() {
     hide();
 }
 
-void GameForm::SetBusyCursor(bool busy) {
+void GameForm::ShowBusy(bool busy) {
     if (busy) {
         busy_.emplace();
     } else {

@@ -88,11 +88,11 @@ class GameForm final : public RoundedScreen,
     void SetCoinCounter(std::int32_t coins) override;
     void ShowAnswerAction(game::AnswerAction action) override;
     void SetGameControlsVisible(bool visible) override;
-    void StartTimer() override;
+    void DeferStart() override;
     void ShowMenu() override;
     void ShowEditor() override;
     void HideScreen() override;
-    void SetBusyCursor(bool busy) override;
+    void ShowBusy(bool busy) override;
     std::optional<std::filesystem::path> AskCsvFileName(const std::string& proposedName) override;
     master::SaveFailureChoice AskAfterFailedSave(const std::string& message) override;
     void ShowMessage(const std::string& message) override;
