@@ -13,6 +13,7 @@
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
 #include "app/language.h"
+#include "app/navigator.h"
 #include "app/program_settings.h"
 #include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
@@ -218,8 +219,8 @@ void GameForm::ShowMenu() {
 }
 
 void GameForm::ShowEditor() {
-    if (RoundedScreen* editor = editScreen_()) {
-        editor->show();
+    if (navigator_ != nullptr) {
+        navigator_->ShowReturnOf(ScreenId::ChartView);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "app/help_viewer.h"
 #include "app/language.h"
 #include "app/menu_form.h"
+#include "app/navigator.h"
 #include "app/program_settings.h"
 #include "app/rounded_region.h"
 #include "controls/click_label.h"
@@ -41,7 +42,9 @@
 using velmora::app::GameForm;
 using velmora::app::HelpViewer;
 using velmora::app::MenuForm;
+using velmora::app::Navigator;
 using velmora::app::RoundedScreen;
+using velmora::app::ScreenId;
 using velmora::controls::DigitCounter;
 using velmora::controls::ImageButton;
 using velmora::controls::ImageControl;
@@ -268,7 +271,10 @@ class GameFormTest : public QObject {
 
     void aChartViewHidesTheGameControlsAndAGameShowsThemAgain() {
         EditorStandIn editor;
-        form_->SetEditScreen([&editor]() -> RoundedScreen* { return &editor; });
+        Navigator navigator;
+        navigator.Place(ScreenId::Editor,
+                        {.screen = [&editor]() -> RoundedScreen* { return &editor; }, .ready = {}});
+        form_->SetNavigator(navigator);
         form_->PrepareChartView(1);
         form_->show();
         QVERIFY(QTest::qWaitFor([&] { return form_->Game().shownWeeks() == 140; }, 5000));
@@ -570,7 +576,10 @@ class GameFormTest : public QObject {
 
     void returnDoesNothingInAChartViewWhereAnswerIsHidden() {
         EditorStandIn editor;
-        form_->SetEditScreen([&editor]() -> RoundedScreen* { return &editor; });
+        Navigator navigator;
+        navigator.Place(ScreenId::Editor,
+                        {.screen = [&editor]() -> RoundedScreen* { return &editor; }, .ready = {}});
+        form_->SetNavigator(navigator);
         form_->PrepareChartView(1);
         form_->show();
         QVERIFY(QTest::qWaitFor([&] { return form_->Game().shownWeeks() == 140; }, 5000));
