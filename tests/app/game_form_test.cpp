@@ -206,7 +206,10 @@ class GameFormTest : public QObject {
                                    "indicator.stochastics",
                                    "indicator.volumeRatio",
                                    "labHelp"};
-        QCOMPARE(shown.keys(), expected);
+        // The map's keys come sorted, whatever the names are.
+        QStringList sortedExpected = expected;
+        sortedExpected.sort();
+        QCOMPARE(shown.keys(), sortedExpected);
         for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
             QVERIFY2(form_->rect().contains(it.value().center()), qPrintable(it.key()));
             for (auto other = std::next(it); other != shown.cend(); ++other) {
