@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "app/form_controls.h"
 #include "app/form_events.h"
@@ -25,6 +26,26 @@ namespace velmora::app {
 using controls::ClickLabel;
 using controls::ImageButton;
 using controls::ImageControl;
+
+namespace {
+
+// A mode's screen: opening it starts the mode afresh and keeps the mode as the
+// last one played.
+template <typename Port>
+Navigator::Destination ModeDestination(std::function<Port*()> provider, const QString& mode,
+                                       void (Port::*start)()) {
+    return {.screen = [provider]() -> RoundedScreen* {
+                Port* port = provider();
+                return port != nullptr ? &port->Screen() : nullptr;
+            },
+            .ready =
+                [provider, mode, start](int) {
+                    ProgramSettings().SetLastMode(mode);
+                    (provider()->*start)();
+                }};
+}
+
+}  // namespace
 
 MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     : RoundedScreen(QSize(328, 358)), help_(help) {
@@ -170,29 +191,14 @@ void MenuForm::LoadHoverImages() {
 }
 
 void MenuForm::SetGameScreen(std::function<GameScreenPort*()> provider) {
-    navigator_.Place(ScreenId::Game,
-                     {.screen = [provider]() -> RoundedScreen* {
-                          GameScreenPort* game = provider();
-                          return game != nullptr ? &game->Screen() : nullptr;
-                      },
-                      .ready =
-                          [provider](int) {
-                              ProgramSettings().SetLastMode(QStringLiteral("classic"));
-                              provider()->OpenForGame();
-                          }});
+    navigator_.Place(ScreenId::Game, ModeDestination(std::move(provider), QStringLiteral("classic"),
+                                                     &GameScreenPort::OpenForGame));
 }
 
 void MenuForm::SetTrainerScreen(std::function<TrainerScreenPort*()> provider) {
     navigator_.Place(ScreenId::Trainer,
-                     {.screen = [provider]() -> RoundedScreen* {
-                          TrainerScreenPort* trainer = provider();
-                          return trainer != nullptr ? &trainer->Screen() : nullptr;
-                      },
-                      .ready =
-                          [provider](int) {
-                              ProgramSettings().SetLastMode(QStringLiteral("trainer"));
-                              provider()->OpenTrainer();
-                          }});
+                     ModeDestination(std::move(provider), QStringLiteral("trainer"),
+                                     &TrainerScreenPort::OpenTrainer));
 }
 
 void MenuForm::Open(ScreenId screen) {
