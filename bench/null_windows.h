@@ -12,11 +12,11 @@ class NullGameWindow final : public game::GameWindow {
     void SetCoinCounter(std::int32_t) override {}
     void ShowAnswerAction(game::AnswerAction) override {}
     void SetGameControlsVisible(bool) override {}
-    void StartTimer() override {}
+    void DeferStart() override {}
     void ShowMenu() override {}
     void ShowEditor() override {}
     void HideScreen() override {}
-    void SetBusyCursor(bool) override {}
+    void ShowBusy(bool) override {}
     std::optional<std::filesystem::path> AskCsvFileName(const std::string&) override {
         return std::nullopt;
     }
@@ -28,10 +28,10 @@ class NullGameWindow final : public game::GameWindow {
 
 class NullEditorWindow final : public master::EditorWindow {
   public:
-    void StartTimer() override {}
+    void DeferStart() override {}
     void SetRows(std::span<const std::string>) override {}
     std::vector<int> SelectedRows() const override { return {}; }
-    void SetBusyCursor(bool) override {}
+    void ShowBusy(bool) override {}
     void ShowMenu() override {}
     void OpenChartView(int) override {}
     void HideScreen() override {}

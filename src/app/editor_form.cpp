@@ -10,11 +10,11 @@
 #include <cmath>
 #include <type_traits>
 
-#include "app/chart_view_port.h"
 #include "app/form_controls.h"
 #include "app/form_events.h"
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
+#include "app/navigator.h"
 #include "app/notice.h"
 #include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
@@ -207,7 +207,7 @@ void EditorForm::ShowHelp() {
     help_.ShowContents(this);
 }
 
-void EditorForm::StartTimer() {
+void EditorForm::DeferStart() {
     startTimer_->start();
 }
 
@@ -224,7 +224,7 @@ std::vector<int> EditorForm::SelectedRows() const {
     return selected;
 }
 
-void EditorForm::SetBusyCursor(bool busy) {
+void EditorForm::ShowBusy(bool busy) {
     if (busy && !busy_) {
         busy_.emplace();
     } else if (!busy) {
@@ -237,13 +237,9 @@ void EditorForm::ShowMenu() {
 }
 
 void EditorForm::OpenChartView(int row) {
-    ChartViewPort* view = chartView_();
-    if (view == nullptr) {
-        return;
+    if (navigator_ != nullptr) {
+        navigator_->Open(ScreenId::Editor, ScreenId::ChartView, row);
     }
-    view->PrepareChartView(row);
-    view->Screen().show();
-    hide();
 }
 
 void EditorForm::HideScreen() {

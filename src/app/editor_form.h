@@ -20,7 +20,7 @@ class ImageButton;
 
 namespace velmora::app {
 
-class ChartViewPort;
+class Navigator;
 class HelpViewer;
 class StockListModel;
 class TabbedRowDelegate;
@@ -38,10 +38,8 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     EditorForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir);
     ~EditorForm() override;
 
-    // The game screen's chart view, opened by Chart.
-    void SetChartView(std::function<ChartViewPort*()> provider) {
-        chartView_ = std::move(provider);
-    }
+    // Where Chart opens the chart view of a row.
+    void SetNavigator(Navigator& navigator) { navigator_ = &navigator; }
 
     // The handlers, bound to the controls of the same names.
     void StartDelayElapsed();
@@ -55,10 +53,10 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     void ShowHelp();
 
     // EditorWindow: what the rules ask of the form.
-    void StartTimer() override;
+    void DeferStart() override;
     void SetRows(std::span<const std::string> rows) override;
     std::vector<int> SelectedRows() const override;
-    void SetBusyCursor(bool busy) override;
+    void ShowBusy(bool busy) override;
     void ShowMenu() override;
     void OpenChartView(int row) override;
     void HideScreen() override;
@@ -82,7 +80,7 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
 
     RoundedScreen& menu_;
     HelpViewer& help_;
-    std::function<ChartViewPort*()> chartView_ = [] { return nullptr; };
+    Navigator* navigator_ = nullptr;
     master::EditorScreen rules_;
     std::optional<BusyCursor> busy_;
 

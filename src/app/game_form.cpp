@@ -13,6 +13,7 @@
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
 #include "app/language.h"
+#include "app/navigator.h"
 #include "app/program_settings.h"
 #include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
@@ -209,7 +210,7 @@ void GameForm::SetGameControlsVisible(bool visible) {
     coinCounter_->setVisible(visible);
 }
 
-void GameForm::StartTimer() {
+void GameForm::DeferStart() {
     startTimer_->start();
 }
 
@@ -218,8 +219,8 @@ void GameForm::ShowMenu() {
 }
 
 void GameForm::ShowEditor() {
-    if (RoundedScreen* editor = editScreen_()) {
-        editor->show();
+    if (navigator_ != nullptr) {
+        navigator_->ShowReturnOf(ScreenId::ChartView);
     }
 }
 
@@ -229,7 +230,7 @@ void GameForm::HideScreen() {
     hide();
 }
 
-void GameForm::SetBusyCursor(bool busy) {
+void GameForm::ShowBusy(bool busy) {
     if (busy) {
         busy_.emplace();
     } else {

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "app/busy_cursor.h"
-#include "app/chart_view_port.h"
 #include "app/game_screen_port.h"
 #include "app/indicator_bar.h"
 #include "app/rounded_screen.h"
@@ -29,16 +28,14 @@ class DigitCounter;
 namespace velmora::app {
 
 class HelpViewer;
+class Navigator;
 
 // The game screen: the chart, the indicator toggles, Answer/Next, Reset, CSV,
 // Exit, the coin counter and "？". The rules live in game::GameScreen; this
 // form owns the widgets, forwards their events to its handlers and shows what
 // the rules tell it. The menu opens it for a game, the stock list editor for a
 // chart view of one stock.
-class GameForm final : public RoundedScreen,
-                       public GameScreenPort,
-                       public ChartViewPort,
-                       private game::GameWindow {
+class GameForm final : public RoundedScreen, public GameScreenPort, private game::GameWindow {
     Q_OBJECT
 
   public:
@@ -47,14 +44,13 @@ class GameForm final : public RoundedScreen,
     GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir);
     ~GameForm() override;
 
-    // The stock list editor, which a chart view returns to.
-    void SetEditScreen(std::function<RoundedScreen*()> provider) {
-        editScreen_ = std::move(provider);
-    }
+    // Where a chart view returns to the stock list editor.
+    void SetNavigator(Navigator& navigator) { navigator_ = &navigator; }
 
     RoundedScreen& Screen() override { return *this; }
     void OpenForGame() override;
-    void PrepareChartView(int row) override;
+    // Opens the screen on the chart of row and marks it for shaping.
+    void PrepareChartView(int row);
 
     // The rules' state, for reading.
     const game::GameScreen& Game() const { return game_; }
@@ -88,17 +84,17 @@ class GameForm final : public RoundedScreen,
     void SetCoinCounter(std::int32_t coins) override;
     void ShowAnswerAction(game::AnswerAction action) override;
     void SetGameControlsVisible(bool visible) override;
-    void StartTimer() override;
+    void DeferStart() override;
     void ShowMenu() override;
     void ShowEditor() override;
     void HideScreen() override;
-    void SetBusyCursor(bool busy) override;
+    void ShowBusy(bool busy) override;
     std::optional<std::filesystem::path> AskCsvFileName(const std::string& proposedName) override;
     master::SaveFailureChoice AskAfterFailedSave(const std::string& message) override;
     void ShowMessage(const std::string& message) override;
 
     RoundedScreen& menu_;
-    std::function<RoundedScreen*()> editScreen_ = [] { return nullptr; };
+    Navigator* navigator_ = nullptr;
     HelpViewer& help_;
     game::ClockSeededRandom random_;
     history::HistoryAnswerLog answerLog_;

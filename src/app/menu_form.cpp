@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "app/form_controls.h"
 #include "app/form_events.h"
@@ -26,10 +27,32 @@ using controls::ClickLabel;
 using controls::ImageButton;
 using controls::ImageControl;
 
+namespace {
+
+// A mode's screen: opening it starts the mode afresh and keeps the mode as the
+// last one played.
+template <typename Port>
+Navigator::Destination ModeDestination(std::function<Port*()> provider, const QString& mode,
+                                       void (Port::*start)()) {
+    return {.screen = [provider]() -> RoundedScreen* {
+                Port* port = provider();
+                return port != nullptr ? &port->Screen() : nullptr;
+            },
+            .ready =
+                [provider, mode, start](int) {
+                    ProgramSettings().SetLastMode(mode);
+                    (provider()->*start)();
+                }};
+}
+
+}  // namespace
+
 MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     : RoundedScreen(QSize(328, 358)), help_(help) {
     setWindowTitle(QStringLiteral("Velmora"));
     setFont(ScreenFont(15));
+    navigator_.Place(ScreenId::Menu,
+                     {.screen = [this]() -> RoundedScreen* { return this; }, .ready = {}});
 
     startButton_ = MakeImageButton(this, "btnStart", {120, 104, 81, 33});
     editButton_ = MakeImageButton(this, "btnEdit", {128, 176, 81, 33});
@@ -65,16 +88,16 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     languageLabel_ = zoomLabel("language", QString(), {24, 336, 96, 18});
     languageLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    Bind(startButton_, &ImageButton::clicked, this, [this] { StartClassicGame(); });
-    Bind(editButton_, &ImageButton::clicked, this, [this] { OpenEditor(); });
+    Bind(startButton_, &ImageButton::clicked, this, [this] { Open(ScreenId::Game); });
+    Bind(editButton_, &ImageButton::clicked, this, [this] { Open(ScreenId::Editor); });
     Bind(exitButton_, &ImageButton::clicked, this, [this] { Exit(); });
     Bind(helpMark_, &ClickLabel::clicked, this, [this] { ShowHelp(); });
     Bind(zoomOutLabel_, &ClickLabel::clicked, this, [this] { ChangeZoom(ZoomOut(Zoom())); });
     Bind(zoomInLabel_, &ClickLabel::clicked, this, [this] { ChangeZoom(ZoomIn(Zoom())); });
     Bind(languageLabel_, &ClickLabel::clicked, this,
          [this] { ChangeLanguage(NextLanguage(CurrentLanguage(), AvailableLanguages())); });
-    Bind(trainButton_, &ImageButton::clicked, this, [this] { OpenTrainer(); });
-    Bind(statisticsButton_, &ImageButton::clicked, this, [this] { OpenStatistics(); });
+    Bind(trainButton_, &ImageButton::clicked, this, [this] { Open(ScreenId::Trainer); });
+    Bind(statisticsButton_, &ImageButton::clicked, this, [this] { Open(ScreenId::Statistics); });
 
     LoadImages(executable);
     BindKeyTable();
@@ -116,11 +139,11 @@ void MenuForm::BindKeyTable() {
     // Each screen the menu opens has its key here, beside its button.
     BindKeys(this,
              {
-                 {QKeySequence(Qt::Key_Return), [this] { StartClassicGame(); }},
-                 {QKeySequence(Qt::Key_Enter), [this] { StartClassicGame(); }},
-                 {QKeySequence(Qt::Key_T), [this] { OpenTrainer(); }},
-                 {QKeySequence(Qt::Key_E), [this] { OpenEditor(); }},
-                 {QKeySequence(Qt::Key_S), [this] { OpenStatistics(); }},
+                 {QKeySequence(Qt::Key_Return), [this] { Open(ScreenId::Game); }},
+                 {QKeySequence(Qt::Key_Enter), [this] { Open(ScreenId::Game); }},
+                 {QKeySequence(Qt::Key_T), [this] { Open(ScreenId::Trainer); }},
+                 {QKeySequence(Qt::Key_E), [this] { Open(ScreenId::Editor); }},
+                 {QKeySequence(Qt::Key_S), [this] { Open(ScreenId::Statistics); }},
                  {QKeySequence(Qt::Key_F1), [this] { ShowHelp(); }},
                  {QKeySequence(Qt::Key_Escape), [this] { Exit(); }},
                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { ChangeZoom(ZoomIn(Zoom())); }},
@@ -167,45 +190,19 @@ void MenuForm::LoadHoverImages() {
     hover(statisticsButton_, QStringLiteral("HSTATS"));
 }
 
-void MenuForm::StartClassicGame() {
-    GameScreenPort* game = gameScreen_();
-    if (game == nullptr) {
-        return;
-    }
-    ProgramSettings().SetLastMode(QStringLiteral("classic"));
-    game->Screen().SetNeedsShaping(true);
-    game->OpenForGame();
-    game->Screen().show();
-    hide();
+void MenuForm::SetGameScreen(std::function<GameScreenPort*()> provider) {
+    navigator_.Place(ScreenId::Game, ModeDestination(std::move(provider), QStringLiteral("classic"),
+                                                     &GameScreenPort::OpenForGame));
 }
 
-void MenuForm::OpenEditor() {
-    OpenScreen(editScreen_());
+void MenuForm::SetTrainerScreen(std::function<TrainerScreenPort*()> provider) {
+    navigator_.Place(ScreenId::Trainer,
+                     ModeDestination(std::move(provider), QStringLiteral("trainer"),
+                                     &TrainerScreenPort::OpenTrainer));
 }
 
-void MenuForm::OpenStatistics() {
-    OpenScreen(statisticsScreen_());
-}
-
-void MenuForm::OpenScreen(RoundedScreen* screen) {
-    if (screen == nullptr) {
-        return;
-    }
-    screen->SetNeedsShaping(true);
-    screen->show();
-    hide();
-}
-
-void MenuForm::OpenTrainer() {
-    TrainerScreenPort* trainer = trainerScreen_();
-    if (trainer == nullptr) {
-        return;
-    }
-    ProgramSettings().SetLastMode(QStringLiteral("trainer"));
-    trainer->Screen().SetNeedsShaping(true);
-    trainer->OpenTrainer();
-    trainer->Screen().show();
-    hide();
+void MenuForm::Open(ScreenId screen) {
+    navigator_.Open(ScreenId::Menu, screen);
 }
 
 void MenuForm::Exit() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/navigator.h"
 #include "app/rounded_screen.h"
 #include "app/zoom_steps.h"
 
@@ -33,13 +34,10 @@ class MenuForm : public RoundedScreen {
     // beside executable.
     MenuForm(HelpViewer& help, const QString& executable);
 
-    // The screens the menu opens.
     // The screens the menu opens, each made by its provider when first needed.
-    void SetGameScreen(std::function<GameScreenPort*()> provider) {
-        gameScreen_ = std::move(provider);
-    }
+    void SetGameScreen(std::function<GameScreenPort*()> provider);
     void SetEditScreen(std::function<RoundedScreen*()> provider) {
-        editScreen_ = std::move(provider);
+        navigator_.Place(ScreenId::Editor, {.screen = std::move(provider), .ready = {}});
     }
     void SetGameScreen(GameScreenPort* game) {
         SetGameScreen([game] { return game; });
@@ -47,19 +45,20 @@ class MenuForm : public RoundedScreen {
     void SetEditScreen(RoundedScreen* editor) {
         SetEditScreen([editor] { return editor; });
     }
-    void SetTrainerScreen(std::function<TrainerScreenPort*()> provider) {
-        trainerScreen_ = std::move(provider);
-    }
+    void SetTrainerScreen(std::function<TrainerScreenPort*()> provider);
     void SetTrainerScreen(TrainerScreenPort* trainer) {
         SetTrainerScreen([trainer] { return trainer; });
     }
 
     void SetStatisticsScreen(std::function<RoundedScreen*()> provider) {
-        statisticsScreen_ = std::move(provider);
+        navigator_.Place(ScreenId::Statistics, {.screen = std::move(provider), .ready = {}});
     }
     void SetStatisticsScreen(RoundedScreen* statistics) {
         SetStatisticsScreen([statistics] { return statistics; });
     }
+
+    // Every move between the program's screens goes through it.
+    Navigator& Navigation() { return navigator_; }
 
     // The buttons' hover and pressed images. The program loads them once the
     // menu is painted, so that decoding them does not delay its first frame.
@@ -84,11 +83,7 @@ class MenuForm : public RoundedScreen {
   private:
     void LoadImages(const QString& executable);
     void BindKeyTable();
-    void StartClassicGame();
-    void OpenEditor();
-    void OpenTrainer();
-    void OpenStatistics();
-    void OpenScreen(RoundedScreen* screen);
+    void Open(ScreenId screen);
     void Exit();
     void ShowHelp();
     void ChangeZoom(int percent);
@@ -96,10 +91,7 @@ class MenuForm : public RoundedScreen {
     void ChangeLanguage(const QString& language);
 
     HelpViewer& help_;
-    std::function<GameScreenPort*()> gameScreen_ = [] { return nullptr; };
-    std::function<RoundedScreen*()> editScreen_ = [] { return nullptr; };
-    std::function<TrainerScreenPort*()> trainerScreen_ = [] { return nullptr; };
-    std::function<RoundedScreen*()> statisticsScreen_ = [] { return nullptr; };
+    Navigator navigator_;
 
     // Controls, in creation order; owned by the menu as their parent.
     controls::ImageButton* startButton_ = nullptr;

@@ -55,6 +55,9 @@ ProgramScreens::ProgramScreens(HelpViewer& help, const QString& executable,
     menu_.SetEditScreen([this]() -> RoundedScreen* { return &Editor(); });
     menu_.SetTrainerScreen([this]() -> TrainerScreenPort* { return &Trainer(); });
     menu_.SetStatisticsScreen([this]() -> RoundedScreen* { return &Statistics(); });
+    menu_.Navigation().Place(ScreenId::ChartView,
+                             {.screen = [this]() -> RoundedScreen* { return &Game(); },
+                              .ready = [this](int row) { Game().PrepareChartView(row); }});
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     SetZoom(ProgramSettings().Zoom().value_or(
@@ -129,7 +132,7 @@ ProgramScreens::~ProgramScreens() {
 GameForm& ProgramScreens::Game() {
     if (!game_) {
         game_ = std::make_unique<GameForm>(menu_, help_, dataDir_);
-        game_->SetEditScreen([this]() -> RoundedScreen* { return &Editor(); });
+        game_->SetNavigator(menu_.Navigation());
         game_->SetZoom(zoom_);
     }
     return *game_;
@@ -138,7 +141,7 @@ GameForm& ProgramScreens::Game() {
 EditorForm& ProgramScreens::Editor() {
     if (!editor_) {
         editor_ = std::make_unique<EditorForm>(menu_, help_, dataDir_);
-        editor_->SetChartView([this]() -> ChartViewPort* { return &Game(); });
+        editor_->SetNavigator(menu_.Navigation());
         editor_->SetZoom(zoom_);
     }
     return *editor_;

@@ -17,10 +17,9 @@ class HelpViewer;
 
 // The program's screens. The menu is made at once; the game screen, the
 // stock list editor, the trainer and the statistics when first needed or when
-// CreateRemaining runs, so the menu appears without waiting for them. The menu
-// opens the game, the trainer, the editor and the statistics, the editor opens
-// the game's chart view, and the view returns to the editor. All of them work
-// on the data in dataDir.
+// CreateRemaining runs, so the menu appears without waiting for them. They
+// move between each other through the menu's Navigator. All of them work on
+// the data in dataDir.
 class ProgramScreens {
   public:
     ProgramScreens(HelpViewer& help, const QString& executable, std::filesystem::path dataDir);

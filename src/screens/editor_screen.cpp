@@ -1,6 +1,6 @@
 #include "screens/editor_screen.h"
 
-#include "platform/busy_cursor.h"
+#include "platform/busy_scope.h"
 #include "platform/comma_fields.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
@@ -8,7 +8,7 @@
 namespace velmora::master {
 namespace {
 
-using BusyCursor = platform::BusyCursor<EditorWindow>;
+using BusyScope = platform::BusyScope<EditorWindow>;
 
 // Hands the rows to the window when it goes out of scope, so the list shows
 // what was done also when the work stopped half-way.
@@ -51,11 +51,11 @@ void EditorScreen::Activated() {
     rows_.clear();
     window_.SetRows(rows_);
     marks_.Clear();
-    window_.StartTimer();
+    window_.DeferStart();
 }
 
 void EditorScreen::StartDelayElapsed() {
-    BusyCursor busy(window_);
+    BusyScope busy(window_);
     masterList_.Load(MasterListFile());
     marks_.Clear();
     PublishRows publish(window_, rows_);
@@ -78,7 +78,7 @@ void EditorScreen::RewriteRow(int row, char mark) {
 }
 
 void EditorScreen::RewriteAllMarks(char mark) {
-    BusyCursor busy(window_);
+    BusyScope busy(window_);
     PublishRows publish(window_, rows_);
     for (int row = 0; row < masterList_.Count(); ++row) {
         RewriteRow(row, mark);
@@ -86,7 +86,7 @@ void EditorScreen::RewriteAllMarks(char mark) {
 }
 
 void EditorScreen::RewriteMarks(const std::vector<int>& rows, char mark) {
-    BusyCursor busy(window_);
+    BusyScope busy(window_);
     if (rows.empty()) {
         return;
     }

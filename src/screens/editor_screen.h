@@ -21,7 +21,7 @@ std::string RowText(std::string_view line);
 // forwards its events here and shows the rows it is given.
 //
 //   EditorScreen editor(window, dataDir);
-//   editor.Activated();          // shown by the menu: rows emptied, timer on
+//   editor.Activated();          // shown by the menu: rows emptied, start deferred
 //   editor.StartDelayElapsed();  // rows filled from the file
 //   editor.SetSelectedMarks();    // selected rows marked "O"
 //   editor.SaveAndExit();   // saved, back to the menu

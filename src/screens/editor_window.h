@@ -17,13 +17,16 @@ class EditorWindow {
   public:
     virtual ~EditorWindow() = default;
 
-    // Starts the one-shot start timer; its tick calls StartDelayElapsed.
-    virtual void StartTimer() = 0;
+    // Lets the player see the opened screen before the slow start: calls
+    // StartDelayElapsed once, a moment later, unless the screen is hidden first.
+    virtual void DeferStart() = 0;
     // Replaces every row of the list (CP932 bytes, TABs to expand).
     virtual void SetRows(std::span<const std::string> rows) = 0;
     // The selected rows, lowest first.
     virtual std::vector<int> SelectedRows() const = 0;
-    virtual void SetBusyCursor(bool busy) = 0;
+    // Reading or rewriting the list starts or ends; the window shows that the
+    // screen is busy.
+    virtual void ShowBusy(bool busy) = 0;
     virtual void ShowMenu() = 0;
     // Opens the game screen's chart view of row and hides the editor.
     virtual void OpenChartView(int row) = 0;

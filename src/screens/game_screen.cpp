@@ -34,7 +34,7 @@ void GameScreen::Activated() {
     chart::ShowDrawingBanner(chartBitmap_);
     window_.ShowChart(chartBitmap_);
     window_.SetGameControlsVisible(phase_ != Phase::ChartView);
-    window_.StartTimer();
+    window_.DeferStart();
 }
 
 void GameScreen::StartDelayElapsed() {
@@ -202,7 +202,7 @@ void GameScreen::TogglesChanged(const chart::IndicatorToggles& toggles) {
     if (phase_ != Phase::Question && phase_ != Phase::Answer && phase_ != Phase::ChartView) {
         return;
     }
-    BusyCursor busy(window_);
+    BusyScope busy(window_);
     DrawChart();
 }
 
@@ -253,7 +253,7 @@ void GameScreen::ExportCsv() {
     if (!file) {
         return;
     }
-    BusyCursor busy(window_);
+    BusyScope busy(window_);
     ExportWeeksCsv(*file, weeks_, shownWeeks_);
 }
 

@@ -38,7 +38,7 @@ inline constexpr int kQuestionWeeks = market::kLastShownWeek;
 //
 //   GameScreen screen(window, random, dataDir);
 //   screen.OpenForGame();          // the menu's Start, before showing the form
-//   screen.Activated();            // the form was shaped and shown: banner, timer
+//   screen.Activated();            // the form was shaped and shown: banner, start deferred
 //   screen.StartDelayElapsed();    // one second later: first question
 //   screen.Stake({BoardColumn::X4, 0});  // a coin on x4, top row
 //   screen.AnswerOrNext();         // the answer

@@ -8,7 +8,7 @@
 #include "chart/draw_chart.h"
 #include "master/mark_save.h"
 #include "platform/bitmap.h"
-#include "platform/busy_cursor.h"
+#include "platform/busy_scope.h"
 
 namespace velmora::game {
 
@@ -28,12 +28,15 @@ class GameWindow {
     virtual void ShowAnswerAction(AnswerAction action) = 0;
     // Shows or hides Answer/Next, Reset and the coin counter.
     virtual void SetGameControlsVisible(bool visible) = 0;
-    // Starts the one-shot start timer; its tick calls StartDelayElapsed.
-    virtual void StartTimer() = 0;
+    // Lets the player see the opened screen before the slow start: calls
+    // StartDelayElapsed once, a moment later, unless the screen is hidden first.
+    virtual void DeferStart() = 0;
     virtual void ShowMenu() = 0;
     virtual void ShowEditor() = 0;
     virtual void HideScreen() = 0;
-    virtual void SetBusyCursor(bool busy) = 0;
+    // Work the player waits for (loading, drawing, writing a file) starts or
+    // ends; the window shows that the screen is busy.
+    virtual void ShowBusy(bool busy) = 0;
     // Asks where to save, proposing proposedName; asks before replacing a
     // file. Nothing when the player cancels.
     virtual std::optional<std::filesystem::path> AskCsvFileName(
@@ -45,6 +48,6 @@ class GameWindow {
     virtual void ShowMessage(const std::string& message) = 0;
 };
 
-using BusyCursor = platform::BusyCursor<GameWindow>;
+using BusyScope = platform::BusyScope<GameWindow>;
 
 }  // namespace velmora::game

@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/chart_view_port.h"
 #include "app/editor_form.h"
 #include "app/help_viewer.h"
+#include "app/navigator.h"
 #include "app/rounded_region.h"
 #include "app/screen_fonts.h"
 #include "app/tab_stops.h"
@@ -24,10 +24,11 @@
 #include "screen_buttons.h"
 #include "temp_dir.h"
 
-using velmora::app::ChartViewPort;
 using velmora::app::EditorForm;
 using velmora::app::HelpViewer;
+using velmora::app::Navigator;
 using velmora::app::RoundedScreen;
+using velmora::app::ScreenId;
 using velmora::controls::ClickLabel;
 using velmora::controls::ImageButton;
 using velmora::testing::TempDir;
@@ -54,11 +55,9 @@ std::string MasterListBytes() {
 }
 
 // The game screen as far as the editor sees it.
-class FakeChartView : public RoundedScreen, public ChartViewPort {
+class FakeChartView : public RoundedScreen {
   public:
     FakeChartView() : RoundedScreen(QSize(200, 100)) {}
-    RoundedScreen& Screen() override { return *this; }
-    void PrepareChartView(int row) override { rows.append(row); }
     QList<int> rows;
 };
 
@@ -346,7 +345,14 @@ class EditorFormTest : public QObject {
 
     void chartOpensTheViewOfTheFirstSelectedRowAndComesBackAsLeft() {
         FakeChartView game;
-        editor_->SetChartView([&game]() -> ChartViewPort* { return &game; });
+        Navigator navigator;
+        navigator.Place(
+            ScreenId::Editor,
+            {.screen = [this]() -> RoundedScreen* { return editor_.get(); }, .ready = {}});
+        navigator.Place(ScreenId::ChartView,
+                        {.screen = [&game]() -> RoundedScreen* { return &game; },
+                         .ready = [&game](int row) { game.rows.append(row); }});
+        editor_->SetNavigator(navigator);
         Open();
         Click("btnChart");
         QVERIFY(game.rows.isEmpty());

@@ -24,6 +24,7 @@
 #include "app/help_viewer.h"
 #include "app/language.h"
 #include "app/menu_form.h"
+#include "app/navigator.h"
 #include "app/program_settings.h"
 #include "app/rounded_region.h"
 #include "controls/click_label.h"
@@ -41,7 +42,9 @@
 using velmora::app::GameForm;
 using velmora::app::HelpViewer;
 using velmora::app::MenuForm;
+using velmora::app::Navigator;
 using velmora::app::RoundedScreen;
+using velmora::app::ScreenId;
 using velmora::controls::DigitCounter;
 using velmora::controls::ImageButton;
 using velmora::controls::ImageControl;
@@ -203,7 +206,10 @@ class GameFormTest : public QObject {
                                    "indicator.stochastics",
                                    "indicator.volumeRatio",
                                    "labHelp"};
-        QCOMPARE(shown.keys(), expected);
+        // The map's keys come sorted, whatever the names are.
+        QStringList sortedExpected = expected;
+        sortedExpected.sort();
+        QCOMPARE(shown.keys(), sortedExpected);
         for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
             QVERIFY2(form_->rect().contains(it.value().center()), qPrintable(it.key()));
             for (auto other = std::next(it); other != shown.cend(); ++other) {
@@ -268,7 +274,10 @@ class GameFormTest : public QObject {
 
     void aChartViewHidesTheGameControlsAndAGameShowsThemAgain() {
         EditorStandIn editor;
-        form_->SetEditScreen([&editor]() -> RoundedScreen* { return &editor; });
+        Navigator navigator;
+        navigator.Place(ScreenId::Editor,
+                        {.screen = [&editor]() -> RoundedScreen* { return &editor; }, .ready = {}});
+        form_->SetNavigator(navigator);
         form_->PrepareChartView(1);
         form_->show();
         QVERIFY(QTest::qWaitFor([&] { return form_->Game().shownWeeks() == 140; }, 5000));
@@ -570,7 +579,10 @@ class GameFormTest : public QObject {
 
     void returnDoesNothingInAChartViewWhereAnswerIsHidden() {
         EditorStandIn editor;
-        form_->SetEditScreen([&editor]() -> RoundedScreen* { return &editor; });
+        Navigator navigator;
+        navigator.Place(ScreenId::Editor,
+                        {.screen = [&editor]() -> RoundedScreen* { return &editor; }, .ready = {}});
+        form_->SetNavigator(navigator);
         form_->PrepareChartView(1);
         form_->show();
         QVERIFY(QTest::qWaitFor([&] { return form_->Game().shownWeeks() == 140; }, 5000));

@@ -62,7 +62,7 @@ TEST(CsvExport, ProposesCodeAndMarketAndWritesTheFile) {
     f.screen.ExportCsv();
     EXPECT_EQ(f.window.proposedCsvNames.back(), "1001T.csv");
     EXPECT_EQ(LineCount(f.dir.Read("out.csv")), 141);
-    EXPECT_EQ(f.window.events, (std::vector<std::string>{"busy", "default"}));
+    EXPECT_EQ(f.window.events, (std::vector<std::string>{"busy", "idle"}));
     f.screen.AnswerOrNext();
     f.screen.ExportCsv();
     EXPECT_EQ(LineCount(f.dir.Read("out.csv")), 151);
@@ -80,13 +80,13 @@ TEST(CsvExport, CancelWritesNothingAndFailureKeepsTheOldFile) {
     // cursor comes back.
     f.window.csvAnswer = f.dir.path() / "nowhere" / "x.csv";
     EXPECT_THROW(f.screen.ExportCsv(), platform::FileWriteError);
-    EXPECT_FALSE(f.window.busyCursor);
+    EXPECT_FALSE(f.window.busy);
     // A folder in the way of the rename: the old content stays.
     std::filesystem::create_directories(f.dir.path() / "taken.csv" / "inner");
     f.window.csvAnswer = f.dir.path() / "taken.csv";
     EXPECT_THROW(f.screen.ExportCsv(), platform::FileWriteError);
     EXPECT_TRUE(std::filesystem::is_directory(f.dir.path() / "taken.csv" / "inner"));
-    EXPECT_FALSE(f.window.busyCursor);
+    EXPECT_FALSE(f.window.busy);
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ class FakeWindow : public game::GameWindow {
     void SetCoinCounter(std::int32_t coins) override { counter = coins; }
     void ShowAnswerAction(game::AnswerAction action) override { answerAction = action; }
     void SetGameControlsVisible(bool visible) override { gameControlsVisible = visible; }
-    void StartTimer() override { ++timerStarts; }
+    void DeferStart() override { ++deferredStarts; }
     void ShowMenu() override { events.push_back("menu"); }
     void ShowEditor() override { events.push_back("editor"); }
     void HideScreen() override { events.push_back("hide"); }
-    void SetBusyCursor(bool busy) override {
-        busyCursor = busy;
-        events.push_back(busy ? "busy" : "default");
+    void ShowBusy(bool on) override {
+        busy = on;
+        events.push_back(on ? "busy" : "idle");
     }
     std::optional<std::filesystem::path> AskCsvFileName(const std::string& proposed) override {
         proposedCsvNames.push_back(proposed);
@@ -49,8 +49,8 @@ class FakeWindow : public game::GameWindow {
     std::int32_t counter = -1;
     game::AnswerAction answerAction = game::AnswerAction::Answer;
     bool gameControlsVisible = false;
-    int timerStarts = 0;
-    bool busyCursor = false;
+    int deferredStarts = 0;
+    bool busy = false;
     std::vector<std::string> events;
     std::vector<std::string> proposedCsvNames;
     std::optional<std::filesystem::path> csvAnswer;

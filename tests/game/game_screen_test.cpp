@@ -18,7 +18,7 @@ TEST(GameScreen, FirstQuestionAfterTheTimer) {
     f.random.draws = {1};
     f.screen.OpenForGame();
     f.screen.Activated();
-    EXPECT_EQ(f.window.timerStarts, 1);
+    EXPECT_EQ(f.window.deferredStarts, 1);
     EXPECT_TRUE(f.window.gameControlsVisible);
     EXPECT_EQ(f.screen.phase(), Phase::Opened);
 
@@ -331,7 +331,7 @@ TEST(GameScreen, HandlersByPhase) {
         f.screen.TogglesChanged(chart::IndicatorToggles::None());
         EXPECT_EQ(f.screen.toggles(), chart::IndicatorToggles::None());
         EXPECT_EQ(f.window.chartShows > shows, c.redraws) << static_cast<int>(c.phase);
-        EXPECT_EQ(f.window.events, c.redraws ? (std::vector<std::string>{"busy", "default"})
+        EXPECT_EQ(f.window.events, c.redraws ? (std::vector<std::string>{"busy", "idle"})
                                              : std::vector<std::string>{});
 
         const std::int32_t coins = f.screen.coins();

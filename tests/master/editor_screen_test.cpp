@@ -49,11 +49,11 @@ TEST(RowText, FiveFieldsAndEightTabs) {
 TEST(EditorScreen, OpeningFillsTheRowsFromTheFile) {
     EditorFixture f;
     f.editor.Activated();
-    EXPECT_EQ(f.window.timerStarts, 1);
+    EXPECT_EQ(f.window.deferredStarts, 1);
     f.editor.StartDelayElapsed();
     ASSERT_EQ(f.window.shownRows.size(), 4u);
     EXPECT_EQ(f.window.shownRows[1], "O1\t1002\tBeta\t\t\t\tBanks\t\tPrime");
-    EXPECT_EQ(f.window.cursorChanges, (std::vector<bool>{true, false}));
+    EXPECT_EQ(f.window.busyChanges, (std::vector<bool>{true, false}));
 }
 
 TEST(EditorScreen, MarkCommandsOnAllRowsAndOnSelections) {
@@ -74,9 +74,9 @@ TEST(EditorScreen, MarkCommandsOnAllRowsAndOnSelections) {
         EditorFixture f;
         f.Open();
         f.window.selected = c.selected;
-        f.window.cursorChanges.clear();
+        f.window.busyChanges.clear();
         (f.editor.*c.command)();
-        EXPECT_EQ(f.window.cursorChanges, (std::vector<bool>{true, false})) << c.name;
+        EXPECT_EQ(f.window.busyChanges, (std::vector<bool>{true, false})) << c.name;
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(f.window.shownRows[i].front(), c.marks[i]) << c.name;
         }
@@ -121,10 +121,10 @@ TEST(EditorScreen, ShortLineStopsFillingAndAllSetAfterIt) {
         EXPECT_EQ(e.context().line, 2);
         EXPECT_EQ(e.context().field, 5);
     }
-    EXPECT_FALSE(f.window.busyCursor);
+    EXPECT_FALSE(f.window.busy);
     EXPECT_EQ(f.window.shownRows.size(), 1u);
     EXPECT_THROW(f.editor.SetAllMarks(), platform::IndexError);
-    EXPECT_FALSE(f.window.busyCursor);
+    EXPECT_FALSE(f.window.busy);
     EXPECT_EQ(f.window.shownRows[0].front(), 'O');
     f.window.selected = {0};
     f.editor.ClearSelectedMarks();  // the rows that exist still work
@@ -138,9 +138,9 @@ TEST(EditorScreen, ExitAfterAFailedLoadWritesNothing) {
     f.editor.Cancel();
     std::filesystem::remove(f.dir.path() / "Data" / "MMst.dat");
     f.editor.Activated();
-    f.window.cursorChanges.clear();
+    f.window.busyChanges.clear();
     EXPECT_THROW(f.editor.StartDelayElapsed(), platform::FileOpenError);
-    EXPECT_EQ(f.window.cursorChanges, (std::vector<bool>{true, false}));
+    EXPECT_EQ(f.window.busyChanges, (std::vector<bool>{true, false}));
     EXPECT_TRUE(f.window.shownRows.empty());
     f.editor.SaveAndExit();  // the earlier, unsaved copy must not be written
     EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "Data" / "MMst.dat"));

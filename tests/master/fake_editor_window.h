@@ -11,14 +11,14 @@ namespace velmora::testing {
 // Records what the stock list editor asks of its window.
 class FakeEditorWindow : public master::EditorWindow {
   public:
-    void StartTimer() override { ++timerStarts; }
+    void DeferStart() override { ++deferredStarts; }
     void SetRows(std::span<const std::string> rows) override {
         shownRows.assign(rows.begin(), rows.end());
     }
     std::vector<int> SelectedRows() const override { return selected; }
-    void SetBusyCursor(bool busy) override {
-        busyCursor = busy;
-        cursorChanges.push_back(busy);
+    void ShowBusy(bool on) override {
+        busy = on;
+        busyChanges.push_back(on);
     }
     void ShowMenu() override { events.push_back("menu"); }
     void OpenChartView(int row) override { events.push_back("chart " + std::to_string(row)); }
@@ -39,12 +39,12 @@ class FakeEditorWindow : public master::EditorWindow {
     }
     void ShowMessage(const std::string& message) override { messages.push_back(message); }
 
-    int timerStarts = 0;
+    int deferredStarts = 0;
     std::vector<std::string> shownRows;
     std::vector<int> selected;
-    bool busyCursor = false;
-    // Every busy-cursor change, in order: true shown, false restored.
-    std::vector<bool> cursorChanges;
+    bool busy = false;
+    // Every change of busy, in order.
+    std::vector<bool> busyChanges;
     std::vector<std::string> events;
     master::SaveChoice answer = master::SaveChoice::Stay;
     std::vector<master::SaveFailureChoice> failureChoices;
