@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "platform/words.h"
+
 namespace velmora::app {
 namespace {
 
@@ -84,6 +86,10 @@ QString NextLanguage(const QString& current, const QStringList& available) {
 }
 
 void UseLanguage(const QString& language) {
+    // The texts made outside the Qt code ask the same translation.
+    platform::SetTranslator([](const char* context, const char* english) {
+        return QCoreApplication::translate(context, english).toStdString();
+    });
     auto& translator = InstalledTranslator();
     if (translator) {
         QCoreApplication::removeTranslator(translator.get());

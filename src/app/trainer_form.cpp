@@ -59,6 +59,7 @@ void TrainerForm::Retranslate() {
                     QString());
     DescribeControl(chart_, tr("Chart"), tr("The blind chart with the betting board at its right"),
                     QString());
+    trainer_.LanguageChanged();
 }
 
 TrainerForm::~TrainerForm() = default;

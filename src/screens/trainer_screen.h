@@ -49,6 +49,9 @@ class TrainerScreen {
 
     // The screen was opened from the menu: the start page.
     void Open();
+    // The player's language changed: the page and the status lines are worded
+    // again, where the screen was opened.
+    void LanguageChanged();
     // A round of windows this data folder's trainer has not answered yet; when
     // fewer than a round's worth are left, the cycle starts over.
     void StartNewRound();
