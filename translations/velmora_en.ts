@@ -208,6 +208,10 @@
         <source>CSV (*.CSV);;All files (*)</source>
         <translation>CSV (*.CSV);;All files (*)</translation>
     </message>
+    <message>
+        <source>CSV, UTF-8 with English headers (*.CSV)</source>
+        <translation>CSV, UTF-8 with English headers (*.CSV)</translation>
+    </message>
 </context>
 <context>
     <name>GameScreen</name>

@@ -208,6 +208,10 @@
         <source>CSV (*.CSV);;All files (*)</source>
         <translation>CSV(*.CSV);;すべて(*.*)</translation>
     </message>
+    <message>
+        <source>CSV, UTF-8 with English headers (*.CSV)</source>
+        <translation>CSV UTF-8・英語の見出し(*.CSV)</translation>
+    </message>
 </context>
 <context>
     <name>GameScreen</name>
@@ -504,7 +508,7 @@ Only one copy can play at a time; use the window that is open.</source>
     </message>
     <message>
         <source>Return %1 per coin over %2%3; chance would stay between %4 and %5: %6</source>
-        <translation>%2 の戻りはコイン 1 枚あたり %1%3。偶然なら %4 から %5 の間: %6</translation>
+        <translation>%2の戻りはコイン 1 枚あたり %1%3。偶然なら %4 から %5 の間: %6</translation>
     </message>
     <message>
         <source>No answer that can be judged.</source>

@@ -93,7 +93,7 @@ class GameForm final : public RoundedScreen,
     void ShowEditor() override;
     void HideScreen() override;
     void SetBusyCursor(bool busy) override;
-    std::optional<std::filesystem::path> AskCsvFileName(const std::string& proposedName) override;
+    std::optional<game::CsvTarget> AskCsvFileName(const std::string& proposedName) override;
     master::SaveFailureChoice AskAfterFailedSave(const std::string& message) override;
     void ShowMessage(const std::string& message) override;
 

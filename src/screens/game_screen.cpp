@@ -250,12 +250,12 @@ void GameScreen::ClearReadout() {
 }
 
 void GameScreen::ExportCsv() {
-    const auto file = window_.AskCsvFileName(stock_.code + stock_.market + ".csv");
-    if (!file) {
+    const auto target = window_.AskCsvFileName(stock_.code + stock_.market + ".csv");
+    if (!target) {
         return;
     }
     BusyCursor busy(window_);
-    ExportWeeksCsv(*file, weeks_, shownWeeks_);
+    ExportWeeksCsv(target->file, weeks_, shownWeeks_, target->flavour);
 }
 
 }  // namespace velmora::game

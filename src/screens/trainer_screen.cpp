@@ -71,7 +71,8 @@ void TrainerScreen::Open() {
     window_.ShowStatus(status_);
 }
 
-void TrainerScreen::LanguageChanged() {
+void TrainerScreen::LanguageChanged(const chart::ChartLabels& labels) {
+    labels_ = labels;
     if (phase_ == TrainerPhase::Start) {
         if (!status_.empty()) {
             Open();
@@ -204,7 +205,7 @@ void TrainerScreen::Draw() {
     if (!question_) {
         return;
     }
-    TrainerCaption caption{questionNumber(), questionCount(), ""};
+    TrainerCaption caption{questionNumber(), questionCount(), "", labels_};
     if (phase_ != TrainerPhase::Question) {
         const master::StockLine& s = CurrentStock().stock;
         caption.stock = s.code + " " + s.market + " " + s.name;
@@ -341,7 +342,7 @@ void TrainerScreen::ShowWeek(int week) {
     }
     const TrainerView view =
         phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer;
-    if (TrainerWeekReadout(chartBitmap_, week, *question_, view)) {
+    if (TrainerWeekReadout(chartBitmap_, week, *question_, view, labels_)) {
         window_.ShowChart(chartBitmap_);
     } else {
         Draw();
