@@ -298,19 +298,19 @@
     <name>Indicators</name>
     <message>
         <source>Candle</source>
-        <translation>ローソク足</translation>
+        <translation>ローソク</translation>
     </message>
     <message>
         <source>Ido-S</source>
-        <translation>短期移動平均</translation>
+        <translation>移平短</translation>
     </message>
     <message>
         <source>Ido-L</source>
-        <translation>長期移動平均</translation>
+        <translation>移平長</translation>
     </message>
     <message>
         <source>FSpan</source>
-        <translation>一目均衡表</translation>
+        <translation>一目</translation>
     </message>
     <message>
         <source>Psycho</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>S&amp;K%</source>
-        <translation>ストキャス</translation>
+        <translation>S&amp;K%</translation>
     </message>
 </context>
 <context>
@@ -488,7 +488,7 @@ Only one copy can play at a time; use the window that is open.</source>
     </message>
     <message>
         <source>No coin staked over %1.</source>
-        <translation>%1 でコインを賭けていません。</translation>
+        <translation>%1でコインを賭けていません。</translation>
     </message>
     <message>
         <source>not yet distinguishable from luck.</source>
