@@ -17,7 +17,7 @@ class NullGameWindow final : public game::GameWindow {
     void ShowEditor() override {}
     void HideScreen() override {}
     void ShowBusy(bool) override {}
-    std::optional<std::filesystem::path> AskCsvFileName(const std::string&) override {
+    std::optional<game::CsvTarget> AskCsvFileName(const std::string&) override {
         return std::nullopt;
     }
     master::SaveFailureChoice AskAfterFailedSave(const std::string&) override {

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Breakdowns</name>
+    <message>
+        <source>%1 on</source>
+        <translation>%1 on</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation>%1 off</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>flat</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>classic</translation>
+    </message>
+    <message>
+        <source>trainer</source>
+        <translation>trainer</translation>
+    </message>
+</context>
+<context>
     <name>EditorForm</name>
     <message>
         <source>Stock list</source>
@@ -177,6 +208,24 @@
         <source>CSV (*.CSV);;All files (*)</source>
         <translation>CSV (*.CSV);;All files (*)</translation>
     </message>
+    <message>
+        <source>CSV, UTF-8 with English headers (*.CSV)</source>
+        <translation>CSV, UTF-8 with English headers (*.CSV)</translation>
+    </message>
+</context>
+<context>
+    <name>GameScreen</name>
+    <message>
+        <source>The master list holds no stocks</source>
+        <translation>The master list holds no stocks</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDatabase</name>
+    <message>
+        <source>The answer history was written by a newer Velmora (schema version %1, this one knows %2)</source>
+        <translation>The answer history was written by a newer Velmora (schema version %1, this one knows %2)</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorToggles</name>
@@ -243,6 +292,52 @@
     <message>
         <source>Shows or hides the slow stochastics</source>
         <translation>Shows or hides the slow stochastics</translation>
+    </message>
+</context>
+<context>
+    <name>Indicators</name>
+    <message>
+        <source>Candle</source>
+        <translation>Candle</translation>
+    </message>
+    <message>
+        <source>Ido-S</source>
+        <translation>Ido-S</translation>
+    </message>
+    <message>
+        <source>Ido-L</source>
+        <translation>Ido-L</translation>
+    </message>
+    <message>
+        <source>FSpan</source>
+        <translation>FSpan</translation>
+    </message>
+    <message>
+        <source>Psycho</source>
+        <translation>Psycho</translation>
+    </message>
+    <message>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <source>RSI</source>
+        <translation>RSI</translation>
+    </message>
+    <message>
+        <source>S&amp;K%</source>
+        <translation>S&amp;K%</translation>
+    </message>
+</context>
+<context>
+    <name>MarkSave</name>
+    <message>
+        <source>These stocks are no longer in the master list, so their marks were not saved:</source>
+        <translation>These stocks are no longer in the master list, so their marks were not saved:</translation>
+    </message>
+    <message>
+        <source>The marks could not be saved.</source>
+        <translation>The marks could not be saved.</translation>
     </message>
 </context>
 <context>
@@ -371,6 +466,77 @@ Only one copy can play at a time; use the window that is open.</source>
 %1
 
 Only one copy can play at a time; use the window that is open.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>%1 trainer question</source>
+        <translation>%1 trainer question</translation>
+    </message>
+    <message>
+        <source>%1 trainer questions</source>
+        <translation>%1 trainer questions</translation>
+    </message>
+    <message>
+        <source>%1 classic question</source>
+        <translation>%1 classic question</translation>
+    </message>
+    <message>
+        <source>%1 classic questions</source>
+        <translation>%1 classic questions</translation>
+    </message>
+    <message>
+        <source>No coin staked over %1.</source>
+        <translation>No coin staked over %1.</translation>
+    </message>
+    <message>
+        <source>not yet distinguishable from luck.</source>
+        <translation>not yet distinguishable from luck.</translation>
+    </message>
+    <message>
+        <source>better than chance.</source>
+        <translation>better than chance.</translation>
+    </message>
+    <message>
+        <source>worse than chance.</source>
+        <translation>worse than chance.</translation>
+    </message>
+    <message>
+        <source>; no skill earns %1</source>
+        <translation>; no skill earns %1</translation>
+    </message>
+    <message>
+        <source>Return %1 per coin over %2%3; chance would stay between %4 and %5: %6</source>
+        <translation>Return %1 per coin over %2%3; chance would stay between %4 and %5: %6</translation>
+    </message>
+    <message>
+        <source>No answer that can be judged.</source>
+        <translation>No answer that can be judged.</translation>
+    </message>
+    <message>
+        <source>No answers yet: play a game or a trainer round, and your answers are judged here.</source>
+        <translation>No answers yet: play a game or a trainer round, and your answers are judged here.</translation>
+    </message>
+    <message>
+        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
+        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
+    </message>
+    <message>
+        <source>%1 per coin.</source>
+        <translation>%1 per coin.</translation>
+    </message>
+    <message>
+        <source>nothing yet.</source>
+        <translation>nothing yet.</translation>
+    </message>
+    <message>
+        <source>%1 classic answer has no chances for its cells (kept before they were, or on too few weeks) and is left out.</source>
+        <translation>%1 classic answer has no chances for its cells (kept before they were, or on too few weeks) and is left out.</translation>
+    </message>
+    <message>
+        <source>%1 classic answers have no chances for their cells (kept before they were, or on too few weeks) and are left out.</source>
+        <translation>%1 classic answers have no chances for their cells (kept before they were, or on too few weeks) and are left out.</translation>
     </message>
 </context>
 <context>
@@ -524,6 +690,25 @@ Only one copy can play at a time; use the window that is open.</translation>
     </message>
 </context>
 <context>
+    <name>Strategies</name>
+    <message>
+        <source>hold</source>
+        <translation>hold</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>spread</source>
+        <translation>spread</translation>
+    </message>
+</context>
+<context>
     <name>TrainerForm</name>
     <message>
         <source>Velmora Trainer</source>
@@ -612,6 +797,84 @@ Only one copy can play at a time; use the window that is open.</translation>
     <message>
         <source>Opens the help page</source>
         <translation>Opens the help page</translation>
+    </message>
+</context>
+<context>
+    <name>TrainerScreen</name>
+    <message>
+        <source>%1 per coin staked</source>
+        <translation>%1 per coin staked</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Ten blind questions from any week of any stock.</source>
+        <translation>Ten blind questions from any week of any stock.</translation>
+    </message>
+    <message>
+        <source>Odds are fair: guessing returns 1.00 per coin staked.</source>
+        <translation>Odds are fair: guessing returns 1.00 per coin staked.</translation>
+    </message>
+    <message>
+        <source>New round: ten windows you have not answered yet.
+Today: the same round for everyone with these price files.
+Code: type a round&apos;s code to play it again.</source>
+        <translation>New round: ten windows you have not answered yet.
+Today: the same round for everyone with these price files.
+Code: type a round&apos;s code to play it again.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no round code: a code has 10 letters and digits.</source>
+        <translation>&quot;%1&quot; is no round code: a code has 10 letters and digits.</translation>
+    </message>
+    <message>
+        <source>The code %1 was made with other price files than those in this data folder, so its round cannot be played here.</source>
+        <translation>The code %1 was made with other price files than those in this data folder, so its round cannot be played here.</translation>
+    </message>
+    <message>
+        <source>These stocks of the master list could not be read and are left out:</source>
+        <translation>These stocks of the master list could not be read and are left out:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>No stock in the data folder has enough weeks for a trainer question.</source>
+        <translation>No stock in the data folder has enough weeks for a trainer question.</translation>
+    </message>
+    <message>
+        <source>The price file of this question changed since the round began. Start a new round to play on the files as they are now.</source>
+        <translation>The price file of this question changed since the round began. Start a new round to play on the files as they are now.</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2    round code %3</source>
+        <translation>Question %1 of %2    round code %3</translation>
+    </message>
+    <message>
+        <source>Coins to place: %1 of %2 (left click places one, right click takes it back)</source>
+        <translation>Coins to place: %1 of %2 (left click places one, right click takes it back)</translation>
+    </message>
+    <message>
+        <source>%1: won %2 on %3 staked (%4)</source>
+        <translation>%1: won %2 on %3 staked (%4)</translation>
+    </message>
+    <message>
+        <source>This round %1, all answers %2; chance gives 1.00</source>
+        <translation>This round %1, all answers %2; chance gives 1.00</translation>
+    </message>
+    <message>
+        <source>Round over. New round starts another.</source>
+        <translation>Round over. New round starts another.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPool</name>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Cannot read %1</translation>
     </message>
 </context>
 </TS>

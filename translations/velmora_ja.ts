@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Breakdowns</name>
+    <message>
+        <source>%1 on</source>
+        <translation>%1 あり</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation>%1 なし</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>flat</source>
+        <translation>横ばい</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>trainer</source>
+        <translation>練習</translation>
+    </message>
+</context>
+<context>
     <name>EditorForm</name>
     <message>
         <source>Stock list</source>
@@ -177,6 +208,24 @@
         <source>CSV (*.CSV);;All files (*)</source>
         <translation>CSV(*.CSV);;すべて(*.*)</translation>
     </message>
+    <message>
+        <source>CSV, UTF-8 with English headers (*.CSV)</source>
+        <translation>CSV UTF-8・英語の見出し(*.CSV)</translation>
+    </message>
+</context>
+<context>
+    <name>GameScreen</name>
+    <message>
+        <source>The master list holds no stocks</source>
+        <translation>銘柄リストに銘柄がありません</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDatabase</name>
+    <message>
+        <source>The answer history was written by a newer Velmora (schema version %1, this one knows %2)</source>
+        <translation>解答履歴は新しい Velmora で書かれています（スキーマ版 %1、この版が知るのは %2 まで）</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorToggles</name>
@@ -243,6 +292,52 @@
     <message>
         <source>Shows or hides the slow stochastics</source>
         <translation>スロー・ストキャスティクスの表示を切り替えます</translation>
+    </message>
+</context>
+<context>
+    <name>Indicators</name>
+    <message>
+        <source>Candle</source>
+        <translation>ローソク</translation>
+    </message>
+    <message>
+        <source>Ido-S</source>
+        <translation>移平短</translation>
+    </message>
+    <message>
+        <source>Ido-L</source>
+        <translation>移平長</translation>
+    </message>
+    <message>
+        <source>FSpan</source>
+        <translation>一目</translation>
+    </message>
+    <message>
+        <source>Psycho</source>
+        <translation>サイコロ</translation>
+    </message>
+    <message>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <source>RSI</source>
+        <translation>RSI</translation>
+    </message>
+    <message>
+        <source>S&amp;K%</source>
+        <translation>S&amp;K%</translation>
+    </message>
+</context>
+<context>
+    <name>MarkSave</name>
+    <message>
+        <source>These stocks are no longer in the master list, so their marks were not saved:</source>
+        <translation>次の銘柄は銘柄リストにもうないため、印を保存しませんでした:</translation>
+    </message>
+    <message>
+        <source>The marks could not be saved.</source>
+        <translation>印を保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -371,6 +466,77 @@ Only one copy can play at a time; use the window that is open.</source>
 %1
 
 同時に遊べるのは 1 つだけです。開いているウィンドウを使ってください。</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>%1 trainer question</source>
+        <translation>練習 %1 問</translation>
+    </message>
+    <message>
+        <source>%1 trainer questions</source>
+        <translation>練習 %1 問</translation>
+    </message>
+    <message>
+        <source>%1 classic question</source>
+        <translation>クラシック %1 問</translation>
+    </message>
+    <message>
+        <source>%1 classic questions</source>
+        <translation>クラシック %1 問</translation>
+    </message>
+    <message>
+        <source>No coin staked over %1.</source>
+        <translation>%1でコインを賭けていません。</translation>
+    </message>
+    <message>
+        <source>not yet distinguishable from luck.</source>
+        <translation>まだ運と区別できません。</translation>
+    </message>
+    <message>
+        <source>better than chance.</source>
+        <translation>偶然より上です。</translation>
+    </message>
+    <message>
+        <source>worse than chance.</source>
+        <translation>偶然より下です。</translation>
+    </message>
+    <message>
+        <source>; no skill earns %1</source>
+        <translation>（腕がなくても %1）</translation>
+    </message>
+    <message>
+        <source>Return %1 per coin over %2%3; chance would stay between %4 and %5: %6</source>
+        <translation>%2の戻りはコイン 1 枚あたり %1%3。偶然なら %4 から %5 の間: %6</translation>
+    </message>
+    <message>
+        <source>No answer that can be judged.</source>
+        <translation>判定できる解答がありません。</translation>
+    </message>
+    <message>
+        <source>No answers yet: play a game or a trainer round, and your answers are judged here.</source>
+        <translation>まだ解答がありません。ゲームか練習のラウンドを遊ぶと、ここで解答を判定します。</translation>
+    </message>
+    <message>
+        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
+        <translation>クラシックの偶然の線: クラシックの倍率（8、4、2）は公平ではないため、各マスの確率は、練習が倍率を決めるのと同じく、表示した週の週次ボラティリティでの 10 週の値動きをドリフトなしの正規分布とみたときの、そのマスの価格帯の確率です。あなたのクラシックの賭け方では、腕がなくても %1</translation>
+    </message>
+    <message>
+        <source>%1 per coin.</source>
+        <translation>コイン 1 枚あたり %1 です。</translation>
+    </message>
+    <message>
+        <source>nothing yet.</source>
+        <translation>まだ何もありません。</translation>
+    </message>
+    <message>
+        <source>%1 classic answer has no chances for its cells (kept before they were, or on too few weeks) and is left out.</source>
+        <translation>クラシックの解答 %1 件はマスの確率を持たない（確率を記録する前のもの、または週が足りないもの）ため除きました。</translation>
+    </message>
+    <message>
+        <source>%1 classic answers have no chances for their cells (kept before they were, or on too few weeks) and are left out.</source>
+        <translation>クラシックの解答 %1 件はマスの確率を持たない（確率を記録する前のもの、または週が足りないもの）ため除きました。</translation>
     </message>
 </context>
 <context>
@@ -524,6 +690,25 @@ Only one copy can play at a time; use the window that is open.</source>
     </message>
 </context>
 <context>
+    <name>Strategies</name>
+    <message>
+        <source>hold</source>
+        <translation>据え置き</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>spread</source>
+        <translation>分散</translation>
+    </message>
+</context>
+<context>
     <name>TrainerForm</name>
     <message>
         <source>Velmora Trainer</source>
@@ -612,6 +797,84 @@ Only one copy can play at a time; use the window that is open.</source>
     <message>
         <source>Opens the help page</source>
         <translation>ヘルプを開きます</translation>
+    </message>
+</context>
+<context>
+    <name>TrainerScreen</name>
+    <message>
+        <source>%1 per coin staked</source>
+        <translation>賭けたコイン 1 枚あたり %1</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>Ten blind questions from any week of any stock.</source>
+        <translation>どの銘柄のどの週からも出る、銘柄を伏せた 10 問。</translation>
+    </message>
+    <message>
+        <source>Odds are fair: guessing returns 1.00 per coin staked.</source>
+        <translation>倍率は公平です。当て推量なら賭けたコイン 1 枚あたり 1.00 が戻ります。</translation>
+    </message>
+    <message>
+        <source>New round: ten windows you have not answered yet.
+Today: the same round for everyone with these price files.
+Code: type a round&apos;s code to play it again.</source>
+        <translation>新しいラウンド: まだ解答していない 10 問。
+今日: 同じ価格ファイルを持つ全員に同じラウンド。
+コード: ラウンドのコードを入力するともう一度遊べます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no round code: a code has 10 letters and digits.</source>
+        <translation>「%1」はラウンドのコードではありません。コードは英数字 10 文字です。</translation>
+    </message>
+    <message>
+        <source>The code %1 was made with other price files than those in this data folder, so its round cannot be played here.</source>
+        <translation>コード %1 はこのデータフォルダーとは別の価格ファイルで作られたため、そのラウンドはここでは遊べません。</translation>
+    </message>
+    <message>
+        <source>These stocks of the master list could not be read and are left out:</source>
+        <translation>銘柄リストの次の銘柄は読めなかったため除きました:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>No stock in the data folder has enough weeks for a trainer question.</source>
+        <translation>データフォルダーに、練習の問題を作れるだけの週がある銘柄がありません。</translation>
+    </message>
+    <message>
+        <source>The price file of this question changed since the round began. Start a new round to play on the files as they are now.</source>
+        <translation>ラウンドの開始後にこの問題の価格ファイルが変わりました。今のファイルで遊ぶには新しいラウンドを始めてください。</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2    round code %3</source>
+        <translation>第 %1 問 / 全 %2 問    ラウンドのコード %3</translation>
+    </message>
+    <message>
+        <source>Coins to place: %1 of %2 (left click places one, right click takes it back)</source>
+        <translation>置けるコイン: %2 枚中 %1 枚（左クリックで 1 枚置き、右クリックで戻す）</translation>
+    </message>
+    <message>
+        <source>%1: won %2 on %3 staked (%4)</source>
+        <translation>%1: %3 枚賭けて %2 獲得（%4）</translation>
+    </message>
+    <message>
+        <source>This round %1, all answers %2; chance gives 1.00</source>
+        <translation>このラウンド %1、全解答 %2。偶然なら 1.00</translation>
+    </message>
+    <message>
+        <source>Round over. New round starts another.</source>
+        <translation>ラウンド終了。「新しいラウンド」で次を始めます。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPool</name>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 を読めません</translation>
     </message>
 </context>
 </TS>

@@ -114,9 +114,7 @@ void GameForm::BindKeyTable() {
 }
 
 void GameForm::Retranslate() {
-    // The chart speaks Japanese or, in every other language, English.
-    game_.LabelsChanged(CurrentLanguage() == QStringLiteral("ja") ? chart::ChartLabels::Japanese()
-                                                                  : chart::ChartLabels::English());
+    game_.LabelsChanged(CurrentChartLabels());
     DescribeControl(answerButton_, tr("Answer"),
                     tr("Shows the answer, then asks the next question"), tr("Return"));
     DescribeControl(resetButton_, tr("Reset"), tr("Takes every stake back"), QStringLiteral("R"));
@@ -238,14 +236,21 @@ void GameForm::ShowBusy(bool busy) {
     }
 }
 
-std::optional<std::filesystem::path> GameForm::AskCsvFileName(const std::string& proposedName) {
+std::optional<game::CsvTarget> GameForm::AskCsvFileName(const std::string& proposedName) {
+    // The default first: the format other programs read.
+    QStringList filters = tr("CSV (*.CSV);;All files (*)").split(QStringLiteral(";;"));
+    const QString utf8Filter = tr("CSV, UTF-8 with English headers (*.CSV)");
+    filters.insert(1, utf8Filter);
+    QString selected;
     const QString chosen = QFileDialog::getSaveFileName(
         this, QString(), QString::fromStdString(platform::Cp932ToUtf8(proposedName)),
-        tr("CSV (*.CSV);;All files (*)"));
+        filters.join(QStringLiteral(";;")), &selected);
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
-    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+    return game::CsvTarget{std::filesystem::path(QFile::encodeName(chosen).toStdString()),
+                           selected == utf8Filter ? game::CsvFlavour::EnglishUtf8
+                                                  : game::CsvFlavour::JapaneseShiftJis};
 }
 
 master::SaveFailureChoice GameForm::AskAfterFailedSave(const std::string& message) {

@@ -89,7 +89,7 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
     void ShowEditor() override;
     void HideScreen() override;
     void ShowBusy(bool busy) override;
-    std::optional<std::filesystem::path> AskCsvFileName(const std::string& proposedName) override;
+    std::optional<game::CsvTarget> AskCsvFileName(const std::string& proposedName) override;
     master::SaveFailureChoice AskAfterFailedSave(const std::string& message) override;
     void ShowMessage(const std::string& message) override;
 

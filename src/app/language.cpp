@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
+
+#include "platform/words.h"
 
 namespace velmora::app {
 namespace {
@@ -39,6 +42,27 @@ QString& Current() {
 std::unique_ptr<QTranslator>& InstalledTranslator() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
+}
+
+std::unique_ptr<QTranslator>& InstalledQtTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+// Qt's own texts (the file dialog, the message boxes' buttons) from the
+// translations Qt ships, where the system has them; else they stay English.
+void UseQtLanguage(const QString& language) {
+    auto& translator = InstalledQtTranslator();
+    if (translator) {
+        QCoreApplication::removeTranslator(translator.get());
+        translator.reset();
+    }
+    auto next = std::make_unique<QTranslator>();
+    if (next->load(QStringLiteral("qtbase_") + language,
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(next.get());
+        translator = std::move(next);
+    }
 }
 
 }  // namespace
@@ -84,6 +108,10 @@ QString NextLanguage(const QString& current, const QStringList& available) {
 }
 
 void UseLanguage(const QString& language) {
+    // The texts made outside the Qt code ask the same translation.
+    platform::SetTranslator([](const char* context, const char* english) {
+        return QCoreApplication::translate(context, english).toStdString();
+    });
     auto& translator = InstalledTranslator();
     if (translator) {
         QCoreApplication::removeTranslator(translator.get());
@@ -93,6 +121,7 @@ void UseLanguage(const QString& language) {
     // controls reload their captions, which are chosen by the default locale.
     QLocale::setDefault(QLocale(language));
     Current() = language;
+    UseQtLanguage(language);
     auto next = std::make_unique<ProgramTranslator>();
     if (next->load(QStringLiteral(":/translations/velmora_%1.qm").arg(language))) {
         QCoreApplication::installTranslator(next.get());
@@ -107,6 +136,11 @@ void UseLanguage(const QString& language) {
 
 QString CurrentLanguage() {
     return Current();
+}
+
+chart::ChartLabels CurrentChartLabels() {
+    return Current() == QStringLiteral("ja") ? chart::ChartLabels::Japanese()
+                                             : chart::ChartLabels::English();
 }
 
 }  // namespace velmora::app

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "chart/chart_text.h"
+
 namespace velmora::app {
 
 // The language the program speaks, as a two-letter code ("ja", "en"). Each
@@ -32,5 +34,8 @@ void UseLanguage(const QString& language);
 
 // The language in use; English until UseLanguage is called.
 QString CurrentLanguage();
+
+// The chart's words: Japanese, or in every other language English.
+chart::ChartLabels CurrentChartLabels();
 
 }  // namespace velmora::app

@@ -13,6 +13,7 @@
 #include "app/form_events.h"
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
+#include "app/language.h"
 #include "app/screen_fonts.h"
 #include "chart/board_cursor_frame.h"
 #include "controls/click_label.h"
@@ -59,6 +60,7 @@ void TrainerForm::Retranslate() {
                     QString());
     DescribeControl(chart_, tr("Chart"), tr("The blind chart with the betting board at its right"),
                     QString());
+    trainer_.LanguageChanged(CurrentChartLabels());
 }
 
 TrainerForm::~TrainerForm() = default;

@@ -33,10 +33,12 @@ struct ChartLabels {
     std::string_view close = kLabelClose;
     std::string_view volume = kLabelVolume;
     std::string_view change = kLabelChange;
+    // Before the week's number in a blind readout ("week -3").
+    std::string_view week = "\x8F\x54 ";  // "週 "
 
     static constexpr ChartLabels Japanese() { return {}; }
     static constexpr ChartLabels English() {
-        return {"Weekly(", " O  ", " H  ", " L  ", " C  ", " V  ", " Chg "};
+        return {"Weekly(", " O  ", " H  ", " L  ", " C  ", " V  ", " Chg ", "week "};
     }
     bool operator==(const ChartLabels&) const = default;
 };

@@ -245,7 +245,7 @@ std::string OddsText(std::int64_t oddsTenths) {
 }
 
 bool OddsWeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& weeks,
-                     int lastWeek, double base, bool blind) {
+                     int lastWeek, double base, bool blind, const ChartLabels& labels) {
     if (week < kFirstChartWeek || week > lastWeek) {
         return false;
     }
@@ -256,13 +256,14 @@ bool OddsWeekReadout(platform::Bitmap& chartBitmap, int week, const market::Week
     const auto price = [&](std::int32_t value) {
         return blind ? PercentChange(value, base) : FormatInt(value);
     };
-    std::string first = blind ? "week " + std::to_string(week - market::kLastShownWeek) : w.date;
-    first.append(kLabelOpen).append(price(w.open));
-    first.append(kLabelHigh).append(price(w.high));
-    first.append(kLabelLow).append(price(w.low));
+    std::string first =
+        blind ? std::string(labels.week) + std::to_string(week - market::kLastShownWeek) : w.date;
+    first.append(labels.open).append(price(w.open));
+    first.append(labels.high).append(price(w.high));
+    first.append(labels.low).append(price(w.low));
     std::string second(10, ' ');
-    second.append(kLabelClose).append(price(w.close));
-    second.append(kLabelVolume)
+    second.append(labels.close).append(price(w.close));
+    second.append(labels.volume)
         .append(blind ? SharePercent(VolumeShare(w.volume, ShownVolumes(weeks, lastWeek)), 0)
                       : FormatInt(w.volume));
     DrawReadoutLines(chartBitmap, week, first, second);

@@ -52,7 +52,8 @@ constexpr BoardShape OddsBoardShape(int bitmapWidth) {
 // and prices are changes from base; else the date and the prices. False,
 // drawing nothing, when the week is not drawn.
 bool OddsWeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& weeks,
-                     int lastWeek, double base, bool blind);
+                     int lastWeek, double base, bool blind,
+                     const ChartLabels& labels = ChartLabels::Japanese());
 
 // "+12.5%", "0.0%", "-3.0%": the change from base to price.
 std::string PercentChange(double price, double base);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/atomic_file.h"
+#include "platform/encoding.h"
 
 namespace velmora::game {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr std::string_view kHeader =
     "\x93\xfa\x95\x74,\x8e\x6e,\x8d\x82,\x88\xc0,\x8f\x49,\x8f\x6f\x97\x88,"
     "\x92\xb2\x90\xae\x8c\x57\x90\x94";
+constexpr std::string_view kEnglishHeader = "Date,Open,High,Low,Close,Volume,Adjustment factor";
 
 // Up to 15 significant digits, no trailing zeros, and always a dot whatever
 // the locale: 1.0 gives "1".
@@ -24,13 +26,14 @@ std::string FactorText(double factor) {
 
 }  // namespace
 
-std::string WeeksCsvText(const market::Weeks& weeks, int shownWeeks) {
-    std::string text(kHeader);
+std::string WeeksCsvText(const market::Weeks& weeks, int shownWeeks, CsvFlavour flavour) {
+    const bool utf8 = flavour == CsvFlavour::EnglishUtf8;
+    std::string text(utf8 ? kEnglishHeader : kHeader);
     text += "\r\n";
     const int last = std::min(shownWeeks, market::kWeekCount);
     for (int i = 1; i <= last; ++i) {
         const market::Week& w = weeks[i];
-        text += w.date;
+        text += utf8 ? platform::Cp932ToUtf8(w.date) : w.date;
         for (const std::int32_t value : {w.open, w.high, w.low, w.close, w.volume}) {
             text += ',';
             text += std::to_string(value);
@@ -42,8 +45,9 @@ std::string WeeksCsvText(const market::Weeks& weeks, int shownWeeks) {
     return text;
 }
 
-void ExportWeeksCsv(const std::filesystem::path& file, const market::Weeks& weeks, int shownWeeks) {
-    platform::WriteFileAtomically(file, WeeksCsvText(weeks, shownWeeks));
+void ExportWeeksCsv(const std::filesystem::path& file, const market::Weeks& weeks, int shownWeeks,
+                    CsvFlavour flavour) {
+    platform::WriteFileAtomically(file, WeeksCsvText(weeks, shownWeeks, flavour));
 }
 
 }  // namespace velmora::game

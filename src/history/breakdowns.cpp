@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/words.h"
+
 namespace velmora::history {
 namespace {
 
@@ -72,17 +74,22 @@ std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers) {
         if (((everShown >> i) & 1u) == 0) {
             continue;
         }
-        const std::string name(kIndicatorCaptions[i]);
-        const std::array<std::string, 2> names{name + " on", name + " off"};
+        const std::string name = platform::Words("Indicators", kIndicatorCaptions[i]);
+        const std::array<std::string, 2> names{
+            platform::Fill(platform::Words("Breakdowns", "%1 on"), {name}),
+            platform::Fill(platform::Words("Breakdowns", "%1 off"), {name})};
         for (BreakdownGroup& group : Kept(names, byIndicator[i])) {
             indicators.groups.push_back(std::move(group));
         }
     }
     std::vector<Breakdown> breakdowns;
     breakdowns.push_back(std::move(indicators));
-    const std::array<std::string, 3> trends{"up", "down", "flat"};
+    const std::array<std::string, 3> trends{platform::Words("Breakdowns", "up"),
+                                            platform::Words("Breakdowns", "down"),
+                                            platform::Words("Breakdowns", "flat")};
     breakdowns.push_back({"trend", Kept(trends, byTrend)});
-    const std::array<std::string, 2> modes{"classic", "trainer"};
+    const std::array<std::string, 2> modes{platform::Words("Breakdowns", "classic"),
+                                           platform::Words("Breakdowns", "trainer")};
     breakdowns.push_back({"mode", Kept(modes, byMode)});
     return breakdowns;
 }

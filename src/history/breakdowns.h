@@ -39,7 +39,8 @@ struct AnswerSummary {
 };
 AnswerSummary Summarize(const ScoredAnswer& answer);
 
-// The breakdowns in a fixed order: by each indicator shown or not ("Candle
+// The breakdowns in a fixed order, the groups named in the player's language:
+// by each indicator shown or not ("Candle
 // on", "Candle off", ... by the toggles' captions, for every indicator that
 // was ever on), by trend
 // ("up", "down", "flat") and by mode ("classic", "trainer"). Groups without

@@ -10,6 +10,7 @@
 
 #include "history/cell_blob.h"
 #include "platform/errors.h"
+#include "platform/words.h"
 
 namespace velmora::history {
 namespace {
@@ -122,9 +123,10 @@ HistoryDatabase::HistoryDatabase(const std::filesystem::path& file) : file_(file
         int version = db.execAndGet("PRAGMA user_version").getInt();
         if (version > kSchemaVersion) {
             throw platform::FileOpenError(
-                "The answer history was written by a newer Velmora (schema version " +
-                    std::to_string(version) + ", this one knows " + std::to_string(kSchemaVersion) +
-                    ")",
+                platform::Fill(platform::Words("HistoryDatabase",
+                                               "The answer history was written by a newer Velmora "
+                                               "(schema version %1, this one knows %2)"),
+                               {std::to_string(version), std::to_string(kSchemaVersion)}),
                 {.file = file_.string()});
         }
         for (; version < kSchemaVersion; ++version) {

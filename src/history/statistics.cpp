@@ -7,14 +7,13 @@
 #include <iterator>
 #include <optional>
 
+#include "platform/words.h"
+
 namespace velmora::history {
 namespace {
 
-constexpr std::string_view kClassicNote =
-    "Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance "
-    "is its band's probability under a driftless normal model of the ten weeks' move, with the "
-    "shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no "
-    "skill earns ";
+using platform::Fill;
+using platform::Words;
 
 // A classic answer recorded before the cells kept their chance cannot be
 // judged without flattering it.
@@ -44,27 +43,37 @@ std::string FixedTwo(double value) {
 }
 
 std::string VerdictLine(const ReturnFigures& figures, Mode mode) {
-    std::string questions = std::to_string(figures.answers) + " ";
-    questions += std::string(ModeName(mode)) + " ";
-    questions += figures.answers == 1 ? "question" : "questions";
+    const std::string count = std::to_string(figures.answers);
+    std::string questions;
+    if (mode == Mode::Trainer) {
+        questions = Fill(figures.answers == 1 ? Words("Statistics", "%1 trainer question")
+                                              : Words("Statistics", "%1 trainer questions"),
+                         {count});
+    } else {
+        questions = Fill(figures.answers == 1 ? Words("Statistics", "%1 classic question")
+                                              : Words("Statistics", "%1 classic questions"),
+                         {count});
+    }
     if (!figures.returnPerCoin || !figures.band) {
-        return "No coin staked over " + questions + ".";
+        return Fill(Words("Statistics", "No coin staked over %1."), {questions});
     }
     const double r = *figures.returnPerCoin;
     const ChanceBand band = *figures.band;
     // Compared as shown, so the words never contradict the numbers.
-    std::string judgement = "not yet distinguishable from luck.";
+    std::string judgement = Words("Statistics", "not yet distinguishable from luck.");
     if (Hundredths(r) > Hundredths(band.high)) {
-        judgement = "better than chance.";
+        judgement = Words("Statistics", "better than chance.");
     } else if (Hundredths(r) < Hundredths(band.low)) {
-        judgement = "worse than chance.";
+        judgement = Words("Statistics", "worse than chance.");
     }
     // Classic's chance earns more than the coin: say how much.
     const std::string expected = FixedTwo(band.expected);
-    const std::string noSkill = expected == "1.00" ? "" : "; no skill earns " + expected;
-    return "Return " + FixedTwo(r) + " per coin over " + questions + noSkill +
-           "; chance would stay between " + FixedTwo(band.low) + " and " + FixedTwo(band.high) +
-           ": " + judgement;
+    const std::string noSkill =
+        expected == "1.00" ? "" : Fill(Words("Statistics", "; no skill earns %1"), {expected});
+    return Fill(
+        Words("Statistics",
+              "Return %1 per coin over %2%3; chance would stay between %4 and %5: %6"),
+        {FixedTwo(r), questions, noSkill, FixedTwo(band.low), FixedTwo(band.high), judgement});
 }
 
 namespace {
@@ -79,9 +88,10 @@ std::string Verdict(const std::array<ReturnFigures, 2>& byMode, int leftOut) {
         }
     }
     if (verdict.empty()) {
-        return leftOut > 0 ? "No answer that can be judged."
-                           : "No answers yet: play a game or a trainer round, and your answers "
-                             "are judged here.";
+        return leftOut > 0 ? Words("Statistics", "No answer that can be judged.")
+                           : Words("Statistics",
+                                   "No answers yet: play a game or a trainer round, and your "
+                                   "answers are judged here.");
     }
     return verdict;
 }
@@ -123,14 +133,27 @@ Statistics ComputeStatistics(std::span<const ScoredAnswer> all) {
     s.verdict = Verdict(byMode, s.leftOut);
     const ReturnFigures& classic = byMode[static_cast<std::size_t>(Mode::Classic)];
     if (classic.answers > 0) {
-        s.note = std::string(kClassicNote) +
-                 (classic.band ? FixedTwo(classic.band->expected) + " per coin." : "nothing yet.");
+        s.note = Fill(Words("Statistics",
+                            "Classic chance line: classic odds (8, 4, 2) are not fair, so each "
+                            "classic cell's chance is its band's probability under a driftless "
+                            "normal model of the ten weeks' move, with the shown weeks' weekly "
+                            "volatility, as the trainer prices its odds. On your classic stakes no "
+                            "skill earns %1"),
+                      {classic.band ? Fill(Words("Statistics", "%1 per coin."),
+                                           {FixedTwo(classic.band->expected)})
+                                    : Words("Statistics", "nothing yet.")});
     }
     if (s.leftOut > 0) {
-        s.note += std::string(s.note.empty() ? "" : " ") + std::to_string(s.leftOut) +
-                  (s.leftOut == 1 ? " classic answer has" : " classic answers have") +
-                  " no chances for their cells (kept before they were, or on too few weeks) and "
-                  "are left out.";
+        s.note +=
+            std::string(s.note.empty() ? "" : " ") +
+            Fill(s.leftOut == 1
+                     ? Words("Statistics",
+                             "%1 classic answer has no chances for its cells (kept before "
+                             "they were, or on too few weeks) and is left out.")
+                     : Words("Statistics",
+                             "%1 classic answers have no chances for their cells (kept before "
+                             "they were, or on too few weeks) and are left out."),
+                 {std::to_string(s.leftOut)});
     }
     return s;
 }

@@ -2,10 +2,14 @@
 
 #include <array>
 
+#include "platform/words.h"
+
 namespace velmora::history {
 namespace {
 
-constexpr std::array<const char*, 4> kNames{"hold", "up", "down", "spread"};
+constexpr std::array<const char*, 4> kNames{
+    VELMORA_WORD("Strategies", "hold"), VELMORA_WORD("Strategies", "up"),
+    VELMORA_WORD("Strategies", "down"), VELMORA_WORD("Strategies", "spread")};
 
 // What one coin staked by each strategy paid on one answer; nothing where a
 // strategy would not stake.
@@ -42,7 +46,7 @@ std::array<std::optional<double>, 4> Payouts(const ScoredAnswer& answer) {
 
 StrategyTally::StrategyTally() {
     for (const char* name : kNames) {
-        results_.push_back({.name = name});
+        results_.push_back({.name = platform::Words("Strategies", name)});
     }
 }
 

@@ -19,7 +19,7 @@ struct StrategyResult {
     std::optional<double> returnPerCoin;  // empty when it staked nothing
 };
 
-// The simple strategies in a fixed order, the same names everywhere:
+// The simple strategies in a fixed order, named in the player's language:
 //   "hold"   all on the x2 half that holds the last shown close;
 //   "up"     all on the top x2 half (trainer: "at or above the last close");
 //   "down"   all on the bottom x2 half;

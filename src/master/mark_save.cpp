@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 #include "platform/save_lock.h"
+#include "platform/words.h"
 
 namespace velmora::master {
 
@@ -39,9 +40,9 @@ std::vector<std::string> SaveMarks(const std::filesystem::path& dataDir,
 }
 
 std::string VanishedMessage(const std::vector<std::string>& stocks) {
-    std::string message =
-        "These stocks are no longer in the master list, so their marks "
-        "were not saved:";
+    std::string message = platform::Words(
+        "MarkSave",
+        "These stocks are no longer in the master list, so their marks were not saved:");
     for (const std::string& stock : stocks) {
         message += "\n" + stock;
     }
@@ -60,7 +61,8 @@ bool SaveMarksOnLeaving(const std::filesystem::path& dataDir, MarkChanges& chang
             }
             return true;
         } catch (const platform::Error& e) {
-            switch (ask(std::string("The marks could not be saved.\n\n") + e.what())) {
+            switch (ask(platform::Words("MarkSave", "The marks could not be saved.") + "\n\n" +
+                        e.what())) {
                 case SaveFailureChoice::Retry:
                     continue;
                 case SaveFailureChoice::Leave:

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 #include "platform/text_lines.h"
+#include "platform/words.h"
 
 namespace velmora::game {
 
@@ -54,7 +55,7 @@ void GameScreen::StartGame() {
 
 std::optional<int> GameScreen::PickRow() {
     if (masterList_.Empty()) {
-        throw platform::DataError("The master list holds no stocks",
+        throw platform::DataError(platform::Words("GameScreen", "The master list holds no stocks"),
                                   {.file = MasterListFile().string()});
     }
     const int count = masterList_.Count();
@@ -249,12 +250,12 @@ void GameScreen::ClearReadout() {
 }
 
 void GameScreen::ExportCsv() {
-    const auto file = window_.AskCsvFileName(stock_.code + stock_.market + ".csv");
-    if (!file) {
+    const auto target = window_.AskCsvFileName(stock_.code + stock_.market + ".csv");
+    if (!target) {
         return;
     }
     BusyScope busy(window_);
-    ExportWeeksCsv(*file, weeks_, shownWeeks_);
+    ExportWeeksCsv(target->file, weeks_, shownWeeks_, target->flavour);
 }
 
 }  // namespace velmora::game

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/draw_chart.h"
+#include "game/csv_export.h"
 #include "master/mark_save.h"
 #include "platform/bitmap.h"
 #include "platform/busy_scope.h"
@@ -37,10 +38,9 @@ class GameWindow {
     // Work the player waits for (loading, drawing, writing a file) starts or
     // ends; the window shows that the screen is busy.
     virtual void ShowBusy(bool busy) = 0;
-    // Asks where to save, proposing proposedName; asks before replacing a
-    // file. Nothing when the player cancels.
-    virtual std::optional<std::filesystem::path> AskCsvFileName(
-        const std::string& proposedName) = 0;
+    // Asks where and how to save, proposing proposedName; asks before
+    // replacing a file. Nothing when the player cancels.
+    virtual std::optional<game::CsvTarget> AskCsvFileName(const std::string& proposedName) = 0;
     // Says why the marks could not be saved on Exit (message, UTF-8) and asks
     // whether to retry, leave without saving them or stay.
     virtual master::SaveFailureChoice AskAfterFailedSave(const std::string& message) = 0;

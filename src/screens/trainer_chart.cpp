@@ -23,7 +23,7 @@ void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& ques
         "Q" + std::to_string(caption.questionNumber) + "/" + std::to_string(caption.questionCount);
     if (answered) {
         title += ' ';
-        title += chart::kTitleOpen;
+        title += caption.labels.titleOpen;
         title += question.full[kFirstShownWeek].date + " - " +
                  question.full[market::kWeekCount].date + ") ";
         title += caption.stock;
@@ -41,11 +41,11 @@ void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& ques
 }
 
 bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQuestion& question,
-                        TrainerView view) {
+                        TrainerView view, const chart::ChartLabels& labels) {
     const bool answered = view == TrainerView::Answer;
     return chart::OddsWeekReadout(chartBitmap, week, answered ? question.full : question.shown,
                                   answered ? market::kWeekCount : kLastShownWeek,
-                                  question.shownClose, !answered);
+                                  question.shownClose, !answered, labels);
 }
 
 }  // namespace velmora::trainer

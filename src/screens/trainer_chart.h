@@ -18,6 +18,8 @@ struct TrainerCaption {
     int questionNumber = 1;
     int questionCount = 10;
     std::string stock;
+    // The chart's words in the player's language.
+    chart::ChartLabels labels = chart::ChartLabels::Japanese();
 };
 
 // Draws a trainer question as the chart layer's odds chart: in the Question
@@ -31,6 +33,7 @@ void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& ques
 // The figures of week over the deviation panel's band, blind in the Question
 // view. False, drawing nothing, when the week is not drawn.
 bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQuestion& question,
-                        TrainerView view);
+                        TrainerView view,
+                        const chart::ChartLabels& labels = chart::ChartLabels::Japanese());
 
 }  // namespace velmora::trainer

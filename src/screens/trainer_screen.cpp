@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
+#include "platform/words.h"
 #include "screens/trainer_chart.h"
 #include "trainer/challenge_code.h"
 #include "trainer/round_draw.h"
@@ -17,14 +18,17 @@
 namespace velmora::trainer {
 namespace {
 
+using platform::Fill;
+using platform::Words;
+
 std::string ReturnText(CoinTenths paid, std::int64_t staked) {
     if (staked == 0) {
         return "-";
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f per coin staked",
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.2f",
                   static_cast<double>(paid) / static_cast<double>(staked * kTenthsPerCoin));
-    return text;
+    return Fill(Words("TrainerScreen", "%1 per coin staked"), {figure});
 }
 
 // A white page with a line of text, for the start of the screen.
@@ -33,11 +37,16 @@ void DrawStartPage(platform::Bitmap& bitmap) {
     platform::Canvas canvas(bitmap);
     canvas.brush.color = platform::palette::white;
     canvas.FillRect(0, 0, chart::kChartWidth, chart::kChartHeight);
+    // The chart's fonts take Shift-JIS.
     chart::SetChartFont(canvas, 16, platform::palette::blue);
-    canvas.DrawText(40, 120, "Trainer");
+    canvas.DrawText(40, 120, platform::Utf8ToCp932(Words("TrainerScreen", "Trainer")));
     chart::SetChartFont(canvas, 9, platform::palette::black);
-    canvas.DrawText(40, 170, "Ten blind questions from any week of any stock.");
-    canvas.DrawText(40, 190, "Odds are fair: guessing returns 1.00 per coin staked.");
+    canvas.DrawText(40, 170,
+                    platform::Utf8ToCp932(
+                        Words("TrainerScreen", "Ten blind questions from any week of any stock.")));
+    canvas.DrawText(40, 190,
+                    platform::Utf8ToCp932(Words(
+                        "TrainerScreen", "Odds are fair: guessing returns 1.00 per coin staked.")));
 }
 
 }  // namespace
@@ -55,11 +64,23 @@ void TrainerScreen::Open() {
     DrawStartPage(chartBitmap_);
     window_.ShowChart(chartBitmap_);
     window_.SetAnswerButton(AnswerButton::NewRound);
-    status_ =
-        "New round: ten windows you have not answered yet.\n"
-        "Today: the same round for everyone with these price files.\n"
-        "Code: type a round's code to play it again.";
+    status_ = Words("TrainerScreen",
+                    "New round: ten windows you have not answered yet.\n"
+                    "Today: the same round for everyone with these price files.\n"
+                    "Code: type a round's code to play it again.");
     window_.ShowStatus(status_);
+}
+
+void TrainerScreen::LanguageChanged(const chart::ChartLabels& labels) {
+    labels_ = labels;
+    if (phase_ == TrainerPhase::Start) {
+        if (!status_.empty()) {
+            Open();
+        }
+        return;
+    }
+    Draw();
+    PublishStatus();
 }
 
 void TrainerScreen::StartNewRound() {
@@ -84,15 +105,18 @@ void TrainerScreen::StartNewRound() {
 bool TrainerScreen::StartCodeRound(std::string_view code) {
     const auto decoded = DecodeChallengeCode(code);
     if (!decoded) {
-        window_.ShowMessage("\"" + std::string(code) +
-                            "\" is no round code: a code has 10 letters and digits.");
+        window_.ShowMessage(Fill(
+            Words("TrainerScreen", "\"%1\" is no round code: a code has 10 letters and digits."),
+            {code}));
         return false;
     }
     LoadPool();
     if (!CodeFitsFolder(*decoded, pool_.Fingerprint())) {
-        window_.ShowMessage("The code " + std::string(code) +
-                            " was made with other price files than those in this data folder, "
-                            "so its round cannot be played here.");
+        window_.ShowMessage(Fill(
+            Words("TrainerScreen",
+                  "The code %1 was made with other price files than those in this data folder, "
+                  "so its round cannot be played here."),
+            {code}));
         return false;
     }
     BeginRound(decoded->seed);
@@ -116,9 +140,11 @@ void TrainerScreen::LoadPool() {
     }
     // Once per screen: the same files stay unreadable from round to round.
     unreadReported_ = true;
-    std::string text = "These stocks of the master list could not be read and are left out:";
+    std::string text = Words("TrainerScreen",
+                             "These stocks of the master list could not be read and are left out:");
     for (const WindowPool::Unread& unread : pool_.UnreadStocks()) {
-        text += "\nline " + std::to_string(unread.masterLine) + ": " + unread.reason;
+        text += "\n" + Fill(Words("TrainerScreen", "line %1: %2"),
+                            {std::to_string(unread.masterLine), unread.reason});
     }
     window_.ShowMessage(text);
 }
@@ -127,7 +153,9 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
     round_ = RoundWindows(seed, pool_.WindowCount());
     if (round_.empty()) {
         phase_ = TrainerPhase::Start;
-        window_.ShowMessage("No stock in the data folder has enough weeks for a trainer question.");
+        window_.ShowMessage(
+            Words("TrainerScreen",
+                  "No stock in the data folder has enough weeks for a trainer question."));
         return;
     }
     code_ = EncodeChallengeCode(seed, pool_.Fingerprint());
@@ -159,9 +187,9 @@ void TrainerScreen::ShowQuestion() {
     }
     if (!question_) {
         Open();
-        window_.ShowMessage(
-            "The price file of this question changed since the round began. "
-            "Start a new round to play on the files as they are now.");
+        window_.ShowMessage(Words("TrainerScreen",
+                                  "The price file of this question changed since the round began. "
+                                  "Start a new round to play on the files as they are now."));
         return;
     }
     stakes_ = {};
@@ -177,7 +205,7 @@ void TrainerScreen::Draw() {
     if (!question_) {
         return;
     }
-    TrainerCaption caption{questionNumber(), questionCount(), ""};
+    TrainerCaption caption{questionNumber(), questionCount(), "", labels_};
     if (phase_ != TrainerPhase::Question) {
         const master::StockLine& s = CurrentStock().stock;
         caption.stock = s.code + " " + s.market + " " + s.name;
@@ -189,25 +217,31 @@ void TrainerScreen::Draw() {
 }
 
 void TrainerScreen::PublishStatus() {
-    std::string text = "Question " + std::to_string(questionNumber()) + " of " +
-                       std::to_string(questionCount()) + "    round code " + code_ + "\n";
+    std::string text =
+        Fill(Words("TrainerScreen", "Question %1 of %2    round code %3"),
+             {std::to_string(questionNumber()), std::to_string(questionCount()), code_}) +
+        "\n";
     const int staked = StakeSum(stakes_);
     if (phase_ == TrainerPhase::Question) {
-        text += "Coins to place: " + std::to_string(coinsInHand()) + " of " +
-                std::to_string(kCoinsPerQuestion) +
-                " (left click places one, right click takes it back)\n";
+        text += Fill(Words("TrainerScreen",
+                           "Coins to place: %1 of %2 (left click places one, right click takes it "
+                           "back)"),
+                     {std::to_string(coinsInHand()), std::to_string(kCoinsPerQuestion)}) +
+                "\n";
     } else {
         const master::StockLine& s = CurrentStock().stock;
         const CoinTenths result = lastPayout_ - staked * kTenthsPerCoin;
         // One line says what the answer earned: "won 26.0 on 10 staked".
-        text += platform::Cp932ToUtf8(s.code + " " + s.market + " " + s.name) + ": won " +
-                FormatCoins(lastPayout_) + " on " + std::to_string(staked) + " staked (" +
-                (result > 0 ? "+" : "") + FormatCoins(result) + ")\n";
+        text += Fill(Words("TrainerScreen", "%1: won %2 on %3 staked (%4)"),
+                     {platform::Cp932ToUtf8(s.code + " " + s.market + " " + s.name),
+                      FormatCoins(lastPayout_), std::to_string(staked),
+                      (result > 0 ? "+" : "") + FormatCoins(result)}) +
+                "\n";
     }
-    text += "This round " + ReturnText(roundPaid_, roundStaked_) + ", all answers " +
-            ReturnText(allPaid_, allStaked_) + "; chance gives 1.00";
+    text += Fill(Words("TrainerScreen", "This round %1, all answers %2; chance gives 1.00"),
+                 {ReturnText(roundPaid_, roundStaked_), ReturnText(allPaid_, allStaked_)});
     if (phase_ == TrainerPhase::RoundOver) {
-        text += "\nRound over. New round starts another.";
+        text += "\n" + Words("TrainerScreen", "Round over. New round starts another.");
     }
     status_ = text;
     window_.ShowStatus(status_);
@@ -308,7 +342,7 @@ void TrainerScreen::ShowWeek(int week) {
     }
     const TrainerView view =
         phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer;
-    if (TrainerWeekReadout(chartBitmap_, week, *question_, view)) {
+    if (TrainerWeekReadout(chartBitmap_, week, *question_, view, labels_)) {
         window_.ShowChart(chartBitmap_);
     } else {
         Draw();

@@ -49,6 +49,9 @@ class TrainerScreen {
 
     // The screen was opened from the menu: the start page.
     void Open();
+    // The player's language changed: the page, the chart and the status lines
+    // are worded again, where the screen was opened.
+    void LanguageChanged(const chart::ChartLabels& labels);
     // A round of windows this data folder's trainer has not answered yet; when
     // fewer than a round's worth are left, the cycle starts over.
     void StartNewRound();
@@ -116,6 +119,7 @@ class TrainerScreen {
     chart::IndicatorToggles toggles_;
     platform::Bitmap chartBitmap_;
     std::string status_;
+    chart::ChartLabels labels_;
 
     // Coins staked and paid (tenths) in this round and in every trainer
     // answer of the database, this round's included.

@@ -9,6 +9,7 @@
 #include "master/master_list.h"
 #include "platform/errors.h"
 #include "platform/text_lines.h"
+#include "platform/words.h"
 #include "trainer/fnv1a.h"
 #include "trainer/pool_cache.h"
 #include "trainer/trainer_question.h"
@@ -149,7 +150,9 @@ WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir,
                 market::WeeklyFilePath(dataDir, stock.code, stock.market);
             const std::optional<FileStamp> stamp = StampOf(file);
             if (!stamp) {
-                unread.push_back({masterLine, "Cannot read " + file.string()});
+                unread.push_back(
+                    {masterLine, platform::Fill(platform::Words("WindowPool", "Cannot read %1"),
+                                                {file.string()})});
                 continue;
             }
             PoolStock entry{std::move(stock), file.filename().string(), 0, {}};

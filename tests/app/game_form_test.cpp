@@ -793,21 +793,35 @@ class GameFormTest : public QObject {
     void theCsvCommandProposesTheStocksNameAndSavesTheShownWeeks_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("expectedFilters");
-        QTest::newRow("Japanese") << QStringLiteral("ja")
-                                  << QStringList{"CSV(*.CSV)", "すべて(*.*)"};
-        QTest::newRow("English") << QStringLiteral("en")
-                                 << QStringList{"CSV (*.CSV)", "All files (*)"};
+        // The filter chosen in the dialog; the first is the default.
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QByteArray>("header");
+        const QStringList japanese{"CSV(*.CSV)", "CSV UTF-8・英語の見出し(*.CSV)", "すべて(*.*)"};
+        const QStringList english{"CSV (*.CSV)", "CSV, UTF-8 with English headers (*.CSV)",
+                                  "All files (*)"};
+        // 日付,始,高,安,終,出来,調整係数 in Shift-JIS.
+        const QByteArray shiftJis(
+            "\x93\xfa\x95\x74,\x8e\x6e,\x8d\x82,\x88\xc0,\x8f\x49,\x8f\x6f\x97\x88,"
+            "\x92\xb2\x90\xae\x8c\x57\x90\x94\r\n");
+        const QByteArray utf8("Date,Open,High,Low,Close,Volume,Adjustment factor\r\n");
+        QTest::newRow("Japanese") << QStringLiteral("ja") << japanese << 0 << shiftJis;
+        QTest::newRow("Japanese, UTF-8") << QStringLiteral("ja") << japanese << 1 << utf8;
+        QTest::newRow("English") << QStringLiteral("en") << english << 0 << shiftJis;
+        QTest::newRow("English, UTF-8") << QStringLiteral("en") << english << 1 << utf8;
     }
     void theCsvCommandProposesTheStocksNameAndSavesTheShownWeeks() {
         QFETCH(QString, language);
         QFETCH(QStringList, expectedFilters);
+        QFETCH(int, choice);
+        QFETCH(QByteArray, header);
         velmora::app::UseLanguage(language);
         const auto speakEnglishAgain =
             qScopeGuard([] { velmora::app::UseLanguage(QStringLiteral("en")); });
         QVERIFY(StartGame());
         const std::string code = form_->Game().stock().code;
         // A file of its own per row: an existing one would ask to be overwritten.
-        const std::string file = "weeks-" + language.toStdString() + ".csv";
+        const std::string file =
+            "weeks-" + language.toStdString() + "-" + std::to_string(choice) + ".csv";
         const QString target = QString::fromStdString((dir_.path() / file).string());
         QString proposed;
         QStringList filters;
@@ -820,6 +834,7 @@ class GameFormTest : public QObject {
             answer.stop();
             proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
             filters = dialog->nameFilters();
+            dialog->selectNameFilter(filters.value(choice));
             // Type the name as a player would: selectFile() can be undone by the
             // folder view the dialog is still filling in the background.
             auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -837,6 +852,7 @@ class GameFormTest : public QObject {
         // The header and the 140 weeks of the open question.
         const std::string saved = dir_.Read(file);
         QCOMPARE(static_cast<int>(std::count(saved.begin(), saved.end(), '\n')), 141);
+        QVERIFY(saved.starts_with(header.toStdString()));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 };

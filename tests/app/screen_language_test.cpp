@@ -1,15 +1,25 @@
 // Every screen speaks one language: built as the program builds them, on a
 // copy of the sample data, each screen shows in English no Japanese text and
 // in Japanese no English word outside a few names that every language writes
-// alike (RSI, CSV, Esc). The menu's language label switches every open screen
-// at once and keeps the choice.
+// alike (RSI, CSV, Esc), on every screen and at every step a player takes
+// through them. The menu's language label switches every open screen at once
+// and keeps the choice.
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QAbstractSeries>
+#include <QBarCategoryAxis>
+#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLegend>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -18,6 +28,14 @@
 #include "app/program_screens.h"
 #include "app/program_settings.h"
 #include "controls/click_label.h"
+#include "controls/image_button.h"
+#include "controls/image_control.h"
+#include "game/classic_answer.h"
+#include "master/master_list.h"
+#include "master/stock_line.h"
+#include "platform/encoding.h"
+#include "screens/game_screen.h"
+#include "screens/trainer_screen.h"
 #include "settings_folder.h"
 #include "temp_dir.h"
 
@@ -51,6 +69,21 @@ QStringList ShownTexts(QWidget& screen) {
             for (int i = 0; i < combo->count(); ++i) {
                 texts << combo->itemText(i);
             }
+        } else if (auto* view = qobject_cast<QChartView*>(w)) {
+            // A plot's title, axis titles, category names and legend.
+            QChart* chart = view->chart();
+            texts << chart->title();
+            for (QAbstractAxis* axis : chart->axes()) {
+                texts << axis->titleText();
+                if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
+                    texts << categories->categories();
+                }
+            }
+            if (chart->legend()->isVisible()) {
+                for (QAbstractSeries* series : chart->series()) {
+                    texts << series->name();
+                }
+            }
         }
     }
     texts.removeAll(QString());
@@ -74,8 +107,11 @@ bool HasEnglishWord(const QString& text) {
         QStringLiteral("JSON"),      QStringLiteral("Esc"),    QStringLiteral("Enter"),
         QStringLiteral("Ctrl"),      QStringLiteral("Delete"), QStringLiteral("Space"),
         QStringLiteral("Backspace"), QStringLiteral("YYYY"),   QStringLiteral("odds")};
+    // Codes of letters and digits (a round's code, a ticker) are no words.
+    static const QRegularExpression code(QStringLiteral("\\b[A-Z0-9]*[0-9][A-Z0-9]*\\b"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
-    for (auto it = word.globalMatch(text); it.hasNext();) {
+    const QString words = QString(text).remove(code);
+    for (auto it = word.globalMatch(words); it.hasNext();) {
         if (!kShared.contains(it.next().captured())) {
             return true;
         }
@@ -107,6 +143,57 @@ constexpr Caption kCaptions[] = {
     {"trainer", "indicator.stochastics", "Stochastics (8)", "ストキャスティクス (8)"},
     {"statistics", "btnToJson", "JSON", "JSON"},
 };
+
+// What a screen says at a step of the walk through the screens, in each
+// language: a control's text begins with it.
+struct StepCaption {
+    const char* step;
+    const char* control;
+    const char* english;
+    const char* japanese;
+};
+
+constexpr StepCaption kStepCaptions[] = {
+    {"statistics, empty", "labVerdict", "No answers yet: play a game", "まだ解答がありません。"},
+    {"trainer, start", "labStatus", "New round: ten windows you have not answered yet.",
+     "新しいラウンド: まだ解答していない 10 問。"},
+    {"trainer, question", "labStatus", "Question 1 of 10    round code ",
+     "第 1 問 / 全 10 問    ラウンドのコード "},
+    {"trainer, answer", "labStatus", "Question 1 of 10", "第 1 問 / 全 10 問"},
+    {"statistics, history", "labVerdict", "Return ", "練習 1 問の戻りは"},
+    {"statistics, history", "labNote", "Classic chance line: ", "クラシックの偶然の線: "},
+};
+
+// The codes, names and markets of the sample's stocks, longest first: a
+// screen of either language writes them as the master list does.
+QStringList StockNames() {
+    velmora::master::MasterList list;
+    list.Load(kSampleData / "MMst.dat");
+    QStringList names;
+    for (const std::string& line : list.Lines()) {
+        const velmora::master::StockLine stock = velmora::master::ParseStockLine(line);
+        for (const std::string* part : {&stock.code, &stock.name, &stock.market}) {
+            names << QString::fromStdString(velmora::platform::Cp932ToUtf8(*part));
+        }
+    }
+    names.removeDuplicates();
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return names;
+}
+
+template <typename T>
+T* In(QWidget& screen, const char* name) {
+    T* control = screen.findChild<T*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return control;
+}
+
+void Click(QWidget& screen, const char* button) {
+    QTest::mouseClick(In<velmora::controls::ImageButton>(screen, button), Qt::LeftButton);
+}
 
 }  // namespace
 
@@ -143,6 +230,29 @@ class ScreenLanguageTest : public QObject {
         // The windows hear of the change through posted events.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+    }
+    // Every text screen shows is in language, and the captions of step read
+    // as the table says.
+    void ExpectOneLanguage(const QString& language, const char* step, QWidget& screen) {
+        const bool japanese = language == QStringLiteral("ja");
+        static const QStringList stockNames = StockNames();
+        QVERIFY2(screen.isVisible(), step);
+        for (QString text : ShownTexts(screen)) {
+            for (const QString& name : stockNames) {
+                text.replace(name, QStringLiteral("_"));
+            }
+            const bool foreign = japanese ? HasEnglishWord(text) : HasJapanese(text);
+            QVERIFY2(!foreign, qPrintable(QString::fromLatin1(step) + QStringLiteral(": ") + text));
+        }
+        for (const StepCaption& c : kStepCaptions) {
+            if (qstrcmp(c.step, step) != 0) {
+                continue;
+            }
+            const QString shown = In<QLabel>(screen, c.control)->text();
+            const QString expected = QString::fromUtf8(japanese ? c.japanese : c.english);
+            QVERIFY2(shown.startsWith(expected),
+                     qPrintable(QString::fromLatin1(step) + QStringLiteral(": ") + shown));
+        }
     }
     QString ToolTip(const Caption& c) {
         auto* control = Screen(QString::fromLatin1(c.screen))
@@ -190,6 +300,81 @@ class ScreenLanguageTest : public QObject {
         for (const Caption& c : kCaptions) {
             QCOMPARE(ToolTip(c), QString::fromUtf8(japanese ? c.japanese : c.english));
         }
+    }
+
+    // Menu, empty statistics, a classic question answered, the editor, a
+    // trainer question from its start page to its answer, and the statistics
+    // of both answers.
+    void aWalkThroughEveryScreenStaysInOneLanguage_data() {
+        everyScreenSpeaksOnlyItsLanguage_data();
+    }
+    void aWalkThroughEveryScreenStaysInOneLanguage() {
+        QFETCH(QString, language);
+        Speak(language);
+        auto& menu = screens_->Menu();
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        ExpectOneLanguage(language, "menu", menu);
+
+        Click(menu, "btnStats");
+        QVERIFY(QTest::qWaitFor([&] { return screens_->Statistics().isVisible(); }, 5000));
+        ExpectOneLanguage(language, "statistics, empty", screens_->Statistics());
+        Click(screens_->Statistics(), "btnExit");
+
+        Click(menu, "btnStart");
+        auto& game = screens_->Game();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return game.Game().phase() == velmora::game::Phase::Question; }, 5000));
+        auto* gameChart = In<velmora::controls::ImageControl>(game, "imgChart");
+        QTest::mouseClick(gameChart, Qt::LeftButton, {}, QPoint(455, 25));
+        ExpectOneLanguage(language, "game, question", game);
+        Click(game, "btnOk");
+        QCOMPARE(game.Game().phase(), velmora::game::Phase::Answer);
+        ExpectOneLanguage(language, "game, answer", game);
+        Click(game, "btnExit");
+        QVERIFY(menu.isVisible());
+
+        Click(menu, "btnEdit");
+        QVERIFY(QTest::qWaitFor([&] { return screens_->Editor().isVisible(); }, 5000));
+        ExpectOneLanguage(language, "editor", screens_->Editor());
+        Click(screens_->Editor(), "btnCancel");
+        QVERIFY(menu.isVisible());
+
+        Click(menu, "btnTrain");
+        auto& trainer = screens_->Trainer();
+        ExpectOneLanguage(language, "trainer, start", trainer);
+        Click(trainer, "btnRound");
+        QCOMPARE(trainer.Trainer().phase(), velmora::trainer::TrainerPhase::Question);
+        // A coin on the top x8 band.
+        QTest::mouseClick(In<velmora::controls::ImageControl>(trainer, "imgChart"), Qt::LeftButton,
+                          {}, QPoint(446, 25));
+        ExpectOneLanguage(language, "trainer, question", trainer);
+        Click(trainer, "btnOk");
+        QCOMPARE(trainer.Trainer().phase(), velmora::trainer::TrainerPhase::Answer);
+        ExpectOneLanguage(language, "trainer, answer", trainer);
+        Click(trainer, "btnExit");
+
+        Click(menu, "btnStats");
+        QVERIFY(QTest::qWaitFor([&] { return screens_->Statistics().isVisible(); }, 5000));
+        ExpectOneLanguage(language, "statistics, history", screens_->Statistics());
+    }
+
+    // Qt's own dialogs follow, where the system carries Qt's translations.
+    void qtsOwnButtonsSpeakTheLanguage() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_ja.qm"))) {
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+        }
+        const auto buttons = [] {
+            QMessageBox box;
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+            return QStringList{box.button(QMessageBox::Yes)->text(),
+                               box.button(QMessageBox::Cancel)->text()};
+        };
+        Speak(QStringLiteral("ja"));
+        QCOMPARE(buttons(), (QStringList{"はい(&Y)", "キャンセル"}));
+        Speak(QStringLiteral("en"));
+        QCOMPARE(buttons(), (QStringList{"&Yes", "Cancel"}));
     }
 
     void theLanguageLabelSwitchesEveryScreenAtOnceAndIsKept() {

@@ -35,6 +35,31 @@ TEST(WeeksCsv, WritesTheShownWeeksAfterAShiftJisHeader) {
     EXPECT_NE(WeeksCsvText(weeks, 1).find(",0.5\r\n"), std::string::npos);
 }
 
+// The English choice changes the header and the encoding, never the figures.
+TEST(WeeksCsv, EnglishChoiceWritesUtf8WithEnglishHeaders) {
+    market::Weeks weeks;
+    weeks[1] = {.date = "2008/03/10\x95\x5C",
+                .open = 1000,
+                .close = 1050,
+                .high = 1100,
+                .low = 950,
+                .volume = 1200};
+    struct Case {
+        CsvFlavour flavour;
+        std::string text;
+    };
+    const Case cases[] = {
+        {CsvFlavour::JapaneseShiftJis,
+         std::string(kHeader) + "2008/03/10\x95\x5C,1000,1100,950,1050,1200,1\r\n"},
+        {CsvFlavour::EnglishUtf8,
+         "Date,Open,High,Low,Close,Volume,Adjustment factor\r\n"
+         "2008/03/10表,1000,1100,950,1050,1200,1\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WeeksCsvText(weeks, 1, c.flavour), c.text);
+    }
+}
+
 TEST(WeeksCsv, FactorUsesADotWhateverTheLocale) {
     market::Weeks weeks;
     weeks[1].adjustFactor = 1.25;
@@ -66,6 +91,17 @@ TEST(CsvExport, ProposesCodeAndMarketAndWritesTheFile) {
     f.screen.AnswerOrNext();
     f.screen.ExportCsv();
     EXPECT_EQ(LineCount(f.dir.Read("out.csv")), 151);
+}
+
+TEST(CsvExport, WritesTheFlavourThePlayerChose) {
+    GameFixture f({"-"});
+    f.StartGame();
+    f.window.csvAnswer = f.dir.path() / "english.csv";
+    f.window.csvFlavour = CsvFlavour::EnglishUtf8;
+    f.screen.ExportCsv();
+    const std::string english = f.dir.Read("english.csv");
+    EXPECT_TRUE(english.starts_with("Date,Open,High,Low,Close,Volume,Adjustment factor\r\n"));
+    EXPECT_EQ(LineCount(english), 141);
 }
 
 TEST(CsvExport, CancelWritesNothingAndFailureKeepsTheOldFile) {

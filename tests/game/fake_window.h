@@ -27,9 +27,12 @@ class FakeWindow : public game::GameWindow {
         busy = on;
         events.push_back(on ? "busy" : "idle");
     }
-    std::optional<std::filesystem::path> AskCsvFileName(const std::string& proposed) override {
+    std::optional<game::CsvTarget> AskCsvFileName(const std::string& proposed) override {
         proposedCsvNames.push_back(proposed);
-        return csvAnswer;
+        if (!csvAnswer) {
+            return std::nullopt;
+        }
+        return game::CsvTarget{*csvAnswer, csvFlavour};
     }
     // Answers with the scripted choices in turn, then Stay.
     master::SaveFailureChoice AskAfterFailedSave(const std::string& message) override {
@@ -54,6 +57,7 @@ class FakeWindow : public game::GameWindow {
     std::vector<std::string> events;
     std::vector<std::string> proposedCsvNames;
     std::optional<std::filesystem::path> csvAnswer;
+    game::CsvFlavour csvFlavour = game::CsvFlavour::JapaneseShiftJis;
     std::deque<master::SaveFailureChoice> saveFailureChoices;
     std::vector<std::string> failedSaveMessages;
     std::vector<std::string> messages;

@@ -13,6 +13,11 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# check lists each stock on a line of its own, then sums up.
+summary() {
+    [ "$(wc -l <<<"$1")" -eq $((stocks + 1)) ] || fail "not one line per stock: $1"
+    tail -n 1 <<<"$1"
+}
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -34,7 +39,8 @@ status=0
 
 echo "== the first check fills the user's folder from the sample data"
 out=$("$tool" check) || fail "$out"
-[ "$out" = "No problems: $stocks stocks and $stocks weekly files in $data" ] || fail "$out"
+[ "$(summary "$out")" = "No problems: $stocks stocks and $stocks weekly files in $data" ] ||
+    fail "$out"
 diff -r "$source/data/sample" "$data" || fail "the copy differs from the sample"
 
 echo "== later runs leave the player's folder as it is"
@@ -53,7 +59,8 @@ echo "== VELMORA_DATA and --data-dir name other folders"
 other=$work/other
 cp -r "$source/data/sample" "$other"
 out=$(VELMORA_DATA=$other "$tool" check) || fail "$out"
-[ "$out" = "No problems: $stocks stocks and $stocks weekly files in $other" ] || fail "$out"
+[ "$(summary "$out")" = "No problems: $stocks stocks and $stocks weekly files in $other" ] ||
+    fail "$out"
 out=$(VELMORA_DATA=$work/missing "$tool" check --data-dir "$other") || fail "$out"
 grep -qF " in $other" <<<"$out" || fail "$out"
 grep -qF "Data folder in use: $other (from VELMORA_DATA)" <<<"$(VELMORA_DATA=$other "$tool" --help)" ||
@@ -62,7 +69,8 @@ grep -qF "Data folder in use: $other (from VELMORA_DATA)" <<<"$(VELMORA_DATA=$ot
 echo "== a writable Data folder beside the programs makes them portable"
 cp -r "$source/data/sample" "$prefix/bin/Data"
 out=$("$tool" check) || fail "$out"
-[ "$out" = "No problems: $stocks stocks and $stocks weekly files in $prefix/bin/Data" ] || fail "$out"
+[ "$(summary "$out")" = "No problems: $stocks stocks and $stocks weekly files in $prefix/bin/Data" ] ||
+    fail "$out"
 rm -r "$prefix/bin/Data"
 
 echo "== the desktop entry and the metainfo validate"

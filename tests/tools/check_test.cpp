@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -138,10 +139,33 @@ TEST(CheckCommand, ListsProblemsWithFileAndLineAndExitsWithOne) {
     const std::string sample = kSample.string();
     const std::vector<std::string_view> sampleArgs{"check", sample};
     EXPECT_EQ(RunVelmoraData(sampleArgs, {sampleOut, err}), 0);
-    EXPECT_TRUE(sampleOut.str().starts_with("No problems: ")) << sampleOut.str();
+    // Every stock, then the summary line.
+    const std::string listing = sampleOut.str();
+    EXPECT_NE(listing.find("\nNo problems: "), std::string::npos) << listing;
+    EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'),
+              CheckDataFolder(kSample).stocks + 1);
 
     const std::vector<std::string_view> badCall{"check", "a", "b"};
     EXPECT_EQ(RunVelmoraData(badCall, {out, err}), 2);
+}
+
+// A Shift-JIS name comes out in UTF-8, each stock on a line of its own before
+// the summary.
+TEST(CheckCommand, ListsEveryStockByCodeMarketAndNameInUtf8) {
+    testing::TempDir dir;
+    // 月影建設 in Shift-JIS.
+    dir.Write("MMst.dat", kMaster + "-0002,B,\x8C\x8E\x89\x65\x8C\x9A\x90\xDD,,M,S,,Market\r\n");
+    dir.Write("WAM.dat", Weeks(200));
+    dir.Write("WBM.dat", Weeks(200));
+    const std::string folder = dir.path().string();
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string_view> args{"check", folder};
+    EXPECT_EQ(RunVelmoraData(args, {out, err}), 0) << out.str() << err.str();
+    EXPECT_EQ(out.str(),
+              "A M Name\nB M \xE6\x9C\x88\xE5\xBD\xB1\xE5\xBB\xBA\xE8\xA8\xAD\nNo "
+              "problems: 2 stocks and 2 weekly files in " +
+                  folder + "\n");
 }
 
 // Sets an environment variable for the life of the object; each test runs in

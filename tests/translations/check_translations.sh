@@ -10,11 +10,10 @@ lupdate=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
+cp "$root"/translations/velmora_*.ts "$work"
+VELMORA_TS_DIR=$work LUPDATE=$lupdate "$root/scripts/update-translations" >/dev/null 2>&1
 for ts in "$root"/translations/velmora_*.ts; do
     name=$(basename "$ts")
-    cp "$ts" "$work/$name"
-    (cd "$root" && "$lupdate" -no-obsolete -locations none -silent src/app src/controls \
-        -ts "$work/$name") >/dev/null 2>&1
     # An unfinished entry carries type="unfinished"; a finished one a text.
     unfinished=$(grep -c 'type="unfinished"' "$work/$name" || true)
     empty=$(grep -c '<translation></translation>' "$work/$name" || true)

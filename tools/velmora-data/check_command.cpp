@@ -40,6 +40,9 @@ int RunCheck(std::span<const std::string_view> args, CommandIo io) {
                << " in " << folder << '\n';
         return 1;
     }
+    for (const std::string& stock : check.stockNames) {
+        io.out << stock << '\n';
+    }
     io.out << "No problems: " << Count(static_cast<std::size_t>(check.stocks), "stock") << " and "
            << Count(static_cast<std::size_t>(check.weeklyFiles), "weekly file") << " in " << folder
            << '\n';

@@ -48,8 +48,9 @@ constexpr std::array kCommands{
             RunImport},
     Command{"check", "velmora-data check [DATA_DIR | --data-dir DATA_DIR]",
             "Reads MMst.dat and every weekly file it names as the game does and lists\n"
-            "every problem with file and line. Exit status 1 when there is any. Without\n"
-            "a folder it checks the one in use, below.",
+            "every problem with file and line. Exit status 1 when there is any; else\n"
+            "it lists each stock's code, market and name (UTF-8). Without a folder it\n"
+            "checks the one in use, below.",
             RunCheck},
     Command{"chart",
             "velmora-data chart WEEKLY_FILE -o OUT.png [--shown N] [--indicators LIST] "

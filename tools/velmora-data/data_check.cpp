@@ -8,6 +8,7 @@
 #include "master/master_list.h"
 #include "master/stock_line.h"
 #include "platform/comma_fields.h"
+#include "platform/encoding.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 #include "platform/text_lines.h"
@@ -155,6 +156,10 @@ DataCheck CheckDataFolder(const std::filesystem::path& dataDir) {
         if (count <= master::kFieldMarket) {
             continue;
         }
+        // The list is Shift-JIS; a terminal reads UTF-8.
+        result.stockNames.push_back(platform::Cp932ToUtf8(fields[master::kFieldCode] + " " +
+                                                          fields[master::kFieldMarket] + " " +
+                                                          fields[master::kFieldName]));
         std::filesystem::path weeklyFile;
         try {
             weeklyFile = market::WeeklyFilePath(dataDir, fields[master::kFieldCode],

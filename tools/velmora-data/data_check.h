@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "import/problem.h"
 
@@ -11,6 +12,8 @@ namespace velmora::tools {
 struct DataCheck {
     int stocks = 0;       // lines of the master list
     int weeklyFiles = 0;  // weekly files that were read
+    // "code market name" of each master line that has them, in UTF-8.
+    std::vector<std::string> stockNames;
     importer::Problems problems;
 };
 
