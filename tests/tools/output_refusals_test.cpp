@@ -137,6 +137,7 @@ TEST(OutputNames, BadNamesAndDatesAreRefusedBeforeAnythingIsWritten) {
     struct Case {
         std::vector<std::string> args;
         const char* message;
+        int status = 2;  // 1 for an output the file system refuses
     };
     const auto withHistory = [&](std::vector<std::string> more) {
         std::vector<std::string> args = history;
@@ -150,9 +151,9 @@ TEST(OutputNames, BadNamesAndDatesAreRefusedBeforeAnythingIsWritten) {
         {withHistory({"--export-csv", "a.csv", "--export-json", "a.csv"}),
          "--export-csv and --export-json name the same file a.csv"},
         {withHistory({"--export-csv", "good.csv", "--export-json", "missing/x.json"}),
-         "--export-json: the folder of missing/x.json does not exist"},
+         "its folder does not exist (file missing/x.json)", 1},
         {withHistory({"--export-csv", "good.csv", "--export-json", "folder"}),
-         "--export-json: folder is a folder, not a file"},
+         "it is a folder, not a regular file", 1},
         {withHistory({"--from", "zzz", "--export-csv", "good.csv"}),
          "not a date: zzz (use YYYY-MM-DD)"},
         {withHistory({"--to", "2025-13-45"}), "not a date: 2025-13-45 (use YYYY-MM-DD)"},
@@ -161,11 +162,12 @@ TEST(OutputNames, BadNamesAndDatesAreRefusedBeforeAnythingIsWritten) {
         {withHistory({"--from", "2025-01-01T25:00:00Z"}), "not a date: 2025-01-01T25:00:00Z"},
         {{"chart", in.weekly, "-o", ""}, "-o: no output file given"},
         {{"chart", in.weekly, "--trainer", "--end", "100", "-o", "folder"},
-         "-o: folder is a folder, not a file"},
+         "it is a folder, not a regular file",
+         1},
     };
     for (const Case& c : cases) {
         const CommandRun run = VelmoraIn(work.path(), c.args);
-        EXPECT_EQ(run.status, 2) << c.message << ": " << run.err;
+        EXPECT_EQ(run.status, c.status) << c.message << ": " << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(Listing(work.path()), before) << c.message;
     }

@@ -101,6 +101,12 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
         io.err << "velmora-data: " << *wrong << '\n' << kChartUsage;
         return 2;
     }
+    try {
+        CheckOutputPlaces(outputs);
+    } catch (const platform::Error& e) {
+        io.err << "velmora-data: " << importer::DisplayText(e.what()) << '\n';
+        return 1;
+    }
     if (trainer.wanted) {
         return RunTrainerChart(*input, *output, trainer, toggles, stock, io);
     }

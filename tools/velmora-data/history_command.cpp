@@ -199,6 +199,7 @@ int RunHistory(std::span<const std::string_view> args, CommandIo io) {
                                               : platform::DataDir();
     const std::filesystem::path file = history::HistoryDatabase::FileIn(dataDir);
     try {
+        CheckOutputPlaces(outputs);
         // Looking creates no file and waits for no writer: no history yet is
         // an empty one, and one being written is read as last committed.
         const std::optional<history::HistoryDatabase> database =

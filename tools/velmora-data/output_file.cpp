@@ -1,30 +1,13 @@
 #include "tools/velmora-data/output_file.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <ostream>
 
 #include "import/problem.h"
 #include "platform/atomic_file.h"
+#include "platform/errors.h"
 
 namespace velmora::tools {
-namespace {
-
-// What stands at path when it cannot be replaced by a file.
-const char* NoFile(const std::filesystem::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
-        return nullptr;
-    }
-    return S_ISDIR(status.st_mode)    ? "a folder"
-           : S_ISFIFO(status.st_mode) ? "a named pipe"
-           : S_ISSOCK(status.st_mode) ? "a socket"
-                                      : "a device";
-}
-
-}  // namespace
-
 bool IsStandardOutput(std::string_view name) {
     return name == "-";
 }
@@ -47,14 +30,7 @@ std::optional<std::string> CheckOutputNames(std::span<const OutputName> outputs)
         }
         const std::filesystem::path file(o.name);
         const std::string shown = importer::DisplayText(o.name);
-        if (const char* what = NoFile(file)) {
-            return option + ": " + shown + " is " + what + ", not a file";
-        }
         std::error_code ec;
-        const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-        if (!std::filesystem::is_directory(folder, ec)) {
-            return option + ": the folder of " + shown + " does not exist";
-        }
         for (std::size_t j = 0; j < i; ++j) {
             if (!IsStandardOutput(outputs[j].name) &&
                 (outputs[j].name == o.name ||
@@ -65,6 +41,23 @@ std::optional<std::string> CheckOutputNames(std::span<const OutputName> outputs)
         }
     }
     return std::nullopt;
+}
+
+void CheckOutputPlaces(std::span<const OutputName> outputs) {
+    for (const OutputName& o : outputs) {
+        if (IsStandardOutput(o.name)) {
+            continue;
+        }
+        // Refuses a folder, a named pipe or a device in the way, as the write would.
+        const std::filesystem::path target =
+            platform::WritableTarget(std::filesystem::path(o.name));
+        std::error_code ec;
+        if (!std::filesystem::is_directory(
+                target.has_parent_path() ? target.parent_path() : std::filesystem::path("."), ec)) {
+            throw platform::FileWriteError("Cannot write file: its folder does not exist",
+                                           {.file = std::string(o.name)});
+        }
+    }
 }
 
 bool WriteOutput(std::string_view name, std::string_view bytes, std::ostream& out) {

@@ -17,11 +17,15 @@ struct OutputName {
 // Whether name is standard output.
 bool IsStandardOutput(std::string_view name);
 
-// What is wrong with the outputs of one call, checked before anything is
-// written: an empty name, more than one output on standard output, one file
-// named twice, or something in the way that is no regular file (a folder, a
-// named pipe) or a folder that does not exist. Nothing when all are usable.
+// What is wrong with the output names of one call, a bad call: an empty
+// name, more than one output on standard output, one file named twice.
+// Nothing when all are usable.
 std::optional<std::string> CheckOutputNames(std::span<const OutputName> outputs);
+
+// Throws FileWriteError naming the file when an output cannot be written: a
+// folder, a named pipe or a device in the way, or a folder that does not
+// exist. Called before anything is read or written.
+void CheckOutputPlaces(std::span<const OutputName> outputs);
 
 // Writes bytes to standard output (out) for "-", else to the file through a
 // temporary file. Throws FileWriteError; returns false when out failed.
