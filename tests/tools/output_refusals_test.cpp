@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "command_run.h"
 #include "history/history_database.h"
 #include "platform/text_lines.h"
 #include "temp_dir.h"
@@ -24,19 +25,6 @@ namespace velmora::tools {
 namespace {
 
 using testing::TempDir;
-
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun Velmora(std::vector<std::string_view> args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunVelmoraData(args, {out, err});
-    return {status, out.str(), err.str()};
-}
 
 // Runs the program itself in folder, so that a file named "-" would land
 // there; its output is caught in files of another folder.
