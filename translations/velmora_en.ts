@@ -226,6 +226,22 @@
         <source>The answer history was written by a newer Velmora (schema version %1, this one knows %2)</source>
         <translation>The answer history was written by a newer Velmora (schema version %1, this one knows %2)</translation>
     </message>
+    <message>
+        <source>%1 is a named pipe, not a database</source>
+        <translation>%1 is a named pipe, not a database</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a database</source>
+        <translation>%1 is a folder, not a database</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a database</source>
+        <translation>%1 is a device, not a database</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a database</source>
+        <translation>%1 is a socket, not a database</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorToggles</name>

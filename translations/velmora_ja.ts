@@ -226,6 +226,22 @@
         <source>The answer history was written by a newer Velmora (schema version %1, this one knows %2)</source>
         <translation>解答履歴は新しい Velmora で書かれています（スキーマ版 %1、この版が知るのは %2 まで）</translation>
     </message>
+    <message>
+        <source>%1 is a named pipe, not a database</source>
+        <translation>%1 は名前付きパイプで、データベースではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a database</source>
+        <translation>%1 はフォルダーで、データベースではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a database</source>
+        <translation>%1 はデバイスで、データベースではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a database</source>
+        <translation>%1 はソケットで、データベースではありません</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorToggles</name>

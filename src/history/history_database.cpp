@@ -3,6 +3,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <optional>
@@ -96,45 +98,154 @@ AnswerRecord ReadAnswer(SQLite::Statement& row) {
     return a;
 }
 
+// SQLite opens a named pipe or a folder and then fails with a puzzling
+// message; such a thing is named for what it is instead.
+void RefuseWhatIsNoFile(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        return;  // missing: created, or reported by SQLite
+    }
+    const char* pattern =
+        S_ISFIFO(status.st_mode)
+            ? VELMORA_WORD("HistoryDatabase", "%1 is a named pipe, not a database")
+        : S_ISDIR(status.st_mode)
+            ? VELMORA_WORD("HistoryDatabase", "%1 is a folder, not a database")
+        : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)
+            ? VELMORA_WORD("HistoryDatabase", "%1 is a device, not a database")
+        : S_ISSOCK(status.st_mode)
+            ? VELMORA_WORD("HistoryDatabase", "%1 is a socket, not a database")
+            : nullptr;
+    if (pattern != nullptr) {
+        throw platform::FileOpenError(
+            platform::Fill(platform::Words("HistoryDatabase", pattern), {file.string()}));
+    }
+}
+
+bool Exists(const std::filesystem::path& file) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0;
+}
+
+// The database and the files SQLite keeps beside it.
+std::array<std::filesystem::path, 4> DatabaseFiles(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    return {file, name + "-wal", name + "-shm", name + "-journal"};
+}
+
+// A URI that opens file as immutable: for a folder nobody can write in,
+// where SQLite could not make the shared-memory file a WAL reader needs.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 struct HistoryDatabase::Connection {
-    explicit Connection(const std::filesystem::path& file)
-        // One connection per object, used from one thread: no locking needed.
-        : db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX) {}
+    // One connection per object, used from one thread: no locking needed.
+    Connection(const std::string& name, int flags) : db(name, flags | SQLite::OPEN_NOMUTEX) {}
     SQLite::Database db;
     // Prepared once; destroyed before db.
     std::optional<SQLite::Statement> insert;
 };
 
-HistoryDatabase::HistoryDatabase(const std::filesystem::path& file) : file_(file) {
-    Guarded<platform::FileOpenError>(file_, [&] {
-        connection_ = std::make_unique<Connection>(file_);
+HistoryDatabase::HistoryDatabase(const std::filesystem::path& file, Access access) : file_(file) {
+    RefuseWhatIsNoFile(file_);
+    if (access == Access::ReadOnly) {
+        Guarded<platform::FileOpenError>(file_, [&] { Open(access); });
+        return;
+    }
+    // What did not exist before is ours to take away again if opening fails.
+    std::vector<std::filesystem::path> created;
+    if (!Exists(file_)) {
+        for (const std::filesystem::path& part : DatabaseFiles(file_)) {
+            if (!Exists(part)) {
+                created.push_back(part);
+            }
+        }
+    }
+    try {
+        Guarded<platform::FileOpenError>(file_, [&] { Open(access); });
+    } catch (...) {
+        connection_.reset();
+        for (const std::filesystem::path& part : created) {
+            std::error_code ignored;
+            std::filesystem::remove(part, ignored);
+        }
+        throw;
+    }
+}
+
+std::optional<HistoryDatabase> HistoryDatabase::OpenToRead(const std::filesystem::path& file) {
+    if (!Exists(file)) {
+        return std::nullopt;
+    }
+    return std::optional<HistoryDatabase>(std::in_place, file, Access::ReadOnly);
+}
+
+void HistoryDatabase::RefuseNewerSchema(int version) const {
+    if (version > kSchemaVersion) {
+        throw platform::FileOpenError(
+            platform::Fill(platform::Words("HistoryDatabase",
+                                           "The answer history was written by a newer Velmora "
+                                           "(schema version %1, this one knows %2)"),
+                           {std::to_string(version), std::to_string(kSchemaVersion)}),
+            {.file = file_.string()});
+    }
+}
+
+void HistoryDatabase::Open(Access access) {
+    if (access == Access::ReadOnly) {
+        const std::filesystem::path folder =
+            file_.parent_path().empty() ? "." : file_.parent_path();
+        const bool nobodyWrites = ::access(folder.c_str(), W_OK) != 0 &&
+                                  !Exists(DatabaseFiles(file_)[1]) &&
+                                  !Exists(DatabaseFiles(file_)[2]);
+        connection_ = nobodyWrites
+                          ? std::make_unique<Connection>(ImmutableUri(file_),
+                                                         SQLite::OPEN_READONLY | SQLite::OPEN_URI)
+                          : std::make_unique<Connection>(file_.string(), SQLite::OPEN_READONLY);
         SQLite::Database& db = connection_->db;
-        // Another program on the same data folder may be writing an answer.
-        db.setBusyTimeout(5000);
-        db.exec("PRAGMA journal_mode = WAL");
-        // Full syncs: an answer the player saw settled survives a power cut.
-        db.exec("PRAGMA synchronous = FULL");
-        // A long history is read through the OS's page cache, not copied in by
-        // read() calls page by page.
+        // A WAL reader waits for no writer; this covers only a checkpoint's
+        // brief locks.
+        db.setBusyTimeout(250);
         db.exec("PRAGMA mmap_size = 1073741824");
-        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-        int version = db.execAndGet("PRAGMA user_version").getInt();
-        if (version > kSchemaVersion) {
-            throw platform::FileOpenError(
-                platform::Fill(platform::Words("HistoryDatabase",
-                                               "The answer history was written by a newer Velmora "
-                                               "(schema version %1, this one knows %2)"),
-                               {std::to_string(version), std::to_string(kSchemaVersion)}),
-                {.file = file_.string()});
-        }
-        for (; version < kSchemaVersion; ++version) {
-            db.exec(std::string(kMigrations[static_cast<std::size_t>(version)]));
-            db.exec("PRAGMA user_version = " + std::to_string(version + 1));
-        }
-        transaction.commit();
-    });
+        const int version = db.execAndGet("PRAGMA user_version").getInt();
+        RefuseNewerSchema(version);
+        // An older file is migrated by the next writer; until then version 0,
+        // a file without our table, holds no answers.
+        hasAnswers_ = version > 0;
+        return;
+    }
+    connection_ =
+        std::make_unique<Connection>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database& db = connection_->db;
+    // Another program on the same data folder may be writing an answer.
+    db.setBusyTimeout(5000);
+    db.exec("PRAGMA journal_mode = WAL");
+    // Full syncs: an answer the player saw settled survives a power cut.
+    db.exec("PRAGMA synchronous = FULL");
+    // A long history is read through the OS's page cache, not copied in by
+    // read() calls page by page.
+    db.exec("PRAGMA mmap_size = 1073741824");
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+    int version = db.execAndGet("PRAGMA user_version").getInt();
+    RefuseNewerSchema(version);
+    for (; version < kSchemaVersion; ++version) {
+        db.exec(std::string(kMigrations[static_cast<std::size_t>(version)]));
+        db.exec("PRAGMA user_version = " + std::to_string(version + 1));
+    }
+    transaction.commit();
 }
 
 HistoryDatabase::HistoryDatabase(HistoryDatabase&&) noexcept = default;
@@ -274,12 +385,18 @@ ScoredAnswer ReadScore(SQLite::Statement& row) {
 }  // namespace
 
 std::vector<AnswerRecord> HistoryDatabase::Answers(const Filter& filter) const {
+    if (!hasAnswers_) {
+        return {};
+    }
     return Guarded<platform::FileOpenError>(file_, [&] {
         return ReadRows<AnswerRecord>(connection_->db, file_, kColumns, filter, ReadAnswer);
     });
 }
 
 std::vector<ScoredAnswer> HistoryDatabase::Scores(const Filter& filter) const {
+    if (!hasAnswers_) {
+        return {};
+    }
     return Guarded<platform::FileOpenError>(file_, [&] {
         return ReadRows<ScoredAnswer>(connection_->db, file_,
                                       "mode, indicators, cells, shown_close, trend13, payout",
@@ -288,6 +405,9 @@ std::vector<ScoredAnswer> HistoryDatabase::Scores(const Filter& filter) const {
 }
 
 std::vector<std::string> HistoryDatabase::Codes() const {
+    if (!hasAnswers_) {
+        return {};
+    }
     return Guarded<platform::FileOpenError>(file_, [&] {
         SQLite::Statement query(connection_->db, "SELECT DISTINCT code FROM answers ORDER BY code");
         std::vector<std::string> codes;
@@ -300,6 +420,9 @@ std::vector<std::string> HistoryDatabase::Codes() const {
 
 std::set<std::tuple<std::string, std::string, int>> HistoryDatabase::AnsweredWindows(
     Mode mode) const {
+    if (!hasAnswers_) {
+        return {};
+    }
     return Guarded<platform::FileOpenError>(file_, [&] {
         SQLite::Statement query(
             connection_->db,

@@ -27,10 +27,19 @@ class HistoryDatabase {
     // The schema version this program writes; older files are migrated forward.
     static constexpr int kSchemaVersion = 1;
 
+    enum class Access { ReadWrite, ReadOnly };
+
     // Opens or creates file: WAL, schema version in PRAGMA user_version,
     // migrations applied forward. Throws FileOpenError naming the file when it
-    // cannot be opened, is no database, or was written by a newer schema.
-    explicit HistoryDatabase(const std::filesystem::path& file);
+    // cannot be opened, is no database (a folder, a named pipe), or was
+    // written by a newer schema. A file this call created is removed again
+    // when it fails (a full disk), so a failed start leaves nothing behind.
+    // ReadOnly changes nothing and never waits for a writer: it reads the last
+    // committed answers, also in a folder that cannot be written.
+    explicit HistoryDatabase(const std::filesystem::path& file, Access access = Access::ReadWrite);
+    // The history in file opened ReadOnly, or nothing when there is no file
+    // yet: looking at the history never creates one.
+    static std::optional<HistoryDatabase> OpenToRead(const std::filesystem::path& file);
     HistoryDatabase(HistoryDatabase&&) noexcept;
     HistoryDatabase& operator=(HistoryDatabase&&) noexcept;
     ~HistoryDatabase();
@@ -70,7 +79,11 @@ class HistoryDatabase {
   private:
     struct Connection;
     std::int64_t Insert(const AnswerRecord& answer);
+    void Open(Access access);
+    void RefuseNewerSchema(int version) const;
     std::filesystem::path file_;
+    // False for a file opened ReadOnly that has no answers table yet.
+    bool hasAnswers_ = true;
     std::unique_ptr<Connection> connection_;
 };
 

@@ -1,5 +1,8 @@
 #include "import/import_stock.h"
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -64,6 +67,12 @@ master::StockEntry NameStock(const StockNaming& naming, const PriceCsvReader& re
     return stock;
 }
 
+// The longest file name the data folder takes, in bytes.
+std::size_t LongestFileName(const std::filesystem::path& dataDir) {
+    const long limit = ::pathconf(dataDir.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
 }  // namespace
 
 std::pair<std::string, std::string> CodeAndMarket(std::string_view ticker) {
@@ -116,6 +125,19 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
             prepared.stock = master::EncodeStockEntry(stock);
             result.weeklyFile =
                 market::WeeklyFilePath(options.dataDir, prepared.stock.code, prepared.stock.market);
+            const std::size_t nameBytes = result.weeklyFile.filename().string().size();
+            const std::size_t limit = LongestFileName(options.dataDir);
+            if (nameBytes > limit) {
+                const std::size_t around = nameBytes - prepared.stock.code.size();
+                problems.push_back(
+                    {"", std::nullopt,
+                     "the stock code is too long: " + std::to_string(prepared.stock.code.size()) +
+                         " bytes make a weekly file name of " + std::to_string(nameBytes) +
+                         " bytes, and the file system takes at most " + std::to_string(limit) +
+                         " (a code of at most " +
+                         std::to_string(limit > around ? limit - around : 0) + " bytes here)"});
+                return false;
+            }
             return true;
         } catch (const platform::Error& e) {
             problems.push_back(OptionProblem(e));

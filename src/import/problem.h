@@ -26,7 +26,10 @@ using Problems = std::vector<Problem>;
 // field and the text it names (see DisplayText).
 std::string DescribeWithoutPlace(const platform::Error& error);
 
-// A text for the terminal: kept when it is UTF-8, else decoded from CP932.
+// A text for the terminal: kept when it is UTF-8, else decoded from CP932,
+// with control characters shown escaped (\e, \t, \x01, \u009b) so that echoed
+// input cannot move the cursor, clear the screen or forge a line. Every
+// message that repeats what a user or a file gave goes through it.
 std::string DisplayText(std::string_view text);
 
 // A path for the terminal: data folders are typed in UTF-8, while weekly file

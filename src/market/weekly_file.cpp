@@ -22,7 +22,8 @@ std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir, std::
     return dataDir / name;
 }
 
-void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks) {
+void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks,
+                    int firstLine) {
     const std::vector<std::string_view> lines = platform::SplitTextLineViews(text);
     weeks.ClearWeeks();
 
@@ -49,7 +50,7 @@ void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, We
             week.low = number(5);
             week.volume = number(7);
         } catch (const platform::Error& e) {
-            e.rethrowWith({.file = file.string(), .line = index + 1});
+            e.rethrowWith({.file = file.string(), .line = firstLine + index});
         }
     }
 }

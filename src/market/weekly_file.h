@@ -21,7 +21,9 @@ std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir, std::
 // A UTF-16 file is refused whole (DataError) and leaves weeks untouched.
 void LoadWeeklyFile(const std::filesystem::path& file, Weeks& weeks);
 
-// LoadWeeklyFile on text already read; file only names it in errors.
-void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks);
+// LoadWeeklyFile on text already read; file only names it in errors, which
+// number text's first line firstLine (for a slice of a longer file).
+void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks,
+                    int firstLine = 1);
 
 }  // namespace velmora::market

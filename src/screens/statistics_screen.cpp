@@ -28,9 +28,9 @@ StatisticsScreen::StatisticsScreen(StatisticsWindow& window, std::filesystem::pa
 void StatisticsScreen::Opened() {
     database_.reset();
     std::vector<std::string> codes;
-    const auto file = HistoryDatabase::FileIn(dataDir_);
-    if (std::filesystem::exists(file)) {
-        database_.emplace(file);
+    // Only looks: no file is created, and a writer elsewhere is not waited for.
+    database_ = HistoryDatabase::OpenToRead(HistoryDatabase::FileIn(dataDir_));
+    if (database_) {
         codes = database_->Codes();
     }
     // A stock no longer in the history cannot stay chosen.

@@ -1,5 +1,7 @@
 #include "trainer/weekly_history.h"
 
+#include <algorithm>
+
 #include "market/weekly_file.h"
 #include "platform/comma_fields.h"
 #include "platform/errors.h"
@@ -45,11 +47,14 @@ void WeeklyHistory::LoadWindow(int endLine, market::Weeks& weeks) const {
         throw platform::IndexError("Window end outside the file",
                                    {.file = file_.string(), .line = endLine});
     }
-    // The text up to the end of line endLine loads as a file of its own: the
-    // loader then keeps its newest 150 lines and numbers lines as the file does.
+    // The window's lines load as a file of their own, as the game loads a file
+    // that ends at endLine; only those are handed over, so that stepping
+    // through every window costs the file's length once, not once per window.
+    const int first = std::max(1, endLine - market::kWeekCount + 1);
+    const std::size_t start = lines_[static_cast<std::size_t>(first - 1)].start;
     const LineSpan& last = lines_[static_cast<std::size_t>(endLine - 1)];
     const std::size_t end = last.start + last.size;
-    market::LoadWeeklyText(std::string_view(text_).substr(0, end), file_, weeks);
+    market::LoadWeeklyText(std::string_view(text_).substr(start, end - start), file_, weeks, first);
 }
 
 std::vector<std::int32_t> WeeklyHistory::Closes() const {

@@ -2,6 +2,11 @@
 
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -12,6 +17,7 @@
 #include "history_records.h"
 #include "kill_during_writes.h"
 #include "platform/errors.h"
+#include "small_disk.h"
 #include "temp_dir.h"
 
 namespace velmora::history {
@@ -116,6 +122,7 @@ TEST(HistoryDatabase, RefusesFilesItCannotUseNamingThem) {
     struct Case {
         const char* what;
         std::function<void(const std::filesystem::path&)> prepare;
+        const char* message;
     };
     const Case cases[] = {
         {"newer schema",
@@ -123,21 +130,34 @@ TEST(HistoryDatabase, RefusesFilesItCannotUseNamingThem) {
              SQLite::Database raw(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
              raw.exec("PRAGMA user_version = " +
                       std::to_string(HistoryDatabase::kSchemaVersion + 1));
-         }},
+         },
+         "written by a newer Velmora"},
         {"not a database",
-         [](const std::filesystem::path& file) { std::ofstream(file) << std::string(4096, 'x'); }},
-        {"a folder", [](const std::filesystem::path& file) { create_directory(file); }},
+         [](const std::filesystem::path& file) { std::ofstream(file) << std::string(4096, 'x'); },
+         "not a database"},
+        {"a folder", [](const std::filesystem::path& file) { create_directory(file); },
+         "history.sqlite3 is a folder, not a database"},
+        {"a named pipe",
+         [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+         "history.sqlite3 is a named pipe, not a database"},
     };
     for (const Case& c : cases) {
-        TempDir dir;
-        const auto file = HistoryDatabase::FileIn(dir.path());
-        c.prepare(file);
-        try {
-            HistoryDatabase db(file);
-            ADD_FAILURE() << c.what << ": opened";
-        } catch (const platform::FileOpenError& e) {
-            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos)
-                << c.what << ": " << e.what();
+        for (const auto access :
+             {HistoryDatabase::Access::ReadWrite, HistoryDatabase::Access::ReadOnly}) {
+            TempDir dir;
+            const auto file = HistoryDatabase::FileIn(dir.path());
+            c.prepare(file);
+            try {
+                HistoryDatabase db(file, access);
+                ADD_FAILURE() << c.what << ": opened";
+            } catch (const platform::FileOpenError& e) {
+                EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos)
+                    << c.what << ": " << e.what();
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                    << c.what << ": " << e.what();
+            }
+            // What stood there is still there.
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file))) << c.what;
         }
     }
 }
@@ -162,6 +182,157 @@ TEST(HistoryDatabase, AFailedAppendStoresNothingAndNamesTheFile) {
         EXPECT_NE(std::string(e.what()).find("disk says no"), std::string::npos) << e.what();
     }
     EXPECT_EQ(db.Answers().size(), 1u);
+}
+
+// The files a history may consist of.
+std::vector<std::filesystem::path> HistoryFilesIn(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> found;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path part = HistoryDatabase::FileIn(dir).string() + suffix;
+        if (std::filesystem::exists(std::filesystem::symlink_status(part))) {
+            found.push_back(part);
+        }
+    }
+    return found;
+}
+
+// Runs fn in a child process and returns its exit status (or 128 + signal).
+int InChild(const std::function<int()>& fn) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int status = 99;
+        try {
+            status = fn();
+        } catch (...) {
+        }
+        ::_exit(status);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Opening for writing in a child whose writes fail: 0 when it was refused
+// with FileOpenError, 1 when it opened, 2 for any other failure.
+int OpenForWritingInChild(const std::filesystem::path& file, bool limitFileSize) {
+    return InChild([&] {
+        if (limitFileSize) {
+            // Writing past the limit then fails with EFBIG instead of killing.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit none{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &none);
+        }
+        try {
+            HistoryDatabase db(file);
+            return 1;
+        } catch (const platform::FileOpenError&) {
+            return 0;
+        }
+    });
+}
+
+TEST(HistoryDatabase, AStartThatCannotWriteLeavesNothingBehindAndKeepsAnOldHistory) {
+    // Two disks that take no more bytes: a tiny tmpfs filled up (needs root to
+    // mount) and, always, a child process whose file size limit is zero.
+    struct Disk {
+        const char* what;
+        bool limitFileSize;
+    };
+    for (const Disk& disk : {Disk{"full tmpfs", false}, Disk{"file size limit", true}}) {
+        TempDir dir;
+        std::optional<testing::SmallDisk> small;
+        std::filesystem::path folder = dir.path();
+        if (!disk.limitFileSize) {
+            small.emplace(dir.path() / "disk", 512 * 1024);
+            if (!small->mounted()) {
+                continue;
+            }
+            folder = small->path();
+        }
+        const auto file = HistoryDatabase::FileIn(folder);
+        // A new history on a disk that refuses: nothing is left of it.
+        if (small) {
+            small->Fill(0);
+        }
+        EXPECT_EQ(OpenForWritingInChild(file, disk.limitFileSize), 0) << disk.what;
+        EXPECT_EQ(HistoryFilesIn(folder), std::vector<std::filesystem::path>()) << disk.what;
+
+        // An existing history on such a disk is never taken away.
+        if (small) {
+            small->Free();
+        }
+        {
+            HistoryDatabase db(file);
+            db.Append(SampleAnswer());
+        }
+        if (small) {
+            small->Fill(0);
+        }
+        EXPECT_NE(OpenForWritingInChild(file, disk.limitFileSize), 2) << disk.what;
+        if (small) {
+            small->Free();
+        }
+        ASSERT_TRUE(std::filesystem::exists(file)) << disk.what;
+        EXPECT_EQ(HistoryDatabase(file).Answers().size(), 1u) << disk.what;
+    }
+}
+
+TEST(HistoryDatabase, ReadersCreateNothingAndReadTheLastCommittedAnswersPastAWriter) {
+    TempDir dir;
+    const auto file = HistoryDatabase::FileIn(dir.path());
+    EXPECT_FALSE(HistoryDatabase::OpenToRead(file).has_value());
+    EXPECT_EQ(HistoryFilesIn(dir.path()), std::vector<std::filesystem::path>());
+
+    HistoryDatabase writer(file);
+    writer.Append(SampleAnswer());
+    // Another program in the middle of writing an answer.
+    SQLite::Database other(file.string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    other.exec(
+        "INSERT INTO answers SELECT NULL, answered_at, mode, code, market, name, "
+        "window_end_line, first_shown_date, last_shown_date, answer_date, indicators, "
+        "cells, shown_close, answer_close, trend13, payout, coins_before, coins_after, "
+        "seconds_to_answer, round_id, question_in_round, challenge_code FROM answers");
+    // Without a busy wait a reader that needed the write lock would fail at once.
+    other.setBusyTimeout(0);
+    const auto reader = HistoryDatabase::OpenToRead(file);
+    ASSERT_TRUE(reader.has_value());
+    EXPECT_EQ(reader->Answers().size(), 1u);
+    EXPECT_EQ(reader->Scores().size(), 1u);
+    EXPECT_EQ(reader->Codes(), std::vector<std::string>{"GOOG"});
+    other.exec("COMMIT");
+    EXPECT_EQ(HistoryDatabase::OpenToRead(file)->Answers().size(), 2u);
+}
+
+TEST(HistoryDatabase, AReaderReadsAHistoryInAFolderItCannotWrite) {
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / "data";
+    std::filesystem::create_directory(folder);
+    const auto file = HistoryDatabase::FileIn(folder);
+    {
+        HistoryDatabase db(file);
+        db.AppendAll(std::vector<AnswerRecord>{SampleAnswer(), TrainerAnswer("", "1873", 70)});
+    }
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    const auto before = HistoryFilesIn(folder);
+    // Root may write anywhere, so the reader runs as nobody then.
+    const int answers = InChild([&] {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) {
+            return 98;
+        }
+        if (::access(folder.c_str(), W_OK) == 0) {
+            return 97;  // the folder would not be read-only for this reader
+        }
+        return static_cast<int>(HistoryDatabase::OpenToRead(file)->Answers().size());
+    });
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(HistoryFilesIn(folder), before);
 }
 
 TEST(HistoryDatabase, FiltersByModeDatesAndCode) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "command_run.h"
 #include "history/history_database.h"
 #include "history/statistics.h"
 #include "temp_dir.h"
@@ -16,19 +17,6 @@ namespace {
 using history::AnswerRecord;
 using history::HistoryDatabase;
 using Json = nlohmann::ordered_json;
-
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun Velmora(std::vector<std::string_view> args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunVelmoraData(args, {out, err});
-    return {status, out.str(), err.str()};
-}
 
 // A data folder with 60 generated answers: a third classic, from
 // 2026-12-01 on, a few minutes apart.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "command_run.h"
 #include "temp_dir.h"
 #include "tools/velmora-data/commands.h"
 #include "trainer/challenge_code.h"
@@ -19,19 +20,6 @@ using testing::RandomWalkCloses;
 using testing::SeededNormal;
 using testing::TempDir;
 using testing::WeeklyFileText;
-
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun Velmora(std::vector<std::string_view> args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunVelmoraData(args, {out, err});
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::int32_t> Walk(std::uint64_t seed, int weeks) {
     SeededNormal normal(seed);

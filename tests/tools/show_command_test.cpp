@@ -2,24 +2,12 @@
 
 #include <sstream>
 
+#include "command_run.h"
 #include "temp_dir.h"
 #include "tools/velmora-data/commands.h"
 
 namespace velmora::tools {
 namespace {
-
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun Velmora(std::vector<std::string_view> args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunVelmoraData(args, {out, err});
-    return {status, out.str(), err.str()};
-}
 
 TEST(ShowCommand, PrintsEverySlotWithItsIndicators) {
     velmora::testing::TempDir dir;

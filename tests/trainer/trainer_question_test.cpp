@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "market/weekly_file.h"
 #include "platform/errors.h"
 #include "trainer/window_pool.h"
 #include "weekly_lines.h"
@@ -39,6 +40,53 @@ TEST(WeeklyHistory, AWindowLoadsAsAFileEndingAtItsLastLine) {
     market::Weeks weeks;
     EXPECT_THROW(history.LoadWindow(0, weeks), platform::IndexError);
     EXPECT_THROW(history.LoadWindow(201, weeks), platform::IndexError);
+}
+
+TEST(WeeklyHistory, EveryWindowLoadsAsTheFileCutAfterItsLastLine) {
+    // Mixed line ends and an unreadable line: the window's own lines must load
+    // exactly as the whole text up to its end, errors and their line included.
+    std::string text = WeeklyFileText(Walk(9, 400));
+    std::size_t at = 0;
+    for (int line = 1; line <= 400; ++line) {
+        at = text.find("\r\n", at);
+        if (line % 7 == 0) {
+            text.replace(at, 2, "\n");
+        } else if (line % 11 == 0) {
+            text.replace(at, 2, "\r");
+        }
+        at = text.find_first_not_of("\r\n", at);
+        if (line == 229) {
+            text.insert(at, "9999,TSE,2001/1/1,1,1,x,1,1\r\n");
+        }
+    }
+    const WeeklyHistory history(text, "W9999TSE.dat");
+    ASSERT_EQ(history.LineCount(), 401);
+    for (int end = 1; end <= history.LineCount(); ++end) {
+        const std::string_view last = history.Line(end);
+        const std::string_view whole = history.text();
+        const std::string_view cut =
+            whole.substr(0, static_cast<std::size_t>(last.data() - whole.data()) + last.size());
+        market::Weeks expected;
+        market::Weeks loaded;
+        std::string expectedError;
+        std::string loadedError;
+        try {
+            market::LoadWeeklyText(cut, "W9999TSE.dat", expected);
+        } catch (const platform::Error& e) {
+            expectedError = e.what();
+        }
+        try {
+            history.LoadWindow(end, loaded);
+        } catch (const platform::Error& e) {
+            loadedError = e.what();
+        }
+        ASSERT_EQ(loadedError, expectedError) << "end " << end;
+        if (expectedError.empty()) {
+            for (int slot = 1; slot <= market::kWeekCount; ++slot) {
+                ASSERT_EQ(loaded[slot], expected[slot]) << "end " << end << " slot " << slot;
+            }
+        }
+    }
 }
 
 TEST(TrainerQuestion, ShowsWeeksUpTo140AndSettlesOnWeek150) {

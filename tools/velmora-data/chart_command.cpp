@@ -7,12 +7,14 @@
 
 #include "chart/draw_chart.h"
 #include "chart/indicator_names.h"
+#include "import/problem.h"
 #include "market/indicators.h"
 #include "market/weekly_file.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
 #include "platform/png_writer.h"
 #include "tools/velmora-data/commands.h"
+#include "tools/velmora-data/output_file.h"
 #include "tools/velmora-data/trainer_chart_command.h"
 
 namespace velmora::tools {
@@ -68,7 +70,7 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
                 // The title shows master-list bytes, which are Shift-JIS.
                 stock = platform::Utf8ToCp932(args[++i]);
             } catch (const platform::Error& e) {
-                io.err << "velmora-data: --stock: " << e.what() << '\n';
+                io.err << "velmora-data: --stock: " << importer::DisplayText(e.what()) << '\n';
                 return 2;
             }
         } else if (arg == "--trainer") {
@@ -93,11 +95,17 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
         io.err << kChartUsage;
         return 2;
     }
-    if (output->empty()) {
-        io.err << "velmora-data: -o: no output file given (give a file name, or - for standard "
-                  "output)\n"
-               << kChartUsage;
+    // The name is checked before the input is read, so a bad one writes nothing.
+    const OutputName outputs[] = {{"-o", *output}};
+    if (const auto wrong = CheckOutputNames(outputs)) {
+        io.err << "velmora-data: " << *wrong << '\n' << kChartUsage;
         return 2;
+    }
+    try {
+        CheckOutputPlaces(outputs);
+    } catch (const platform::Error& e) {
+        io.err << "velmora-data: " << importer::DisplayText(e.what()) << '\n';
+        return 1;
     }
     if (trainer.wanted) {
         return RunTrainerChart(*input, *output, trainer, toggles, stock, io);
@@ -107,7 +115,7 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
     try {
         market::LoadWeeklyFile(std::filesystem::path(*input), weeks);
     } catch (const platform::Error& e) {
-        io.err << "velmora-data: " << e.what() << '\n';
+        io.err << "velmora-data: " << importer::DisplayText(e.what()) << '\n';
         return 1;
     }
     market::ComputeIndicators(weeks);
@@ -116,17 +124,12 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
     platform::Bitmap bitmap(chart::kChartWidth, chart::kChartHeight);
     chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""},
                      chart::ClassicPriceScale(weeks), chart::BoardPicture{});
-    if (*output == "-") {
-        io.out << platform::EncodePng(bitmap);
-        return io.out.good() ? 0 : 1;
-    }
     try {
-        platform::WritePng(bitmap, std::filesystem::path(*output));
+        return WriteOutput(*output, platform::EncodePng(bitmap), io.out) ? 0 : 1;
     } catch (const platform::Error& e) {
-        io.err << "velmora-data: " << e.what() << '\n';
+        io.err << "velmora-data: " << importer::DisplayText(e.what()) << '\n';
         return 1;
     }
-    return 0;
 }
 
 }  // namespace velmora::tools

@@ -62,7 +62,8 @@ constexpr std::array kCommands{
             "ichimoku, vr, rsi, psycho, sk, comma-separated, or none (default\n"
             "candles,short,long,ichimoku). TEXT follows the date in the title.\n"
             "With --trainer, draws the trainer question of the window ending at line N\n"
-            "of the file, blind as the trainer shows it, or answered with --answer.",
+            "of the file, blind as the trainer shows it, or answered with --answer.\n"
+            "-o - writes the PNG to standard output.",
             RunChart},
     Command{"question",
             "velmora-data question WEEKLY_FILE (--end N [--json] | --all)\n"
@@ -83,9 +84,12 @@ constexpr std::array kCommands{
             "Reads the answer history (history.sqlite3 in the data folder) and prints\n"
             "the statistics the Statistics screen shows: return per coin with the band\n"
             "chance stays in 95% of the time, calibration, simple strategies on the same\n"
-            "questions and breakdowns; --json for scripts. DATE is compared with the\n"
-            "answer's time (2026-12-16 takes the whole day). The export options write\n"
-            "the chosen answers as CSV or JSON.",
+            "questions and breakdowns; --json for scripts. DATE is YYYY-MM-DD (or a\n"
+            "time such as 2026-12-16T09:30:00Z) and is compared with the answer's time\n"
+            "(2026-12-16 takes the whole day). The export options write the chosen\n"
+            "answers as CSV or JSON; FILE - writes them to standard output, in place\n"
+            "of the report. The history is only read: nothing is created, and an\n"
+            "answer being written elsewhere is not waited for.",
             RunHistory},
 };
 
@@ -165,7 +169,7 @@ int RunVelmoraData(std::span<const std::string_view> args, CommandIo io) {
             return 2;
         }
     }
-    io.err << "velmora-data: unknown command \"" << args[0] << "\"\n\n";
+    io.err << "velmora-data: unknown command \"" << importer::DisplayText(args[0]) << "\"\n\n";
     PrintHelp(io.err);
     return 2;
 }

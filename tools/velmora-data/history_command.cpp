@@ -1,4 +1,5 @@
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -9,10 +10,12 @@
 #include "history/answers_export.h"
 #include "history/history_database.h"
 #include "history/statistics.h"
+#include "import/problem.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 #include "tools/options/command_options.h"
 #include "tools/velmora-data/commands.h"
+#include "tools/velmora-data/output_file.h"
 #include "tools/velmora-data/statistics_json.h"
 
 namespace velmora::tools {
@@ -29,8 +32,53 @@ constexpr std::array<std::string_view, 7> kOptions{
     "--data-dir", "--mode", "--from", "--to", "--code", "--export-csv", "--export-json"};
 
 int BadCall(CommandIo io, std::string_view why) {
-    io.err << "velmora-data history: " << why << '\n' << kHistoryUsage;
+    io.err << "velmora-data history: " << importer::DisplayText(why) << '\n' << kHistoryUsage;
     return 2;
+}
+
+// Digits of text from at, count of them, as a number; -1 when any is not a digit.
+int Digits(std::string_view text, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (i >= text.size() || text[i] < '0' || text[i] > '9') {
+            return -1;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// A calendar date YYYY-MM-DD, optionally followed by a time as the history
+// stores it (THH:MM, THH:MM:SS, with or without a closing Z).
+bool IsDateOrTime(std::string_view text) {
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-') {
+        return false;
+    }
+    const int year = Digits(text, 0, 4);
+    const int month = Digits(text, 5, 2);
+    const int day = Digits(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0 ||
+        !std::chrono::year_month_day(std::chrono::year(year),
+                                     std::chrono::month(static_cast<unsigned>(month)),
+                                     std::chrono::day(static_cast<unsigned>(day)))
+             .ok()) {
+        return false;
+    }
+    std::string_view time = text.substr(10);
+    if (time.empty()) {
+        return true;
+    }
+    if (time.back() == 'Z') {
+        time.remove_suffix(1);
+    }
+    if ((time.size() != 6 && time.size() != 9) || time[0] != 'T' || time[3] != ':' ||
+        (time.size() == 9 && time[6] != ':')) {
+        return false;
+    }
+    const int hour = Digits(time, 1, 2);
+    const int minute = Digits(time, 4, 2);
+    const int second = time.size() == 9 ? Digits(time, 7, 2) : 0;
+    return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }
 
 std::string Figure(const std::optional<double>& value) {
@@ -122,30 +170,59 @@ int RunHistory(std::span<const std::string_view> args, CommandIo io) {
     };
     history::HistoryDatabase::Filter filter{
         .fromDate = value("--from"), .toDate = value("--to"), .code = value("--code")};
+    for (const std::optional<std::string>& date : {filter.fromDate, filter.toDate}) {
+        if (date && !IsDateOrTime(*date)) {
+            return BadCall(io, "not a date: " + *date + " (use YYYY-MM-DD)");
+        }
+    }
     if (const auto mode = value("--mode")) {
         filter.mode = history::ParseMode(*mode);
         if (!filter.mode) {
             return BadCall(io, "--mode takes classic or trainer");
         }
     }
+    const auto csv = value("--export-csv");
+    const auto exported = value("--export-json");
+    std::vector<OutputName> outputs;
+    if (csv) {
+        outputs.push_back({"--export-csv", *csv});
+    }
+    if (exported) {
+        outputs.push_back({"--export-json", *exported});
+    }
+    // Every name is checked before anything is read or written.
+    if (const auto wrong = CheckOutputNames(outputs)) {
+        return BadCall(io, *wrong);
+    }
     const std::filesystem::path dataDir = options.Has("--data-dir")
                                               ? std::filesystem::path(*value("--data-dir"))
                                               : platform::DataDir();
     const std::filesystem::path file = history::HistoryDatabase::FileIn(dataDir);
     try {
-        // No history yet is an empty one; looking must not create the file.
-        std::optional<history::HistoryDatabase> database;
-        if (std::filesystem::exists(file)) {
-            database.emplace(file);
+        CheckOutputPlaces(outputs);
+        // Looking creates no file and waits for no writer: no history yet is
+        // an empty one, and one being written is read as last committed.
+        const std::optional<history::HistoryDatabase> database =
+            history::HistoryDatabase::OpenToRead(file);
+        const std::vector<history::AnswerRecord> answers =
+            database && !outputs.empty() ? database->Answers(filter)
+                                         : std::vector<history::AnswerRecord>();
+        bool exportedToStandardOutput = false;
+        if (csv) {
+            exportedToStandardOutput |= IsStandardOutput(*csv);
+            if (!WriteOutput(*csv, history::AnswersCsv(answers), io.out)) {
+                return 1;
+            }
         }
-        const auto answers = [&] {
-            return database ? database->Answers(filter) : std::vector<history::AnswerRecord>();
-        };
-        if (const auto csv = value("--export-csv")) {
-            history::ExportAnswersCsv(*csv, answers());
+        if (exported) {
+            exportedToStandardOutput |= IsStandardOutput(*exported);
+            if (!WriteOutput(*exported, history::AnswersJson(answers), io.out)) {
+                return 1;
+            }
         }
-        if (const auto exported = value("--export-json")) {
-            history::ExportAnswersJson(*exported, answers());
+        if (exportedToStandardOutput) {
+            // Standard output holds the export alone, ready for another program.
+            return 0;
         }
         const std::vector<history::ScoredAnswer> scores =
             database ? database->Scores(filter) : std::vector<history::ScoredAnswer>();
@@ -163,7 +240,7 @@ int RunHistory(std::span<const std::string_view> args, CommandIo io) {
             PrintReport(statistics, io.out);
         }
     } catch (const platform::Error& e) {
-        io.err << "velmora-data history: " << e.what() << '\n';
+        io.err << "velmora-data history: " << importer::DisplayText(e.what()) << '\n';
         return 1;
     }
     return 0;

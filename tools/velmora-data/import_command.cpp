@@ -47,7 +47,7 @@ std::optional<std::string> Optional(const CommandOptions& options, std::string_v
 }
 
 int BadCall(CommandIo io, std::string_view why) {
-    io.err << "velmora-data import: " << why << "\n" << kUsage;
+    io.err << "velmora-data import: " << importer::DisplayText(why) << "\n" << kUsage;
     return 2;
 }
 
@@ -85,7 +85,7 @@ std::string FirstOf(const importer::Problems& problems) {
     if (problems.size() > 1) {
         text += " (and " + std::to_string(problems.size() - 1) + " more)";
     }
-    return text;
+    return importer::DisplayText(text);
 }
 
 // Files, MB/s and the time left, rewritten in place on a terminal.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "history/answer_record.h"
+#include "import/problem.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 #include "tools/velmora-data/commands.h"
@@ -60,13 +61,15 @@ void PrintRoundWindows(const trainer::WindowPool& pool, std::uint64_t seed, std:
 int RunCodeListing(std::string_view code, const std::filesystem::path& dataDir, CommandIo io) {
     const auto decoded = trainer::DecodeChallengeCode(code);
     if (!decoded) {
-        io.err << "velmora-data: \"" << code << "\" is no challenge code (10 letters and digits)\n";
+        io.err << "velmora-data: \"" << importer::DisplayText(code)
+               << "\" is no challenge code (10 letters and digits)\n";
         return 2;
     }
     const trainer::WindowPool pool = trainer::WindowPool::FromDataFolder(dataDir);
     if (!trainer::CodeFitsFolder(*decoded, pool.Fingerprint())) {
-        io.err << "velmora-data: the code " << code
-               << " was made for other price files than those in " << dataDir.string() << '\n';
+        io.err << "velmora-data: the code " << importer::DisplayText(code)
+               << " was made for other price files than those in "
+               << importer::DisplayText(dataDir.string()) << '\n';
         return 1;
     }
     PrintRoundWindows(pool, decoded->seed, io.out);
@@ -77,7 +80,7 @@ int RunCodeListing(std::string_view code, const std::filesystem::path& dataDir, 
 int RunTodayListing(const std::filesystem::path& dataDir, CommandIo io) {
     const trainer::WindowPool pool = trainer::WindowPool::FromDataFolder(dataDir);
     if (pool.WindowCount() == 0) {
-        io.err << "velmora-data: no stock in " << dataDir.string()
+        io.err << "velmora-data: no stock in " << importer::DisplayText(dataDir.string())
                << " has enough weeks for a trainer question\n";
         return 1;
     }
@@ -147,9 +150,8 @@ int RunQuestion(std::span<const std::string_view> args, CommandIo io) {
             }
             return 0;
         }
-        if (*end < trainer::kFirstWindowEnd || *end > history.LineCount()) {
-            io.err << "velmora-data: --end takes a line from " << trainer::kFirstWindowEnd << " to "
-                   << history.LineCount() << " of " << *input << '\n';
+        if (const auto wrong = CheckWindowEnd(history, *end, *input)) {
+            io.err << "velmora-data: " << *wrong << '\n';
             return 2;
         }
         const auto question = trainer::MakeTrainerQuestion(history, *end);
@@ -165,7 +167,7 @@ int RunQuestion(std::span<const std::string_view> args, CommandIo io) {
         }
         return 0;
     } catch (const platform::Error& e) {
-        io.err << "velmora-data: " << e.what() << '\n';
+        io.err << "velmora-data: " << importer::DisplayText(e.what()) << '\n';
         return 1;
     }
 }

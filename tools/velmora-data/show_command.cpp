@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "import/problem.h"
 #include "market/indicators.h"
 #include "market/weekly_file.h"
 #include "platform/errors.h"
@@ -17,7 +18,7 @@ int RunShow(std::span<const std::string_view> args, CommandIo io) {
     try {
         market::LoadWeeklyFile(std::filesystem::path(args[0]), weeks);
     } catch (const platform::Error& e) {
-        io.err << "velmora-data: " << e.what() << '\n';
+        io.err << "velmora-data: " << importer::DisplayText(e.what()) << '\n';
         return 1;
     }
     market::ComputeIndicators(weeks);

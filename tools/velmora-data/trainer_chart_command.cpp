@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <ostream>
 
+#include "import/problem.h"
 #include "platform/errors.h"
 #include "platform/png_writer.h"
 #include "screens/trainer_chart.h"
+#include "tools/velmora-data/output_file.h"
 #include "trainer/trainer_question.h"
 
 namespace velmora::tools {
@@ -20,15 +22,28 @@ std::optional<int> ParseLineNumber(std::string_view text) {
     return value;
 }
 
+std::optional<std::string> CheckWindowEnd(const trainer::WeeklyHistory& history, int end,
+                                          std::string_view input) {
+    const std::string file = importer::DisplayText(input);
+    if (history.LineCount() < trainer::kFirstWindowEnd) {
+        return file + ": this file has " + std::to_string(history.LineCount()) +
+               " lines; a question needs at least " + std::to_string(trainer::kFirstWindowEnd);
+    }
+    if (end < trainer::kFirstWindowEnd || end > history.LineCount()) {
+        return "--end takes a line from " + std::to_string(trainer::kFirstWindowEnd) + " to " +
+               std::to_string(history.LineCount()) + " of " + file;
+    }
+    return std::nullopt;
+}
+
 int RunTrainerChart(std::string_view input, std::string_view output,
                     const TrainerChartRequest& request, const chart::IndicatorToggles& toggles,
                     std::string stock, CommandIo io) {
     try {
         const auto history = trainer::WeeklyHistory::Read(std::filesystem::path(input));
         const int end = *request.endLine;
-        if (end < trainer::kFirstWindowEnd || end > history.LineCount()) {
-            io.err << "velmora-data: --end takes a line from " << trainer::kFirstWindowEnd << " to "
-                   << history.LineCount() << " of " << input << '\n';
+        if (const auto wrong = CheckWindowEnd(history, end, input)) {
+            io.err << "velmora-data: " << *wrong << '\n';
             return 2;
         }
         const auto question = trainer::MakeTrainerQuestion(history, end);
@@ -45,10 +60,9 @@ int RunTrainerChart(std::string_view input, std::string_view output,
             bitmap, *question,
             request.answer ? trainer::TrainerView::Answer : trainer::TrainerView::Question, toggles,
             trainer::Stakes{}, {1, 1, stock});
-        platform::WritePng(bitmap, std::filesystem::path(output));
-        return 0;
+        return WriteOutput(output, platform::EncodePng(bitmap), io.out) ? 0 : 1;
     } catch (const platform::Error& e) {
-        io.err << "velmora-data: " << e.what() << '\n';
+        io.err << "velmora-data: " << importer::DisplayText(e.what()) << '\n';
         return 1;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "chart/draw_chart.h"
 #include "tools/velmora-data/commands.h"
+#include "trainer/weekly_history.h"
 
 namespace velmora::tools {
 
@@ -19,8 +20,13 @@ struct TrainerChartRequest {
 // A whole decimal number, nothing else.
 std::optional<int> ParseLineNumber(std::string_view text);
 
+// Why end is no window of history read from input: a file too short for any
+// question, or a line outside 61 to its last. Nothing when end is usable.
+std::optional<std::string> CheckWindowEnd(const trainer::WeeklyHistory& history, int end,
+                                          std::string_view input);
+
 // Draws the trainer question of the window ending at request.endLine of input
-// into output, as the trainer screen shows it. stock (CP932) names the stock
+// into output ("-": standard output), as the trainer screen shows it. stock (CP932) names the stock
 // in the revealed title; by default the file's name.
 int RunTrainerChart(std::string_view input, std::string_view output,
                     const TrainerChartRequest& request, const chart::IndicatorToggles& toggles,
