@@ -179,8 +179,8 @@ void EditorForm::Retranslate() {
                        "also drop them here"),
                     QStringLiteral("I"));
     sampleNotice_->setText(
-        tr("The sample is simulated except GOOG and MSFT. For real charts, "
-           "press Import (I) or drop price files here."));
+        tr("Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real "
+           "charts."));
     ShowSampleNotice();
 }
 

@@ -296,11 +296,15 @@ QString StockImporter::SummaryText(const importer::BulkImportResult& result) {
             }
             continue;
         }
-        const QString stock = tr("  %1 %2 “%3”: %n week(s), %4 to %5, from %6", nullptr, r.weeks)
-                                  .arg(FromUtf8(platform::Cp932ToUtf8(file.stock.code)),
-                                       FromUtf8(platform::Cp932ToUtf8(file.stock.market)),
-                                       FromUtf8(platform::Cp932ToUtf8(file.stock.name)),
-                                       FromUtf8(r.firstWeek), FromUtf8(r.lastWeek), input);
+        QString stock = FromUtf8(platform::Cp932ToUtf8(file.stock.code)) + QLatin1Char(' ') +
+                        FromUtf8(platform::Cp932ToUtf8(file.stock.market));
+        // A name that only repeats the code says nothing.
+        if (file.stock.name != file.stock.code) {
+            stock += QStringLiteral(" “%1”").arg(FromUtf8(platform::Cp932ToUtf8(file.stock.name)));
+        }
+        stock = QStringLiteral("  ") +
+                tr("%1: %n week(s), %2 to %3, from %4", nullptr, r.weeks)
+                    .arg(stock, FromUtf8(r.firstWeek), FromUtf8(r.lastWeek), input);
         (r.row.added ? added : updated) << stock;
         if (!r.skipped.empty()) {
             skippedRows << QStringLiteral("  ") + input;
@@ -310,9 +314,9 @@ QString StockImporter::SummaryText(const importer::BulkImportResult& result) {
                                    ProblemText(r.skipped[static_cast<std::size_t>(i)]);
             }
             if (static_cast<int>(r.skipped.size()) > listed) {
-                skippedRows << QStringLiteral("    ") +
-                                   tr("… and %n more", nullptr,
-                                      static_cast<int>(r.skipped.size()) - listed);
+                skippedRows
+                    << QStringLiteral("    ") +
+                           tr("… and %1 more").arg(static_cast<int>(r.skipped.size()) - listed);
             }
         }
     }
@@ -345,11 +349,12 @@ QString StockImporter::SummaryText(const importer::BulkImportResult& result) {
             lines << QString() << title << items;
         }
     };
-    section(tr("Added:"), added);
-    section(tr("Updated (mark and place in the list kept):"), updated);
-    section(tr("Imported with rows skipped:"), skippedRows);
+    // What needs the player's eye first.
     section(tr("Not imported, and why:"), refused);
     section(tr("Not read, because the import was cancelled:"), notRead);
+    section(tr("Imported with rows skipped, and why:"), skippedRows);
+    section(tr("Added:"), added);
+    section(tr("Updated (mark and place in the list kept):"), updated);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

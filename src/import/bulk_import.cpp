@@ -159,6 +159,8 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
     std::vector<std::unique_ptr<PreparedStock>> prepared;
     std::mutex resultMutex;  // guards result.files, prepared and progress
     int filesDone = 0;
+    // Files on disk are all known at once; an archive's as it is unpacked.
+    int filesFound = static_cast<int>(files.size());
     std::uintmax_t bytesDone = 0;
     auto newSlot = [&](const std::string& name) {
         std::lock_guard lock(resultMutex);
@@ -198,8 +200,7 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                     ++filesDone;
                     bytesDone += job->size;
                     if (request.onProgress) {
-                        request.onProgress(filesDone, static_cast<int>(result.files.size()),
-                                           bytesDone, bytesTotal);
+                        request.onProgress(filesDone, filesFound, bytesDone, bytesTotal);
                     }
                 }
             });
@@ -252,6 +253,10 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                                                       {.file = a.string()});
                     }
                     job.index = newSlot(job.name);
+                    {
+                        std::lock_guard lock(resultMutex);
+                        ++filesFound;
+                    }
                     queue.Push(std::move(job));
                 }
                 if (status != ARCHIVE_EOF && status != ARCHIVE_OK) {

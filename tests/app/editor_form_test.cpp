@@ -127,8 +127,8 @@ class EditorFormTest : public QObject {
 
     void controlsSitWhereTheLayoutPutsThem() {
         Open();
-        QCOMPARE(editor_->size(), QSize(575, 252));
-        QCOMPARE(editor_->mask(), velmora::app::RoundedRegion(QSize(575, 252)));
+        QCOMPARE(editor_->size(), QSize(575, 286));
+        QCOMPARE(editor_->mask(), velmora::app::RoundedRegion(QSize(575, 286)));
         QCOMPARE(List()->geometry(), QRect(16, 16, 537, 193));
         QCOMPARE(List()->frameShape(), QFrame::NoFrame);
         // Image buttons take the size of their bitmaps.
