@@ -206,7 +206,10 @@
     </message>
     <message numerus="yes">
         <source>Writing %n stock(s)…</source>
-        <translation><numerusform>Writing %n stock…</numerusform><numerusform>Writing %n stocks…</numerusform></translation>
+        <translation>
+            <numerusform>Writing %n stock…</numerusform>
+            <numerusform>Writing %n stocks…</numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancelling: finishing the files being read…</source>
@@ -601,7 +604,10 @@ Only one copy can play at a time; use the window that is open.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n week(s), %2 to %3, from %4</source>
-        <translation><numerusform>%1: %n week, %2 to %3, from %4</numerusform><numerusform>%1: %n weeks, %2 to %3, from %4</numerusform></translation>
+        <translation>
+            <numerusform>%1: %n week, %2 to %3, from %4</numerusform>
+            <numerusform>%1: %n weeks, %2 to %3, from %4</numerusform>
+        </translation>
     </message>
     <message>
         <source>… and %1 more</source>
@@ -613,11 +619,17 @@ Only one copy can play at a time; use the window that is open.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n file(s) imported: %2 added, %3 updated, %4 not imported.</source>
-        <translation><numerusform>%1 of %n file imported: %2 added, %3 updated, %4 not imported.</numerusform><numerusform>%1 of %n files imported: %2 added, %3 updated, %4 not imported.</numerusform></translation>
+        <translation>
+            <numerusform>%1 of %n file imported: %2 added, %3 updated, %4 not imported.</numerusform>
+            <numerusform>%1 of %n files imported: %2 added, %3 updated, %4 not imported.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The import was cancelled. The stocks added and updated below were written whole; %n file(s) were not read and nothing of them was written.</source>
-        <translation><numerusform>The import was cancelled. The stocks added and updated below were written whole; %n file was not read and nothing of it was written.</numerusform><numerusform>The import was cancelled. The stocks added and updated below were written whole; %n files were not read and nothing of them was written.</numerusform></translation>
+        <translation>
+            <numerusform>The import was cancelled. The stocks added and updated below were written whole; %n file was not read and nothing of it was written.</numerusform>
+            <numerusform>The import was cancelled. The stocks added and updated below were written whole; %n files were not read and nothing of them was written.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No price files were found (names ending in .csv, .txt, .tsv or .prn, or archives ending in .zip, .tar.gz or .tar).</source>
@@ -642,6 +654,10 @@ Only one copy can play at a time; use the window that is open.</translation>
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>Updated (mark and place in the list kept):</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
     </message>
 </context>
 <context>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</source>
-        <translation>GOOGとMSFT以外のサンプルは模擬データです。実データは取込(I)かファイルのドロップで。</translation>
+        <translation>グーグルとマイクロソフト以外のサンプルは模擬データです。実データは取込(I)かファイルのドロップで。</translation>
     </message>
 </context>
 <context>
@@ -206,7 +206,9 @@
     </message>
     <message numerus="yes">
         <source>Writing %n stock(s)…</source>
-        <translation><numerusform>%n 銘柄を書き込み中…</numerusform></translation>
+        <translation>
+            <numerusform>%n 銘柄を書き込み中…</numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancelling: finishing the files being read…</source>
@@ -601,7 +603,9 @@ Only one copy can play at a time; use the window that is open.</source>
     </message>
     <message numerus="yes">
         <source>%1: %n week(s), %2 to %3, from %4</source>
-        <translation><numerusform>%1: %n 週 (%2 〜 %3)、%4 から</numerusform></translation>
+        <translation>
+            <numerusform>%1: %n 週 (%2 〜 %3)、%4 から</numerusform>
+        </translation>
     </message>
     <message>
         <source>… and %1 more</source>
@@ -613,11 +617,15 @@ Only one copy can play at a time; use the window that is open.</source>
     </message>
     <message numerus="yes">
         <source>%1 of %n file(s) imported: %2 added, %3 updated, %4 not imported.</source>
-        <translation><numerusform>%n ファイル中 %1 件を取り込みました: 追加 %2、更新 %3、取り込めなかったもの %4。</numerusform></translation>
+        <translation>
+            <numerusform>%n ファイル中 %1 件を取り込みました: 追加 %2、更新 %3、取り込めなかったもの %4。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The import was cancelled. The stocks added and updated below were written whole; %n file(s) were not read and nothing of them was written.</source>
-        <translation><numerusform>取込は取り消されました。下の追加・更新した銘柄はそれぞれ完全に書き込まれています。%n ファイルは読まれず、何も書き込まれていません。</numerusform></translation>
+        <translation>
+            <numerusform>取込は取り消されました。下の追加・更新した銘柄はそれぞれ完全に書き込まれています。%n ファイルは読まれず、何も書き込まれていません。</numerusform>
+        </translation>
     </message>
     <message>
         <source>No price files were found (names ending in .csv, .txt, .tsv or .prn, or archives ending in .zip, .tar.gz or .tar).</source>
@@ -642,6 +650,10 @@ Only one copy can play at a time; use the window that is open.</source>
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>更新 (マークとリストの位置はそのまま):</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
     </message>
 </context>
 <context>

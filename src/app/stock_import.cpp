@@ -41,12 +41,6 @@ QString PathText(const std::string& path) {
     return FromUtf8(importer::DisplayPath(path));
 }
 
-QString ProblemText(const importer::Problem& problem) {
-    return problem.line
-               ? QStringLiteral("line %1: %2").arg(*problem.line).arg(FromUtf8(problem.message))
-               : FromUtf8(problem.message);
-}
-
 }  // namespace
 
 std::vector<std::filesystem::path> DroppedPaths(const QMimeData* mime) {
@@ -275,6 +269,11 @@ void StockImporter::Import(const std::vector<std::filesystem::path>& paths) {
     auto* summary = new ImportSummaryDialog(SummaryText(result), screen_);
     summary->setAttribute(Qt::WA_DeleteOnClose);
     summary->open();
+}
+
+QString StockImporter::ProblemText(const importer::Problem& problem) {
+    return problem.line ? tr("line %1: %2").arg(*problem.line).arg(FromUtf8(problem.message))
+                        : FromUtf8(problem.message);
 }
 
 QString StockImporter::SummaryText(const importer::BulkImportResult& result) {

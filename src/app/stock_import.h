@@ -94,6 +94,9 @@ class StockImporter : public QObject {
     void Imported();
 
   private:
+    // A problem's line, if it has one, and its message (the importer's own words).
+    static QString ProblemText(const importer::Problem& problem);
+
     QWidget* screen_;
     std::filesystem::path dataDir_;
     Runner run_ = [](const importer::BulkImportRequest& request) {
