@@ -117,7 +117,7 @@ ImportSummaryDialog::ImportSummaryDialog(const QString& text, QWidget* parent) :
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("importSummaryText"));
     text_->setReadOnly(true);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text_->setPlainText(text);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* buttons = new QDialogButtonBox(this);
