@@ -139,6 +139,8 @@ class EditorFormTest : public QObject {
         QCOMPARE(Control<ImageButton>("btnChart")->geometry(), QRect(312, 216, 55, 29));
         QCOMPARE(Control<ImageButton>("btnCancel")->geometry(), QRect(416, 216, 59, 29));
         QCOMPARE(Control<ImageButton>("btnExit")->geometry(), QRect(488, 208, 68, 44));
+        // Import sits in a strip of its own below the classic controls.
+        QCOMPARE(Control<ImageButton>("importButton")->geometry(), QRect(16, 254, 62, 29));
 
         auto* help = Control<ClickLabel>("labHelp");
         QCOMPARE(help->geometry(), QRect(376, 218, 25, 24));
