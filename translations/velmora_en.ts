@@ -130,6 +130,18 @@
         <source>Don&apos;t save</source>
         <translation>Don&apos;t save</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Adds or updates stocks from price files, folders or archives; you can also drop them here</source>
+        <translation>Adds or updates stocks from price files, folders or archives; you can also drop them here</translation>
+    </message>
+    <message>
+        <source>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</source>
+        <translation>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -241,6 +253,47 @@
     <message>
         <source>%1 is a socket, not a database</source>
         <translation>%1 is a socket, not a database</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProgressDialog</name>
+    <message>
+        <source>Looking for price files…</source>
+        <translation>Looking for price files…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Reading price files: %1 of %2 done</source>
+        <translation>Reading price files: %1 of %2 done</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing %n stock(s)…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelling: finishing the files being read…</source>
+        <translation>Cancelling: finishing the files being read…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummaryDialog</name>
+    <message>
+        <source>Import summary</source>
+        <translation>Import summary</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -703,6 +756,90 @@ Only one copy can play at a time; use the window that is open.</translation>
     <message>
         <source>no skill</source>
         <translation>no skill</translation>
+    </message>
+</context>
+<context>
+    <name>StockImporter</name>
+    <message>
+        <source>&amp;Files or archives…</source>
+        <translation>&amp;Files or archives…</translation>
+    </message>
+    <message>
+        <source>A &amp;whole folder…</source>
+        <translation>A &amp;whole folder…</translation>
+    </message>
+    <message>
+        <source>Import price files</source>
+        <translation>Import price files</translation>
+    </message>
+    <message>
+        <source>Price files and archives (*.csv *.txt *.tsv *.prn *.zip *.tar.gz *.tgz *.tar)</source>
+        <translation>Price files and archives (*.csv *.txt *.tsv *.prn *.zip *.tar.gz *.tgz *.tar)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Import a folder of price files</source>
+        <translation>Import a folder of price files</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n week(s), %2 to %3, from %4</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>the import</source>
+        <translation>the import</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) imported: %2 added, %3 updated, %4 not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. The stocks added and updated below were written whole; %n file(s) were not read and nothing of them was written.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No price files were found (names ending in .csv, .txt, .tsv or .prn, or archives ending in .zip, .tar.gz or .tar).</source>
+        <translation>No price files were found (names ending in .csv, .txt, .tsv or .prn, or archives ending in .zip, .tar.gz or .tar).</translation>
+    </message>
+    <message>
+        <source>Not imported, and why:</source>
+        <translation>Not imported, and why:</translation>
+    </message>
+    <message>
+        <source>Not read, because the import was cancelled:</source>
+        <translation>Not read, because the import was cancelled:</translation>
+    </message>
+    <message>
+        <source>Imported with rows skipped, and why:</source>
+        <translation>Imported with rows skipped, and why:</translation>
+    </message>
+    <message>
+        <source>Added:</source>
+        <translation>Added:</translation>
+    </message>
+    <message>
+        <source>Updated (mark and place in the list kept):</source>
+        <translation>Updated (mark and place in the list kept):</translation>
     </message>
 </context>
 <context>

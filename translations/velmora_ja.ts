@@ -130,6 +130,18 @@
         <source>Don&apos;t save</source>
         <translation>保存しない</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>取込</translation>
+    </message>
+    <message>
+        <source>Adds or updates stocks from price files, folders or archives; you can also drop them here</source>
+        <translation>価格ファイル、フォルダー、アーカイブから銘柄を追加・更新します。ここへドロップしても取り込めます</translation>
+    </message>
+    <message>
+        <source>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</source>
+        <translation>グーグルとマイクロソフト以外のサンプルは模擬データです。実データは取込(I)かファイルのドロップで。</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -241,6 +253,46 @@
     <message>
         <source>%1 is a socket, not a database</source>
         <translation>%1 はソケットで、データベースではありません</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProgressDialog</name>
+    <message>
+        <source>Looking for price files…</source>
+        <translation>価格ファイルを探しています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Reading price files: %1 of %2 done</source>
+        <translation>価格ファイルを読み込み中: %2 件中 %1 件完了</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing %n stock(s)…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelling: finishing the files being read…</source>
+        <translation>取り消し中: 読み込み中のファイルを終えています…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummaryDialog</name>
+    <message>
+        <source>Import summary</source>
+        <translation>取込の結果</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -703,6 +755,87 @@ Only one copy can play at a time; use the window that is open.</source>
     <message>
         <source>no skill</source>
         <translation>技能なし</translation>
+    </message>
+</context>
+<context>
+    <name>StockImporter</name>
+    <message>
+        <source>&amp;Files or archives…</source>
+        <translation>ファイルまたはアーカイブ(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>A &amp;whole folder…</source>
+        <translation>フォルダーごと(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>Import price files</source>
+        <translation>価格ファイルの取込</translation>
+    </message>
+    <message>
+        <source>Price files and archives (*.csv *.txt *.tsv *.prn *.zip *.tar.gz *.tgz *.tar)</source>
+        <translation>価格ファイルとアーカイブ (*.csv *.txt *.tsv *.prn *.zip *.tar.gz *.tgz *.tar)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Import a folder of price files</source>
+        <translation>価格ファイルのフォルダーを取込</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n week(s), %2 to %3, from %4</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… ほか %1 件</translation>
+    </message>
+    <message>
+        <source>the import</source>
+        <translation>取込</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) imported: %2 added, %3 updated, %4 not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. The stocks added and updated below were written whole; %n file(s) were not read and nothing of them was written.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No price files were found (names ending in .csv, .txt, .tsv or .prn, or archives ending in .zip, .tar.gz or .tar).</source>
+        <translation>価格ファイルが見つかりませんでした (名前が .csv、.txt、.tsv、.prn で終わるファイル、または .zip、.tar.gz、.tar のアーカイブ)。</translation>
+    </message>
+    <message>
+        <source>Not imported, and why:</source>
+        <translation>取り込めなかったファイルとその理由:</translation>
+    </message>
+    <message>
+        <source>Not read, because the import was cancelled:</source>
+        <translation>取り消しのため読まれなかったファイル:</translation>
+    </message>
+    <message>
+        <source>Imported with rows skipped, and why:</source>
+        <translation>一部の行を飛ばして取り込んだファイルとその理由:</translation>
+    </message>
+    <message>
+        <source>Added:</source>
+        <translation>追加:</translation>
+    </message>
+    <message>
+        <source>Updated (mark and place in the list kept):</source>
+        <translation>更新 (マークとリストの位置はそのまま):</translation>
     </message>
 </context>
 <context>

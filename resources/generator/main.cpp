@@ -53,6 +53,7 @@ constexpr Caption kButtons[] = {
     {"CODE", 70, 28, "PlayCode", "コード"},
     {"STATS", 68, 44, "Stats", "成績"},
     {"TOJSON", 62, 28, "ToJSON", "JSON保存"},
+    {"IMPORT", 62, 29, "Import", "取込"},
 };
 
 constexpr Caption kToggles[] = {

@@ -1,9 +1,13 @@
 #include "app/editor_form.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -16,8 +20,10 @@
 #include "app/key_bindings.h"
 #include "app/navigator.h"
 #include "app/notice.h"
+#include "app/program_settings.h"
 #include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
+#include "app/stock_import.h"
 #include "app/stock_list_model.h"
 #include "app/tab_stops.h"
 #include "app/tabbed_row_delegate.h"
@@ -47,10 +53,11 @@ QPalette ListPalette(QPalette palette) {
 }  // namespace
 
 EditorForm::EditorForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
-    : RoundedScreen(QSize(575, 252)), menu_(menu), help_(help), rules_(*this, std::move(dataDir)) {
+    : RoundedScreen(QSize(575, 286)), menu_(menu), help_(help), rules_(*this, std::move(dataDir)) {
     setWindowTitle(QStringLiteral("Velmora"));
     setFont(ScreenFont(12));
     CreateControls();
+    CreateImportControls();
     BindHandlers();
     BindKeyTable();
     LoadImages();
@@ -99,6 +106,27 @@ void EditorForm::CreateControls() {
     startTimer_->setInterval(1000);
 }
 
+void EditorForm::CreateImportControls() {
+    // A strip below the classic controls, which keep their places.
+    importButton_ = MakeImageButton(this, "importButton", {16, 254, 62, 29});
+    sampleNotice_ = new QLabel(this);
+    sampleNotice_->setObjectName(QStringLiteral("sampleNotice"));
+    sampleNotice_->setGeometry(88, 254, 471, 29);
+    sampleNotice_->setFont(ScreenFont(11));
+    sampleNotice_->setStyleSheet(QStringLiteral("color: silver; background: transparent;"));
+    sampleNotice_->setWordWrap(true);
+    importer_ = new StockImporter(this, rules_.MasterListFile().parent_path());
+    Bind(importer_, &StockImporter::Imported, this, [this] {
+        rules_.ListChanged();
+        ShowSampleNotice();
+    });
+    setAcceptDrops(true);
+}
+
+void EditorForm::ShowSampleNotice() {
+    sampleNotice_->setVisible(!ProgramSettings().Imported());
+}
+
 void EditorForm::BindHandlers() {
     const auto bind = [this](auto* control, void (EditorForm::*handler)()) {
         Bind(control, &std::remove_pointer_t<decltype(control)>::clicked, this,
@@ -112,6 +140,7 @@ void EditorForm::BindHandlers() {
     bind(cancelButton_, &EditorForm::Cancel);
     bind(exitButton_, &EditorForm::SaveAndExit);
     bind(helpMark_, &EditorForm::ShowHelp);
+    bind(importButton_, &EditorForm::Import);
     Bind(startTimer_, &QTimer::timeout, this, [this] { StartDelayElapsed(); });
 }
 
@@ -126,6 +155,7 @@ void EditorForm::BindKeyTable() {
                        {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveAndExit(); }},
                        {QKeySequence(Qt::Key_Escape), [this] { Cancel(); }},
                        {QKeySequence(Qt::Key_F1), [this] { ShowHelp(); }},
+                       {QKeySequence(Qt::Key_I), [this] { Import(); }},
                    });
 }
 
@@ -144,6 +174,14 @@ void EditorForm::Retranslate() {
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
     DescribeControl(cancelButton_, tr("Cancel"), tr("Leaves without saving"), tr("Esc"));
     DescribeControl(exitButton_, tr("Exit"), tr("Saves and leaves"), QStringLiteral("Ctrl+S"));
+    DescribeControl(importButton_, tr("Import"),
+                    tr("Adds or updates stocks from price files, folders or archives; you can "
+                       "also drop them here"),
+                    QStringLiteral("I"));
+    sampleNotice_->setText(
+        tr("Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real "
+           "charts."));
+    ShowSampleNotice();
 }
 
 void EditorForm::LoadImages() {
@@ -154,6 +192,7 @@ void EditorForm::LoadImages() {
     SetScreenButtonImages(chartButton_, QStringLiteral("CHART"));
     SetScreenButtonImages(cancelButton_, QStringLiteral("CANCEL"));
     SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
+    SetScreenButtonImages(importButton_, QStringLiteral("IMPORT"));
     SetNeedsShaping(true);
 }
 
@@ -161,6 +200,7 @@ void EditorForm::AfterShaping() {
     // The shell has just shaped the window; the rules follow with their own
     // start-up: rows emptied, start timer on.
     RunHandler([this] { rules_.Activated(); });
+    ShowSampleNotice();
 }
 
 void EditorForm::ScaleChanged(double scale) {
@@ -205,6 +245,26 @@ void EditorForm::SaveAndExit() {
 
 void EditorForm::ShowHelp() {
     help_.ShowContents(this);
+}
+
+void EditorForm::Import() {
+    importer_->ChooseAndImport(importButton_);
+}
+
+void EditorForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedPaths(event->mimeData()).empty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void EditorForm::dropEvent(QDropEvent* event) {
+    const std::vector<std::filesystem::path> paths = DroppedPaths(event->mimeData());
+    if (paths.empty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop returns, so the program the files came from is not kept waiting.
+    QTimer::singleShot(0, this, [this, paths] { RunHandler([&] { importer_->Import(paths); }); });
 }
 
 void EditorForm::DeferStart() {

@@ -10,6 +10,9 @@
 #include "screens/editor_window.h"
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QLabel;
 class QListView;
 class QTimer;
 
@@ -22,6 +25,7 @@ namespace velmora::app {
 
 class Navigator;
 class HelpViewer;
+class StockImporter;
 class StockListModel;
 class TabbedRowDelegate;
 
@@ -29,6 +33,7 @@ class TabbedRowDelegate;
 // that set ("O") or clear ("-") the marks of all or of the selected rows, the
 // chart view of the first selected row, and Exit (save) or Cancel (drop). Its
 // rules live in master::EditorScreen; the form shows what they tell it.
+// Import, and files dropped on it, bring in stocks of the player's own.
 class EditorForm : public RoundedScreen, public master::EditorWindow {
     Q_OBJECT
 
@@ -51,6 +56,9 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     void Cancel();
     void SaveAndExit();
     void ShowHelp();
+    void Import();
+
+    StockImporter& Importer() { return *importer_; }
 
     // EditorWindow: what the rules ask of the form.
     void DeferStart() override;
@@ -71,12 +79,18 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     void ScaleChanged(double scale) override;
     // A close from the window system; the rules decide what it means.
     void closeEvent(QCloseEvent* event) override;
+    // Files, folders and archives dropped on the editor are imported.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void CreateControls();
     void BindHandlers();
     void BindKeyTable();
     void LoadImages();
+    void CreateImportControls();
+    // Until the player's first import, a line says the sample is mostly simulated.
+    void ShowSampleNotice();
 
     RoundedScreen& menu_;
     HelpViewer& help_;
@@ -98,6 +112,9 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     controls::ImageButton* cancelButton_ = nullptr;
     controls::ImageButton* exitButton_ = nullptr;
     QTimer* startTimer_ = nullptr;
+    controls::ImageButton* importButton_ = nullptr;
+    QLabel* sampleNotice_ = nullptr;
+    StockImporter* importer_ = nullptr;
 };
 
 }  // namespace velmora::app

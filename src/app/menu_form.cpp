@@ -1,6 +1,9 @@
 #include "app/menu_form.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -15,6 +18,7 @@
 #include "app/notice.h"
 #include "app/program_settings.h"
 #include "app/screen_fonts.h"
+#include "app/stock_import.h"
 #include "app/trainer_screen_port.h"
 #include "app/zoom_steps.h"
 #include "controls/click_label.h"
@@ -211,6 +215,27 @@ void MenuForm::Exit() {
 
 void MenuForm::ShowHelp() {
     help_.ShowContents(this);
+}
+
+void MenuForm::EnableImport(const std::filesystem::path& dataDir) {
+    importer_ = new StockImporter(this, dataDir);
+    setAcceptDrops(true);
+}
+
+void MenuForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (importer_ != nullptr && !DroppedPaths(event->mimeData()).empty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MenuForm::dropEvent(QDropEvent* event) {
+    const std::vector<std::filesystem::path> paths = DroppedPaths(event->mimeData());
+    if (importer_ == nullptr || paths.empty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop returns, so the program the files came from is not kept waiting.
+    QTimer::singleShot(0, this, [this, paths] { RunHandler([&] { importer_->Import(paths); }); });
 }
 
 void MenuForm::closeEvent(QCloseEvent* event) {

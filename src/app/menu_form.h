@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "app/navigator.h"
@@ -7,6 +8,8 @@
 #include "app/zoom_steps.h"
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 
 namespace velmora::controls {
@@ -19,6 +22,7 @@ namespace velmora::app {
 
 class GameScreenPort;
 class HelpViewer;
+class StockImporter;
 class TrainerScreenPort;
 
 // The menu: Start opens the game screen, Train the trainer, Edit the stock
@@ -60,6 +64,10 @@ class MenuForm : public RoundedScreen {
     // Every move between the program's screens goes through it.
     Navigator& Navigation() { return navigator_; }
 
+    // Files, folders and archives dropped on the menu are imported into dataDir.
+    void EnableImport(const std::filesystem::path& dataDir);
+    StockImporter* Importer() { return importer_; }
+
     // The buttons' hover and pressed images. The program loads them once the
     // menu is painted, so that decoding them does not delay its first frame.
     void LoadHoverImages();
@@ -79,6 +87,8 @@ class MenuForm : public RoundedScreen {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void Retranslate() override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void LoadImages(const QString& executable);
@@ -106,6 +116,7 @@ class MenuForm : public RoundedScreen {
     controls::ClickLabel* languageLabel_ = nullptr;
     controls::ImageButton* statisticsButton_ = nullptr;
     int largestZoom_ = kZoomSteps.back();
+    StockImporter* importer_ = nullptr;  // owned by the menu; none until EnableImport
 };
 
 }  // namespace velmora::app

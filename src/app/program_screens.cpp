@@ -53,6 +53,7 @@ ProgramScreens::ProgramScreens(HelpViewer& help, const QString& executable,
       menu_(help, executable) {
     menu_.SetGameScreen([this]() -> GameScreenPort* { return &Game(); });
     menu_.SetEditScreen([this]() -> RoundedScreen* { return &Editor(); });
+    menu_.EnableImport(dataDir_);
     menu_.SetTrainerScreen([this]() -> TrainerScreenPort* { return &Trainer(); });
     menu_.SetStatisticsScreen([this]() -> RoundedScreen* { return &Statistics(); });
     menu_.Navigation().Place(ScreenId::ChartView,

@@ -88,6 +88,14 @@ void ProgramSettings::SetLastMode(const QString& mode) {
     Write(QStringLiteral("game/lastMode"), mode);
 }
 
+bool ProgramSettings::Imported() const {
+    return Text(QStringLiteral("data/imported")).value_or(QString()) == QStringLiteral("true");
+}
+
+void ProgramSettings::SetImported() {
+    Write(QStringLiteral("data/imported"), QStringLiteral("true"));
+}
+
 QString ProgramSettings::Language() const {
     return Text(QStringLiteral("view/language")).value_or(QString());
 }

@@ -34,6 +34,11 @@ class ProgramSettings {
     QString Language() const;
     void SetLanguage(const QString& language);
 
+    // Whether the player has imported stocks of their own; until then the
+    // editor says that the sample is mostly simulated.
+    bool Imported() const;
+    void SetImported();
+
     // Where the named screen's window was last left; none when never moved.
     std::optional<QPoint> WindowPosition(const QString& screen) const;
     void SetWindowPosition(const QString& screen, QPoint topLeft);

@@ -152,9 +152,15 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
         bytesTotal += ec ? 0 : size;
     }
 
+    const auto cancelled = [&request] {
+        return request.cancel != nullptr && request.cancel->load();
+    };
+    // A slot left empty is a file the cancel kept from being read.
     std::vector<std::unique_ptr<PreparedStock>> prepared;
     std::mutex resultMutex;  // guards result.files, prepared and progress
     int filesDone = 0;
+    // Files on disk are all known at once; an archive's as it is unpacked.
+    int filesFound = static_cast<int>(files.size());
     std::uintmax_t bytesDone = 0;
     auto newSlot = [&](const std::string& name) {
         std::lock_guard lock(resultMutex);
@@ -172,6 +178,9 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
         for (int t = 0; t < threadCount; ++t) {
             readers.emplace_back([&] {
                 while (std::optional<Job> job = queue.Pop()) {
+                    if (cancelled()) {
+                        continue;
+                    }
                     const ByteSource bytes =
                         job->bytes ? ByteSource([&job](const auto& take) { take(*job->bytes); })
                                    : FileBytes(job->file);
@@ -191,12 +200,16 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                     ++filesDone;
                     bytesDone += job->size;
                     if (request.onProgress) {
-                        request.onProgress(filesDone, bytesDone, bytesTotal);
+                        request.onProgress(filesDone, filesFound, bytesDone, bytesTotal);
                     }
                 }
             });
         }
         for (const fs::path& f : files) {
+            if (cancelled()) {
+                newSlot(f.string());
+                continue;
+            }
             std::error_code ec;
             const auto size = fs::file_size(f, ec);
             queue.Push(Job{.index = newSlot(f.string()),
@@ -205,11 +218,24 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                            .size = ec ? 0 : size});
         }
         for (const fs::path& a : archives) {
+            if (cancelled()) {
+                std::lock_guard lock(resultMutex);
+                result.problems.push_back(
+                    {DisplayPath(a.string()), std::nullopt, "not read: the import was cancelled"});
+                continue;
+            }
             try {
                 ArchivePtr reader = OpenArchive(a);
                 archive_entry* entry = nullptr;
                 int status = ARCHIVE_OK;
                 while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+                    if (cancelled()) {
+                        std::lock_guard lock(resultMutex);
+                        result.problems.push_back(
+                            {DisplayPath(a.string()), std::nullopt,
+                             "the import was cancelled before all of its files were read"});
+                        break;
+                    }
                     const char* entryName = archive_entry_pathname(entry);
                     if (archive_entry_filetype(entry) != AE_IFREG || entryName == nullptr ||
                         !LooksLikePriceTable(entryName)) {
@@ -227,9 +253,13 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                                                       {.file = a.string()});
                     }
                     job.index = newSlot(job.name);
+                    {
+                        std::lock_guard lock(resultMutex);
+                        ++filesFound;
+                    }
                     queue.Push(std::move(job));
                 }
-                if (status != ARCHIVE_EOF) {
+                if (status != ARCHIVE_EOF && status != ARCHIVE_OK) {
                     throw platform::FileOpenError(std::string("Cannot read the archive: ") +
                                                       archive_error_string(reader.get()),
                                                   {.file = a.string()});
@@ -246,13 +276,27 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
         queue.Close();
     }  // the readers finish here
 
+    result.cancelled = cancelled();
     std::vector<PreparedStock*> all;
+    int good = 0;
     for (const auto& stock : prepared) {
-        all.push_back(stock.get());
+        if (stock != nullptr) {
+            all.push_back(stock.get());
+            good += stock->result.problems.empty() ? 1 : 0;
+        }
+    }
+    if (request.onWriting) {
+        request.onWriting(good);
     }
     CommitStocks(request.options.dataDir, all);
     for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (prepared[i] == nullptr) {
+            result.files[i].notRead = true;
+            ++result.notRead;
+            continue;
+        }
         result.files[i].result = std::move(prepared[i]->result);
+        result.files[i].stock = std::move(prepared[i]->stock);
         if (result.files[i].result.problems.empty()) {
             ++result.imported;
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,22 +18,33 @@ struct BulkImportRequest {
     ImportRequest options;     // dataDir, reading options; csv is not used
     master::StockEntry given;  // UTF-8; an empty code, market or name is derived per file
     int threads = 0;           // 0: one per core
-    // Called now and then from the reading threads, one at a time.
-    std::function<void(int filesDone, std::uintmax_t bytesDone, std::uintmax_t bytesTotal)>
+    // Called now and then from the reading threads, one at a time. filesFound
+    // grows while archives are unpacked.
+    std::function<void(int filesDone, int filesFound, std::uintmax_t bytesDone,
+                       std::uintmax_t bytesTotal)>
         onProgress;
+    // Called once the reading is over, before the good stocks are written.
+    std::function<void(int stocks)> onWriting;
+    // When it turns true no further file is read; the files read by then are
+    // written as usual, each whole, and the rest are marked notRead.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // What became of one input file.
 struct FileOutcome {
     std::string input;  // its path, inside its archive for an archive's files
     ImportResult result;
+    master::StockEntry stock;  // as the list got it (CP932), when it was read
+    bool notRead = false;      // the import was cancelled first
 };
 
 struct BulkImportResult {
     Problems problems;               // of the call: a path that does not exist, …
     std::vector<FileOutcome> files;  // in the order the inputs were found
     int imported = 0;
-    int failed = 0;
+    int failed = 0;   // read, but not imported
+    int notRead = 0;  // left out by a cancel
+    bool cancelled = false;
 };
 
 // Reads every input in parallel (each file once, piece by piece; an archive's

@@ -59,11 +59,25 @@ void EditorScreen::StartDelayElapsed() {
     masterList_.Load(MasterListFile());
     marks_.Clear();
     PublishRows publish(window_, rows_);
+    FillRows();
+}
+
+void EditorScreen::FillRows() {
+    rows_.clear();
     rows_.reserve(static_cast<std::size_t>(masterList_.Count()));
     for (int i = 0; i < masterList_.Count(); ++i) {
         platform::WithErrorContext({.file = MasterListFile().string(), .line = i + 1},
                                    [&] { rows_.push_back(RowText(masterList_.Line(i))); });
     }
+}
+
+void EditorScreen::ListChanged() {
+    BusyCursor busy(window_);
+    MasterList fresh;
+    fresh.Load(MasterListFile());
+    masterList_ = MasterList(MergeMarks(fresh.Lines(), marks_).lines);
+    PublishRows publish(window_, rows_);
+    FillRows();
 }
 
 void EditorScreen::RewriteRow(int row, char mark) {

@@ -40,6 +40,9 @@ class EditorScreen {
     void SaveAndExit();
     // The window system asks to close the editor.
     void CloseRequested();
+    // The list file was changed by an import: the rows are read again, and
+    // marks set here and not saved yet stay on their stocks.
+    void ListChanged();
 
     const MasterList& masterList() const { return masterList_; }
     const MarkChanges& marks() const { return marks_; }
@@ -49,6 +52,8 @@ class EditorScreen {
     std::filesystem::path MasterListFile() const;
 
   private:
+    // One row per line of the list, as far as the lines can be shown.
+    void FillRows();
     // Rewrites the mark of the given rows, or of every row.
     void RewriteMarks(const std::vector<int>& rows, char mark);
     void RewriteAllMarks(char mark);

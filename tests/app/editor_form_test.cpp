@@ -126,8 +126,8 @@ class EditorFormTest : public QObject {
 
     void controlsSitWhereTheLayoutPutsThem() {
         Open();
-        QCOMPARE(editor_->size(), QSize(575, 252));
-        QCOMPARE(editor_->mask(), velmora::app::RoundedRegion(QSize(575, 252)));
+        QCOMPARE(editor_->size(), QSize(575, 286));
+        QCOMPARE(editor_->mask(), velmora::app::RoundedRegion(QSize(575, 286)));
         QCOMPARE(List()->geometry(), QRect(16, 16, 537, 193));
         QCOMPARE(List()->frameShape(), QFrame::NoFrame);
         // Image buttons take the size of their bitmaps.
@@ -138,6 +138,8 @@ class EditorFormTest : public QObject {
         QCOMPARE(Control<ImageButton>("btnChart")->geometry(), QRect(312, 216, 55, 29));
         QCOMPARE(Control<ImageButton>("btnCancel")->geometry(), QRect(416, 216, 59, 29));
         QCOMPARE(Control<ImageButton>("btnExit")->geometry(), QRect(488, 208, 68, 44));
+        // Import sits in a strip of its own below the classic controls.
+        QCOMPARE(Control<ImageButton>("importButton")->geometry(), QRect(16, 254, 62, 29));
 
         auto* help = Control<ClickLabel>("labHelp");
         QCOMPARE(help->geometry(), QRect(376, 218, 25, 24));

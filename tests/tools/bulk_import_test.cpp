@@ -2,6 +2,7 @@
 #include <archive_entry.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -130,6 +131,72 @@ TEST(BulkImport, ImportsAGeneratedTreeAndArchivesPastBrokenFiles) {
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_NE(again.out.find("Imported 2 of 2 files (0 added, 2 updated)"), std::string::npos)
         << again.out;
+}
+
+// A cancel during the reading keeps the stocks read by then, each whole and
+// listed, and leaves the rest out of the data folder; with one reading
+// thread a cancel from the first progress report stops after that file.
+TEST(BulkImport, ACancelWritesWhatWasReadAndNamesTheRest) {
+    testing::TempDir dir;
+    const std::vector<std::string> names = {"a.us.csv", "b.us.csv", "c.us.csv", "d.us.csv"};
+    for (const std::string& name : names) {
+        dir.Write("in/" + name, DailyCsv(12));
+    }
+    WriteArchive(dir.path() / "in.zip", true,
+                 {{"e.us.csv", DailyCsv(12)}, {"f.us.csv", DailyCsv(12)}});
+    const struct {
+        const char* what;
+        std::vector<std::filesystem::path> paths;
+    } cases[] = {
+        {"a folder", {dir.path() / "in"}},
+        {"an archive", {dir.path() / "in.zip"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto data = dir.path() / ("Data-" + std::to_string(&c - cases));
+        std::atomic<bool> cancel = false;
+        int lastDone = 0;
+        int lastFound = 0;
+        int writing = -1;
+        BulkImportRequest request{.paths = c.paths, .options = {.dataDir = data}, .threads = 1};
+        request.cancel = &cancel;
+        request.onProgress = [&](int done, int found, std::uintmax_t, std::uintmax_t) {
+            lastDone = done;
+            lastFound = found;
+            cancel = true;
+        };
+        request.onWriting = [&](int stocks) { writing = stocks; };
+        const BulkImportResult result = ImportMany(request);
+
+        EXPECT_TRUE(result.cancelled);
+        EXPECT_EQ(result.imported, 1);
+        EXPECT_EQ(result.failed, 0);
+        EXPECT_EQ(result.notRead, static_cast<int>(result.files.size()) - 1);
+        EXPECT_EQ(lastDone, 1);
+        EXPECT_GE(lastFound, 1);
+        EXPECT_EQ(writing, 1);
+        ASSERT_FALSE(result.files.empty());
+        const FileOutcome& kept = result.files.front();
+        EXPECT_FALSE(kept.notRead);
+        EXPECT_TRUE(kept.result.row.added);
+        EXPECT_EQ(kept.result.weeks, 12);
+
+        master::MasterList list;
+        list.Load(data / "MMst.dat");
+        ASSERT_EQ(list.Count(), 1);
+        EXPECT_EQ(list.Line(0).substr(6, kept.stock.code.size() + 1), kept.stock.code + ",");
+        // Only the kept stock's weekly file exists, and it is whole.
+        std::vector<std::string> weekly;
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            if (entry.path().filename().string().starts_with("W")) {
+                weekly.push_back(entry.path().filename().string());
+            }
+        }
+        EXPECT_EQ(weekly, std::vector<std::string>{kept.result.weeklyFile.filename().string()});
+        const std::string text =
+            dir.Read((data.filename() / kept.result.weeklyFile.filename()).string());
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 12);
+    }
 }
 
 TEST(BulkImport, ExitStatusSaysWhetherItCouldRun) {

@@ -124,7 +124,8 @@ int ImportAll(importer::BulkImportRequest request, CommandIo io) {
     const bool terminal = &io.err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
     ProgressLine progress(io.err);
     if (terminal) {
-        request.onProgress = [&progress](int files, std::uintmax_t done, std::uintmax_t total) {
+        request.onProgress = [&progress](int files, int /*found*/, std::uintmax_t done,
+                                         std::uintmax_t total) {
             progress.Show(files, done, total);
         };
     }
