@@ -72,7 +72,7 @@ void EditorScreen::FillRows() {
 }
 
 void EditorScreen::ListChanged() {
-    BusyCursor busy(window_);
+    BusyScope busy(window_);
     MasterList fresh;
     fresh.Load(MasterListFile());
     masterList_ = MasterList(MergeMarks(fresh.Lines(), marks_).lines);
