@@ -38,6 +38,9 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     EditorForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir);
     ~EditorForm() override;
 
+    // Marks of this session are not saved.
+    void KeepNothing() { rules_.KeepNothing(); }
+
     // The game screen's chart view, opened by Chart.
     void SetChartView(std::function<ChartViewPort*()> provider) {
         chartView_ = std::move(provider);

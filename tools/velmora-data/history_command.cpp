@@ -128,9 +128,8 @@ int RunHistory(std::span<const std::string_view> args, CommandIo io) {
             return BadCall(io, "--mode takes classic or trainer");
         }
     }
-    const std::filesystem::path dataDir = options.Has("--data-dir")
-                                              ? std::filesystem::path(*value("--data-dir"))
-                                              : platform::DataDir();
+    const std::filesystem::path dataDir =
+        platform::OpenDataFolder(value("--data-dir"), platform::DataUse::Read).path;
     const std::filesystem::path file = history::HistoryDatabase::FileIn(dataDir);
     try {
         // No history yet is an empty one; looking must not create the file.
