@@ -72,6 +72,8 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     nothingSavedLabel_->setFont(ScreenFont(12));
     nothingSavedLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nothingSavedLabel_->setStyleSheet(QStringLiteral("color: #c00000; background: transparent;"));
+    // It lies over the foot of Stats, which must still take the clicks.
+    nothingSavedLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     nothingSavedLabel_->hide();
 
     Bind(startButton_, &ImageButton::clicked, this, [this] { StartClassicGame(); });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "folder_tree.h"
 #include "platform/errors.h"
 #include "temp_dir.h"
 
@@ -167,16 +168,6 @@ TEST(CreateFromSample, AFolderThatCannotBeMadeIsAnError) {
                  FileWriteError);
 }
 
-// Every file and folder under root, relative to it, sorted.
-std::vector<std::string> Tree(const fs::path& root) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        names.push_back(fs::relative(entry.path(), root).string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(OpenDataFolder, RefusesAFolderThatIsEmptyMissingOrNoFolderAndCreatesNothing) {
     velmora::testing::TempDir dir;
     // A program installed without its sample data, and one with it.
@@ -247,7 +238,7 @@ TEST(OpenDataFolder, RefusesAFolderThatIsEmptyMissingOrNoFolderAndCreatesNothing
          DataFolderProblem::ReadOnly,
          (portable / "Data").string()},
     };
-    const std::vector<std::string> before = Tree(dir.path());
+    const std::vector<std::string> before = velmora::testing::FolderTree(dir.path());
     for (const Case& c : cases) {
         try {
             OpenDataFolder(c.inputs, c.use);
@@ -257,7 +248,7 @@ TEST(OpenDataFolder, RefusesAFolderThatIsEmptyMissingOrNoFolderAndCreatesNothing
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos)
                 << c.what << ": " << e.what();
         }
-        EXPECT_EQ(Tree(dir.path()), before) << c.what;
+        EXPECT_EQ(velmora::testing::FolderTree(dir.path()), before) << c.what;
     }
 
     // Reading a read-only Data folder is fine, and the description says so.

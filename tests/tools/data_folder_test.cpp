@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "folder_tree.h"
 #include "temp_dir.h"
 
 namespace velmora::tools {
@@ -53,15 +54,6 @@ ProgramRun RunIn(const testing::TempDir& dir, const fs::path& folder, const fs::
     return run;
 }
 
-std::vector<std::string> Tree(const fs::path& root) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        names.push_back(fs::relative(entry.path(), root).string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The commands that take a data folder, with what follows the folder option.
 std::vector<std::vector<std::string>> FolderCommands(const fs::path& csv) {
     return {{"check"},
@@ -96,7 +88,7 @@ TEST(DataFolderRefusals, EveryCommandRefusesAnEmptyMissingOrFileFolder) {
         {"missing VELMORA_DATA", "VELMORA_DATA=" + Quoted(missing), {}, " does not exist"},
         {"a file as --data-dir", "", {"--data-dir", file.string()}, "is not a folder"},
     };
-    const std::vector<std::string> before = Tree(dir.path());
+    const std::vector<std::string> before = testing::FolderTree(dir.path());
     for (const std::vector<std::string>& command : FolderCommands(csv)) {
         for (const Refusal& r : refusals) {
             std::vector<std::string> args = command;
@@ -107,7 +99,7 @@ TEST(DataFolderRefusals, EveryCommandRefusesAnEmptyMissingOrFileFolder) {
             EXPECT_NE(run.err.find(r.said), std::string::npos) << what << "\n" << run.err;
             // Nothing reported as if the folder were empty.
             EXPECT_EQ(run.out, "") << what;
-            EXPECT_EQ(Tree(dir.path()), before) << what;
+            EXPECT_EQ(testing::FolderTree(dir.path()), before) << what;
         }
     }
 }
@@ -125,7 +117,7 @@ TEST(DataFolderRefusals, WithoutAnInstalledSampleNoUserFolderIsCreated) {
                                    "Date,Open,High,Low,Close,Volume\n"
                                    "2024-01-04,1,2,1,2,100\n");
     const std::string xdg = "XDG_DATA_HOME=" + Quoted((work / "xdg").string());
-    const std::vector<std::string> before = Tree(dir.path());
+    const std::vector<std::string> before = testing::FolderTree(dir.path());
     for (const std::vector<std::string>& command : FolderCommands(csv)) {
         const ProgramRun run = RunIn(dir, work, program, xdg, command);
         EXPECT_EQ(run.status, 2) << command[0] << "\n" << run.out << run.err;
@@ -135,7 +127,7 @@ TEST(DataFolderRefusals, WithoutAnInstalledSampleNoUserFolderIsCreated) {
         EXPECT_NE(run.err.find("--data-dir DIR or VELMORA_DATA"), std::string::npos)
             << command[0] << "\n"
             << run.err;
-        EXPECT_EQ(Tree(dir.path()), before) << command[0];
+        EXPECT_EQ(testing::FolderTree(dir.path()), before) << command[0];
     }
 }
 
