@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AnswerFailureTexts</name>
+    <message>
+        <source>An answer could not be saved in the history:
+%1</source>
+        <translation>An answer could not be saved in the history:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Breakdowns</name>
     <message>
         <source>%1 on</source>
@@ -30,6 +39,83 @@
     <message>
         <source>trainer</source>
         <translation>trainer</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderTexts</name>
+    <message>
+        <source>Start Velmora with --data-dir FOLDER, or set VELMORA_DATA, to name the folder with your stocks.</source>
+        <translation>Start Velmora with --data-dir FOLDER, or set VELMORA_DATA, to name the folder with your stocks.</translation>
+    </message>
+    <message>
+        <source>--data-dir was given without a folder.</source>
+        <translation>--data-dir was given without a folder.</translation>
+    </message>
+    <message>
+        <source>VELMORA_DATA is set but empty.</source>
+        <translation>VELMORA_DATA is set but empty.</translation>
+    </message>
+    <message>
+        <source>The data folder does not exist:
+%1</source>
+        <translation>The data folder does not exist:
+%1</translation>
+    </message>
+    <message>
+        <source>The data folder is not a folder:
+%1</source>
+        <translation>The data folder is not a folder:
+%1</translation>
+    </message>
+    <message>
+        <source>No sample data is installed, so your data folder was not created:
+%1</source>
+        <translation>No sample data is installed, so your data folder was not created:
+%1</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written:
+%1</source>
+        <translation>The data folder cannot be written:
+%1</translation>
+    </message>
+    <message>
+        <source>The Data folder beside the program cannot be written:
+%1
+
+You can play on it read-only: marks and answers of this session are not saved.</source>
+        <translation>The Data folder beside the program cannot be written:
+%1
+
+You can play on it read-only: marks and answers of this session are not saved.</translation>
+    </message>
+    <message>
+        <source>Or play on your own data folder, which exists already:
+%1</source>
+        <translation>Or play on your own data folder, which exists already:
+%1</translation>
+    </message>
+    <message>
+        <source>Or copy it to your own data folder and play on the copy:
+%1</source>
+        <translation>Or copy it to your own data folder and play on the copy:
+%1</translation>
+    </message>
+    <message>
+        <source>Play read-only</source>
+        <translation>Play read-only</translation>
+    </message>
+    <message>
+        <source>Use my folder</source>
+        <translation>Use my folder</translation>
+    </message>
+    <message>
+        <source>Copy and play</source>
+        <translation>Copy and play</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
@@ -507,6 +593,14 @@
     <message>
         <source>Speaks the next language</source>
         <translation>Speaks the next language</translation>
+    </message>
+    <message>
+        <source>Velmora (read-only: nothing is saved)</source>
+        <translation>Velmora (read-only: nothing is saved)</translation>
+    </message>
+    <message>
+        <source>Read-only: nothing is saved</source>
+        <translation>Read-only: nothing is saved</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AnswerFailureTexts</name>
+    <message>
+        <source>An answer could not be saved in the history:
+%1</source>
+        <translation>解答を履歴に保存できませんでした：
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Breakdowns</name>
     <message>
         <source>%1 on</source>
@@ -30,6 +39,83 @@
     <message>
         <source>trainer</source>
         <translation>練習</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderTexts</name>
+    <message>
+        <source>Start Velmora with --data-dir FOLDER, or set VELMORA_DATA, to name the folder with your stocks.</source>
+        <translation>銘柄データのあるフォルダーは、Velmora を --data-dir フォルダー を付けて起動するか、VELMORA_DATA を設定して指定してください。</translation>
+    </message>
+    <message>
+        <source>--data-dir was given without a folder.</source>
+        <translation>--data-dir にフォルダーが指定されていません。</translation>
+    </message>
+    <message>
+        <source>VELMORA_DATA is set but empty.</source>
+        <translation>VELMORA_DATA が空のまま設定されています。</translation>
+    </message>
+    <message>
+        <source>The data folder does not exist:
+%1</source>
+        <translation>データフォルダーがありません：
+%1</translation>
+    </message>
+    <message>
+        <source>The data folder is not a folder:
+%1</source>
+        <translation>データフォルダーとして指定されたものはフォルダーではありません：
+%1</translation>
+    </message>
+    <message>
+        <source>No sample data is installed, so your data folder was not created:
+%1</source>
+        <translation>サンプルデータがインストールされていないため、データフォルダーを作成しませんでした：
+%1</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be written:
+%1</source>
+        <translation>データフォルダーに書き込めません：
+%1</translation>
+    </message>
+    <message>
+        <source>The Data folder beside the program cannot be written:
+%1
+
+You can play on it read-only: marks and answers of this session are not saved.</source>
+        <translation>プログラムと同じ場所にある Data フォルダーに書き込めません：
+%1
+
+読み取り専用で遊ぶことはできます。その場合、今回の印と解答は保存されません。</translation>
+    </message>
+    <message>
+        <source>Or play on your own data folder, which exists already:
+%1</source>
+        <translation>または、既にあるあなた用のデータフォルダーで遊びます：
+%1</translation>
+    </message>
+    <message>
+        <source>Or copy it to your own data folder and play on the copy:
+%1</source>
+        <translation>または、あなた用のデータフォルダーにコピーして、そのコピーで遊びます：
+%1</translation>
+    </message>
+    <message>
+        <source>Play read-only</source>
+        <translation>読み取り専用で遊ぶ</translation>
+    </message>
+    <message>
+        <source>Use my folder</source>
+        <translation>自分のフォルダーを使う</translation>
+    </message>
+    <message>
+        <source>Copy and play</source>
+        <translation>コピーして遊ぶ</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
@@ -506,6 +592,14 @@
     <message>
         <source>Speaks the next language</source>
         <translation>次の言語に切り替えます</translation>
+    </message>
+    <message>
+        <source>Velmora (read-only: nothing is saved)</source>
+        <translation>Velmora（読み取り専用：保存されません）</translation>
+    </message>
+    <message>
+        <source>Read-only: nothing is saved</source>
+        <translation>読み取り専用：保存されません</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,9 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     // Where Chart opens the chart view of a row.
     void SetNavigator(Navigator& navigator) { navigator_ = &navigator; }
 
+    // Marks of this session are not saved.
+    void KeepNothing() { rules_.KeepNothing(); }
+
     // The handlers, bound to the controls of the same names.
     void StartDelayElapsed();
     void ClearAllMarks();

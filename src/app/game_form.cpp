@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "app/answer_failure.h"
 #include "app/chart_image.h"
 #include "app/chart_press.h"
 #include "app/form_events.h"
@@ -40,7 +41,7 @@ GameForm::GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path 
     : RoundedScreen(QSize(chart::kGameScreenWidth, chart::kGameScreenHeight)),
       menu_(menu),
       help_(help),
-      answerLog_(dataDir),
+      answerLog_(dataDir, TellLostAnswer(this)),
       game_(*this, random_, std::move(dataDir)) {
     game_.SetAnswerLog(answerLog_);
     setWindowTitle(QStringLiteral("Velmora"));

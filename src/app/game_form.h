@@ -10,7 +10,7 @@
 #include "app/indicator_bar.h"
 #include "app/rounded_screen.h"
 #include "game/question_random.h"
-#include "history/answer_log.h"
+#include "history/background_answer_log.h"
 #include "screens/board_cursor.h"
 #include "screens/game_screen.h"
 #include "screens/game_window.h"
@@ -54,6 +54,8 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
 
     // The rules' state, for reading.
     const game::GameScreen& Game() const { return game_; }
+    // Marks and answers of this session are not saved.
+    void KeepNothing() { game_.KeepNothing(); }
 
   protected:
     void Retranslate() override;
@@ -97,7 +99,7 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
     Navigator* navigator_ = nullptr;
     HelpViewer& help_;
     game::ClockSeededRandom random_;
-    history::HistoryAnswerLog answerLog_;
+    history::BackgroundAnswerLog answerLog_;
     game::GameScreen game_;
     game::BoardCursor cursor_;
     std::optional<BusyCursor> busy_;

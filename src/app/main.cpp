@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/data_folder_choice.h"
 #include "app/first_paint.h"
 #include "app/help_viewer.h"
 #include "app/instance_channel.h"
@@ -100,23 +101,26 @@ int main(int argc, char** argv) {
     // Before any window exists, so every text is made in it.
     app::UseLanguage(app::StartLanguage(arguments.language, app::ProgramSettings().Language(),
                                         QLocale::system().name(), app::AvailableLanguages()));
-    platform::DataFolder dataFolder;
-    try {
-        dataFolder = platform::OpenDataFolder(arguments.dataDir);
-    } catch (const platform::Error& e) {
-        app::ShowErrorBox(app::ErrorMessageText(e.what()));
+    const std::optional<platform::DataFolder> chosen =
+        app::ChooseProgramDataFolder(arguments.dataDir);
+    if (!chosen) {
         return 1;
     }
+    const platform::DataFolder& dataFolder = *chosen;
     const std::filesystem::path& dataDir = dataFolder.path;
     const QString serverName = app::InstanceServerName(dataDir);
     // A second copy would save its own master list over the first one's marks:
-    // it brings the running copy's window forward instead, and ends.
-    const platform::InstanceLock lock(dataDir / ".velmora.lock");
-    if (!lock.problem().empty()) {
-        app::ShowErrorBox(QString::fromStdString(lock.problem()));
+    // it brings the running copy's window forward instead, and ends. A folder
+    // played read-only is never saved to, and cannot hold the lock.
+    std::optional<platform::InstanceLock> lock;
+    if (dataFolder.writable) {
+        lock.emplace(dataDir / ".velmora.lock");
+    }
+    if (lock && !lock->problem().empty()) {
+        app::ShowErrorBox(QString::fromStdString(lock->problem()));
         return 1;
     }
-    if (!lock.acquired()) {
+    if (lock && !lock->acquired()) {
         if (app::AskRunningCopyToShow(serverName, std::chrono::seconds(2))) {
             return 0;
         }
@@ -132,6 +136,9 @@ int main(int argc, char** argv) {
     app::HelpViewer help;
     help.SetDataFolder(QString::fromStdString(platform::DescribeDataFolder(dataFolder)));
     app::ProgramScreens screens(help, QApplication::applicationFilePath(), dataDir);
+    if (!dataFolder.writable) {
+        screens.KeepNothing();
+    }
     // Installed, the help page is not beside the program but with its shared files.
     if (!QFileInfo::exists(help.HelpFile())) {
         help.SetHelpFile(QString::fromStdString(
@@ -156,7 +163,9 @@ int main(int argc, char** argv) {
         // With the lock held no other copy is saving, so any temporary file
         // left here is from a save that was interrupted.
         menu.LoadHoverImages();
-        platform::RemoveStaleTemporaries(dataDir);
+        if (lock) {
+            platform::RemoveStaleTemporaries(dataDir);
+        }
         // Decoding the icons would delay the menu; its window is a tool window
         // without a taskbar button, so nothing shows them before now.
         SetProgramIcon();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -91,6 +92,16 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     // The language in use, named in itself; a click steps to the next one.
     languageLabel_ = zoomLabel("language", QString(), {24, 336, 96, 18});
     languageLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Shown only while the data folder is played read-only.
+    nothingSavedLabel_ = new QLabel(this);
+    nothingSavedLabel_->setObjectName(QStringLiteral("nothingSavedNotice"));
+    nothingSavedLabel_->setGeometry(120, 336, 200, 18);
+    nothingSavedLabel_->setFont(ScreenFont(12));
+    nothingSavedLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nothingSavedLabel_->setStyleSheet(QStringLiteral("color: #c00000; background: transparent;"));
+    // It lies over the foot of Stats, which must still take the clicks.
+    nothingSavedLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    nothingSavedLabel_->hide();
 
     Bind(startButton_, &ImageButton::clicked, this, [this] { Open(ScreenId::Game); });
     Bind(editButton_, &ImageButton::clicked, this, [this] { Open(ScreenId::Editor); });
@@ -108,6 +119,11 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     Retranslate();
 }
 
+void MenuForm::ShowNothingIsSaved() {
+    nothingSavedLabel_->show();
+    setWindowTitle(tr("Velmora (read-only: nothing is saved)"));
+}
+
 void MenuForm::Retranslate() {
     // The title's tagline is drawn in each language.
     title_->SetPicture(controls::LoadResourceBitmap(QStringLiteral("TITLE")));
@@ -121,6 +137,7 @@ void MenuForm::Retranslate() {
     DescribeControl(exitButton_, tr("Exit"), tr("Ends Velmora"), tr("Esc"));
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
     DescribeControl(title_, QStringLiteral("Velmora"), tr("The title"), QString());
+    nothingSavedLabel_->setText(tr("Read-only: nothing is saved"));
     DescribeControl(zoomOutLabel_, tr("Smaller"), tr("Makes every screen smaller"),
                     QStringLiteral("Ctrl+-"));
     DescribeControl(zoomLabel_, tr("Zoom"), tr("The size of the screens"), QString());

@@ -72,6 +72,9 @@ class MenuForm : public RoundedScreen {
     // menu is painted, so that decoding them does not delay its first frame.
     void LoadHoverImages();
 
+    // Says that this session saves nothing: the data folder is played read-only.
+    void ShowNothingIsSaved();
+
     // Shows the zoom in the menu's zoom control.
     void ShowZoom(int percent);
     // The largest zoom the control offers: the largest window fits the
@@ -114,6 +117,7 @@ class MenuForm : public RoundedScreen {
     QLabel* zoomLabel_ = nullptr;
     controls::ClickLabel* zoomInLabel_ = nullptr;
     controls::ClickLabel* languageLabel_ = nullptr;
+    QLabel* nothingSavedLabel_ = nullptr;
     controls::ImageButton* statisticsButton_ = nullptr;
     int largestZoom_ = kZoomSteps.back();
     StockImporter* importer_ = nullptr;  // owned by the menu; none until EnableImport

@@ -135,6 +135,9 @@ GameForm& ProgramScreens::Game() {
         game_ = std::make_unique<GameForm>(menu_, help_, dataDir_);
         game_->SetNavigator(menu_.Navigation());
         game_->SetZoom(zoom_);
+        if (keepsNothing_) {
+            game_->KeepNothing();
+        }
     }
     return *game_;
 }
@@ -144,6 +147,9 @@ EditorForm& ProgramScreens::Editor() {
         editor_ = std::make_unique<EditorForm>(menu_, help_, dataDir_);
         editor_->SetNavigator(menu_.Navigation());
         editor_->SetZoom(zoom_);
+        if (keepsNothing_) {
+            editor_->KeepNothing();
+        }
     }
     return *editor_;
 }
@@ -152,6 +158,9 @@ TrainerForm& ProgramScreens::Trainer() {
     if (!trainer_) {
         trainer_ = std::make_unique<TrainerForm>(menu_, help_, dataDir_);
         trainer_->SetZoom(zoom_);
+        if (keepsNothing_) {
+            trainer_->KeepNothing();
+        }
     }
     return *trainer_;
 }
@@ -163,6 +172,20 @@ StatisticsForm& ProgramScreens::Statistics() {
         statistics_->SetZoom(zoom_);
     }
     return *statistics_;
+}
+
+void ProgramScreens::KeepNothing() {
+    keepsNothing_ = true;
+    menu_.ShowNothingIsSaved();
+    if (game_) {
+        game_->KeepNothing();
+    }
+    if (editor_) {
+        editor_->KeepNothing();
+    }
+    if (trainer_) {
+        trainer_->KeepNothing();
+    }
 }
 
 void ProgramScreens::CreateRemaining() {

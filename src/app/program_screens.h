@@ -31,6 +31,10 @@ class ProgramScreens {
     TrainerForm& Trainer();
     StatisticsForm& Statistics();
 
+    // Marks and answers are not saved, and the menu says so: the data folder
+    // is played read-only. Applies to screens made before and after.
+    void KeepNothing();
+
     // Makes the screens not made yet; the program calls it once the menu shows.
     void CreateRemaining();
 
@@ -49,6 +53,7 @@ class ProgramScreens {
     HelpViewer& help_;
     std::filesystem::path dataDir_;
     int zoom_ = 100;
+    bool keepsNothing_ = false;
     int chosenZoom_ = 100;   // asked for; zoom_ may be smaller to fit the screen
     QFont applicationFont_;  // at 100%
     QString styleName_;      // the desktop's style, which the zoomed one wraps

@@ -21,6 +21,13 @@ ScreenPoint CursorPosition() {
     return {at.x(), at.y()};
 }
 
+// Where frame's top-left corner goes for all of it to lie inside area: moved
+// in as little as it takes, its top-left corner last when it is the larger.
+QPoint WhollyInside(const QRect& frame, const QRect& area) {
+    return {std::max(area.left(), std::min(frame.x(), area.right() + 1 - frame.width())),
+            std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - frame.height()))};
+}
+
 DragButton ToDragButton(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
@@ -128,13 +135,12 @@ void RoundedScreen::ApplyScale() {
 }
 
 void RoundedScreen::Place() {
-    // Back where the player left it, when that is still on a screen.
+    // Back where the player left it, moved wholly onto the screen the saved
+    // corner is on: a settings file may name a place a pixel from the edge.
     if (const auto at = ProgramSettings().WindowPosition(PlaceName())) {
-        for (const QScreen* screen : QGuiApplication::screens()) {
-            if (screen->geometry().contains(*at)) {
-                move(*at);
-                return;
-            }
+        if (const QScreen* screen = QGuiApplication::screenAt(*at)) {
+            move(WhollyInside(QRect(*at, frameGeometry().size()), screen->availableGeometry()));
+            return;
         }
     }
     CentreOnScreen();
@@ -145,9 +151,10 @@ void RoundedScreen::CentreOnScreen() {
     if (screen == nullptr) {
         return;
     }
-    const QRect area = screen->geometry();
-    move(std::max(0, area.x() + (area.width() - width()) / 2),
-         std::max(0, area.y() + (area.height() - height()) / 2));
+    const QRect area = screen->availableGeometry();
+    QRect frame(QPoint(), frameGeometry().size());
+    frame.moveCenter(area.center());
+    move(WhollyInside(frame, area));
 }
 
 void RoundedScreen::KeepOnScreen() {
@@ -155,11 +162,7 @@ void RoundedScreen::KeepOnScreen() {
     if (screen == nullptr) {
         return;
     }
-    // A grown window moves back in as far as the screen allows, its top-left
-    // corner last.
-    const QRect area = screen->availableGeometry();
-    move(std::max(area.left(), std::min(x(), area.right() + 1 - width())),
-         std::max(area.top(), std::min(y(), area.bottom() + 1 - height())));
+    move(WhollyInside(frameGeometry(), screen->availableGeometry()));
 }
 
 void RoundedScreen::FormMouseDown(Qt::MouseButton button) {

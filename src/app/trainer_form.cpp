@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "app/answer_failure.h"
 #include "app/chart_image.h"
 #include "app/chart_press.h"
 #include "app/form_controls.h"
@@ -32,7 +33,7 @@ TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem:
     : RoundedScreen(QSize(543, 548)),
       menu_(menu),
       help_(help),
-      answerLog_(dataDir),
+      answerLog_(dataDir, TellLostAnswer(this)),
       trainer_(*this, clock_, std::move(dataDir)) {
     trainer_.SetAnswerLog(answerLog_);
     // Fixed: the title must not name a stock before the answer.

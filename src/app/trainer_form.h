@@ -6,6 +6,7 @@
 #include "app/indicator_bar.h"
 #include "app/rounded_screen.h"
 #include "app/trainer_screen_port.h"
+#include "history/background_answer_log.h"
 #include "screens/board_cursor.h"
 #include "screens/trainer_screen.h"
 #include "screens/trainer_window.h"
@@ -42,6 +43,8 @@ class TrainerForm final : public RoundedScreen,
     void OpenTrainer() override;
 
     const trainer::TrainerScreen& Trainer() const { return trainer_; }
+    // Answers of this session are not kept.
+    void KeepNothing() { trainer_.KeepNothing(); }
 
   protected:
     void Retranslate() override;
@@ -69,7 +72,7 @@ class TrainerForm final : public RoundedScreen,
     RoundedScreen& menu_;
     HelpViewer& help_;
     trainer::SystemTrainerClock clock_;
-    history::HistoryAnswerLog answerLog_;
+    history::BackgroundAnswerLog answerLog_;
     trainer::TrainerScreen trainer_;
     // The game's keyboard place on the board, also here.
     game::BoardCursor cursor_;

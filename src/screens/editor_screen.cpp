@@ -82,7 +82,9 @@ void EditorScreen::ListChanged() {
 
 void EditorScreen::RewriteRow(int row, char mark) {
     masterList_.WriteMark(row, mark);
-    marks_.Record(row, masterList_.Line(row), mark);
+    if (keepsMarks_) {
+        marks_.Record(row, masterList_.Line(row), mark);
+    }
     if (row >= static_cast<int>(rows_.size())) {
         throw platform::IndexError("The list has no row " + std::to_string(row),
                                    {.file = MasterListFile().string(), .line = row + 1});

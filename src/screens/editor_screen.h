@@ -46,6 +46,8 @@ class EditorScreen {
 
     const MasterList& masterList() const { return masterList_; }
     const MarkChanges& marks() const { return marks_; }
+    // Marks change on screen but are never saved: a data folder played read-only.
+    void KeepNothing() { keepsMarks_ = false; }
     // The list rows, one per line of the master list as far as filling got.
     const std::vector<std::string>& rows() const { return rows_; }
 
@@ -66,6 +68,7 @@ class EditorScreen {
     // The marks set since the list was read; a save writes only these into
     // the file as it is then.
     MarkChanges marks_;
+    bool keepsMarks_ = true;
 };
 
 }  // namespace velmora::master

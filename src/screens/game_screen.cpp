@@ -133,7 +133,9 @@ void GameScreen::ShowAnswer() {
         mark = master::kMarkWon;
     }
     masterList_.WriteMark(currentRow_, mark);
-    marks_.Record(currentRow_, masterList_.Line(currentRow_), mark);
+    if (keepsMarks_) {
+        marks_.Record(currentRow_, masterList_.Line(currentRow_), mark);
+    }
     DrawChart();
     // Last, so that a history that cannot be written leaves the answer shown
     // and the game going.

@@ -51,6 +51,11 @@ class GameScreen {
     // Where settled answers go; a log that keeps nothing until this is called.
     // log must outlive the screen.
     void SetAnswerLog(history::AnswerLog& log) { answerLog_ = &log; }
+    // Plays on without saving marks or answers: a data folder played read-only.
+    void KeepNothing() {
+        answerLog_ = &nullLog_;
+        keepsMarks_ = false;
+    }
 
     // Set by the screen that opens this one, before showing it.
     void OpenForGame();
@@ -125,6 +130,7 @@ class GameScreen {
     // The marks this game set; Exit writes only these into the file as it is
     // then, so nothing else in it is undone.
     master::MarkChanges marks_;
+    bool keepsMarks_ = true;
 };
 
 }  // namespace velmora::game

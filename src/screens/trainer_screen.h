@@ -46,6 +46,8 @@ class TrainerScreen {
     // Where answers go and earlier ones come from; a log that keeps nothing
     // until this is called. log must outlive the screen.
     void SetAnswerLog(history::AnswerLog& log) { answerLog_ = &log; }
+    // Plays on without keeping answers: a data folder played read-only.
+    void KeepNothing() { answerLog_ = &nullLog_; }
 
     // The screen was opened from the menu: the start page.
     void Open();

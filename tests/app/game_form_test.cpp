@@ -721,8 +721,9 @@ class GameFormTest : public QObject {
         const std::string code = form_->Game().stock().code;
         Click("btnOk");
         QCOMPARE(Coins(), 12);
+        // Written behind the screen, soon after.
+        QTRY_COMPARE(HistoryDatabase(file).Answers().size(), before + 1);
         const auto answers = HistoryDatabase(file).Answers();
-        QCOMPARE(answers.size(), before + 1);
         QCOMPARE(answers.back().code, code);
         QCOMPARE(answers.back().mode, velmora::history::Mode::Classic);
         QCOMPARE(answers.back().payout, 8.0);

@@ -141,6 +141,10 @@ class StatisticsFormTest : public QObject {
         }
         QTest::mouseClick(In<ImageButton>(game_.get(), "btnExit"), Qt::LeftButton);
         QVERIFY(menu_->isVisible());
+        // The answers are written behind the screen, soon after.
+        const auto file = velmora::history::HistoryDatabase::FileIn(DataDir());
+        QTRY_COMPARE(velmora::history::HistoryDatabase(file).Answers().size(),
+                     static_cast<std::size_t>(count));
     }
 
     void OpenStatistics() {

@@ -14,6 +14,7 @@
 #include "app/notice.h"
 #include "app/program_screens.h"
 #include "app/program_settings.h"
+#include "app/rounded_screen.h"
 #include "app/zoom_steps.h"
 #include "temp_dir.h"
 
@@ -175,6 +176,41 @@ class WindowFitTest : public QObject {
             ++checked;
         }
         QVERIFY(checked >= 6);
+    }
+
+    void aSavedPlaceAtTheScreensEdgeOrBeyondIsMovedWhollyOnIt() {
+        MakeScreens();
+        const QRect area = Area();
+        QStringList names;
+        for (const velmora::app::RoundedScreen* screen :
+             std::initializer_list<const velmora::app::RoundedScreen*>{
+                 &screens_->Menu(), &screens_->Game(), &screens_->Editor(), &screens_->Trainer(),
+                 &screens_->Statistics()}) {
+            names.append(screen->PlaceName());
+        }
+        // Saved corners a few pixels inside the bottom right, at the top left,
+        // and far off every screen.
+        const QPoint saved[] = {{area.right() - 4, area.bottom() - 4}, {0, 0}, {-5000, 9000}};
+        for (const QPoint& at : saved) {
+            for (const QString& name : names) {
+                velmora::app::ProgramSettings().SetWindowPosition(name, at);
+            }
+            // Placed at their first showing: screens made afresh.
+            screens_.reset();
+            MakeScreens();
+            QWidget* fresh[] = {&screens_->Menu(), &screens_->Game(), &screens_->Editor(),
+                                &screens_->Trainer(), &screens_->Statistics()};
+            for (QWidget* screen : fresh) {
+                screen->show();
+                QVERIFY(QTest::qWaitForWindowExposed(screen));
+                const QString outside = Outside(*screen, area);
+                QVERIFY2(
+                    outside.isEmpty(),
+                    qPrintable(
+                        QStringLiteral("%1 saved at %2,%3").arg(outside).arg(at.x()).arg(at.y())));
+                screen->hide();
+            }
+        }
     }
 
     void theHelpClosesWithCtrlW() {

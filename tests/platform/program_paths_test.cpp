@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "folder_tree.h"
 #include "platform/errors.h"
 #include "temp_dir.h"
 
@@ -90,19 +91,18 @@ TEST(ChooseDataFolder, TriesOptionEnvironmentPortableThenUser) {
     }
 }
 
-TEST(ChooseDataFolder, AReadOnlyDataFolderIsNotPortable) {
+TEST(ChooseDataFolder, AReadOnlyDataFolderBesideTheProgramIsStillTheOne) {
+    // Passing over it for the user's folder would hide the player's stocks.
     velmora::testing::TempDir dir;
     const fs::path program = dir.path() / "bin";
     fs::create_directories(program / "Data");
-    fs::permissions(program / "Data", fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access((program / "Data").c_str(), W_OK) == 0) {
-        fs::permissions(program / "Data", fs::perms::owner_all);
-        GTEST_SKIP() << "this user may write in read-only folders";
-    }
-    const DataFolder folder = ChooseDataFolder({.programDir = program, .home = "/home/p"});
-    fs::permissions(program / "Data", fs::perms::owner_all);
-    EXPECT_EQ(folder.source, DataDirSource::User);
-    EXPECT_EQ(folder.path, fs::path("/home/p/.local/share/velmora/Data"));
+    const DataFolder folder = ChooseDataFolder({.programDir = program,
+                                                .home = "/home/p",
+                                                .mayWrite = [](const fs::path&) { return false; }});
+    EXPECT_EQ(folder.source, DataDirSource::Portable);
+    EXPECT_EQ(folder.path, program / "Data");
+    EXPECT_FALSE(folder.writable);
+    EXPECT_TRUE(ChooseDataFolder({.programDir = program, .home = "/home/p"}).writable);
 }
 
 TEST(ChooseDataFolder, WithoutHomeTheUserFolderCannotBeNamed) {
@@ -141,11 +141,22 @@ TEST(CreateFromSample, AnEmptyFolderThatExistsIsNotFilled) {
     EXPECT_TRUE(fs::is_empty(dir.path() / "Data"));
 }
 
-TEST(CreateFromSample, WithoutASampleTheFolderStartsEmpty) {
+TEST(CreateFromSample, WithoutASampleNothingIsCreated) {
     velmora::testing::TempDir dir;
-    EXPECT_TRUE(CreateFromSample(dir.path() / "Data", dir.path() / "no-sample"));
-    EXPECT_TRUE(fs::is_directory(dir.path() / "Data"));
-    EXPECT_TRUE(fs::is_empty(dir.path() / "Data"));
+    // A sample folder without a master list is no sample either.
+    dir.Write("empty-sample/README", "");
+    for (const char* sample : {"no-sample", "empty-sample"}) {
+        try {
+            CreateFromSample(dir.path() / "xdg" / "velmora" / "Data", dir.path() / sample);
+            ADD_FAILURE() << sample << ": no error";
+        } catch (const DataFolderError& e) {
+            EXPECT_EQ(e.problem(), DataFolderProblem::NoSample) << sample;
+            EXPECT_NE(std::string(e.what()).find("no sample data is installed"), std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("--data-dir"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fs::exists(dir.path() / "xdg")) << sample;
+    }
 }
 
 TEST(CreateFromSample, AFolderThatCannotBeMadeIsAnError) {
@@ -155,6 +166,102 @@ TEST(CreateFromSample, AFolderThatCannotBeMadeIsAnError) {
     dir.Write("home", "");
     EXPECT_THROW(CreateFromSample(dir.path() / "home" / "Data", dir.path() / "sample"),
                  FileWriteError);
+}
+
+TEST(OpenDataFolder, RefusesAFolderThatIsEmptyMissingOrNoFolderAndCreatesNothing) {
+    velmora::testing::TempDir dir;
+    // A program installed without its sample data, and one with it.
+    const fs::path bare = dir.path() / "bare" / "bin";
+    fs::create_directories(bare);
+    const fs::path installed = dir.path() / "usr" / "bin";
+    fs::create_directories(installed);
+    dir.Write("usr/share/velmora/sample/MMst.dat", "-0001,A\r\n");
+    const fs::path portable = dir.path() / "portable" / "bin";
+    dir.Write("portable/bin/Data/MMst.dat", "-0001,A\r\n");
+    const fs::path file = dir.Write("plain.txt", "not a folder");
+    const std::string missing = (dir.path() / "missing").string();
+    const std::string xdg = (dir.path() / "xdg").string();
+    dir.Write("xdg-file/velmora/Data", "a file where the user's folder goes");
+    const auto readOnly = [](const fs::path&) { return false; };
+
+    struct Case {
+        const char* what;
+        DataDirInputs inputs;
+        DataUse use;
+        DataFolderProblem problem;
+        std::string named;  // in the message
+    };
+    const std::vector<Case> cases{
+        {"empty option",
+         {.option = "", .environment = "/e", .programDir = installed},
+         DataUse::Read,
+         DataFolderProblem::EmptyOption,
+         "--data-dir"},
+        {"empty environment",
+         {.environment = "", .programDir = installed},
+         DataUse::Read,
+         DataFolderProblem::EmptyEnvironment,
+         "VELMORA_DATA"},
+        {"missing option",
+         {.option = missing, .programDir = installed},
+         DataUse::Read,
+         DataFolderProblem::Missing,
+         missing},
+        {"option names a file",
+         {.option = file, .programDir = installed},
+         DataUse::Write,
+         DataFolderProblem::NotAFolder,
+         file.string()},
+        {"missing environment",
+         {.environment = missing, .programDir = installed},
+         DataUse::Write,
+         DataFolderProblem::Missing,
+         missing},
+        {"environment names a file",
+         {.environment = file.string(), .programDir = installed},
+         DataUse::Read,
+         DataFolderProblem::NotAFolder,
+         file.string()},
+        {"no sample installed",
+         {.programDir = bare, .xdgDataHome = xdg},
+         DataUse::Read,
+         DataFolderProblem::NoSample,
+         xdg},
+        {"the user's folder is a file",
+         {.programDir = installed, .xdgDataHome = (dir.path() / "xdg-file").string()},
+         DataUse::Read,
+         DataFolderProblem::NotAFolder,
+         "xdg-file"},
+        {"writing in a read-only Data folder",
+         {.programDir = portable, .xdgDataHome = xdg, .mayWrite = readOnly},
+         DataUse::Write,
+         DataFolderProblem::ReadOnly,
+         (portable / "Data").string()},
+    };
+    const std::vector<std::string> before = velmora::testing::FolderTree(dir.path());
+    for (const Case& c : cases) {
+        try {
+            OpenDataFolder(c.inputs, c.use);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const DataFolderError& e) {
+            EXPECT_EQ(e.problem(), c.problem) << c.what;
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos)
+                << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(velmora::testing::FolderTree(dir.path()), before) << c.what;
+    }
+
+    // Reading a read-only Data folder is fine, and the description says so.
+    const DataFolder shared = OpenDataFolder(
+        {.programDir = portable, .xdgDataHome = xdg, .mayWrite = readOnly}, DataUse::Read);
+    EXPECT_EQ(shared.path, portable / "Data");
+    EXPECT_FALSE(shared.writable);
+    EXPECT_NE(DescribeDataFolder(shared).find("read-only"), std::string::npos);
+    // With a sample installed, the user's folder is made with it.
+    const DataFolder made =
+        OpenDataFolder({.programDir = installed, .xdgDataHome = xdg}, DataUse::Write);
+    EXPECT_EQ(made.path, dir.path() / "xdg" / "velmora" / "Data");
+    EXPECT_EQ(Entries(made.path), std::vector<std::string>{"MMst.dat"});
 }
 
 TEST(DescribeDataFolder, SaysWhyTheFolderIsInUse) {

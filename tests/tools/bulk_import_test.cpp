@@ -93,6 +93,7 @@ TEST(BulkImport, ImportsAGeneratedTreeAndArchivesPastBrokenFiles) {
         {{"stocks/ibm.us.csv", DailyCsv(11)}, {"stocks/bad.us.csv", "Date,Open,High,Low,Close\n"}});
     WriteArchive(dir.path() / "xom.zip", true, {{"xom.us.csv", DailyCsv(13)}});
     const auto data = dir.path() / "Data";
+    std::filesystem::create_directory(data);  // a data folder is never made by an import
 
     const CommandRun run =
         Import({tree.string(), (dir.path() / "xom.zip").string(), "--data-dir", data.string()});
@@ -202,6 +203,7 @@ TEST(BulkImport, ACancelWritesWhatWasReadAndNamesTheRest) {
 TEST(BulkImport, ExitStatusSaysWhetherItCouldRun) {
     testing::TempDir dir;
     const std::string data = (dir.path() / "Data").string();
+    std::filesystem::create_directory(data);  // a data folder is never made by an import
     const auto plain = dir.Write("plain.csv", DailyCsv(12));
     const struct {
         std::vector<std::string> args;

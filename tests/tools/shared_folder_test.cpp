@@ -261,6 +261,7 @@ TEST(SharedFolder, ACsvWithALineOfNulBytesImportsNothing) {
     std::ostringstream out;
     std::ostringstream err;
     const std::string data = (dir.path() / "Data").string();
+    std::filesystem::create_directory(data);  // a data folder is never made by an import
     const std::vector<std::string_view> args{
         "import", input.c_str(), "--code", "X", "--market", "T", "--name", "N", "--data-dir", data};
     EXPECT_EQ(tools::RunVelmoraData(args, {out, err}), 1);

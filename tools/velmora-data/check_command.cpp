@@ -31,7 +31,8 @@ int RunCheck(std::span<const std::string_view> args, CommandIo io) {
     } else if (options.Has("--data-dir")) {
         named = std::filesystem::path(options.values.find("--data-dir")->second);
     }
-    const std::filesystem::path dataDir = platform::OpenDataFolder(named).path;
+    const std::filesystem::path dataDir =
+        platform::OpenDataFolder(named, platform::DataUse::Read).path;
     const DataCheck check = CheckDataFolder(dataDir);
     importer::PrintProblems(check.problems, io.out);
     const std::string folder = importer::DisplayPath(dataDir.string());

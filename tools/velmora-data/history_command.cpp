@@ -194,9 +194,8 @@ int RunHistory(std::span<const std::string_view> args, CommandIo io) {
     if (const auto wrong = CheckOutputNames(outputs)) {
         return BadCall(io, *wrong);
     }
-    const std::filesystem::path dataDir = options.Has("--data-dir")
-                                              ? std::filesystem::path(*value("--data-dir"))
-                                              : platform::DataDir();
+    const std::filesystem::path dataDir =
+        platform::OpenDataFolder(value("--data-dir"), platform::DataUse::Read).path;
     const std::filesystem::path file = history::HistoryDatabase::FileIn(dataDir);
     try {
         CheckOutputPlaces(outputs);

@@ -215,9 +215,8 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
     }
 
     // Only a valid call may create the user's data folder.
-    request.dataDir = options.Has("--data-dir")
-                          ? std::filesystem::path(options.values.find("--data-dir")->second)
-                          : platform::DataDir();
+    request.dataDir =
+        platform::OpenDataFolder(Optional(options, "--data-dir"), platform::DataUse::Write).path;
     if (oneNamedStock) {
         request.csv = std::filesystem::path(options.positional[0]);
         return ImportOne(request, io);

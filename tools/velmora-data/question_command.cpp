@@ -121,6 +121,8 @@ int RunQuestion(std::span<const std::string_view> args, CommandIo io) {
             today = true;
         } else if (arg == "--data-dir" && hasValue) {
             dataDir = args[++i];
+        } else if (arg.starts_with("--data-dir=")) {
+            dataDir = arg.substr(std::string_view("--data-dir=").size());
         } else if (!input && !arg.starts_with("-")) {
             input = arg;
         } else {
@@ -135,7 +137,10 @@ int RunQuestion(std::span<const std::string_view> args, CommandIo io) {
                 return 2;
             }
             const std::filesystem::path folder =
-                dataDir ? std::filesystem::path(*dataDir) : platform::DataDir();
+                platform::OpenDataFolder(
+                    dataDir ? std::optional<std::filesystem::path>(*dataDir) : std::nullopt,
+                    platform::DataUse::Read)
+                    .path;
             return code ? RunCodeListing(*code, folder, io) : RunTodayListing(folder, io);
         }
         if (!input || dataDir || end.has_value() == all) {
@@ -166,6 +171,10 @@ int RunQuestion(std::span<const std::string_view> args, CommandIo io) {
             PrintQuestionText(*question, io.out);
         }
         return 0;
+    } catch (const platform::DataFolderError& e) {
+        // Not a problem in the data: there is no data to look at.
+        io.err << "velmora-data: " << e.what() << '\n';
+        return 2;
     } catch (const platform::Error& e) {
         io.err << "velmora-data: " << importer::DisplayText(e.what()) << '\n';
         return 1;

@@ -1,0 +1,144 @@
+#include "history/background_answer_log.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/errors.h"
+
+namespace velmora::history {
+namespace {
+
+// The same answer, as stored and as still waiting.
+bool SameAnswer(const AnswerRecord& a, const AnswerRecord& b) {
+    return a.answeredAt == b.answeredAt && a.mode == b.mode && a.code == b.code &&
+           a.market == b.market && a.windowEndLine == b.windowEndLine && a.roundId == b.roundId &&
+           a.questionInRound == b.questionInRound;
+}
+
+}  // namespace
+
+BackgroundAnswerLog::BackgroundAnswerLog(std::filesystem::path dataDir,
+                                         std::function<void(const std::string&)> failed,
+                                         Retries retries)
+    : file_(HistoryDatabase::FileIn(dataDir)),
+      failed_(std::move(failed)),
+      retries_(retries),
+      worker_([this] { WriteInOrder(); }) {
+    try {
+        Reader();
+    } catch (const platform::Error&) {
+        // Told at the first read that needs it.
+    }
+}
+
+HistoryDatabase* BackgroundAnswerLog::Reader() {
+    std::error_code ec;
+    if (!reader_ && std::filesystem::exists(file_, ec)) {
+        reader_.emplace(file_);
+    }
+    return reader_ ? &*reader_ : nullptr;
+}
+
+BackgroundAnswerLog::~BackgroundAnswerLog() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+void BackgroundAnswerLog::Record(const AnswerRecord& answer) {
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_.push_back(answer);
+        if (waiting_.back().answeredAt.empty()) {
+            waiting_.back().answeredAt = UtcNowText();
+        }
+    }
+    changed_.notify_all();
+}
+
+void BackgroundAnswerLog::Flush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.empty(); });
+}
+
+std::vector<AnswerRecord> BackgroundAnswerLog::Waiting(Mode mode) {
+    const std::lock_guard lock(mutex_);
+    std::vector<AnswerRecord> waiting;
+    for (const AnswerRecord& a : waiting_) {
+        if (a.mode == mode) {
+            waiting.push_back(a);
+        }
+    }
+    return waiting;
+}
+
+std::vector<AnswerRecord> BackgroundAnswerLog::Answers(Mode mode) {
+    // Waiting ones first: one written between the two reads is then both
+    // waiting and stored, and is taken once.
+    const std::vector<AnswerRecord> waiting = Waiting(mode);
+    HistoryDatabase* reader = Reader();
+    std::vector<AnswerRecord> answers =
+        reader != nullptr ? reader->Answers({.mode = mode}) : std::vector<AnswerRecord>();
+    for (const AnswerRecord& a : waiting) {
+        const bool stored = std::any_of(answers.begin(), answers.end(),
+                                        [&](const AnswerRecord& s) { return SameAnswer(s, a); });
+        if (!stored) {
+            answers.push_back(a);
+        }
+    }
+    return answers;
+}
+
+std::set<std::tuple<std::string, std::string, int>> BackgroundAnswerLog::AnsweredWindows(
+    Mode mode) {
+    const std::vector<AnswerRecord> waiting = Waiting(mode);
+    HistoryDatabase* reader = Reader();
+    auto windows = reader != nullptr ? reader->AnsweredWindows(mode)
+                                     : std::set<std::tuple<std::string, std::string, int>>();
+    for (const AnswerRecord& a : waiting) {
+        windows.emplace(a.code, a.market, a.windowEndLine);
+    }
+    return windows;
+}
+
+void BackgroundAnswerLog::WriteInOrder() {
+    std::optional<HistoryDatabase> database;
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (waiting_.empty()) {
+            return;  // stopping, with nothing left to write
+        }
+        const AnswerRecord answer = waiting_.front();
+        lock.unlock();
+        std::string problem;
+        for (int attempt = 0; attempt < retries_.tries; ++attempt) {
+            if (attempt > 0) {
+                std::this_thread::sleep_for(retries_.pause);
+            }
+            try {
+                if (!database) {
+                    database.emplace(file_);
+                }
+                database->Append(answer);
+                problem.clear();
+                break;
+            } catch (const platform::Error& e) {
+                problem = e.what();
+                // Opened afresh next time: the file may have been mended.
+                database.reset();
+            }
+        }
+        if (!problem.empty() && failed_) {
+            failed_(problem);
+        }
+        lock.lock();
+        waiting_.pop_front();
+        changed_.notify_all();
+    }
+}
+
+}  // namespace velmora::history
