@@ -357,9 +357,9 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message numerus="yes">
         <source>Writing %n stock(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Writing %n stock…</numerusform>
+            <numerusform>Writing %n stocks…</numerusform>
         </translation>
     </message>
     <message>
@@ -884,9 +884,9 @@ Only one copy can play at a time; use the window that is open.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n week(s), %2 to %3, from %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n week, %2 to %3, from %4</numerusform>
+            <numerusform>%1: %n weeks, %2 to %3, from %4</numerusform>
         </translation>
     </message>
     <message>
@@ -899,16 +899,16 @@ Only one copy can play at a time; use the window that is open.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n file(s) imported: %2 added, %3 updated, %4 not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 of %n file imported: %2 added, %3 updated, %4 not imported.</numerusform>
+            <numerusform>%1 of %n files imported: %2 added, %3 updated, %4 not imported.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The import was cancelled. The stocks added and updated below were written whole; %n file(s) were not read and nothing of them was written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The import was cancelled. The stocks added and updated below were written whole; %n file was not read and nothing of it was written.</numerusform>
+            <numerusform>The import was cancelled. The stocks added and updated below were written whole; %n files were not read and nothing of them was written.</numerusform>
         </translation>
     </message>
     <message>

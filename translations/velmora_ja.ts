@@ -357,8 +357,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message numerus="yes">
         <source>Writing %n stock(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 銘柄を書き込み中…</numerusform>
         </translation>
     </message>
     <message>
@@ -883,8 +883,8 @@ Only one copy can play at a time; use the window that is open.</source>
     </message>
     <message numerus="yes">
         <source>%1: %n week(s), %2 to %3, from %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n 週 (%2 〜 %3)、%4 から</numerusform>
         </translation>
     </message>
     <message>
@@ -897,14 +897,14 @@ Only one copy can play at a time; use the window that is open.</source>
     </message>
     <message numerus="yes">
         <source>%1 of %n file(s) imported: %2 added, %3 updated, %4 not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ファイル中 %1 件を取り込みました: 追加 %2、更新 %3、取り込めなかったもの %4。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The import was cancelled. The stocks added and updated below were written whole; %n file(s) were not read and nothing of them was written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>取込は取り消されました。下の追加・更新した銘柄はそれぞれ完全に書き込まれています。%n ファイルは読まれず、何も書き込まれていません。</numerusform>
         </translation>
     </message>
     <message>
