@@ -180,8 +180,7 @@ void TrainerForm::BindKeyTable() {
 }
 
 chart::BoardShape TrainerForm::BoardShape() const {
-    return {.bitmapWidth = trainer_.chartBitmap().width(),
-            .columnWidth = chart::kWideBoardColumnWidth};
+    return trainer_.boardShape();
 }
 
 bool TrainerForm::QuestionOpen() const {
@@ -229,6 +228,8 @@ void TrainerForm::ShowChart(const platform::Bitmap& bitmap) {
     platform::Bitmap framed = bitmap;
     const chart::CellArea cell = chart::CellAreaOf(cursor_.Cell(), BoardShape());
     chart::DrawBoardCursorFrame(framed, cell.left, cell.top, cell.right, cell.bottom);
+    // Cells too small for their figures name them here.
+    trainer_.CellReadout(framed, cursor_.Cell());
     chart_->SetPicture(ChartImage(framed));
 }
 

@@ -173,7 +173,13 @@ void TrainerScreen::ShowQuestion() {
     PublishStatus();
 }
 
-void TrainerScreen::Draw() {
+void TrainerScreen::CellReadout(platform::Bitmap& bitmap, BoardCell cell) const {
+    if (question_ && phase_ != TrainerPhase::Start) {
+        TrainerCellReadout(bitmap, cell, *question_, stakes_);
+    }
+}
+
+void TrainerScreen::Draw(std::optional<BoardCell> readoutCell) {
     if (!question_) {
         return;
     }
@@ -182,9 +188,13 @@ void TrainerScreen::Draw() {
         const master::StockLine& s = CurrentStock().stock;
         caption.stock = s.code + " " + s.market + " " + s.name;
     }
-    DrawTrainerChart(chartBitmap_, *question_,
-                     phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer,
-                     toggles_, stakes_, caption);
+    boardShape_ = DrawTrainerChart(
+        chartBitmap_, *question_,
+        phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer, toggles_,
+        stakes_, caption);
+    if (readoutCell) {
+        CellReadout(chartBitmap_, *readoutCell);
+    }
     window_.ShowChart(chartBitmap_);
 }
 
@@ -288,7 +298,7 @@ void TrainerScreen::Stake(BoardCell cell) {
         return;
     }
     ++stakes_[static_cast<std::size_t>(market::CellIndex(cell))];
-    Draw();
+    Draw(cell);
     PublishStatus();
 }
 
@@ -298,7 +308,7 @@ void TrainerScreen::Unstake(BoardCell cell) {
         return;
     }
     --stake;
-    Draw();
+    Draw(cell);
     PublishStatus();
 }
 

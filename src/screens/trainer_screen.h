@@ -83,6 +83,11 @@ class TrainerScreen {
     // The windows of the round, as (code, market, end line).
     std::vector<std::tuple<std::string, std::string, int>> RoundWindowList() const;
     const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
+    // The board as last drawn, for the hit test and the cursor's frame.
+    const chart::BoardShape& boardShape() const { return boardShape_; }
+    // Writes what cell stands for over bitmap's readout band, while a
+    // question is on screen.
+    void CellReadout(platform::Bitmap& bitmap, BoardCell cell) const;
     const std::string& status() const { return status_; }
 
   private:
@@ -92,7 +97,8 @@ class TrainerScreen {
     void BeginRound(std::uint64_t seed);
     void ShowQuestion();
     void Settle();
-    void Draw();
+    // The chart, with the readout of readoutCell when given.
+    void Draw(std::optional<BoardCell> readoutCell = std::nullopt);
     void PublishStatus();
     const PoolStock& CurrentStock() const;
 
@@ -115,6 +121,7 @@ class TrainerScreen {
     double shownAt_ = 0;
     chart::IndicatorToggles toggles_;
     platform::Bitmap chartBitmap_;
+    chart::BoardShape boardShape_;
     std::string status_;
 
     // Coins staked and paid (tenths) in this round and in every trainer
