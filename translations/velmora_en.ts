@@ -177,6 +177,30 @@
         <source>CSV (*.CSV);;All files (*)</source>
         <translation>CSV (*.CSV);;All files (*)</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Back to the menu</translation>
+    </message>
+    <message>
+        <source>Nothing staked.</source>
+        <translation>Nothing staked.</translation>
+    </message>
+    <message>
+        <source>Won %1 on %2 staked.</source>
+        <translation>Won %1 on %2 staked.</translation>
+    </message>
+    <message>
+        <source>Lost the %1 staked.</source>
+        <translation>Lost the %1 staked.</translation>
+    </message>
+    <message>
+        <source>Game over: %1 questions answered, %2 won, %3 coins left.</source>
+        <translation>Game over: %1 questions answered, %2 won, %3 coins left.</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorToggles</name>

@@ -177,6 +177,30 @@
         <source>CSV (*.CSV);;All files (*)</source>
         <translation>CSV(*.CSV);;すべて(*.*)</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>メニューへ戻る</translation>
+    </message>
+    <message>
+        <source>Nothing staked.</source>
+        <translation>賭けていません。</translation>
+    </message>
+    <message>
+        <source>Won %1 on %2 staked.</source>
+        <translation>%2 枚賭けて %1 枚獲得。</translation>
+    </message>
+    <message>
+        <source>Lost the %1 staked.</source>
+        <translation>賭けた %1 枚を失いました。</translation>
+    </message>
+    <message>
+        <source>Game over: %1 questions answered, %2 won, %3 coins left.</source>
+        <translation>ゲームオーバー: %1 問に答え、%2 問で獲得、残り %3 枚。</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorToggles</name>

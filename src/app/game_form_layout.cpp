@@ -1,5 +1,7 @@
 // The game screen's controls at their places in its client area of 543 x 443.
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include "app/form_controls.h"
@@ -44,6 +46,22 @@ void GameForm::CreateControls() {
     coinCounter_->SetPicture(blank);
 
     helpMark_ = HelpMark(this, {504, 4});
+
+    // In the gap between the chart and the buttons, left of Exit, so the
+    // chart keeps its place and size.
+    resultLine_ = new QLabel(this);
+    resultLine_->setObjectName(QStringLiteral("answerResult"));
+    resultLine_->setGeometry(16, 392, 424, 16);
+    QFont lineFont = font();
+    lineFont.setPixelSize(12);
+    resultLine_->setFont(lineFont);
+    resultLine_->setStyleSheet(QStringLiteral("color: #c4f6ff; background: transparent;"));
+
+    menuButton_ = new QPushButton(this);
+    menuButton_->setObjectName(QStringLiteral("menuButton"));
+    menuButton_->setGeometry(184, 408, 155, 25);
+    menuButton_->setFont(lineFont);
+    menuButton_->hide();
 
     startTimer_ = new QTimer(this);
     startTimer_->setObjectName(QStringLiteral("timStart"));
