@@ -637,5 +637,45 @@ Only one copy can play at a time; use the window that is open.</translation>
         <source>Opens the help page</source>
         <translation>Opens the help page</translation>
     </message>
+    <message>
+        <source>Round summary</source>
+        <translation>Round summary</translation>
+    </message>
+    <message>
+        <source>Round %1 is over.</source>
+        <translation>Round %1 is over.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Staked</source>
+        <translation>Staked</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>This round returned %1 per coin staked; chance alone stays between %2 and %3 in 95 rounds of 100.</source>
+        <translation>This round returned %1 per coin staked; chance alone stays between %2 and %3 in 95 rounds of 100.</translation>
+    </message>
+    <message>
+        <source>Nothing was staked this round.</source>
+        <translation>Nothing was staked this round.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Play this round again</source>
+        <translation>Play this round again</translation>
+    </message>
 </context>
 </TS>

@@ -637,5 +637,45 @@ Only one copy can play at a time; use the window that is open.</source>
         <source>Opens the help page</source>
         <translation>ヘルプを開きます</translation>
     </message>
+    <message>
+        <source>Round summary</source>
+        <translation>ラウンドのまとめ</translation>
+    </message>
+    <message>
+        <source>Round %1 is over.</source>
+        <translation>ラウンド %1 終了。</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Staked</source>
+        <translation>賭け</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>払い戻し</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>値動き</translation>
+    </message>
+    <message>
+        <source>This round returned %1 per coin staked; chance alone stays between %2 and %3 in 95 rounds of 100.</source>
+        <translation>このラウンドは賭けた 1 枚あたり %1 を返しました。偶然だけなら 100 ラウンド中 95 ラウンドで %2 から %3 の間に収まります。</translation>
+    </message>
+    <message>
+        <source>Nothing was staked this round.</source>
+        <translation>このラウンドでは何も賭けていません。</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Play this round again</source>
+        <translation>このラウンドをもう一度</translation>
+    </message>
 </context>
 </TS>

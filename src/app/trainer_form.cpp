@@ -1,9 +1,15 @@
 #include "app/trainer_form.h"
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <array>
 #include <utility>
 
@@ -19,11 +25,17 @@
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "controls/image_toggle.h"
+#include "history/statistics.h"
 
 namespace velmora::app {
 namespace {
 
 using controls::ImageButton;
+
+// "26.0": coins from tenths.
+QString CoinText(trainer::CoinTenths tenths) {
+    return QString::number(static_cast<double>(tenths) / trainer::kTenthsPerCoin, 'f', 1);
+}
 
 }  // namespace
 
@@ -59,6 +71,10 @@ void TrainerForm::Retranslate() {
                     QString());
     DescribeControl(chart_, tr("Chart"), tr("The blind chart with the betting board at its right"),
                     QString());
+    summaryPanel_->setAccessibleName(tr("Round summary"));
+    if (summary_) {
+        ShowRoundSummary(*summary_);
+    }
 }
 
 TrainerForm::~TrainerForm() = default;
@@ -107,6 +123,98 @@ void TrainerForm::CreateControls() {
     status_->setFont(statusFont);
     status_->setStyleSheet(QStringLiteral("color: #c4f6ff; background: transparent;"));
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CreateRoundSummary();
+}
+
+void TrainerForm::CreateRoundSummary() {
+    summaryPanel_ = new QFrame(this);
+    summaryPanel_->setObjectName(QStringLiteral("roundSummary"));
+    summaryPanel_->setGeometry(16, 32, 510, 360);
+    summaryPanel_->setAutoFillBackground(true);
+    summaryPanel_->setFrameShape(QFrame::Box);
+    QFont panelFont = font();
+    panelFont.setPixelSize(13);
+    summaryPanel_->setFont(panelFont);
+    auto* layout = new QVBoxLayout(summaryPanel_);
+    summaryTitle_ = new QLabel(summaryPanel_);
+    summaryTable_ = new QTableWidget(0, 4, summaryPanel_);
+    summaryTable_->setObjectName(QStringLiteral("roundTable"));
+    summaryTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    summaryTable_->verticalHeader()->hide();
+    summaryTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    summaryVerdict_ = new QLabel(summaryPanel_);
+    summaryVerdict_->setObjectName(QStringLiteral("roundVerdict"));
+    summaryVerdict_->setWordWrap(true);
+    statisticsButton_ = new QPushButton(summaryPanel_);
+    statisticsButton_->setObjectName(QStringLiteral("statisticsButton"));
+    replayButton_ = new QPushButton(summaryPanel_);
+    replayButton_->setObjectName(QStringLiteral("replayButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(statisticsButton_);
+    buttons->addWidget(replayButton_);
+    layout->addWidget(summaryTitle_);
+    layout->addWidget(summaryTable_, 1);
+    layout->addWidget(summaryVerdict_);
+    layout->addLayout(buttons);
+    summaryPanel_->hide();
+    Bind(statisticsButton_, &QPushButton::clicked, this, [this] { OpenStatistics(); });
+    Bind(replayButton_, &QPushButton::clicked, this, [this] {
+        const std::string code = summary_ ? summary_->code : std::string();
+        cursor_ = {};
+        trainer_.StartCodeRound(code);
+    });
+}
+
+void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
+    summary_ = summary;
+    summaryTitle_->setText(tr("Round %1 is over.").arg(QString::fromStdString(summary.code)));
+    summaryTable_->setHorizontalHeaderLabels(
+        {tr("Question"), tr("Staked"), tr("Paid"), tr("Move")});
+    summaryTable_->setRowCount(static_cast<int>(summary.questions.size()));
+    int row = 0;
+    for (const trainer::QuestionResult& q : summary.questions) {
+        const QString cells[] = {QString::number(row + 1), QString::number(q.staked),
+                                 CoinText(q.payout),
+                                 (q.movePercent > 0 ? QStringLiteral("+") : QString()) +
+                                     QString::number(q.movePercent, 'f', 1) + QStringLiteral("%")};
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            summaryTable_->setItem(row, column, item);
+        }
+        ++row;
+    }
+    const history::ReturnFigures& f = summary.figures;
+    if (f.returnPerCoin && f.band) {
+        summaryVerdict_->setText(
+            tr("This round returned %1 per coin staked; chance alone stays between %2 and %3 "
+               "in 95 rounds of 100.")
+                .arg(QString::fromStdString(history::FixedTwo(*f.returnPerCoin)),
+                     QString::fromStdString(history::FixedTwo(f.band->low)),
+                     QString::fromStdString(history::FixedTwo(f.band->high))));
+    } else {
+        summaryVerdict_->setText(tr("Nothing was staked this round."));
+    }
+    statisticsButton_->setText(tr("Statistics"));
+    replayButton_->setText(tr("Play this round again"));
+    summaryPanel_->show();
+    summaryPanel_->raise();
+}
+
+void TrainerForm::HideRoundSummary() {
+    summary_.reset();
+    summaryPanel_->hide();
+}
+
+void TrainerForm::OpenStatistics() {
+    RoundedScreen* statistics = statisticsScreen_();
+    if (statistics == nullptr) {
+        return;
+    }
+    trainer_.Exit();
+    menu_.hide();
+    statistics->SetNeedsShaping(true);
+    statistics->show();
 }
 
 void TrainerForm::ConnectEvents() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/indicator_bar.h"
@@ -11,8 +12,11 @@
 #include "screens/trainer_window.h"
 
 class QCloseEvent;
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTableWidget;
 
 namespace velmora::controls {
 class ClickLabel;
@@ -43,6 +47,11 @@ class TrainerForm final : public RoundedScreen,
 
     const trainer::TrainerScreen& Trainer() const { return trainer_; }
 
+    // The statistics screen, which a round's summary leads to.
+    void SetStatisticsScreen(std::function<RoundedScreen*()> provider) {
+        statisticsScreen_ = std::move(provider);
+    }
+
   protected:
     void Retranslate() override;
     void closeEvent(QCloseEvent* event) override;
@@ -65,6 +74,10 @@ class TrainerForm final : public RoundedScreen,
     void ShowMessage(const std::string& text) override;
     void ShowMenu() override;
     void HideScreen() override;
+    void ShowRoundSummary(const trainer::RoundSummary& summary) override;
+    void HideRoundSummary() override;
+    void CreateRoundSummary();
+    void OpenStatistics();
 
     RoundedScreen& menu_;
     HelpViewer& help_;
@@ -86,6 +99,18 @@ class TrainerForm final : public RoundedScreen,
     controls::ClickLabel* helpMark_ = nullptr;
     QLabel* status_ = nullptr;
     std::optional<IndicatorBar> indicators_;
+    std::function<RoundedScreen*()> statisticsScreen_ = [] { return nullptr; };
+
+    // The end of a round, over the chart: a row per question, the round's
+    // return against chance's band, the way to the statistics and to the
+    // round again.
+    QFrame* summaryPanel_ = nullptr;
+    QLabel* summaryTitle_ = nullptr;
+    QTableWidget* summaryTable_ = nullptr;
+    QLabel* summaryVerdict_ = nullptr;
+    QPushButton* statisticsButton_ = nullptr;
+    QPushButton* replayButton_ = nullptr;
+    std::optional<trainer::RoundSummary> summary_;
 };
 
 }  // namespace velmora::app

@@ -47,6 +47,7 @@ TrainerScreen::TrainerScreen(TrainerWindow& window, TrainerClock& clock,
     : window_(window), clock_(clock), dataDir_(std::move(dataDir)) {}
 
 void TrainerScreen::Open() {
+    window_.HideRoundSummary();
     phase_ = TrainerPhase::Start;
     round_.clear();
     questionIndex_ = -1;
@@ -132,6 +133,8 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
     }
     code_ = EncodeChallengeCode(seed, pool_.Fingerprint());
     roundId_ = code_ + "@" + clock_.UtcNow();
+    summary_ = {.code = code_, .questions = {}, .figures = {}};
+    window_.HideRoundSummary();
     roundStaked_ = 0;
     roundPaid_ = 0;
     allStaked_ = 0;
@@ -255,6 +258,8 @@ void TrainerScreen::Settle() {
     record.challengeCode = code_;
     // Stored before anything is shown: an answer on screen is an answer kept.
     answerLog_->Record(record);
+    summary_.questions.push_back({staked, payout, (q.answerClose / q.shownClose - 1) * 100});
+    summary_.figures.Add(record);
 
     lastPayout_ = payout;
     roundStaked_ += staked;
@@ -266,6 +271,9 @@ void TrainerScreen::Settle() {
                                                               : AnswerButton::Next);
     Draw();
     PublishStatus();
+    if (phase_ == TrainerPhase::RoundOver) {
+        window_.ShowRoundSummary(summary_);
+    }
 }
 
 void TrainerScreen::AnswerOrNext() {

@@ -89,6 +89,8 @@ class TrainerScreen {
     // question is on screen.
     void CellReadout(platform::Bitmap& bitmap, BoardCell cell) const;
     const std::string& status() const { return status_; }
+    // The round so far: its code, answers and return.
+    const RoundSummary& roundSummary() const { return summary_; }
 
   private:
     // Reads the data folder's windows; says once which stocks it left out.
@@ -127,6 +129,8 @@ class TrainerScreen {
     // Coins staked and paid (tenths) in this round and in every trainer
     // answer of the database, this round's included.
     std::int64_t roundStaked_ = 0;
+    // This round's answers, for its summary.
+    RoundSummary summary_;
     CoinTenths roundPaid_ = 0;
     std::int64_t allStaked_ = 0;
     CoinTenths allPaid_ = 0;

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "controls/image_control.h"
 #include "controls/image_toggle.h"
 #include "history/history_database.h"
+#include "history/statistics.h"
 #include "screens/trainer_screen.h"
 #include "temp_dir.h"
 
@@ -42,12 +45,6 @@ void Click(QWidget& screen, const char* button) {
     QTest::mouseClick(Control<ImageButton>(screen, button), Qt::LeftButton);
 }
 
-// A board cell on the chart image: column 0 (x8), 1 (x4) or 2 (x2), row from the top.
-QPoint Cell(int column, int row) {
-    constexpr int kRowHeight[] = {30, 60, 90};
-    return {441 + 23 * column + 5, 20 + kRowHeight[column] * row + 5};
-}
-
 }  // namespace
 
 class TrainerFlowTest : public QObject {
@@ -70,6 +67,14 @@ class TrainerFlowTest : public QObject {
         for (int i = 0; i < coins; ++i) {
             QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, cell);
         }
+    }
+    // A board cell on the chart image, in the middle of where it is drawn:
+    // column 0 (x8), 1 (x4) or 2 (x2), row from the top.
+    QPoint Cell(int column, int row) {
+        const velmora::chart::CellArea area = velmora::chart::CellAreaOf(
+            {velmora::market::kBoardColumns[static_cast<std::size_t>(column)], row},
+            Rules().boardShape());
+        return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
     }
     QString Status() { return Control<QLabel>(screens_->Trainer(), "labStatus")->text(); }
 
@@ -160,6 +165,50 @@ class TrainerFlowTest : public QObject {
             QCOMPARE(velmora::history::StakeSum(a), 3);
             QCOMPARE(a.challengeCode, Rules().code());
         }
+    }
+
+    // The end of a round sums it up over the chart, row by row as kept in
+    // the history, and leads to the round again and to the statistics.
+    void aRoundEndsWithItsSummaryAndItsWaysOn() {
+        auto& trainer = screens_->Trainer();
+        Click(trainer, "btnRound");
+        const std::vector<Window> windows = RoundWindows();
+        const std::string code = Rules().code();
+        auto* panel = Control<QWidget>(trainer, "roundSummary");
+        QVERIFY(!panel->isVisible());
+        PlayRound();
+        QVERIFY(panel->isVisible());
+        auto* table = Control<QTableWidget>(trainer, "roundTable");
+        const auto answers = Answers();
+        QCOMPARE(table->rowCount(), 10);
+        velmora::history::ReturnFigures figures;
+        for (int q = 0; q < 10; ++q) {
+            const auto& a = answers[static_cast<std::size_t>(q)];
+            figures.Add(a);
+            QCOMPARE(table->item(q, 1)->text(), QStringLiteral("3"));
+            QCOMPARE(table->item(q, 2)->text(), QString::number(a.payout, 'f', 1));
+            const double move = (a.answerClose / a.shownClose - 1) * 100;
+            QVERIFY(table->item(q, 3)->text().startsWith(move > 0 ? "+" : move < 0 ? "-" : "0"));
+        }
+        const QString verdict = Control<QLabel>(trainer, "roundVerdict")->text();
+        QVERIFY2(verdict.contains(
+                     QString::fromStdString(velmora::history::FixedTwo(*figures.returnPerCoin))),
+                 qPrintable(verdict));
+        QVERIFY(verdict.contains(
+            QString::fromStdString(velmora::history::FixedTwo(figures.band->low))));
+
+        QTest::mouseClick(Control<QPushButton>(trainer, "replayButton"), Qt::LeftButton);
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QCOMPARE(Rules().code(), code);
+        QCOMPARE(RoundWindows(), windows);
+        QVERIFY(!panel->isVisible());
+
+        PlayRound();
+        QVERIFY(panel->isVisible());
+        QTest::mouseClick(Control<QPushButton>(trainer, "statisticsButton"), Qt::LeftButton);
+        QVERIFY(screens_->Statistics().isVisible());
+        QVERIFY(!trainer.isVisible());
+        QVERIFY(!screens_->Menu().isVisible());
     }
 
     void aSecondRoundNeverRepeatsAWindow() {
