@@ -677,5 +677,17 @@ Only one copy can play at a time; use the window that is open.</translation>
         <source>Play this round again</source>
         <translation>Play this round again</translation>
     </message>
+    <message>
+        <source>Leave this round? The questions answered so far stay kept; the rest of the round is dropped.</source>
+        <translation>Leave this round? The questions answered so far stay kept; the rest of the round is dropped.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Stay</translation>
+    </message>
 </context>
 </TS>

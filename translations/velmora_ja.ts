@@ -677,5 +677,17 @@ Only one copy can play at a time; use the window that is open.</source>
         <source>Play this round again</source>
         <translation>このラウンドをもう一度</translation>
     </message>
+    <message>
+        <source>Leave this round? The questions answered so far stay kept; the rest of the round is dropped.</source>
+        <translation>このラウンドをやめますか? 答えた問題は記録に残り、残りの問題は取りやめになります。</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>やめる</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>続ける</translation>
+    </message>
 </context>
 </TS>

@@ -218,21 +218,29 @@ void TrainerForm::OpenStatistics() {
 }
 
 void TrainerForm::ConnectEvents() {
-    Bind(exitButton_, &ImageButton::clicked, this, [this] { trainer_.Exit(); });
+    const auto exit = [this] { LeaveRoundThen([this] { trainer_.Exit(); }); };
+    const auto newRound = [this] {
+        LeaveRoundThen([this] {
+            cursor_ = {};
+            trainer_.StartNewRound();
+        });
+    };
+    Bind(exitButton_, &ImageButton::clicked, this, exit);
     Bind(answerButton_, &ImageButton::clicked, this, [this] { trainer_.AnswerOrNext(); });
     Bind(resetButton_, &ImageButton::clicked, this, [this] { trainer_.ResetStakes(); });
-    Bind(roundButton_, &ImageButton::clicked, this, [this] {
-        cursor_ = {};
-        trainer_.StartNewRound();
-    });
+    Bind(roundButton_, &ImageButton::clicked, this, newRound);
     Bind(todayButton_, &ImageButton::clicked, this, [this] {
-        cursor_ = {};
-        trainer_.StartTodaysRound();
+        LeaveRoundThen([this] {
+            cursor_ = {};
+            trainer_.StartTodaysRound();
+        });
     });
     const auto playCode = [this] {
         TakeKeysBack();
-        cursor_ = {};
-        trainer_.StartCodeRound(codeEdit_->text().toStdString());
+        LeaveRoundThen([this] {
+            cursor_ = {};
+            trainer_.StartCodeRound(codeEdit_->text().toStdString());
+        });
     };
     Bind(codeButton_, &ImageButton::clicked, this, playCode);
     // Return goes on: it plays the typed code while the code field has the
@@ -248,6 +256,8 @@ void TrainerForm::ConnectEvents() {
     BindKeys(this, {
                        {QKeySequence(Qt::Key_Return), goOn},
                        {QKeySequence(Qt::Key_Enter), goOn},
+                       {QKeySequence(Qt::Key_N), newRound},
+                       {QKeySequence(Qt::Key_Escape), exit},
                    });
     Bind(chart_, &controls::ImageControl::pressed, this, [this](Qt::MouseButton button, QPoint at) {
         PressOnChart(trainer_, button, at, BoardShape());
@@ -268,11 +278,6 @@ void TrainerForm::BindKeyTable() {
             {QKeySequence(Qt::Key_Backspace),
              [this] { cursor_.Unstake(trainer_, QuestionOpen()); }},
             {QKeySequence(Qt::Key_R), [this] { trainer_.ResetStakes(); }},
-            {QKeySequence(Qt::Key_N),
-             [this] {
-                 cursor_ = {};
-                 trainer_.StartNewRound();
-             }},
             {QKeySequence(Qt::Key_C), [this] { codeEdit_->setFocus(Qt::ShortcutFocusReason); }},
             {QKeySequence(Qt::Key_1), [this] { ToggleIndicator(0); }},
             {QKeySequence(Qt::Key_2), [this] { ToggleIndicator(1); }},
@@ -283,8 +288,40 @@ void TrainerForm::BindKeyTable() {
             {QKeySequence(Qt::Key_7), [this] { ToggleIndicator(6); }},
             {QKeySequence(Qt::Key_8), [this] { ToggleIndicator(7); }},
             {QKeySequence(Qt::Key_F1), [this] { help_.ShowContents(this); }},
-            {QKeySequence(Qt::Key_Escape), [this] { trainer_.Exit(); }},
         });
+}
+
+void TrainerForm::LeaveRoundThen(std::function<void()> action) {
+    const trainer::TrainerPhase phase = trainer_.phase();
+    if (phase != trainer::TrainerPhase::Question && phase != trainer::TrainerPhase::Answer) {
+        action();
+        return;
+    }
+    if (confirmLeave_) {
+        confirmLeave_(std::move(action));
+    } else {
+        AskToLeaveRound(std::move(action));
+    }
+}
+
+void TrainerForm::AskToLeaveRound(std::function<void()> leave) {
+    // Window-modal and not waited for: the answer runs leave, or nothing.
+    auto* box = new QMessageBox(
+        QMessageBox::Question, tr("Velmora Trainer"),
+        tr("Leave this round? The questions answered so far stay kept; the rest of the round "
+           "is dropped."),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QStringLiteral("leaveRoundQuestion"));
+    box->setDefaultButton(QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(tr("Leave"));
+    box->button(QMessageBox::No)->setText(tr("Stay"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this, box, leave = std::move(leave)](int) {
+        if (box->clickedButton() == box->button(QMessageBox::Yes)) {
+            RunHandler(leave);
+        }
+    });
+    box->open();
 }
 
 chart::BoardShape TrainerForm::BoardShape() const {
@@ -320,7 +357,7 @@ void TrainerForm::OpenTrainer() {
 
 void TrainerForm::closeEvent(QCloseEvent* event) {
     event->ignore();
-    RunHandler([this] { trainer_.Exit(); });
+    RunHandler([this] { LeaveRoundThen([this] { trainer_.Exit(); }); });
 }
 
 chart::IndicatorToggles TrainerForm::CheckedToggles() const {

@@ -47,6 +47,11 @@ class TrainerForm final : public RoundedScreen,
 
     const trainer::TrainerScreen& Trainer() const { return trainer_; }
 
+    // Asks whether to drop the round in progress and calls leave when the
+    // player agrees; by default a question box that does not block.
+    using LeaveConfirmation = std::function<void(std::function<void()> leave)>;
+    void SetLeaveConfirmation(LeaveConfirmation confirm) { confirmLeave_ = std::move(confirm); }
+
     // The statistics screen, which a round's summary leads to.
     void SetStatisticsScreen(std::function<RoundedScreen*()> provider) {
         statisticsScreen_ = std::move(provider);
@@ -77,6 +82,10 @@ class TrainerForm final : public RoundedScreen,
     void ShowRoundSummary(const trainer::RoundSummary& summary) override;
     void HideRoundSummary() override;
     void CreateRoundSummary();
+    // Runs action at once when no round is in progress, else once the player
+    // agrees to drop it.
+    void LeaveRoundThen(std::function<void()> action);
+    void AskToLeaveRound(std::function<void()> leave);
     void OpenStatistics();
 
     RoundedScreen& menu_;
@@ -100,6 +109,7 @@ class TrainerForm final : public RoundedScreen,
     QLabel* status_ = nullptr;
     std::optional<IndicatorBar> indicators_;
     std::function<RoundedScreen*()> statisticsScreen_ = [] { return nullptr; };
+    LeaveConfirmation confirmLeave_;
 
     // The end of a round, over the chart: a row per question, the round's
     // return against chance's band, the way to the statistics and to the

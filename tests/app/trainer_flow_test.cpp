@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -54,6 +55,9 @@ class TrainerFlowTest : public QObject {
     std::unique_ptr<TempDir> dir_;
     velmora::app::HelpViewer help_;
     std::unique_ptr<ProgramScreens> screens_;
+    // The answer to "leave this round?", and how often it was asked.
+    bool leaveAnswer_ = true;
+    int asked_ = 0;
 
     const velmora::trainer::TrainerScreen& Rules() { return screens_->Trainer().Trainer(); }
     std::vector<Window> RoundWindows() { return Rules().RoundWindowList(); }
@@ -141,6 +145,14 @@ class TrainerFlowTest : public QObject {
         QVERIFY(screens_->Trainer().isVisible());
         QVERIFY(!screens_->Menu().isVisible());
         QCOMPARE(Rules().phase(), TrainerPhase::Start);
+        leaveAnswer_ = true;
+        asked_ = 0;
+        screens_->Trainer().SetLeaveConfirmation([this](std::function<void()> leave) {
+            ++asked_;
+            if (leaveAnswer_) {
+                leave();
+            }
+        });
     }
     void cleanup() {
         screens_.reset();
@@ -337,6 +349,80 @@ class TrainerFlowTest : public QObject {
         QCOMPARE(RoundWindows(), today);
         Click(screens_->Trainer(), "btnExit");
         QVERIFY(!screens_->Trainer().isVisible());
+        QVERIFY(screens_->Menu().isVisible());
+        QCOMPARE(asked_, 2);
+    }
+
+    // Every way out of a round in progress asks first: staying keeps the
+    // question and its stakes, leaving does what was asked for.
+    void leavingARoundInTheMiddleAsksFirst_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("leave");
+        for (const char* way : {"New round", "N", "Today", "Exit", "Esc", "close"}) {
+            for (const bool leave : {false, true}) {
+                QTest::newRow(qPrintable(QString::fromLatin1(way) + (leave ? " leave" : " stay")))
+                    << QString::fromLatin1(way) << leave;
+            }
+        }
+    }
+    void leavingARoundInTheMiddleAsksFirst() {
+        QFETCH(QString, way);
+        QFETCH(bool, leave);
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "btnRound");
+        QCOMPARE(asked_, 0);      // nothing to drop yet
+        Click(trainer, "btnOk");  // the first answer
+        Click(trainer, "btnOk");
+        Stake(Cell(0, 2), 1);
+        const std::string code = Rules().code();
+        leaveAnswer_ = leave;
+        if (way == "New round") {
+            Click(trainer, "btnRound");
+        } else if (way == "N") {
+            Key(Qt::Key_N);
+        } else if (way == "Today") {
+            Click(trainer, "btnToday");
+        } else if (way == "Exit") {
+            Click(trainer, "btnExit");
+        } else if (way == "Esc") {
+            Key(Qt::Key_Escape);
+        } else {
+            trainer.close();
+        }
+        QCOMPARE(asked_, 1);
+        const bool leaves = way == "Exit" || way == "Esc" || way == "close";
+        QCOMPARE(trainer.isVisible(), !(leave && leaves));
+        QCOMPARE(screens_->Menu().isVisible(), leave && leaves);
+        if (!leave) {
+            QCOMPARE(Rules().code(), code);
+            QCOMPARE(Rules().questionNumber(), 2);
+            QCOMPARE(Rules().coinsInHand(), 9);
+        } else if (!leaves) {
+            QVERIFY(Rules().code() != code);
+            QCOMPARE(Rules().questionNumber(), 1);
+            QCOMPARE(Rules().coinsInHand(), 10);
+        }
+    }
+
+    // Unanswered by a test, the question is a box that waits without
+    // blocking; its Stay keeps the round and its Leave leaves.
+    void theQuestionBoxStaysOrLeaves() {
+        auto& trainer = screens_->Trainer();
+        trainer.SetLeaveConfirmation({});
+        Click(trainer, "btnRound");
+        const std::string code = Rules().code();
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            Click(trainer, "btnExit");
+            auto* box = trainer.findChild<QMessageBox*>(QStringLiteral("leaveRoundQuestion"));
+            QVERIFY(box != nullptr);
+            QVERIFY(trainer.isVisible());
+            QTest::mouseClick(box->button(answer), Qt::LeftButton);
+            QTRY_VERIFY(trainer.findChild<QMessageBox*>(QStringLiteral("leaveRoundQuestion")) ==
+                        nullptr);
+            QCOMPARE(trainer.isVisible(), answer == QMessageBox::No);
+            QCOMPARE(Rules().code(), code);
+        }
         QVERIFY(screens_->Menu().isVisible());
     }
 };
