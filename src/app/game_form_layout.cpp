@@ -24,6 +24,11 @@ void GameForm::CreateControls() {
     chart_ = new controls::ImageControl(this);
     chart_->setObjectName(QStringLiteral("imgChart"));
     chart_->setGeometry(16, 32, 510, 360);
+    MakeBoardTabStop(chart_, [this] {
+        if (cursor_.Show(game_.phase() == game::Phase::Question)) {
+            ShowChart(game_.chartBitmap());
+        }
+    });
 
     resetButton_ = MakeImageButton(this, "btnReset", {184, 408, 75, 25});
     answerButton_ = MakeImageButton(this, "btnOk", {264, 408, 75, 25});

@@ -94,6 +94,11 @@ void TrainerForm::CreateControls() {
     chart_ = new controls::ImageControl(this);
     chart_->setObjectName(QStringLiteral("imgChart"));
     chart_->setGeometry(16, 32, 510, 360);
+    MakeBoardTabStop(chart_, [this] {
+        if (cursor_.Show(QuestionOpen())) {
+            ShowChart(trainer_.chartBitmap());
+        }
+    });
 
     resetButton_ = MakeImageButton(this, "btnReset", {184, 400, 75, 25});
     answerButton_ = MakeImageButton(this, "btnOk", {264, 400, 75, 25});

@@ -322,17 +322,24 @@ class GameFormTest : public QObject {
         QVERIFY(StartGame());
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QStringList order;
-        for (int step = 0; step < 13; ++step) {
+        for (int step = 0; step < 14; ++step) {
             QTest::keyClick(form_.get(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
             QVERIFY(focus != nullptr);
             order.append(focus->objectName());
         }
-        QCOMPARE(order,
-                 (QStringList{"btnReset", "btnOk", "btnExit", "btnToCSV", "indicator.candles",
-                              "indicator.shortAverage", "indicator.longAverage",
-                              "indicator.ichimoku", "indicator.volumeRatio", "indicator.rsi",
-                              "indicator.psychoLine", "indicator.stochastics", "btnReset"}));
+        QCOMPARE(order, (QStringList{"imgChart", "btnReset", "btnOk", "btnExit", "btnToCSV",
+                                     "indicator.candles", "indicator.shortAverage",
+                                     "indicator.longAverage", "indicator.ichimoku",
+                                     "indicator.volumeRatio", "indicator.rsi",
+                                     "indicator.psychoLine", "indicator.stochastics", "imgChart"}));
+        // The board has the focus: its cursor shows on the top x8 cell, and
+        // Space stakes there.
+        QVERIFY(RedAt(X8Cell(0)));
+        QTest::keyClick(Chart(), Qt::Key_Space);
+        QCOMPARE(Coins(), 9);
+        QCOMPARE(form_->Game().board().picture().stakes[0][0], 1);
+        QTest::keyClick(form_.get(), Qt::Key_Tab);
         auto* reset = Control<ImageButton>("btnReset");
         const QImage focused = reset->grab().toImage();
         QCOMPARE(focused.pixelColor(0, 0), QColor(Qt::yellow));
@@ -344,7 +351,7 @@ class GameFormTest : public QObject {
         vr->setFocus(Qt::TabFocusReason);
         QTest::keyClick(vr, Qt::Key_Space);
         QVERIFY(vr->Checked());
-        QCOMPARE(Coins(), 10);
+        QCOMPARE(Coins(), 9);
     }
 
     void aGamePlayedThroughTheWidgetsSavesItsMarksOnExit() {

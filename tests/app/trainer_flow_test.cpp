@@ -2,6 +2,7 @@
 // menu, Train, rounds of ten through the real widgets, the history database
 // they leave, a code played again, and back to the menu.
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -323,6 +324,25 @@ class TrainerFlowTest : public QObject {
         Key(Qt::Key_N);
         QVERIFY(edit->text().isEmpty());
         QVERIFY(Rules().code() != before);
+    }
+
+    // Tab reaches the board: its cursor shows on the top x8 cell, and Space
+    // there stakes instead of pressing the chart.
+    void tabReachesTheBoard() {
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "btnRound");
+        auto* chart = Control<velmora::controls::ImageControl>(trainer, "imgChart");
+        for (int step = 0; step < 20 && QApplication::focusWidget() != chart; ++step) {
+            Key(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), chart);
+        const velmora::chart::CellArea top =
+            velmora::chart::CellAreaOf({velmora::market::BoardColumn::X8, 0}, Rules().boardShape());
+        QCOMPARE(chart->Picture().pixelColor(top.left + 1, top.top + 1), QColor(Qt::red));
+        QTest::keyClick(chart, Qt::Key_Space);
+        QCOMPARE(Rules().stakes()[0], 1);
+        QCOMPARE(Rules().coinsInHand(), 9);
     }
 
     // F1 and the red ? open the help from the trainer as from every screen; the
