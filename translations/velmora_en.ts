@@ -546,6 +546,10 @@ Only one copy can play at a time; use the window that is open.</translation>
         <source>no skill</source>
         <translation>no skill</translation>
     </message>
+    <message>
+        <source>Return per coin: choose one mode to see it question by question</source>
+        <translation>Return per coin: choose one mode to see it question by question</translation>
+    </message>
 </context>
 <context>
     <name>TrainerForm</name>

@@ -546,6 +546,10 @@ Only one copy can play at a time; use the window that is open.</source>
         <source>no skill</source>
         <translation>技能なし</translation>
     </message>
+    <message>
+        <source>Return per coin: choose one mode to see it question by question</source>
+        <translation>1 枚あたりの払い戻し: 問題ごとの推移はモードを一つ選ぶと表示されます</translation>
+    </message>
 </context>
 <context>
     <name>TrainerForm</name>
