@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <utility>
 
 #include "app/key_bindings.h"
@@ -71,6 +72,18 @@ void SetScreenButtonImages(ImageButton* button, const QString& stem) {
 void MakeBoardTabStop(controls::ImageControl* chart, std::function<void()> onFocus) {
     chart->setFocusPolicy(Qt::TabFocus);
     chart->installEventFilter(new BoardFocusFilter(chart, std::move(onFocus)));
+}
+
+QLabel* StatusLine(QWidget* parent, const char* name, QRect place) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(QString::fromUtf8(name));
+    line->setGeometry(place);
+    QFont lineFont = parent->font();
+    lineFont.setPixelSize(12);
+    line->setFont(lineFont);
+    line->setStyleSheet(QStringLiteral("color: #c4f6ff; background: transparent;"));
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return line;
 }
 
 ClickLabel* HelpMark(QWidget* parent, QPoint at) {

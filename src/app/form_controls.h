@@ -8,6 +8,7 @@
 
 #include "chart/draw_chart.h"
 
+class QLabel;
 class QWidget;
 
 namespace velmora::controls {
@@ -37,6 +38,10 @@ void SetScreenButtonImages(controls::ImageButton* button, const QString& stem);
 // shows the board cursor), and Space there goes to the screen's own key,
 // which stakes, instead of pressing the chart.
 void MakeBoardTabStop(controls::ImageControl* chart, std::function<void()> onFocus);
+
+// A line of light text at 12 pixels on the screen's dark background, at its
+// place, top-left aligned: the screens' status and result lines.
+QLabel* StatusLine(QWidget* parent, const char* name, QRect place);
 
 // The red "？" that opens the help.
 controls::ClickLabel* HelpMark(QWidget* parent, QPoint at);

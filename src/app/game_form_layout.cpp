@@ -54,13 +54,9 @@ void GameForm::CreateControls() {
 
     // In the gap between the chart and the buttons, left of Exit, so the
     // chart keeps its place and size.
-    resultLine_ = new QLabel(this);
-    resultLine_->setObjectName(QStringLiteral("answerResult"));
-    resultLine_->setGeometry(16, 392, 424, 16);
+    resultLine_ = StatusLine(this, "answerResult", {16, 392, 424, 16});
     QFont lineFont = font();
     lineFont.setPixelSize(12);
-    resultLine_->setFont(lineFont);
-    resultLine_->setStyleSheet(QStringLiteral("color: #c4f6ff; background: transparent;"));
 
     menuButton_ = new QPushButton(this);
     menuButton_->setObjectName(QStringLiteral("menuButton"));

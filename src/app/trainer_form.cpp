@@ -120,14 +120,7 @@ void TrainerForm::CreateControls() {
     SetScreenButtonImages(todayButton_, QStringLiteral("TODAY"));
     SetScreenButtonImages(codeButton_, QStringLiteral("CODE"));
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("labStatus"));
-    status_->setGeometry(16, 478, 511, 64);
-    QFont statusFont = font();
-    statusFont.setPixelSize(12);
-    status_->setFont(statusFont);
-    status_->setStyleSheet(QStringLiteral("color: #c4f6ff; background: transparent;"));
-    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_ = StatusLine(this, "labStatus", {16, 478, 511, 64});
     CreateRoundSummary();
 }
 
