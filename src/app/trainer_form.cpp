@@ -128,8 +128,10 @@ void TrainerForm::CreateRoundSummary() {
     summaryPanel_ = new QFrame(this);
     summaryPanel_->setObjectName(QStringLiteral("roundSummary"));
     summaryPanel_->setGeometry(16, 32, 510, 360);
-    summaryPanel_->setAutoFillBackground(true);
-    summaryPanel_->setFrameShape(QFrame::Box);
+    // The screen's dark ground with its light text, so it reads as part of it.
+    summaryPanel_->setStyleSheet(
+        QStringLiteral("QFrame#roundSummary { background: #10202a; border: 1px solid #c4f6ff; } "
+                       "QLabel { color: #c4f6ff; background: transparent; }"));
     QFont panelFont = font();
     panelFont.setPixelSize(13);
     summaryPanel_->setFont(panelFont);
