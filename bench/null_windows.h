@@ -24,6 +24,9 @@ class NullGameWindow final : public game::GameWindow {
         return master::SaveFailureChoice::Leave;
     }
     void ShowMessage(const std::string&) override {}
+    void ShowAnswerResult(std::int32_t, std::int32_t) override {}
+    void ClearAnswerResult() override {}
+    void ShowGameSummary(const game::GameTally&) override {}
 };
 
 class NullEditorWindow final : public master::EditorWindow {

@@ -118,6 +118,8 @@ class NullTrainerWindow final : public velmora::trainer::TrainerWindow {
     void ShowMessage(const std::string& text) override { message = text; }
     void ShowMenu() override {}
     void HideScreen() override {}
+    void ShowRoundSummary(const velmora::trainer::RoundSummary&) override {}
+    void HideRoundSummary() override {}
     std::string message;
 };
 

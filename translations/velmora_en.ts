@@ -310,6 +310,30 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>CSV, UTF-8 with English headers (*.CSV)</source>
         <translation>CSV, UTF-8 with English headers (*.CSV)</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Back to the menu</translation>
+    </message>
+    <message>
+        <source>Nothing staked.</source>
+        <translation>Nothing staked.</translation>
+    </message>
+    <message>
+        <source>Won %1 on %2 staked.</source>
+        <translation>Won %1 on %2 staked.</translation>
+    </message>
+    <message>
+        <source>Lost the %1 staked.</source>
+        <translation>Lost the %1 staked.</translation>
+    </message>
+    <message>
+        <source>Game over: %1 questions answered, %2 won, %3 coins left.</source>
+        <translation>Game over: %1 questions answered, %2 won, %3 coins left.</translation>
+    </message>
 </context>
 <context>
     <name>GameScreen</name>
@@ -851,6 +875,10 @@ Only one copy can play at a time; use the window that is open.</translation>
         <source>no skill</source>
         <translation>no skill</translation>
     </message>
+    <message>
+        <source>Return per coin: choose one mode to see it question by question</source>
+        <translation>Return per coin: choose one mode to see it question by question</translation>
+    </message>
 </context>
 <context>
     <name>StockImporter</name>
@@ -1044,6 +1072,58 @@ Only one copy can play at a time; use the window that is open.</translation>
     <message>
         <source>Opens the help page</source>
         <translation>Opens the help page</translation>
+    </message>
+    <message>
+        <source>Round summary</source>
+        <translation>Round summary</translation>
+    </message>
+    <message>
+        <source>Round %1 is over.</source>
+        <translation>Round %1 is over.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Staked</source>
+        <translation>Staked</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>This round returned %1 per coin staked; chance alone stays between %2 and %3 in 95 rounds of 100.</source>
+        <translation>This round returned %1 per coin staked; chance alone stays between %2 and %3 in 95 rounds of 100.</translation>
+    </message>
+    <message>
+        <source>Nothing was staked this round.</source>
+        <translation>Nothing was staked this round.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Play this round again</source>
+        <translation>Play this round again</translation>
+    </message>
+    <message>
+        <source>Leave this round? The questions answered so far stay kept; the rest of the round is dropped.</source>
+        <translation>Leave this round? The questions answered so far stay kept; the rest of the round is dropped.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Stay</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,30 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>CSV, UTF-8 with English headers (*.CSV)</source>
         <translation>CSV UTF-8・英語の見出し(*.CSV)</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>メニューへ戻る</translation>
+    </message>
+    <message>
+        <source>Nothing staked.</source>
+        <translation>賭けていません。</translation>
+    </message>
+    <message>
+        <source>Won %1 on %2 staked.</source>
+        <translation>%2 枚賭けて %1 枚獲得。</translation>
+    </message>
+    <message>
+        <source>Lost the %1 staked.</source>
+        <translation>賭けた %1 枚を失いました。</translation>
+    </message>
+    <message>
+        <source>Game over: %1 questions answered, %2 won, %3 coins left.</source>
+        <translation>ゲームオーバー: %1 問に答え、%2 問で獲得、残り %3 枚。</translation>
+    </message>
 </context>
 <context>
     <name>GameScreen</name>
@@ -850,6 +874,10 @@ Only one copy can play at a time; use the window that is open.</source>
         <source>no skill</source>
         <translation>技能なし</translation>
     </message>
+    <message>
+        <source>Return per coin: choose one mode to see it question by question</source>
+        <translation>1 枚あたりの払い戻し: 問題ごとの推移はモードを一つ選ぶと表示されます</translation>
+    </message>
 </context>
 <context>
     <name>StockImporter</name>
@@ -1040,6 +1068,58 @@ Only one copy can play at a time; use the window that is open.</source>
     <message>
         <source>Opens the help page</source>
         <translation>ヘルプを開きます</translation>
+    </message>
+    <message>
+        <source>Round summary</source>
+        <translation>ラウンドのまとめ</translation>
+    </message>
+    <message>
+        <source>Round %1 is over.</source>
+        <translation>ラウンド %1 終了。</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Staked</source>
+        <translation>賭け</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>払い戻し</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>値動き</translation>
+    </message>
+    <message>
+        <source>This round returned %1 per coin staked; chance alone stays between %2 and %3 in 95 rounds of 100.</source>
+        <translation>このラウンドは賭けた 1 枚あたり %1 を返しました。偶然だけなら 100 ラウンド中 95 ラウンドで %2 から %3 の間に収まります。</translation>
+    </message>
+    <message>
+        <source>Nothing was staked this round.</source>
+        <translation>このラウンドでは何も賭けていません。</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Play this round again</source>
+        <translation>このラウンドをもう一度</translation>
+    </message>
+    <message>
+        <source>Leave this round? The questions answered so far stay kept; the rest of the round is dropped.</source>
+        <translation>このラウンドをやめますか? 答えた問題は記録に残り、残りの問題は取りやめになります。</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>やめる</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>続ける</translation>
     </message>
 </context>
 <context>

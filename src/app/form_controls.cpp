@@ -1,12 +1,16 @@
 #include "app/form_controls.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <utility>
 
 #include "app/key_bindings.h"
 #include "app/screen_fonts.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
+#include "controls/image_control.h"
 #include "controls/image_toggle.h"
 
 namespace velmora::app {
@@ -14,6 +18,34 @@ namespace velmora::app {
 using controls::ClickLabel;
 using controls::ImageButton;
 using controls::ImageToggle;
+
+namespace {
+
+// Watches the chart for the board's Tab stop.
+class BoardFocusFilter final : public QObject {
+  public:
+    BoardFocusFilter(QObject* parent, std::function<void()> onFocus)
+        : QObject(parent), onFocus_(std::move(onFocus)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            onFocus_();
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            // Left unaccepted, Space reaches the screen's shortcut.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> onFocus_;
+};
+
+}  // namespace
 
 ImageButton* MakeImageButton(QWidget* parent, const char* name, QRect place) {
     auto* button = new ImageButton(parent);
@@ -35,6 +67,23 @@ void SetScreenButtonImages(ImageButton* button, const QString& stem) {
     button->SetNormalImage(QStringLiteral("C") + stem);
     button->SetHoverImage(QStringLiteral("H") + stem);
     button->SetPressedImage(QStringLiteral("H") + stem);
+}
+
+void MakeBoardTabStop(controls::ImageControl* chart, std::function<void()> onFocus) {
+    chart->setFocusPolicy(Qt::TabFocus);
+    chart->installEventFilter(new BoardFocusFilter(chart, std::move(onFocus)));
+}
+
+QLabel* StatusLine(QWidget* parent, const char* name, QRect place) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(QString::fromUtf8(name));
+    line->setGeometry(place);
+    QFont lineFont = parent->font();
+    lineFont.setPixelSize(12);
+    line->setFont(lineFont);
+    line->setStyleSheet(QStringLiteral("color: #c4f6ff; background: transparent;"));
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return line;
 }
 
 ClickLabel* HelpMark(QWidget* parent, QPoint at) {

@@ -4,13 +4,16 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "chart/draw_chart.h"
 
+class QLabel;
 class QWidget;
 
 namespace velmora::controls {
 class ClickLabel;
+class ImageControl;
 class ImageButton;
 class ImageToggle;
 }  // namespace velmora::controls
@@ -30,6 +33,15 @@ controls::ImageToggle* MakeImageToggle(QWidget* parent, const char* name, QRect 
 
 // A screen button's images: "C" + stem shown, "H" + stem on hover and press.
 void SetScreenButtonImages(controls::ImageButton* button, const QString& stem);
+
+// Makes chart a Tab stop for its board: taking the focus calls onFocus (which
+// shows the board cursor), and Space there goes to the screen's own key,
+// which stakes, instead of pressing the chart.
+void MakeBoardTabStop(controls::ImageControl* chart, std::function<void()> onFocus);
+
+// A line of light text at 12 pixels on the screen's dark background, at its
+// place, top-left aligned: the screens' status and result lines.
+QLabel* StatusLine(QWidget* parent, const char* name, QRect place);
 
 // The red "？" that opens the help.
 controls::ClickLabel* HelpMark(QWidget* parent, QPoint at);

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <utility>
 
@@ -85,6 +87,7 @@ void GameForm::ConnectEvents() {
     Bind(chart_, &controls::ImageControl::pressed, this,
          [this](Qt::MouseButton button, QPoint at) { PressChart(button, at); });
     Bind(helpMark_, &ClickLabel::clicked, this, [this] { ShowHelp(); });
+    Bind(menuButton_, &QPushButton::clicked, this, exit);
     Bind(startTimer_, &QTimer::timeout, this, [this] { game_.StartDelayElapsed(); });
 }
 
@@ -127,8 +130,16 @@ void GameForm::Retranslate() {
                        "on the board, Space stakes a coin, Backspace takes one back"),
                     QString());
     DescribeControl(coinCounter_, tr("Coins"), tr("The coins in hand"), QString());
+    resultLine_->setAccessibleName(tr("Result"));
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
+    menuButton_->setText(tr("Back to the menu"));
     indicators_->Retranslate();
+    // The line's words follow the language; what it says stays.
+    if (game_.phase() == game::Phase::Answer) {
+        ShowAnswerResult(lastStaked_, lastPayout_);
+    } else if (menuButton_->isVisible()) {
+        ShowGameSummary(game_.tally());
+    }
 }
 
 void GameForm::MoveCursor(game::CursorMove move) {
@@ -207,6 +218,35 @@ void GameForm::SetGameControlsVisible(bool visible) {
     answerButton_->setVisible(visible);
     resetButton_->setVisible(visible);
     coinCounter_->setVisible(visible);
+    menuButton_->hide();
+    resultLine_->clear();
+}
+
+void GameForm::ShowAnswerResult(std::int32_t staked, std::int32_t payout) {
+    lastStaked_ = staked;
+    lastPayout_ = payout;
+    if (staked == 0) {
+        resultLine_->setText(tr("Nothing staked."));
+    } else if (payout > 0) {
+        resultLine_->setText(tr("Won %1 on %2 staked.").arg(payout).arg(staked));
+    } else {
+        resultLine_->setText(tr("Lost the %1 staked.").arg(staked));
+    }
+}
+
+void GameForm::ClearAnswerResult() {
+    resultLine_->clear();
+}
+
+void GameForm::ShowGameSummary(const game::GameTally& tally) {
+    resultLine_->setText(tr("Game over: %1 questions answered, %2 won, %3 coins left.")
+                             .arg(tally.questions)
+                             .arg(tally.won)
+                             .arg(tally.coins));
+    answerButton_->hide();
+    resetButton_->hide();
+    menuButton_->show();
+    menuButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void GameForm::DeferStart() {

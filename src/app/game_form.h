@@ -16,6 +16,8 @@
 #include "screens/game_window.h"
 
 class QCloseEvent;
+class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace velmora::controls {
@@ -94,6 +96,9 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
     std::optional<game::CsvTarget> AskCsvFileName(const std::string& proposedName) override;
     master::SaveFailureChoice AskAfterFailedSave(const std::string& message) override;
     void ShowMessage(const std::string& message) override;
+    void ShowAnswerResult(std::int32_t staked, std::int32_t payout) override;
+    void ClearAnswerResult() override;
+    void ShowGameSummary(const game::GameTally& tally) override;
 
     RoundedScreen& menu_;
     Navigator* navigator_ = nullptr;
@@ -103,6 +108,9 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
     game::GameScreen game_;
     game::BoardCursor cursor_;
     std::optional<BusyCursor> busy_;
+    // The last answer's result, to say again in another language.
+    std::int32_t lastStaked_ = 0;
+    std::int32_t lastPayout_ = 0;
 
     // Controls, in creation order, which is also their stacking order; owned
     // by the screen as their parent.
@@ -114,6 +122,10 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
     std::optional<IndicatorBar> indicators_;
     controls::DigitCounter* coinCounter_ = nullptr;
     controls::ClickLabel* helpMark_ = nullptr;
+    // The line under the chart: an answer's result, or the game's summary.
+    QLabel* resultLine_ = nullptr;
+    // In place of Answer and Reset once the game is over.
+    QPushButton* menuButton_ = nullptr;
     QTimer* startTimer_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 // The game screen's controls at their places in its client area of 543 x 443.
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include "app/form_controls.h"
@@ -22,6 +24,11 @@ void GameForm::CreateControls() {
     chart_ = new controls::ImageControl(this);
     chart_->setObjectName(QStringLiteral("imgChart"));
     chart_->setGeometry(16, 32, 510, 360);
+    MakeBoardTabStop(chart_, [this] {
+        if (cursor_.Show(game_.phase() == game::Phase::Question)) {
+            ShowChart(game_.chartBitmap());
+        }
+    });
 
     resetButton_ = MakeImageButton(this, "btnReset", {184, 408, 75, 25});
     answerButton_ = MakeImageButton(this, "btnOk", {264, 408, 75, 25});
@@ -44,6 +51,18 @@ void GameForm::CreateControls() {
     coinCounter_->SetPicture(blank);
 
     helpMark_ = HelpMark(this, {504, 4});
+
+    // In the gap between the chart and the buttons, left of Exit, so the
+    // chart keeps its place and size.
+    resultLine_ = StatusLine(this, "answerResult", {16, 392, 424, 16});
+    QFont lineFont = font();
+    lineFont.setPixelSize(12);
+
+    menuButton_ = new QPushButton(this);
+    menuButton_->setObjectName(QStringLiteral("menuButton"));
+    menuButton_->setGeometry(184, 408, 155, 25);
+    menuButton_->setFont(lineFont);
+    menuButton_->hide();
 
     startTimer_ = new QTimer(this);
     startTimer_->setObjectName(QStringLiteral("timStart"));

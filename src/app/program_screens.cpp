@@ -157,6 +157,7 @@ EditorForm& ProgramScreens::Editor() {
 TrainerForm& ProgramScreens::Trainer() {
     if (!trainer_) {
         trainer_ = std::make_unique<TrainerForm>(menu_, help_, dataDir_);
+        trainer_->SetStatisticsScreen([this]() -> RoundedScreen* { return &Statistics(); });
         trainer_->SetZoom(zoom_);
         if (keepsNothing_) {
             trainer_->KeepNothing();

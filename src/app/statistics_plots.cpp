@@ -167,6 +167,12 @@ void StatisticsPlots::ApplyFonts(QChartView* view) const {
 void StatisticsPlots::ShowReturn(const history::Statistics& s,
                                  const std::vector<history::RunningPoint>& running) {
     QChart* chart = Cleared(returnView_);
+    if (s.modesMixed) {
+        // One line over both modes would judge them together.
+        chart->setTitle(tr("Return per coin: choose one mode to see it question by question"));
+        return;
+    }
+    chart->setTitle(tr("Return per coin, question by question"));
     QList<QPointF> returns, highs, lows, expected;
     returns.reserve(static_cast<qsizetype>(running.size()));
     highs.reserve(static_cast<qsizetype>(running.size()));

@@ -1,9 +1,15 @@
 #include "app/trainer_form.h"
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <array>
 #include <utility>
 
@@ -21,11 +27,17 @@
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "controls/image_toggle.h"
+#include "history/statistics.h"
 
 namespace velmora::app {
 namespace {
 
 using controls::ImageButton;
+
+// "26.0": coins from tenths.
+QString CoinText(trainer::CoinTenths tenths) {
+    return QString::number(static_cast<double>(tenths) / trainer::kTenthsPerCoin, 'f', 1);
+}
 
 }  // namespace
 
@@ -62,6 +74,10 @@ void TrainerForm::Retranslate() {
     DescribeControl(chart_, tr("Chart"), tr("The blind chart with the betting board at its right"),
                     QString());
     trainer_.LanguageChanged(CurrentChartLabels());
+    summaryPanel_->setAccessibleName(tr("Round summary"));
+    if (summary_) {
+        ShowRoundSummary(*summary_);
+    }
 }
 
 TrainerForm::~TrainerForm() = default;
@@ -81,6 +97,11 @@ void TrainerForm::CreateControls() {
     chart_ = new controls::ImageControl(this);
     chart_->setObjectName(QStringLiteral("imgChart"));
     chart_->setGeometry(16, 32, 510, 360);
+    MakeBoardTabStop(chart_, [this] {
+        if (cursor_.Show(QuestionOpen())) {
+            ShowChart(trainer_.chartBitmap());
+        }
+    });
 
     resetButton_ = MakeImageButton(this, "btnReset", {184, 400, 75, 25});
     answerButton_ = MakeImageButton(this, "btnOk", {264, 400, 75, 25});
@@ -102,32 +123,127 @@ void TrainerForm::CreateControls() {
     SetScreenButtonImages(todayButton_, QStringLiteral("TODAY"));
     SetScreenButtonImages(codeButton_, QStringLiteral("CODE"));
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("labStatus"));
-    status_->setGeometry(16, 478, 511, 64);
-    QFont statusFont = font();
-    statusFont.setPixelSize(12);
-    status_->setFont(statusFont);
-    status_->setStyleSheet(QStringLiteral("color: #c4f6ff; background: transparent;"));
-    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_ = StatusLine(this, "labStatus", {16, 478, 511, 64});
+    CreateRoundSummary();
+}
+
+void TrainerForm::CreateRoundSummary() {
+    summaryPanel_ = new QFrame(this);
+    summaryPanel_->setObjectName(QStringLiteral("roundSummary"));
+    summaryPanel_->setGeometry(16, 32, 510, 360);
+    // The screen's dark ground with its light text, so it reads as part of it.
+    summaryPanel_->setStyleSheet(
+        QStringLiteral("QFrame#roundSummary { background: #10202a; border: 1px solid #c4f6ff; } "
+                       "QLabel { color: #c4f6ff; background: transparent; }"));
+    QFont panelFont = font();
+    panelFont.setPixelSize(13);
+    summaryPanel_->setFont(panelFont);
+    auto* layout = new QVBoxLayout(summaryPanel_);
+    summaryTitle_ = new QLabel(summaryPanel_);
+    summaryTable_ = new QTableWidget(0, 4, summaryPanel_);
+    summaryTable_->setObjectName(QStringLiteral("roundTable"));
+    summaryTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    summaryTable_->verticalHeader()->hide();
+    summaryTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    summaryVerdict_ = new QLabel(summaryPanel_);
+    summaryVerdict_->setObjectName(QStringLiteral("roundVerdict"));
+    summaryVerdict_->setWordWrap(true);
+    statisticsButton_ = new QPushButton(summaryPanel_);
+    statisticsButton_->setObjectName(QStringLiteral("statisticsButton"));
+    replayButton_ = new QPushButton(summaryPanel_);
+    replayButton_->setObjectName(QStringLiteral("replayButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(statisticsButton_);
+    buttons->addWidget(replayButton_);
+    layout->addWidget(summaryTitle_);
+    layout->addWidget(summaryTable_, 1);
+    layout->addWidget(summaryVerdict_);
+    layout->addLayout(buttons);
+    summaryPanel_->hide();
+    Bind(statisticsButton_, &QPushButton::clicked, this, [this] { OpenStatistics(); });
+    Bind(replayButton_, &QPushButton::clicked, this, [this] {
+        const std::string code = summary_ ? summary_->code : std::string();
+        cursor_ = {};
+        trainer_.StartCodeRound(code);
+    });
+}
+
+void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
+    summary_ = summary;
+    summaryTitle_->setText(tr("Round %1 is over.").arg(QString::fromStdString(summary.code)));
+    summaryTable_->setHorizontalHeaderLabels(
+        {tr("Question"), tr("Staked"), tr("Paid"), tr("Move")});
+    summaryTable_->setRowCount(static_cast<int>(summary.questions.size()));
+    int row = 0;
+    for (const trainer::QuestionResult& q : summary.questions) {
+        const QString cells[] = {QString::number(row + 1), QString::number(q.staked),
+                                 CoinText(q.payout),
+                                 (q.movePercent > 0 ? QStringLiteral("+") : QString()) +
+                                     QString::number(q.movePercent, 'f', 1) + QStringLiteral("%")};
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            summaryTable_->setItem(row, column, item);
+        }
+        ++row;
+    }
+    const history::ReturnFigures& f = summary.figures;
+    if (f.returnPerCoin && f.band) {
+        summaryVerdict_->setText(
+            tr("This round returned %1 per coin staked; chance alone stays between %2 and %3 "
+               "in 95 rounds of 100.")
+                .arg(QString::fromStdString(history::FixedTwo(*f.returnPerCoin)),
+                     QString::fromStdString(history::FixedTwo(f.band->low)),
+                     QString::fromStdString(history::FixedTwo(f.band->high))));
+    } else {
+        summaryVerdict_->setText(tr("Nothing was staked this round."));
+    }
+    statisticsButton_->setText(tr("Statistics"));
+    replayButton_->setText(tr("Play this round again"));
+    summaryPanel_->show();
+    summaryPanel_->raise();
+}
+
+void TrainerForm::HideRoundSummary() {
+    summary_.reset();
+    summaryPanel_->hide();
+}
+
+void TrainerForm::OpenStatistics() {
+    RoundedScreen* statistics = statisticsScreen_();
+    if (statistics == nullptr) {
+        return;
+    }
+    trainer_.Exit();
+    menu_.hide();
+    statistics->SetNeedsShaping(true);
+    statistics->show();
 }
 
 void TrainerForm::ConnectEvents() {
-    Bind(exitButton_, &ImageButton::clicked, this, [this] { trainer_.Exit(); });
+    const auto exit = [this] { LeaveRoundThen([this] { trainer_.Exit(); }); };
+    const auto newRound = [this] {
+        LeaveRoundThen([this] {
+            cursor_ = {};
+            trainer_.StartNewRound();
+        });
+    };
+    Bind(exitButton_, &ImageButton::clicked, this, exit);
     Bind(answerButton_, &ImageButton::clicked, this, [this] { trainer_.AnswerOrNext(); });
     Bind(resetButton_, &ImageButton::clicked, this, [this] { trainer_.ResetStakes(); });
-    Bind(roundButton_, &ImageButton::clicked, this, [this] {
-        cursor_ = {};
-        trainer_.StartNewRound();
-    });
+    Bind(roundButton_, &ImageButton::clicked, this, newRound);
     Bind(todayButton_, &ImageButton::clicked, this, [this] {
-        cursor_ = {};
-        trainer_.StartTodaysRound();
+        LeaveRoundThen([this] {
+            cursor_ = {};
+            trainer_.StartTodaysRound();
+        });
     });
     const auto playCode = [this] {
         TakeKeysBack();
-        cursor_ = {};
-        trainer_.StartCodeRound(codeEdit_->text().toStdString());
+        LeaveRoundThen([this] {
+            cursor_ = {};
+            trainer_.StartCodeRound(codeEdit_->text().toStdString());
+        });
     };
     Bind(codeButton_, &ImageButton::clicked, this, playCode);
     // Return goes on: it plays the typed code while the code field has the
@@ -143,6 +259,8 @@ void TrainerForm::ConnectEvents() {
     BindKeys(this, {
                        {QKeySequence(Qt::Key_Return), goOn},
                        {QKeySequence(Qt::Key_Enter), goOn},
+                       {QKeySequence(Qt::Key_N), newRound},
+                       {QKeySequence(Qt::Key_Escape), exit},
                    });
     Bind(chart_, &controls::ImageControl::pressed, this, [this](Qt::MouseButton button, QPoint at) {
         PressOnChart(trainer_, button, at, BoardShape());
@@ -163,11 +281,6 @@ void TrainerForm::BindKeyTable() {
             {QKeySequence(Qt::Key_Backspace),
              [this] { cursor_.Unstake(trainer_, QuestionOpen()); }},
             {QKeySequence(Qt::Key_R), [this] { trainer_.ResetStakes(); }},
-            {QKeySequence(Qt::Key_N),
-             [this] {
-                 cursor_ = {};
-                 trainer_.StartNewRound();
-             }},
             {QKeySequence(Qt::Key_C), [this] { codeEdit_->setFocus(Qt::ShortcutFocusReason); }},
             {QKeySequence(Qt::Key_1), [this] { ToggleIndicator(0); }},
             {QKeySequence(Qt::Key_2), [this] { ToggleIndicator(1); }},
@@ -178,13 +291,44 @@ void TrainerForm::BindKeyTable() {
             {QKeySequence(Qt::Key_7), [this] { ToggleIndicator(6); }},
             {QKeySequence(Qt::Key_8), [this] { ToggleIndicator(7); }},
             {QKeySequence(Qt::Key_F1), [this] { help_.ShowContents(this); }},
-            {QKeySequence(Qt::Key_Escape), [this] { trainer_.Exit(); }},
         });
 }
 
+void TrainerForm::LeaveRoundThen(std::function<void()> action) {
+    const trainer::TrainerPhase phase = trainer_.phase();
+    if (phase != trainer::TrainerPhase::Question && phase != trainer::TrainerPhase::Answer) {
+        action();
+        return;
+    }
+    if (confirmLeave_) {
+        confirmLeave_(std::move(action));
+    } else {
+        AskToLeaveRound(std::move(action));
+    }
+}
+
+void TrainerForm::AskToLeaveRound(std::function<void()> leave) {
+    // Window-modal and not waited for: the answer runs leave, or nothing.
+    auto* box = new QMessageBox(
+        QMessageBox::Question, tr("Velmora Trainer"),
+        tr("Leave this round? The questions answered so far stay kept; the rest of the round "
+           "is dropped."),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QStringLiteral("leaveRoundQuestion"));
+    box->setDefaultButton(QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(tr("Leave"));
+    box->button(QMessageBox::No)->setText(tr("Stay"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this, box, leave = std::move(leave)](int) {
+        if (box->clickedButton() == box->button(QMessageBox::Yes)) {
+            RunHandler(leave);
+        }
+    });
+    box->open();
+}
+
 chart::BoardShape TrainerForm::BoardShape() const {
-    return {.bitmapWidth = trainer_.chartBitmap().width(),
-            .columnWidth = chart::kWideBoardColumnWidth};
+    return trainer_.boardShape();
 }
 
 bool TrainerForm::QuestionOpen() const {
@@ -216,7 +360,7 @@ void TrainerForm::OpenTrainer() {
 
 void TrainerForm::closeEvent(QCloseEvent* event) {
     event->ignore();
-    RunHandler([this] { trainer_.Exit(); });
+    RunHandler([this] { LeaveRoundThen([this] { trainer_.Exit(); }); });
 }
 
 chart::IndicatorToggles TrainerForm::CheckedToggles() const {
@@ -232,6 +376,8 @@ void TrainerForm::ShowChart(const platform::Bitmap& bitmap) {
     platform::Bitmap framed = bitmap;
     const chart::CellArea cell = chart::CellAreaOf(cursor_.Cell(), BoardShape());
     chart::DrawBoardCursorFrame(framed, cell.left, cell.top, cell.right, cell.bottom);
+    // Cells too small for their figures name them here.
+    trainer_.CellReadout(framed, cursor_.Cell());
     chart_->SetPicture(ChartImage(framed));
 }
 

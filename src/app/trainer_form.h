@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/indicator_bar.h"
@@ -12,8 +13,11 @@
 #include "screens/trainer_window.h"
 
 class QCloseEvent;
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTableWidget;
 
 namespace velmora::controls {
 class ClickLabel;
@@ -46,6 +50,16 @@ class TrainerForm final : public RoundedScreen,
     // Answers of this session are not kept.
     void KeepNothing() { trainer_.KeepNothing(); }
 
+    // Asks whether to drop the round in progress and calls leave when the
+    // player agrees; by default a question box that does not block.
+    using LeaveConfirmation = std::function<void(std::function<void()> leave)>;
+    void SetLeaveConfirmation(LeaveConfirmation confirm) { confirmLeave_ = std::move(confirm); }
+
+    // The statistics screen, which a round's summary leads to.
+    void SetStatisticsScreen(std::function<RoundedScreen*()> provider) {
+        statisticsScreen_ = std::move(provider);
+    }
+
   protected:
     void Retranslate() override;
     void closeEvent(QCloseEvent* event) override;
@@ -68,6 +82,14 @@ class TrainerForm final : public RoundedScreen,
     void ShowMessage(const std::string& text) override;
     void ShowMenu() override;
     void HideScreen() override;
+    void ShowRoundSummary(const trainer::RoundSummary& summary) override;
+    void HideRoundSummary() override;
+    void CreateRoundSummary();
+    // Runs action at once when no round is in progress, else once the player
+    // agrees to drop it.
+    void LeaveRoundThen(std::function<void()> action);
+    void AskToLeaveRound(std::function<void()> leave);
+    void OpenStatistics();
 
     RoundedScreen& menu_;
     HelpViewer& help_;
@@ -89,6 +111,19 @@ class TrainerForm final : public RoundedScreen,
     controls::ClickLabel* helpMark_ = nullptr;
     QLabel* status_ = nullptr;
     std::optional<IndicatorBar> indicators_;
+    std::function<RoundedScreen*()> statisticsScreen_ = [] { return nullptr; };
+    LeaveConfirmation confirmLeave_;
+
+    // The end of a round, over the chart: a row per question, the round's
+    // return against chance's band, the way to the statistics and to the
+    // round again.
+    QFrame* summaryPanel_ = nullptr;
+    QLabel* summaryTitle_ = nullptr;
+    QTableWidget* summaryTable_ = nullptr;
+    QLabel* summaryVerdict_ = nullptr;
+    QPushButton* statisticsButton_ = nullptr;
+    QPushButton* replayButton_ = nullptr;
+    std::optional<trainer::RoundSummary> summary_;
 };
 
 }  // namespace velmora::app

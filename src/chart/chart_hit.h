@@ -25,7 +25,8 @@ struct BesideWeeks {
 using ChartHit = std::variant<std::monostate, BoardCell, ChartWeek, BesideWeeks>;
 
 // The one hit test of the chart: the board's zone runs from its left edge to
-// the bitmap's right edge and from y 20 to 200, all inclusive; the week slots
+// the bitmap's right edge and from y 20 to 200, all inclusive, its cells on
+// the grid's rows or, on a board with cellRows, on their own; the week slots
 // from x 71 to 437.
 ChartHit HitChart(int x, int y, const BoardShape& board);
 

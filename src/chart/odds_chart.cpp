@@ -192,12 +192,44 @@ void DrawBandEdges(Canvas& canvas, const PriceScale& scale, const LogPlot& log,
     canvas.pen = {platform::palette::black, platform::PenStyle::Solid};
 }
 
-// Odds at the foot of each cell, the stake at its head, winners in yellow.
-void DrawOddsBoard(platform::Bitmap& bitmap, std::span<const OddsCell> board) {
-    const BoardShape shape = OddsBoardShape(bitmap.width());
+// Each cell between the y of its band's edges, so a cell sits beside the
+// prices it stands for; a column's neighbours share their edge's y.
+BoardShape ShapeOnScale(int bitmapWidth, const PriceScale& scale, const LogPlot& log,
+                        std::span<const OddsCell> board) {
+    BoardShape shape{.bitmapWidth = bitmapWidth, .columnWidth = kWideBoardColumnWidth};
+    std::array<CellRows, market::kBoardCellCount> rows{};
+    for (const OddsCell& c : board) {
+        const auto at = static_cast<std::size_t>(market::CellIndex(c.cell));
+        rows[at] = {scale.Y(log.Value(c.high)), scale.Y(log.Value(c.low))};
+    }
+    for (std::size_t at = 0; at + 1 < rows.size(); ++at) {
+        const BoardCell cell = market::CellAtIndex(static_cast<int>(at));
+        if (cell.row + 1 < market::RowsIn(cell.column)) {
+            rows[at].bottom = rows[at + 1].top;
+        }
+    }
+    shape.cellRows = rows;
+    return shape;
+}
+
+// "+3 to +8%": a cell's band as whole-percent changes from base.
+std::string ShortRange(const OddsCell& c, double base) {
+    const auto whole = [base](double price) {
+        const long percent = std::lround((price / base - 1) * 100);
+        char text[16];
+        std::snprintf(text, sizeof text, percent == 0 ? "%ld" : "%+ld", percent);
+        return std::string(text);
+    };
+    return whole(c.low) + " to " + whole(c.high) + "%";
+}
+
+// Each cell on its band: the stake at its head, the odds at its foot and the
+// band's range between them, each only where the cell has room for it (the
+// readout names what does not fit); winners in yellow.
+void DrawOddsBoard(platform::Bitmap& bitmap, const BoardShape& shape,
+                   std::span<const OddsCell> board, double base) {
     constexpr int kInset = 3;
     constexpr int kHeadingY = 8;
-    constexpr int kOddsHeight = 11;
     Canvas canvas(bitmap);
     canvas.brush.color = platform::palette::white;
     canvas.FillRect(shape.left(), 0, bitmap.width(), kBoardBottom + 1);
@@ -206,6 +238,7 @@ void DrawOddsBoard(platform::Bitmap& bitmap, std::span<const OddsCell> board) {
         canvas.DrawText(shape.ColumnLeft(column) + kInset + 1, kHeadingY,
                         market::ColumnName(column));
     }
+    const int lineHeight = canvas.TextHeight("0");
     canvas.pen = {platform::palette::blue, platform::PenStyle::Solid};
     for (const OddsCell& c : board) {
         const CellArea area = CellAreaOf(c.cell, shape);
@@ -213,15 +246,39 @@ void DrawOddsBoard(platform::Bitmap& bitmap, std::span<const OddsCell> board) {
         // Neighbours share their edges; the last column's right edge is the
         // bitmap's.
         canvas.Rectangle(area.left, area.top, area.right + 1, area.bottom + 1);
+        const int room = area.bottom - area.top - 1;
+        if (room < lineHeight) {
+            continue;
+        }
+        int textTop = area.top + 2;
+        int textBottom = area.bottom - 1;
         if (c.stake > 0) {
             canvas.font.color = platform::palette::blue;
-            canvas.DrawText(area.left + kInset, area.top + kInset, FormatInt(c.stake));
+            canvas.DrawText(area.left + kInset, textTop, FormatInt(c.stake));
+            textTop += lineHeight;
         }
         // Right-aligned, a point smaller when a wide figure would not fit.
         const std::string odds = OddsText(c.oddsTenths);
         canvas.font.color = platform::palette::gray;
         canvas.font.size = canvas.TextWidth(odds) > shape.columnWidth - kInset ? 6 : 7;
-        canvas.DrawText(area.right - 1 - canvas.TextWidth(odds), area.bottom - kOddsHeight, odds);
+        if (textBottom - lineHeight >= textTop) {
+            canvas.DrawText(area.right - 1 - canvas.TextWidth(odds), textBottom - lineHeight, odds);
+            textBottom -= lineHeight;
+        }
+        // The range, on two lines (top edge first) when one is too wide.
+        canvas.font.size = 6;
+        const std::string range = ShortRange(c, base);
+        const std::size_t split = range.find(" to ");
+        const std::string high = range.substr(split + 4);
+        const std::string low = range.substr(0, split) + "%";
+        const int width = shape.columnWidth - 2;
+        if (canvas.TextWidth(range) <= width && textBottom - textTop >= lineHeight) {
+            canvas.DrawText(area.left + 2, textTop, range);
+        } else if (std::max(canvas.TextWidth(high), canvas.TextWidth(low)) <= width &&
+                   textBottom - textTop >= 2 * lineHeight) {
+            canvas.DrawText(area.left + 2, textTop, high);
+            canvas.DrawText(area.left + 2, textTop + lineHeight, low);
+        }
         canvas.font.size = 7;
     }
     canvas.brush.color = platform::palette::white;
@@ -270,7 +327,19 @@ bool OddsWeekReadout(platform::Bitmap& chartBitmap, int week, const market::Week
     return true;
 }
 
-void DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart) {
+void OddsCellReadout(platform::Bitmap& chartBitmap, const OddsCell& cell, double base) {
+    std::string first = std::string(market::ColumnName(cell.cell.column)) + "  ";
+    first.append(PercentChange(cell.low, base))
+        .append(" to ")
+        .append(PercentChange(cell.high, base));
+    std::string second = "odds " + OddsText(cell.oddsTenths);
+    if (cell.stake > 0) {
+        second.append("  stake ").append(FormatInt(cell.stake));
+    }
+    DrawReadoutText(chartBitmap, first, second);
+}
+
+BoardShape DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart) {
     const market::Weeks& weeks = chart.weeks;
     chartBitmap.SetSize(kChartWidth, kChartHeight);
     Canvas canvas(chartBitmap);
@@ -316,7 +385,9 @@ void DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart) {
     // Nothing drawn before may cover the title.
     canvas.brush.color = platform::palette::white;
     DrawTitleText(canvas, chart.title);
-    DrawOddsBoard(chartBitmap, chart.board);
+    const BoardShape shape = ShapeOnScale(kChartWidth, scale, log, chart.board);
+    DrawOddsBoard(chartBitmap, shape, chart.board, chart.base);
+    return shape;
 }
 
 }  // namespace velmora::chart

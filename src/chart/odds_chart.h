@@ -38,14 +38,16 @@ struct OddsChart {
 
 // Draws the chart into chartBitmap (made 510 x 360) in the classic chart's
 // layout: the scale spans the drawn weeks and the whole board; the board
-// beside it is wider than classic's and shows each cell's odds and stake, and
-// the winning cells in yellow.
-void DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart);
+// beside it is wider than classic's, each cell drawn at the height of its band
+// on the scale with its odds, stake and range where they fit, and the winning
+// cells in yellow. Returns the board's shape as drawn, for the hit test and
+// the cursor.
+BoardShape DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart);
 
-// The board's shape on a chart bitmapWidth wide, for the hit test.
-constexpr BoardShape OddsBoardShape(int bitmapWidth) {
-    return {.bitmapWidth = bitmapWidth, .columnWidth = kWideBoardColumnWidth};
-}
+// Writes what a cell stands for over the deviation panel's band: its column
+// and range (changes from base) on the first line, its odds and stake on the
+// second, for the cells too small to show them.
+void OddsCellReadout(platform::Bitmap& chartBitmap, const OddsCell& cell, double base);
 
 // Writes the figures of week over the deviation panel's band, as the classic
 // readout does: blind, the week counts from the last shown one ("week -3")

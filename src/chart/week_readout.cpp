@@ -1,5 +1,6 @@
 #include "chart/week_readout.h"
 
+#include <optional>
 #include <string>
 
 #include "chart/chart_geometry.h"
@@ -29,8 +30,11 @@ bool WeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& w
     return true;
 }
 
-void DrawReadoutLines(platform::Bitmap& chartBitmap, int week, const std::string& first,
-                      const std::string& second) {
+namespace {
+
+// Clears the band, marks week when given, writes the lines.
+void ReadoutLines(platform::Bitmap& chartBitmap, std::optional<int> week, const std::string& first,
+                  const std::string& second) {
     // The mark hangs ten pixels below the band's top; the text starts right
     // of the axis and may cover it.
     constexpr int kMarkTop = kReadoutTop + 10;
@@ -41,13 +45,27 @@ void DrawReadoutLines(platform::Bitmap& chartBitmap, int week, const std::string
     canvas.brush.color = platform::palette::white;
     canvas.FillRect(0, kReadoutTop, chartBitmap.width(), kReadoutBottom);
 
-    canvas.pen.color = platform::palette::gray;
-    canvas.DrawLine(VertexX(week), kMarkTop, VertexX(week), kMarkBottom);
+    if (week) {
+        canvas.pen.color = platform::palette::gray;
+        canvas.DrawLine(VertexX(*week), kMarkTop, VertexX(*week), kMarkBottom);
+    }
 
     SetChartFont(canvas, 9, platform::palette::blue);
     canvas.brush.color = platform::palette::white;
     canvas.DrawText(kTextLeft, kTextTop, first);
     canvas.DrawText(kTextLeft, kTextTop + canvas.TextHeight(kHiraganaA), second);
+}
+
+}  // namespace
+
+void DrawReadoutLines(platform::Bitmap& chartBitmap, int week, const std::string& first,
+                      const std::string& second) {
+    ReadoutLines(chartBitmap, week, first, second);
+}
+
+void DrawReadoutText(platform::Bitmap& chartBitmap, const std::string& first,
+                     const std::string& second) {
+    ReadoutLines(chartBitmap, std::nullopt, first, second);
 }
 
 void RedrawDeviationPanel(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,

@@ -14,6 +14,10 @@ namespace velmora::chart {
 void DrawReadoutLines(platform::Bitmap& chartBitmap, int week, const std::string& first,
                       const std::string& second);
 
+// The two lines alone, with no week marked.
+void DrawReadoutText(platform::Bitmap& chartBitmap, const std::string& first,
+                     const std::string& second);
+
 // Writes the figures of week over the deviation panel's band. Returns false,
 // drawing nothing, when the week is outside the chart window or not shown.
 bool WeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& weeks,

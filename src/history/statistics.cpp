@@ -131,6 +131,10 @@ Statistics ComputeStatistics(std::span<const ScoredAnswer> all) {
     s.strategies = strategies.Results();
     s.breakdowns = Breakdowns(summaries);
     s.verdict = Verdict(byMode, s.leftOut);
+    s.modesMixed = byMode[0].answers > 0 && byMode[1].answers > 0;
+    if (s.modesMixed) {
+        s.running.clear();
+    }
     const ReturnFigures& classic = byMode[static_cast<std::size_t>(Mode::Classic)];
     if (classic.answers > 0) {
         s.note = Fill(Words("Statistics",

@@ -24,8 +24,10 @@ struct RunningPoint {
 // set of answers.
 struct Statistics {
     ReturnFigures overall;
-    // One point per answer from the first staked one on.
+    // One point per answer from the first staked one on; empty when the
+    // answers are of both modes, which one line would judge together.
     std::vector<RunningPoint> running;
+    bool modesMixed = false;
     std::vector<CalibrationBin> calibration;
     std::vector<StrategyResult> strategies;
     std::vector<Breakdown> breakdowns;

@@ -21,6 +21,13 @@ class BoardCursor {
     // Returns whether anything changed.
     bool Move(CursorMove move, bool questionOpen);
     bool Move(CursorMove move, Phase phase) { return Move(move, phase == Phase::Question); }
+    // Shows a hidden cursor where it stands while a question is open, as
+    // when the board takes the keyboard focus. Returns whether it appeared.
+    bool Show(bool questionOpen) {
+        const bool appears = questionOpen && !shown_;
+        shown_ = shown_ || appears;
+        return appears;
+    }
 
     // Space and Backspace: a coin onto or off the cursor's cell, by the
     // board's rules. The cursor shows while a question is open. Screen is

@@ -51,6 +51,8 @@ void GameScreen::StartGame() {
         window_.ShowAnswerAction(AnswerAction::Answer);
     }
     coins_ = kStartCoins;
+    questions_ = 0;
+    won_ = 0;
 }
 
 std::optional<int> GameScreen::PickRow() {
@@ -77,6 +79,7 @@ void GameScreen::ShowGameOver() {
     chart::ShowGameOverBanner(chartBitmap_);
     window_.ShowChart(chartBitmap_);
     phase_ = Phase::Idle;
+    window_.ShowGameSummary(tally());
 }
 
 void GameScreen::NextQuestion() {
@@ -86,6 +89,7 @@ void GameScreen::NextQuestion() {
     }
     chart::ShowDrawingBanner(chartBitmap_);
     window_.ShowChart(chartBitmap_);
+    window_.ClearAnswerResult();
     board_.ClearBets();
     if (phase_ != Phase::ChartView) {
         phase_ = Phase::Idle;
@@ -122,7 +126,8 @@ void GameScreen::NextQuestion() {
 void GameScreen::ShowAnswer() {
     const std::chrono::duration<double> seconds =
         std::chrono::steady_clock::now() - questionShownAt_;
-    const std::int32_t coinsBefore = coins_ + board_.StakeSum();
+    const std::int32_t staked = board_.StakeSum();
+    const std::int32_t coinsBefore = coins_ + staked;
     phase_ = Phase::Answer;
     shownWeeks_ = market::kWeekCount;
     const std::int32_t payout =
@@ -136,7 +141,10 @@ void GameScreen::ShowAnswer() {
     if (keepsMarks_) {
         marks_.Record(currentRow_, masterList_.Line(currentRow_), mark);
     }
+    ++questions_;
+    won_ += payout > 0 ? 1 : 0;
     DrawChart();
+    window_.ShowAnswerResult(staked, payout);
     // Last, so that a history that cannot be written leaves the answer shown
     // and the game going.
     answerLog_->Record(ClassicAnswerRecord({

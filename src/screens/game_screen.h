@@ -82,6 +82,8 @@ class GameScreen {
 
     Phase phase() const { return phase_; }
     std::int32_t coins() const { return coins_; }
+    // This game's answers so far and the coins in hand.
+    GameTally tally() const { return {questions_, won_, coins_}; }
     // The master row of the current stock, -1 before the first pick.
     int currentRow() const { return currentRow_; }
     // Weeks drawn up to: 140 for a question, 150 once answered.
@@ -115,6 +117,8 @@ class GameScreen {
 
     Phase phase_ = Phase::Question;
     std::int32_t coins_ = 0;
+    int questions_ = 0;
+    int won_ = 0;
     int currentRow_ = -1;
     int shownWeeks_ = 0;
     master::StockLine stock_;

@@ -16,6 +16,14 @@ namespace velmora::game {
 // What the Answer/Next button does next: show the answer, or go on.
 enum class AnswerAction { Answer, Next };
 
+// What a game has come to: questions answered, those that paid, coins left.
+struct GameTally {
+    int questions = 0;
+    int won = 0;
+    std::int32_t coins = 0;
+    bool operator==(const GameTally&) const = default;
+};
+
 // What the game screen's rules need from its window. The Qt form implements
 // it; tests implement it with a fake that records the calls.
 class GameWindow {
@@ -46,6 +54,13 @@ class GameWindow {
     virtual master::SaveFailureChoice AskAfterFailedSave(const std::string& message) = 0;
     // Shows a message (UTF-8) the player only acknowledges.
     virtual void ShowMessage(const std::string& message) = 0;
+    // The line that says what an answer brought: coins staked and paid.
+    virtual void ShowAnswerResult(std::int32_t staked, std::int32_t payout) = 0;
+    // Clears that line: a new question or a new game.
+    virtual void ClearAnswerResult() = 0;
+    // Game Over: the game's tally, and the way back to the menu in place of
+    // Answer/Next.
+    virtual void ShowGameSummary(const GameTally& tally) = 0;
 };
 
 using BusyScope = platform::BusyScope<GameWindow>;

@@ -6,18 +6,24 @@
 #include "chart/odds_chart.h"
 
 namespace velmora::trainer {
+namespace {
 
-void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& question,
-                      TrainerView view, const chart::IndicatorToggles& toggles,
-                      const Stakes& stakes, const TrainerCaption& caption) {
+chart::OddsCell OddsCellOf(const FairCell& cell, int stake, bool won) {
+    return {cell.Cell(), cell.low, cell.high, cell.oddsTenths, stake, won};
+}
+
+}  // namespace
+
+chart::BoardShape DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& question,
+                                   TrainerView view, const chart::IndicatorToggles& toggles,
+                                   const Stakes& stakes, const TrainerCaption& caption) {
     const bool answered = view == TrainerView::Answer;
     const auto won = question.board.WinningCells(question.answerClose);
     std::vector<chart::OddsCell> board;
     for (int i = 0; i < FairBoard::kCellCount; ++i) {
         const FairCell& cell = question.board.Cell(i);
         const auto at = static_cast<std::size_t>(i);
-        board.push_back(
-            {cell.Cell(), cell.low, cell.high, cell.oddsTenths, stakes[at], answered && won[at]});
+        board.push_back(OddsCellOf(cell, stakes[at], answered && won[at]));
     }
     std::string title =
         "Q" + std::to_string(caption.questionNumber) + "/" + std::to_string(caption.questionCount);
@@ -28,16 +34,16 @@ void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& ques
                  question.full[market::kWeekCount].date + ") ";
         title += caption.stock;
     }
-    chart::DrawOddsChart(chartBitmap,
-                         {
-                             .weeks = answered ? question.full : question.shown,
-                             .lastWeek = answered ? market::kWeekCount : kLastShownWeek,
-                             .base = question.shownClose,
-                             .blind = !answered,
-                             .toggles = toggles,
-                             .board = board,
-                             .title = std::move(title),
-                         });
+    return chart::DrawOddsChart(chartBitmap,
+                                {
+                                    .weeks = answered ? question.full : question.shown,
+                                    .lastWeek = answered ? market::kWeekCount : kLastShownWeek,
+                                    .base = question.shownClose,
+                                    .blind = !answered,
+                                    .toggles = toggles,
+                                    .board = board,
+                                    .title = std::move(title),
+                                });
 }
 
 bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQuestion& question,
@@ -46,6 +52,19 @@ bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQu
     return chart::OddsWeekReadout(chartBitmap, week, answered ? question.full : question.shown,
                                   answered ? market::kWeekCount : kLastShownWeek,
                                   question.shownClose, !answered, labels);
+}
+
+}  // namespace velmora::trainer
+
+namespace velmora::trainer {
+
+void TrainerCellReadout(platform::Bitmap& chartBitmap, BoardCell cell,
+                        const TrainerQuestion& question, const Stakes& stakes) {
+    const int index = market::CellIndex(cell);
+    chart::OddsCellReadout(
+        chartBitmap,
+        OddsCellOf(question.board.Cell(index), stakes[static_cast<std::size_t>(index)], false),
+        question.shownClose);
 }
 
 }  // namespace velmora::trainer

@@ -25,15 +25,19 @@ struct TrainerCaption {
 // Draws a trainer question as the chart layer's odds chart: in the Question
 // view everything drawn comes from question.shown and the board, so the
 // hidden weeks cannot change a pixel; the Answer view adds the hidden weeks,
-// prices, dates and the winning cells.
-void DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& question,
-                      TrainerView view, const chart::IndicatorToggles& toggles,
-                      const Stakes& stakes, const TrainerCaption& caption);
+// prices, dates and the winning cells. Returns the board's shape as drawn.
+chart::BoardShape DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& question,
+                                   TrainerView view, const chart::IndicatorToggles& toggles,
+                                   const Stakes& stakes, const TrainerCaption& caption);
 
 // The figures of week over the deviation panel's band, blind in the Question
 // view. False, drawing nothing, when the week is not drawn.
 bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQuestion& question,
                         TrainerView view,
                         const chart::ChartLabels& labels = chart::ChartLabels::Japanese());
+
+// What cell stands for (range, odds, stake) over the deviation panel's band.
+void TrainerCellReadout(platform::Bitmap& chartBitmap, BoardCell cell,
+                        const TrainerQuestion& question, const Stakes& stakes);
 
 }  // namespace velmora::trainer

@@ -56,6 +56,7 @@ TrainerScreen::TrainerScreen(TrainerWindow& window, TrainerClock& clock,
     : window_(window), clock_(clock), dataDir_(std::move(dataDir)) {}
 
 void TrainerScreen::Open() {
+    window_.HideRoundSummary();
     phase_ = TrainerPhase::Start;
     round_.clear();
     questionIndex_ = -1;
@@ -160,6 +161,8 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
     }
     code_ = EncodeChallengeCode(seed, pool_.Fingerprint());
     roundId_ = code_ + "@" + clock_.UtcNow();
+    summary_ = {.code = code_, .questions = {}, .figures = {}};
+    window_.HideRoundSummary();
     roundStaked_ = 0;
     roundPaid_ = 0;
     allStaked_ = 0;
@@ -201,7 +204,13 @@ void TrainerScreen::ShowQuestion() {
     PublishStatus();
 }
 
-void TrainerScreen::Draw() {
+void TrainerScreen::CellReadout(platform::Bitmap& bitmap, BoardCell cell) const {
+    if (question_ && phase_ != TrainerPhase::Start) {
+        TrainerCellReadout(bitmap, cell, *question_, stakes_);
+    }
+}
+
+void TrainerScreen::Draw(std::optional<BoardCell> readoutCell) {
     if (!question_) {
         return;
     }
@@ -210,9 +219,13 @@ void TrainerScreen::Draw() {
         const master::StockLine& s = CurrentStock().stock;
         caption.stock = s.code + " " + s.market + " " + s.name;
     }
-    DrawTrainerChart(chartBitmap_, *question_,
-                     phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer,
-                     toggles_, stakes_, caption);
+    boardShape_ = DrawTrainerChart(
+        chartBitmap_, *question_,
+        phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer, toggles_,
+        stakes_, caption);
+    if (readoutCell) {
+        CellReadout(chartBitmap_, *readoutCell);
+    }
     window_.ShowChart(chartBitmap_);
 }
 
@@ -279,6 +292,8 @@ void TrainerScreen::Settle() {
     record.challengeCode = code_;
     // Stored before anything is shown: an answer on screen is an answer kept.
     answerLog_->Record(record);
+    summary_.questions.push_back({staked, payout, (q.answerClose / q.shownClose - 1) * 100});
+    summary_.figures.Add(record);
 
     lastPayout_ = payout;
     roundStaked_ += staked;
@@ -290,6 +305,9 @@ void TrainerScreen::Settle() {
                                                               : AnswerButton::Next);
     Draw();
     PublishStatus();
+    if (phase_ == TrainerPhase::RoundOver) {
+        window_.ShowRoundSummary(summary_);
+    }
 }
 
 void TrainerScreen::AnswerOrNext() {
@@ -322,7 +340,7 @@ void TrainerScreen::Stake(BoardCell cell) {
         return;
     }
     ++stakes_[static_cast<std::size_t>(market::CellIndex(cell))];
-    Draw();
+    Draw(cell);
     PublishStatus();
 }
 
@@ -332,7 +350,7 @@ void TrainerScreen::Unstake(BoardCell cell) {
         return;
     }
     --stake;
-    Draw();
+    Draw(cell);
     PublishStatus();
 }
 

@@ -88,7 +88,14 @@ class TrainerScreen {
     // The windows of the round, as (code, market, end line).
     std::vector<std::tuple<std::string, std::string, int>> RoundWindowList() const;
     const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
+    // The board as last drawn, for the hit test and the cursor's frame.
+    const chart::BoardShape& boardShape() const { return boardShape_; }
+    // Writes what cell stands for over bitmap's readout band, while a
+    // question is on screen.
+    void CellReadout(platform::Bitmap& bitmap, BoardCell cell) const;
     const std::string& status() const { return status_; }
+    // The round so far: its code, answers and return.
+    const RoundSummary& roundSummary() const { return summary_; }
 
   private:
     // Reads the data folder's windows; says once which stocks it left out.
@@ -97,7 +104,8 @@ class TrainerScreen {
     void BeginRound(std::uint64_t seed);
     void ShowQuestion();
     void Settle();
-    void Draw();
+    // The chart, with the readout of readoutCell when given.
+    void Draw(std::optional<BoardCell> readoutCell = std::nullopt);
     void PublishStatus();
     const PoolStock& CurrentStock() const;
 
@@ -120,12 +128,15 @@ class TrainerScreen {
     double shownAt_ = 0;
     chart::IndicatorToggles toggles_;
     platform::Bitmap chartBitmap_;
+    chart::BoardShape boardShape_;
     std::string status_;
     chart::ChartLabels labels_;
 
     // Coins staked and paid (tenths) in this round and in every trainer
     // answer of the database, this round's included.
     std::int64_t roundStaked_ = 0;
+    // This round's answers, for its summary.
+    RoundSummary summary_;
     CoinTenths roundPaid_ = 0;
     std::int64_t allStaked_ = 0;
     CoinTenths allPaid_ = 0;

@@ -1,13 +1,33 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "history/chance_band.h"
 #include "platform/bitmap.h"
+#include "trainer/coin_tenths.h"
 
 namespace velmora::trainer {
 
 // What the Answer button of the trainer screen says.
 enum class AnswerButton { Answer, Next, NewRound };
+
+// One answered question of a round.
+struct QuestionResult {
+    int staked = 0;
+    CoinTenths payout = 0;
+    double movePercent = 0;  // from the last shown close to the answer's
+    bool operator==(const QuestionResult&) const = default;
+};
+
+// A finished round: its questions in order, its code, and what its coins
+// earned against what chance alone stays within.
+struct RoundSummary {
+    std::string code;
+    std::vector<QuestionResult> questions;
+    history::ReturnFigures figures;
+};
 
 // What the trainer screen's rules need from their window. The Qt form
 // implements it; tests implement it with a fake that records the calls.
@@ -22,6 +42,9 @@ class TrainerWindow {
     virtual void ShowMessage(const std::string& text) = 0;
     virtual void ShowMenu() = 0;
     virtual void HideScreen() = 0;
+    // The end of a round: the summary, until HideRoundSummary.
+    virtual void ShowRoundSummary(const RoundSummary& summary) = 0;
+    virtual void HideRoundSummary() = 0;
 };
 
 }  // namespace velmora::trainer

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +29,7 @@
 #include "app/navigator.h"
 #include "app/program_settings.h"
 #include "app/rounded_region.h"
+#include "chart/price_scale.h"
 #include "controls/click_label.h"
 #include "controls/digit_counter.h"
 #include "controls/image_button.h"
@@ -191,7 +194,8 @@ class GameFormTest : public QObject {
                 QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
             }
         }
-        const QStringList expected{"btnExit",
+        const QStringList expected{"answerResult",
+                                   "btnExit",
                                    "btnOk",
                                    "btnReset",
                                    "btnToCSV",
@@ -230,12 +234,12 @@ class GameFormTest : public QObject {
         for (const QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             stacking.append(child->objectName());
         }
-        QCOMPARE(
-            stacking,
-            (QStringList{"imgChart", "btnReset", "btnOk", "btnExit", "btnToCSV",
-                         "indicator.candles", "indicator.shortAverage", "indicator.longAverage",
-                         "indicator.ichimoku", "indicator.volumeRatio", "indicator.rsi",
-                         "indicator.psychoLine", "indicator.stochastics", "icntBet", "labHelp"}));
+        QCOMPARE(stacking,
+                 (QStringList{
+                     "imgChart", "btnReset", "btnOk", "btnExit", "btnToCSV", "indicator.candles",
+                     "indicator.shortAverage", "indicator.longAverage", "indicator.ichimoku",
+                     "indicator.volumeRatio", "indicator.rsi", "indicator.psychoLine",
+                     "indicator.stochastics", "icntBet", "labHelp", "answerResult", "menuButton"}));
         auto* help = Control<velmora::controls::ClickLabel>("labHelp");
         QCOMPARE(help->text(), QStringLiteral("？"));
         QVERIFY(help->font().bold() && help->font().italic());
@@ -327,17 +331,24 @@ class GameFormTest : public QObject {
         QVERIFY(StartGame());
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QStringList order;
-        for (int step = 0; step < 13; ++step) {
+        for (int step = 0; step < 14; ++step) {
             QTest::keyClick(form_.get(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
             QVERIFY(focus != nullptr);
             order.append(focus->objectName());
         }
-        QCOMPARE(order,
-                 (QStringList{"btnReset", "btnOk", "btnExit", "btnToCSV", "indicator.candles",
-                              "indicator.shortAverage", "indicator.longAverage",
-                              "indicator.ichimoku", "indicator.volumeRatio", "indicator.rsi",
-                              "indicator.psychoLine", "indicator.stochastics", "btnReset"}));
+        QCOMPARE(order, (QStringList{"imgChart", "btnReset", "btnOk", "btnExit", "btnToCSV",
+                                     "indicator.candles", "indicator.shortAverage",
+                                     "indicator.longAverage", "indicator.ichimoku",
+                                     "indicator.volumeRatio", "indicator.rsi",
+                                     "indicator.psychoLine", "indicator.stochastics", "imgChart"}));
+        // The board has the focus: its cursor shows on the top x8 cell, and
+        // Space stakes there.
+        QVERIFY(RedAt(X8Cell(0)));
+        QTest::keyClick(Chart(), Qt::Key_Space);
+        QCOMPARE(Coins(), 9);
+        QCOMPARE(form_->Game().board().picture().stakes[0][0], 1);
+        QTest::keyClick(form_.get(), Qt::Key_Tab);
         auto* reset = Control<ImageButton>("btnReset");
         const QImage focused = reset->grab().toImage();
         QCOMPARE(focused.pixelColor(0, 0), QColor(Qt::yellow));
@@ -349,7 +360,7 @@ class GameFormTest : public QObject {
         vr->setFocus(Qt::TabFocusReason);
         QTest::keyClick(vr, Qt::Key_Space);
         QVERIFY(vr->Checked());
-        QCOMPARE(Coins(), 10);
+        QCOMPARE(Coins(), 9);
     }
 
     void aGamePlayedThroughTheWidgetsSavesItsMarksOnExit() {
@@ -386,6 +397,58 @@ class GameFormTest : public QObject {
         std::string expected = kMasterList;
         expected[answered == 0 ? 0 : kMasterList.find("\n") + 1] = 'O';
         QCOMPARE(dir_.Read("Data/MMst.dat"), expected);
+    }
+
+    // The line under the chart says what each answer brought; Game Over
+    // keeps its banner, trades Answer and Reset for the way to the menu and
+    // sums the game up.
+    void eachAnswerSaysItsResultAndGameOverSumsTheGameUp() {
+        QVERIFY(StartGame());
+        auto* line = Control<QLabel>("answerResult");
+        auto* toMenu = Control<QPushButton>("menuButton");
+        QVERIFY(line->text().isEmpty());
+        for (int row = 0; row < 6; ++row) {
+            ClickChart(Qt::LeftButton, X8Cell(row));
+        }
+        Click("btnOk");
+        QCOMPARE(line->text(), QStringLiteral("Won 8 on 6 staked."));
+        Click("btnOk");
+        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Question);
+        QVERIFY(line->text().isEmpty());
+
+        // Every coin on two x8 bands the answer misses; a cell holds nine.
+        const auto& weeks = form_->Game().weeks();
+        const auto scale = velmora::chart::ClassicPriceScale(weeks);
+        QVERIFY(scale.has_value());
+        const int answerRow = (scale->Y(weeks[150].close) - 20) / 30;
+        const int first = answerRow == 0 ? 1 : 0;
+        const int second = answerRow == 5 ? 4 : 5;
+        for (int coin = 0; coin < 9; ++coin) {
+            ClickChart(Qt::LeftButton, X8Cell(first));
+            ClickChart(Qt::LeftButton, X8Cell(second));
+        }
+        QCOMPARE(Coins(), 0);
+        Click("btnOk");
+        QCOMPARE(line->text(), QStringLiteral("Lost the 12 staked."));
+        QVERIFY(!toMenu->isVisible());
+        const QImage answered = Chart()->Picture();
+        Click("btnOk");
+        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Idle);
+        QVERIFY(Chart()->Picture() != answered);  // the banner
+        QCOMPARE(line->text(),
+                 QStringLiteral("Game over: 2 questions answered, 1 won, 0 coins left."));
+        QVERIFY(!Control<ImageButton>("btnOk")->isVisible());
+        QVERIFY(!Control<ImageButton>("btnReset")->isVisible());
+        QVERIFY(toMenu->isVisible());
+        QTest::mouseClick(toMenu, Qt::LeftButton);
+        QVERIFY(menu_->isVisible());
+        QVERIFY(!form_->isVisible());
+
+        // A new game starts with Answer back and the line empty.
+        QVERIFY(StartGame());
+        QVERIFY(Control<ImageButton>("btnOk")->isVisible());
+        QVERIFY(!toMenu->isVisible());
+        QVERIFY(line->text().isEmpty());
     }
 
     // The same game as above, played with keys alone: the same marks.

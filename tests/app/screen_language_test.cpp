@@ -21,6 +21,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/help_viewer.h"
@@ -31,6 +32,7 @@
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "game/classic_answer.h"
+#include "history/history_database.h"
 #include "master/master_list.h"
 #include "master/stock_line.h"
 #include "platform/encoding.h"
@@ -345,14 +347,30 @@ class ScreenLanguageTest : public QObject {
         ExpectOneLanguage(language, "trainer, start", trainer);
         Click(trainer, "btnRound");
         QCOMPARE(trainer.Trainer().phase(), velmora::trainer::TrainerPhase::Question);
-        // A coin on the top x8 band.
-        QTest::mouseClick(In<velmora::controls::ImageControl>(trainer, "imgChart"), Qt::LeftButton,
-                          {}, QPoint(446, 25));
+        // A coin on the top x8 band, by keys: the board's cells lie where the
+        // question's prices put them.
+        trainer.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up,
+                                  Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space}) {
+            QTest::keyClick(&trainer, key);
+        }
         ExpectOneLanguage(language, "trainer, question", trainer);
         Click(trainer, "btnOk");
         QCOMPARE(trainer.Trainer().phase(), velmora::trainer::TrainerPhase::Answer);
         ExpectOneLanguage(language, "trainer, answer", trainer);
+        // Leaving the round in the middle asks first; the player agrees.
+        trainer.SetLeaveConfirmation([](const std::function<void()>& leave) { leave(); });
         Click(trainer, "btnExit");
+        QVERIFY(menu.isVisible());
+        // Answers are written in the background; the statistics read what is stored.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const auto stored = velmora::history::HistoryDatabase::OpenToRead(
+                    velmora::history::HistoryDatabase::FileIn(dir_->path() / "Data"));
+                return stored && stored->Answers().size() == 2;
+            },
+            5000));
 
         Click(menu, "btnStats");
         QVERIFY(QTest::qWaitFor([&] { return screens_->Statistics().isVisible(); }, 5000));

@@ -154,8 +154,9 @@ class StatisticsFormTest : public QObject {
             [&] { return !In<QLabel>(statistics_.get(), "labVerdict")->text().isEmpty(); }, 5000));
     }
 
-    // Every figure the screen shows against the command line's.
-    void CompareWith(const Json& json) {
+    // Every figure the screen shows against the command line's. Over both
+    // modes (bothModes) no running line is drawn: it would judge them together.
+    void CompareWith(const Json& json, bool bothModes = false) {
         StatisticsForm* form = statistics_.get();
         QCOMPARE(In<QLabel>(form, "labVerdict")->text().toStdString(),
                  json["verdict"].get<std::string>());
@@ -164,6 +165,12 @@ class StatisticsFormTest : public QObject {
         auto* line = Named<QLineSeries>(returns, QStringLiteral("you"));
         auto* band = Named<QAreaSeries>(returns, QStringLiteral("chance, 95%"));
         auto* noSkill = Named<QLineSeries>(returns, QStringLiteral("no skill"));
+        if (bothModes) {
+            QVERIFY(line == nullptr && band == nullptr && noSkill == nullptr);
+            QVERIFY(returns->chart()->series().isEmpty());
+            CompareBars(json);
+            return;
+        }
         QVERIFY(line != nullptr && band != nullptr && noSkill != nullptr);
         QCOMPARE(noSkill->points().back().y(), json["chance_band"]["expected"].get<double>());
         QVERIFY(line->count() > 0);
@@ -173,6 +180,12 @@ class StatisticsFormTest : public QObject {
                  json["chance_band"]["high"].get<double>());
         QCOMPARE(band->lowerSeries()->points().back().y(),
                  json["chance_band"]["low"].get<double>());
+        CompareBars(json);
+    }
+
+    // The strategies, breakdowns and calibration against the command line's.
+    void CompareBars(const Json& json) {
+        StatisticsForm* form = statistics_.get();
 
         std::vector<double> strategies{Figure(json["return_per_coin"])};
         for (const Json& s : json["strategies"]) {
@@ -229,7 +242,7 @@ class StatisticsFormTest : public QObject {
         OpenStatistics();
         const Json all = CommandLine({});
         QCOMPARE(all["answers"].get<int>(), 15);
-        CompareWith(all);
+        CompareWith(all, true);
 
         // Filters: classic only, then one stock, then a date range with nothing.
         auto* mode = In<QComboBox>(statistics_.get(), "cbMode");

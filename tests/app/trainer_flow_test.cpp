@@ -2,11 +2,15 @@
 // menu, Train, rounds of ten through the real widgets, the history database
 // they leave, a code played again, and back to the menu.
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -16,6 +20,7 @@
 #include "controls/image_control.h"
 #include "controls/image_toggle.h"
 #include "history/history_database.h"
+#include "history/statistics.h"
 #include "screens/trainer_screen.h"
 #include "temp_dir.h"
 
@@ -42,12 +47,6 @@ void Click(QWidget& screen, const char* button) {
     QTest::mouseClick(Control<ImageButton>(screen, button), Qt::LeftButton);
 }
 
-// A board cell on the chart image: column 0 (x8), 1 (x4) or 2 (x2), row from the top.
-QPoint Cell(int column, int row) {
-    constexpr int kRowHeight[] = {30, 60, 90};
-    return {441 + 23 * column + 5, 20 + kRowHeight[column] * row + 5};
-}
-
 }  // namespace
 
 class TrainerFlowTest : public QObject {
@@ -57,6 +56,9 @@ class TrainerFlowTest : public QObject {
     std::unique_ptr<TempDir> dir_;
     velmora::app::HelpViewer help_;
     std::unique_ptr<ProgramScreens> screens_;
+    // The answer to "leave this round?", and how often it was asked.
+    bool leaveAnswer_ = true;
+    int asked_ = 0;
 
     const velmora::trainer::TrainerScreen& Rules() { return screens_->Trainer().Trainer(); }
     std::vector<Window> RoundWindows() { return Rules().RoundWindowList(); }
@@ -70,6 +72,14 @@ class TrainerFlowTest : public QObject {
         for (int i = 0; i < coins; ++i) {
             QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, cell);
         }
+    }
+    // A board cell on the chart image, in the middle of where it is drawn:
+    // column 0 (x8), 1 (x4) or 2 (x2), row from the top.
+    QPoint Cell(int column, int row) {
+        const velmora::chart::CellArea area = velmora::chart::CellAreaOf(
+            {velmora::market::kBoardColumns[static_cast<std::size_t>(column)], row},
+            Rules().boardShape());
+        return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
     }
     QString Status() { return Control<QLabel>(screens_->Trainer(), "labStatus")->text(); }
 
@@ -136,6 +146,14 @@ class TrainerFlowTest : public QObject {
         QVERIFY(screens_->Trainer().isVisible());
         QVERIFY(!screens_->Menu().isVisible());
         QCOMPARE(Rules().phase(), TrainerPhase::Start);
+        leaveAnswer_ = true;
+        asked_ = 0;
+        screens_->Trainer().SetLeaveConfirmation([this](std::function<void()> leave) {
+            ++asked_;
+            if (leaveAnswer_) {
+                leave();
+            }
+        });
     }
     void cleanup() {
         screens_.reset();
@@ -160,6 +178,50 @@ class TrainerFlowTest : public QObject {
             QCOMPARE(velmora::history::StakeSum(a), 3);
             QCOMPARE(a.challengeCode, Rules().code());
         }
+    }
+
+    // The end of a round sums it up over the chart, row by row as kept in
+    // the history, and leads to the round again and to the statistics.
+    void aRoundEndsWithItsSummaryAndItsWaysOn() {
+        auto& trainer = screens_->Trainer();
+        Click(trainer, "btnRound");
+        const std::vector<Window> windows = RoundWindows();
+        const std::string code = Rules().code();
+        auto* panel = Control<QWidget>(trainer, "roundSummary");
+        QVERIFY(!panel->isVisible());
+        PlayRound();
+        QVERIFY(panel->isVisible());
+        auto* table = Control<QTableWidget>(trainer, "roundTable");
+        const auto answers = Answers();
+        QCOMPARE(table->rowCount(), 10);
+        velmora::history::ReturnFigures figures;
+        for (int q = 0; q < 10; ++q) {
+            const auto& a = answers[static_cast<std::size_t>(q)];
+            figures.Add(a);
+            QCOMPARE(table->item(q, 1)->text(), QStringLiteral("3"));
+            QCOMPARE(table->item(q, 2)->text(), QString::number(a.payout, 'f', 1));
+            const double move = (a.answerClose / a.shownClose - 1) * 100;
+            QVERIFY(table->item(q, 3)->text().startsWith(move > 0 ? "+" : move < 0 ? "-" : "0"));
+        }
+        const QString verdict = Control<QLabel>(trainer, "roundVerdict")->text();
+        QVERIFY2(verdict.contains(
+                     QString::fromStdString(velmora::history::FixedTwo(*figures.returnPerCoin))),
+                 qPrintable(verdict));
+        QVERIFY(verdict.contains(
+            QString::fromStdString(velmora::history::FixedTwo(figures.band->low))));
+
+        QTest::mouseClick(Control<QPushButton>(trainer, "replayButton"), Qt::LeftButton);
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QCOMPARE(Rules().code(), code);
+        QCOMPARE(RoundWindows(), windows);
+        QVERIFY(!panel->isVisible());
+
+        PlayRound();
+        QVERIFY(panel->isVisible());
+        QTest::mouseClick(Control<QPushButton>(trainer, "statisticsButton"), Qt::LeftButton);
+        QVERIFY(screens_->Statistics().isVisible());
+        QVERIFY(!trainer.isVisible());
+        QVERIFY(!screens_->Menu().isVisible());
     }
 
     void aSecondRoundNeverRepeatsAWindow() {
@@ -264,6 +326,25 @@ class TrainerFlowTest : public QObject {
         QVERIFY(Rules().code() != before);
     }
 
+    // Tab reaches the board: its cursor shows on the top x8 cell, and Space
+    // there stakes instead of pressing the chart.
+    void tabReachesTheBoard() {
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "btnRound");
+        auto* chart = Control<velmora::controls::ImageControl>(trainer, "imgChart");
+        for (int step = 0; step < 20 && QApplication::focusWidget() != chart; ++step) {
+            Key(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), chart);
+        const velmora::chart::CellArea top =
+            velmora::chart::CellAreaOf({velmora::market::BoardColumn::X8, 0}, Rules().boardShape());
+        QCOMPARE(chart->Picture().pixelColor(top.left + 1, top.top + 1), QColor(Qt::red));
+        QTest::keyClick(chart, Qt::Key_Space);
+        QCOMPARE(Rules().stakes()[0], 1);
+        QCOMPARE(Rules().coinsInHand(), 9);
+    }
+
     // F1 and the red ? open the help from the trainer as from every screen; the
     // help page is missing here, so each says so in a box of its own.
     void helpByKeyAndByMark() {
@@ -288,6 +369,80 @@ class TrainerFlowTest : public QObject {
         QCOMPARE(RoundWindows(), today);
         Click(screens_->Trainer(), "btnExit");
         QVERIFY(!screens_->Trainer().isVisible());
+        QVERIFY(screens_->Menu().isVisible());
+        QCOMPARE(asked_, 2);
+    }
+
+    // Every way out of a round in progress asks first: staying keeps the
+    // question and its stakes, leaving does what was asked for.
+    void leavingARoundInTheMiddleAsksFirst_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("leave");
+        for (const char* way : {"New round", "N", "Today", "Exit", "Esc", "close"}) {
+            for (const bool leave : {false, true}) {
+                QTest::newRow(qPrintable(QString::fromLatin1(way) + (leave ? " leave" : " stay")))
+                    << QString::fromLatin1(way) << leave;
+            }
+        }
+    }
+    void leavingARoundInTheMiddleAsksFirst() {
+        QFETCH(QString, way);
+        QFETCH(bool, leave);
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "btnRound");
+        QCOMPARE(asked_, 0);      // nothing to drop yet
+        Click(trainer, "btnOk");  // the first answer
+        Click(trainer, "btnOk");
+        Stake(Cell(0, 2), 1);
+        const std::string code = Rules().code();
+        leaveAnswer_ = leave;
+        if (way == "New round") {
+            Click(trainer, "btnRound");
+        } else if (way == "N") {
+            Key(Qt::Key_N);
+        } else if (way == "Today") {
+            Click(trainer, "btnToday");
+        } else if (way == "Exit") {
+            Click(trainer, "btnExit");
+        } else if (way == "Esc") {
+            Key(Qt::Key_Escape);
+        } else {
+            trainer.close();
+        }
+        QCOMPARE(asked_, 1);
+        const bool leaves = way == "Exit" || way == "Esc" || way == "close";
+        QCOMPARE(trainer.isVisible(), !(leave && leaves));
+        QCOMPARE(screens_->Menu().isVisible(), leave && leaves);
+        if (!leave) {
+            QCOMPARE(Rules().code(), code);
+            QCOMPARE(Rules().questionNumber(), 2);
+            QCOMPARE(Rules().coinsInHand(), 9);
+        } else if (!leaves) {
+            QVERIFY(Rules().code() != code);
+            QCOMPARE(Rules().questionNumber(), 1);
+            QCOMPARE(Rules().coinsInHand(), 10);
+        }
+    }
+
+    // Unanswered by a test, the question is a box that waits without
+    // blocking; its Stay keeps the round and its Leave leaves.
+    void theQuestionBoxStaysOrLeaves() {
+        auto& trainer = screens_->Trainer();
+        trainer.SetLeaveConfirmation({});
+        Click(trainer, "btnRound");
+        const std::string code = Rules().code();
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            Click(trainer, "btnExit");
+            auto* box = trainer.findChild<QMessageBox*>(QStringLiteral("leaveRoundQuestion"));
+            QVERIFY(box != nullptr);
+            QVERIFY(trainer.isVisible());
+            QTest::mouseClick(box->button(answer), Qt::LeftButton);
+            QTRY_VERIFY(trainer.findChild<QMessageBox*>(QStringLiteral("leaveRoundQuestion")) ==
+                        nullptr);
+            QCOMPARE(trainer.isVisible(), answer == QMessageBox::No);
+            QCOMPARE(Rules().code(), code);
+        }
         QVERIFY(screens_->Menu().isVisible());
     }
 };

@@ -81,6 +81,40 @@ TEST(HitChartTest, AWideBoardMovesItsLeftEdge) {
                });
 }
 
+TEST(HitChartTest, ABoardOnThePriceScaleHitsItsOwnRows) {
+    BoardShape shape{.bitmapWidth = 510, .columnWidth = kWideBoardColumnWidth};
+    // x8 from 60 to 120 in six rows of 10; x4 and x2 over the same span.
+    shape.cellRows = std::array<CellRows, market::kBoardCellCount>{{
+        {60, 70},
+        {70, 80},
+        {80, 90},
+        {90, 100},
+        {100, 110},
+        {110, 120},
+        {60, 80},
+        {80, 100},
+        {100, 120},
+        {60, 90},
+        {90, 120},
+    }};
+    ExpectHits(shape, {
+                          {441, 60, Cell(BoardColumn::X8, 0)},
+                          {441, 69, Cell(BoardColumn::X8, 0)},
+                          {441, 70, Cell(BoardColumn::X8, 1)},
+                          {463, 119, Cell(BoardColumn::X8, 5)},
+                          {441, 120, kNothing},
+                          {441, 59, kNothing},
+                          {441, 20, kNothing},
+                          {470, 99, Cell(BoardColumn::X4, 1)},
+                          {470, 100, Cell(BoardColumn::X4, 2)},
+                          {509, 89, Cell(BoardColumn::X2, 0)},
+                          {509, 90, Cell(BoardColumn::X2, 1)},
+                          {500, 200, kNothing},
+                          {440, 90, kBeside},
+                      });
+    EXPECT_EQ(CellAreaOf({BoardColumn::X4, 1}, shape), (CellArea{464, 80, 487, 100}));
+}
+
 TEST(CellAreaTest, AreasFollowTheBoardsGrid) {
     const struct {
         BoardCell cell;

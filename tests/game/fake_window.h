@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/question_random.h"
@@ -46,6 +48,11 @@ class FakeWindow : public game::GameWindow {
         return choice;
     }
     void ShowMessage(const std::string& message) override { messages.push_back(message); }
+    void ShowAnswerResult(std::int32_t staked, std::int32_t payout) override {
+        answerResult = {staked, payout};
+    }
+    void ClearAnswerResult() override { answerResult.reset(); }
+    void ShowGameSummary(const game::GameTally& tally) override { gameSummary = tally; }
 
     platform::Bitmap shown;
     int chartShows = 0;
@@ -61,6 +68,9 @@ class FakeWindow : public game::GameWindow {
     std::deque<master::SaveFailureChoice> saveFailureChoices;
     std::vector<std::string> failedSaveMessages;
     std::vector<std::string> messages;
+    // Staked and paid, while the result line shows.
+    std::optional<std::pair<std::int32_t, std::int32_t>> answerResult;
+    std::optional<game::GameTally> gameSummary;
 };
 
 // Draws the rows it is given, in order; then row 0.

@@ -63,6 +63,7 @@ TEST(GameScreen, EveryRowMarkedOEndsTheGameAtOnce) {
     GameFixture f({"O", "O"});
     f.StartGame();
     EXPECT_EQ(f.screen.phase(), Phase::Idle);
+    EXPECT_EQ(f.window.gameSummary, (game::GameTally{0, 0, 10}));
     EXPECT_EQ(f.screen.currentRow(), -1);
     EXPECT_EQ(f.screen.shownWeeks(), 0);
     const std::string before = f.MasterFile();
@@ -85,6 +86,10 @@ TEST(GameScreen, AnswerMarksTheStockAndPays) {
         EXPECT_EQ(f.screen.phase(), Phase::Answer);
         EXPECT_EQ(f.screen.shownWeeks(), 150);
         EXPECT_EQ(f.screen.coins(), stake ? 12 : 10);
+        // Six coins on x8 pay 8 on the winning row.
+        EXPECT_EQ(f.window.answerResult,
+                  (std::pair<std::int32_t, std::int32_t>{stake ? 6 : 0, stake ? 8 : 0}));
+        EXPECT_EQ(f.screen.tally(), (game::GameTally{1, stake ? 1 : 0, stake ? 12 : 10}));
         EXPECT_EQ(f.screen.masterList().Line(0).front(), stake ? 'O' : 'X');
         EXPECT_EQ(f.screen.masterList().Line(0).substr(1), "0,1001,Name0,r,T,Sector,x,Market");
         // Marks stay in memory until the game is left.
@@ -100,8 +105,10 @@ TEST(GameScreen, NextAtZeroCoinsShowsGameOverWithoutReading) {
     ASSERT_EQ(f.screen.coins(), 0);
     std::filesystem::remove_all(f.dir.path() / "Data");  // nothing may be read
     const int row = f.screen.currentRow();
+    EXPECT_FALSE(f.window.gameSummary);
     f.screen.AnswerOrNext();
     EXPECT_EQ(f.window.answerAction, AnswerAction::Answer);
+    EXPECT_EQ(f.window.gameSummary, (game::GameTally{1, 0, 0}));
     EXPECT_EQ(f.screen.phase(), Phase::Idle);
     EXPECT_EQ(f.screen.currentRow(), row);
     EXPECT_EQ(f.screen.shownWeeks(), 150);

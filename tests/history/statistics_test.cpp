@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "history_records.h"
@@ -128,6 +130,32 @@ TEST(Statistics, EmptyHistory) {
               "No answers yet: play a game or a trainer round, and your answers are judged here.");
     EXPECT_TRUE(s.note.empty());
     EXPECT_EQ(s.leftOut, 0);
+}
+
+// The running line judges one mode's answers at a time: over both it would
+// weigh classic's unfair odds and the trainer's fair ones together.
+TEST(Statistics, NoRunningLineMixesModes) {
+    const struct {
+        std::vector<Mode> modes;
+        bool mixed;
+    } cases[] = {
+        {{Mode::Classic, Mode::Classic}, false},
+        {{Mode::Trainer, Mode::Trainer, Mode::Trainer}, false},
+        {{Mode::Classic, Mode::Trainer}, true},
+        {{Mode::Trainer, Mode::Trainer, Mode::Classic}, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<AnswerRecord> answers;
+        for (const Mode mode : c.modes) {
+            answers.push_back(Settled({{2, 3}}, 2, mode));
+        }
+        const Statistics s = ComputeStatistics(answers);
+        EXPECT_EQ(s.modesMixed, c.mixed) << answers.size();
+        EXPECT_EQ(s.running.size(), c.mixed ? 0u : answers.size());
+        // Each mode still gets its own verdict line.
+        const auto lines = std::count(s.verdict.begin(), s.verdict.end(), '\n') + 1;
+        EXPECT_EQ(lines, c.mixed ? 2 : 1) << s.verdict;
+    }
 }
 
 TEST(Statistics, OneAnswer) {

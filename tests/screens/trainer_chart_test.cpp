@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "chart/chart_hit.h"
 #include "trainer/weekly_lines.h"
 
 namespace velmora::trainer {
@@ -87,6 +90,81 @@ TEST(TrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesChangeAPixel) {
         EXPECT_TRUE(SamePixels(a, c)) << "week " << week;
         EXPECT_TRUE(SamePixels(a, d)) << "week " << week;
         EXPECT_EQ(drawn, week >= 90 && week <= 140) << "week " << week;
+    }
+}
+
+// The board stands on the price scale: each column's cells tile its bands
+// top to bottom, the middle edge (the last shown close) lies on the axis's 0 %
+// grid line, and the hit test finds exactly the cells drawn, winners
+// included.
+TEST(TrainerChart, TheBoardSitsOnThePriceScaleAndIsHitWhereItIsDrawn) {
+    using chart::BoardColumn;
+    const struct {
+        std::uint64_t seed;
+        double spread;
+        TrainerView view;
+    } cases[] = {
+        {3, 0.01, TrainerView::Question}, {5, 0.04, TrainerView::Question},
+        {7, 0.12, TrainerView::Question}, {5, 0.04, TrainerView::Answer},
+        {11, 0.08, TrainerView::Answer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "seed " << c.seed << " spread " << c.spread);
+        SeededNormal normal(c.seed);
+        const auto q = MakeTrainerQuestion(
+            WeeklyHistory(WeeklyFileText(RandomWalkCloses(normal, 180, 1200, c.spread))), 180);
+        ASSERT_TRUE(q);
+        platform::Bitmap bitmap;
+        const chart::BoardShape shape = DrawTrainerChart(bitmap, *q, c.view, {}, {}, {1, 10, ""});
+        ASSERT_TRUE(shape.cellRows);
+        const auto area = [&](BoardColumn column, int row) {
+            return chart::CellAreaOf({column, row}, shape);
+        };
+        for (const BoardColumn column : market::kBoardColumns) {
+            const int rows = market::RowsIn(column);
+            EXPECT_GE(area(column, 0).top, chart::kBoardTop);
+            EXPECT_LE(area(column, rows - 1).bottom, chart::kBoardBottom);
+            EXPECT_EQ(area(column, 0).top, area(BoardColumn::X8, 0).top);
+            for (int row = 0; row < rows; ++row) {
+                EXPECT_LT(area(column, row).top, area(column, row).bottom);
+                if (row + 1 < rows) {
+                    EXPECT_EQ(area(column, row).bottom, area(column, row + 1).top);
+                }
+            }
+        }
+        // The 0 % grid line starts left of the axis, where nothing else is drawn.
+        const int zeroY = area(BoardColumn::X8, 3).top;
+        EXPECT_EQ(zeroY, area(BoardColumn::X2, 1).top);
+        EXPECT_NE(bitmap.Pixel(chart::kGridLeft + 1, zeroY), platform::palette::white);
+        EXPECT_EQ(bitmap.Pixel(chart::kGridLeft + 1, zeroY + 2), platform::palette::white);
+
+        const auto won = q->board.WinningCells(q->answerClose);
+        bool anyYellow = false;
+        for (int y = chart::kBoardTop; y <= chart::kBoardBottom; ++y) {
+            for (int x = shape.left(); x < shape.bitmapWidth; ++x) {
+                const chart::ChartHit hit = chart::HitChart(x, y, shape);
+                const auto* cell = std::get_if<chart::BoardCell>(&hit);
+                if (bitmap.Pixel(x, y) == platform::palette::yellow) {
+                    anyYellow = true;
+                    ASSERT_NE(cell, nullptr) << x << "," << y;
+                    EXPECT_TRUE(won[static_cast<std::size_t>(market::CellIndex(*cell))]);
+                }
+                if (cell) {
+                    const chart::CellArea a = chart::CellAreaOf(*cell, shape);
+                    EXPECT_TRUE(x >= a.left && x < a.right && y >= a.top && y < a.bottom)
+                        << x << "," << y;
+                }
+            }
+        }
+        // A winner shows in yellow just inside its top-left corner.
+        for (int i = 0; i < FairBoard::kCellCount; ++i) {
+            const chart::CellArea a = chart::CellAreaOf(market::CellAtIndex(i), shape);
+            const bool yellow = bitmap.Pixel(a.left + 1, a.top + 1) == platform::palette::yellow;
+            EXPECT_EQ(yellow, c.view == TrainerView::Answer && won[static_cast<std::size_t>(i)])
+                << "cell " << i;
+        }
+        EXPECT_EQ(anyYellow, c.view == TrainerView::Answer &&
+                                 std::find(won.begin(), won.end(), true) != won.end());
     }
 }
 

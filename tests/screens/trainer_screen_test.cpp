@@ -24,6 +24,8 @@ class FakeWindow final : public TrainerWindow {
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void ShowMenu() override { menuShown = true; }
     void HideScreen() override { hidden = true; }
+    void ShowRoundSummary(const RoundSummary& s) override { summary = s; }
+    void HideRoundSummary() override { summary.reset(); }
 
     int charts = 0;
     std::string status;
@@ -31,6 +33,7 @@ class FakeWindow final : public TrainerWindow {
     std::vector<std::string> messages;
     bool menuShown = false;
     bool hidden = false;
+    std::optional<RoundSummary> summary;
 };
 
 class FakeClock final : public TrainerClock {
@@ -103,6 +106,7 @@ TEST_F(TrainerScreenTest, ARoundOfTenRecordsEveryAnswerWithItsStakes) {
         screen.AnswerOrNext();
         EXPECT_EQ(screen.phase(), q < 9 ? TrainerPhase::Answer : TrainerPhase::RoundOver);
         EXPECT_EQ(window.button, q < 9 ? AnswerButton::Next : AnswerButton::NewRound);
+        EXPECT_EQ(window.summary.has_value(), q == 9);
         if (q < 9) {
             screen.AnswerOrNext();
         }
@@ -130,8 +134,24 @@ TEST_F(TrainerScreenTest, ARoundOfTenRecordsEveryAnswerWithItsStakes) {
         EXPECT_GT(a.payout, exact - 0.1);
         EXPECT_DOUBLE_EQ(a.coinsAfter, 10 - 3 + a.payout);
         EXPECT_DOUBLE_EQ(a.secondsToAnswer, 2.5);
+        // The round's summary says the same, question by question.
+        const QuestionResult& r = window.summary->questions.at(static_cast<std::size_t>(q));
+        EXPECT_EQ(r.staked, 3);
+        EXPECT_EQ(r.payout, std::llround(a.payout * kTenthsPerCoin));
+        EXPECT_NEAR(r.movePercent, (a.answerClose / a.shownClose - 1) * 100, 1e-9);
         EXPECT_FALSE(a.answerDate.empty());
     }
+    history::ReturnFigures figures;
+    for (const history::AnswerRecord& a : answers) {
+        figures.Add(a);
+    }
+    EXPECT_EQ(window.summary->code, screen.code());
+    EXPECT_EQ(window.summary->figures.staked, 30);
+    EXPECT_EQ(window.summary->figures.returnPerCoin, figures.returnPerCoin);
+    EXPECT_EQ(window.summary->figures.band, figures.band);
+    // The next round starts without it.
+    screen.AnswerOrNext();
+    EXPECT_FALSE(window.summary);
 }
 
 TEST_F(TrainerScreenTest, NothingBeforeTheAnswerNamesTheStock) {
