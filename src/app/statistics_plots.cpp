@@ -58,6 +58,12 @@ QChart* Cleared(QChartView* view) {
 QValueAxis* ValueAxis(const QString& title, double low, double high) {
     auto* axis = new QValueAxis();
     axis->setTitleText(title);
+    // A figure with no coins behind it yet is not a number; the axis keeps a
+    // plain range rather than none.
+    if (!std::isfinite(low) || !std::isfinite(high) || !(low < high)) {
+        low = 0;
+        high = 1;
+    }
     axis->setRange(low, high);
     // Round ticks: 0.5 steps rather than the range cut in equal parts.
     axis->applyNiceNumbers();
@@ -181,6 +187,11 @@ void StatisticsPlots::ShowReturn(const history::Statistics& s,
     double top = 2;
     for (std::size_t i = 0; i < running.size(); ++i) {
         const history::RunningPoint& p = running[i];
+        // Before the first coin there is no return and no band yet.
+        if (!std::isfinite(p.returnPerCoin) || !std::isfinite(p.band.high) ||
+            !std::isfinite(p.band.low) || !std::isfinite(p.band.expected)) {
+            continue;
+        }
         returns.append({double(p.question), p.returnPerCoin});
         highs.append({double(p.question), p.band.high});
         lows.append({double(p.question), p.band.low});

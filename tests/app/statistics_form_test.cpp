@@ -234,6 +234,8 @@ class StatisticsFormTest : public QObject {
     }
 
     void afterAFewAnswersTheFiguresAreThoseOfTheCommandLine() {
+        // Answers without a coin have no return yet; no plot may be fed that.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("NaN|nan")));
         AnswerQuestions(3);
         // Some trainer answers too, so that every plot has something to show.
         const auto trainer = velmora::tools::GenerateHistory({.answers = 12, .seed = 3});
