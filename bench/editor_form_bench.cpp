@@ -47,7 +47,7 @@ class OpenEditor {
         WriteMasterList(dir_ / "MMst.dat");
         form_.show();
         QCoreApplication::processEvents();
-        list_ = form_.findChild<QListView*>(QStringLiteral("lbMMst"));
+        list_ = form_.findChild<QListView*>(QStringLiteral("stockList"));
     }
     OpenEditor(const OpenEditor&) = delete;
     OpenEditor& operator=(const OpenEditor&) = delete;

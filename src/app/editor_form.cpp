@@ -71,7 +71,7 @@ void EditorForm::CreateControls() {
     rowPainter_ = new TabbedRowDelegate(kRowHeight, this);
 
     stockList_ = new QListView(this);
-    stockList_->setObjectName(QStringLiteral("lbMMst"));
+    stockList_->setObjectName(QStringLiteral("stockList"));
     stockList_->setGeometry(16, 16, 537, 193);
     stockList_->setFrameShape(QFrame::NoFrame);
     stockList_->setFont(ListFont(15));
@@ -89,19 +89,19 @@ void EditorForm::CreateControls() {
     rowPainter_->SetStopDistance(
         DialogUnitsToPixels(kTabWidth, AverageCharWidth(QFontMetrics(stockList_->font()))));
 
-    clearAllButton_ = MakeImageButton(this, "btnAllClear", {16, 216, 75, 25});
-    setAllButton_ = MakeImageButton(this, "btnAllSet", {96, 216, 75, 25});
-    clearButton_ = MakeImageButton(this, "btnClear", {176, 216, 57, 25});
-    setButton_ = MakeImageButton(this, "btnSet", {248, 216, 49, 25});
-    chartButton_ = MakeImageButton(this, "btnChart", {312, 216, 65, 25});
+    clearAllButton_ = MakeImageButton(this, "clearAllButton", {16, 216, 75, 25});
+    setAllButton_ = MakeImageButton(this, "setAllButton", {96, 216, 75, 25});
+    clearButton_ = MakeImageButton(this, "clearButton", {176, 216, 57, 25});
+    setButton_ = MakeImageButton(this, "setButton", {248, 216, 49, 25});
+    chartButton_ = MakeImageButton(this, "chartButton", {312, 216, 65, 25});
 
     helpMark_ = HelpMark(this, {376, 218});
 
-    cancelButton_ = MakeImageButton(this, "btnCancel", {416, 216, 75, 25});
-    exitButton_ = MakeImageButton(this, "btnExit", {488, 208, 75, 25});
+    cancelButton_ = MakeImageButton(this, "cancelButton", {416, 216, 75, 25});
+    exitButton_ = MakeImageButton(this, "exitButton", {488, 208, 75, 25});
 
     startTimer_ = new QTimer(this);
-    startTimer_->setObjectName(QStringLiteral("timStart"));
+    startTimer_->setObjectName(QStringLiteral("startTimer"));
     startTimer_->setSingleShot(true);
     startTimer_->setInterval(1000);
 }

@@ -88,7 +88,7 @@ QLabel* StatusLine(QWidget* parent, const char* name, QRect place) {
 
 ClickLabel* HelpMark(QWidget* parent, QPoint at) {
     auto* label = new ClickLabel(QStringLiteral("？"), parent);
-    label->setObjectName(QStringLiteral("labHelp"));
+    label->setObjectName(QStringLiteral("helpMark"));
     label->setGeometry(QRect(at, QSize(25, 24)));
     QFont font = ScreenFont(24);
     font.setBold(true);

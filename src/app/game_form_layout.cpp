@@ -22,7 +22,7 @@ using controls::DigitCounter;
 
 void GameForm::CreateControls() {
     chart_ = new controls::ImageControl(this);
-    chart_->setObjectName(QStringLiteral("imgChart"));
+    chart_->setObjectName(QStringLiteral("chartImage"));
     chart_->setGeometry(16, 32, 510, 360);
     MakeBoardTabStop(chart_, [this] {
         if (cursor_.Show(game_.phase() == game::Phase::Question)) {
@@ -30,10 +30,10 @@ void GameForm::CreateControls() {
         }
     });
 
-    resetButton_ = MakeImageButton(this, "btnReset", {184, 408, 75, 25});
-    answerButton_ = MakeImageButton(this, "btnOk", {264, 408, 75, 25});
-    exitButton_ = MakeImageButton(this, "btnExit", {448, 400, 75, 25});
-    csvButton_ = MakeImageButton(this, "btnToCSV", {352, 408, 75, 25});
+    resetButton_ = MakeImageButton(this, "resetButton", {184, 408, 75, 25});
+    answerButton_ = MakeImageButton(this, "answerButton", {264, 408, 75, 25});
+    exitButton_ = MakeImageButton(this, "exitButton", {448, 400, 75, 25});
+    csvButton_ = MakeImageButton(this, "csvButton", {352, 408, 75, 25});
 
     indicators_.emplace(this, IndicatorBar::Row::Staggered, [this] {
         ProgramSettings().SetToggles(CheckedToggles());
@@ -41,7 +41,7 @@ void GameForm::CreateControls() {
     });
 
     coinCounter_ = new DigitCounter(this);
-    coinCounter_->setObjectName(QStringLiteral("icntBet"));
+    coinCounter_->setObjectName(QStringLiteral("coinCounter"));
     coinCounter_->setGeometry(8, 408, 161, 25);
     coinCounter_->SetTransparent(true);
     // Black until the first count is shown.
@@ -65,7 +65,7 @@ void GameForm::CreateControls() {
     menuButton_->hide();
 
     startTimer_ = new QTimer(this);
-    startTimer_->setObjectName(QStringLiteral("timStart"));
+    startTimer_->setObjectName(QStringLiteral("startTimer"));
     startTimer_->setSingleShot(true);
     startTimer_->setInterval(1000);
 }

@@ -69,7 +69,7 @@ void HelpViewer::ShowContents(QWidget* from) {
         window_ = std::make_unique<QWidget>();
         window_->setWindowTitle(QCoreApplication::translate(kContext, "Velmora Help"));
         dataFolderLine_ = new QLabel(window_.get());
-        dataFolderLine_->setObjectName(QStringLiteral("labDataFolder"));
+        dataFolderLine_->setObjectName(QStringLiteral("dataFolderLine"));
         dataFolderLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         dataFolderLine_->setContentsMargins(6, 4, 6, 4);
         browser_ = new QTextBrowser(window_.get());

@@ -59,9 +59,9 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     navigator_.Place(ScreenId::Menu,
                      {.screen = [this]() -> RoundedScreen* { return this; }, .ready = {}});
 
-    startButton_ = MakeImageButton(this, "btnStart", {120, 104, 81, 33});
-    editButton_ = MakeImageButton(this, "btnEdit", {128, 176, 81, 33});
-    exitButton_ = MakeImageButton(this, "btnExit", {128, 256, 81, 33});
+    startButton_ = MakeImageButton(this, "startButton", {120, 104, 81, 33});
+    editButton_ = MakeImageButton(this, "editButton", {128, 176, 81, 33});
+    exitButton_ = MakeImageButton(this, "exitButton", {128, 256, 81, 33});
 
     title_ = new ImageControl(this);
     title_->setObjectName(QStringLiteral("Image1"));
@@ -71,9 +71,9 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
 
     helpMark_ = HelpMark(this, {264, 304});
     // Between Edit and Exit, after the classic controls so their order stays.
-    trainButton_ = MakeImageButton(this, "btnTrain", {128, 221, 68, 34});
+    trainButton_ = MakeImageButton(this, "trainButton", {128, 221, 68, 34});
 
-    statisticsButton_ = MakeImageButton(this, "btnStats", {128, 304, 68, 44});
+    statisticsButton_ = MakeImageButton(this, "statisticsButton", {128, 304, 68, 44});
 
     // The zoom control: "−", the zoom, "+", small and grey in the corner.
     const auto zoomLabel = [this](const char* name, const QString& text, QRect place) {
@@ -86,9 +86,9 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
         label->setCursor(Qt::PointingHandCursor);
         return label;
     };
-    zoomOutLabel_ = zoomLabel("labZoomOut", QStringLiteral("−"), {24, 316, 16, 20});
-    zoomLabel_ = zoomLabel("labZoom", QStringLiteral("100%"), {40, 316, 44, 20});
-    zoomInLabel_ = zoomLabel("labZoomIn", QStringLiteral("+"), {84, 316, 16, 20});
+    zoomOutLabel_ = zoomLabel("zoomOut", QStringLiteral("−"), {24, 316, 16, 20});
+    zoomLabel_ = zoomLabel("zoomLevel", QStringLiteral("100%"), {40, 316, 44, 20});
+    zoomInLabel_ = zoomLabel("zoomIn", QStringLiteral("+"), {84, 316, 16, 20});
     // The language in use, named in itself; a click steps to the next one.
     languageLabel_ = zoomLabel("language", QString(), {24, 336, 96, 18});
     languageLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

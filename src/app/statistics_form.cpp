@@ -87,7 +87,7 @@ StatisticsForm::StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDi
 StatisticsForm::~StatisticsForm() = default;
 
 void StatisticsForm::CreateControls() {
-    auto* title = TextLabel(this, "labTitle", 22);
+    auto* title = TextLabel(this, "title", 22);
     title_ = title;
     auto* helpMark = HelpMark(this, {0, 0});
     Bind(helpMark, &controls::ClickLabel::clicked, this, [this] { ShowHelp(); });
@@ -96,18 +96,18 @@ void StatisticsForm::CreateControls() {
     heading->addWidget(helpMark);
 
     mode_ = new QComboBox(this);
-    mode_->setObjectName(QStringLiteral("cbMode"));
+    mode_->setObjectName(QStringLiteral("modeChoice"));
     mode_->addItem(QString());
     mode_->addItem(QString(), QStringLiteral("classic"));
     mode_->addItem(QString(), QStringLiteral("trainer"));
     stock_ = new QComboBox(this);
-    stock_->setObjectName(QStringLiteral("cbStock"));
+    stock_->setObjectName(QStringLiteral("stockChoice"));
     from_ = new QLineEdit(this);
-    from_->setObjectName(QStringLiteral("edFrom"));
+    from_->setObjectName(QStringLiteral("fromDateField"));
     to_ = new QLineEdit(this);
-    to_->setObjectName(QStringLiteral("edTo"));
+    to_->setObjectName(QStringLiteral("toDateField"));
     auto* filters = new QHBoxLayout();
-    auto* filterLabel = TextLabel(this, "labFilter", 15);
+    auto* filterLabel = TextLabel(this, "filterCaption", 15);
     filterLabel_ = filterLabel;
     filterLabel->setWordWrap(false);
     filters->addWidget(filterLabel);
@@ -119,15 +119,15 @@ void StatisticsForm::CreateControls() {
     }
     filters->addStretch(1);
 
-    verdict_ = TextLabel(this, "labVerdict", 18);
+    verdict_ = TextLabel(this, "verdict", 18);
     verdict_->setStyleSheet(QStringLiteral("color: rgb(255, 221, 0); background: transparent;"));
-    note_ = TextLabel(this, "labNote", 13);
+    note_ = TextLabel(this, "noteLine", 13);
 
     plots_ = new StatisticsPlots(this);
 
-    csvButton_ = Button(this, "btnToCsv", QStringLiteral("TOCSV"), kExportButtonSize);
-    jsonButton_ = Button(this, "btnToJson", QStringLiteral("TOJSON"), kExportButtonSize);
-    exitButton_ = Button(this, "btnExit", QStringLiteral("EXIT"), kExitButtonSize);
+    csvButton_ = Button(this, "csvButton", QStringLiteral("TOCSV"), kExportButtonSize);
+    jsonButton_ = Button(this, "jsonButton", QStringLiteral("TOJSON"), kExportButtonSize);
+    exitButton_ = Button(this, "exitButton", QStringLiteral("EXIT"), kExitButtonSize);
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(csvButton_);
     buttons->addWidget(jsonButton_);

@@ -95,7 +95,7 @@ void TrainerForm::CreateControls() {
     Bind(helpMark_, &controls::ClickLabel::clicked, this, [this] { help_.ShowContents(this); });
 
     chart_ = new controls::ImageControl(this);
-    chart_->setObjectName(QStringLiteral("imgChart"));
+    chart_->setObjectName(QStringLiteral("chartImage"));
     chart_->setGeometry(16, 32, 510, 360);
     MakeBoardTabStop(chart_, [this] {
         if (cursor_.Show(QuestionOpen())) {
@@ -103,19 +103,19 @@ void TrainerForm::CreateControls() {
         }
     });
 
-    resetButton_ = MakeImageButton(this, "btnReset", {184, 400, 75, 25});
-    answerButton_ = MakeImageButton(this, "btnOk", {264, 400, 75, 25});
-    exitButton_ = MakeImageButton(this, "btnExit", {448, 396, 75, 25});
-    roundButton_ = MakeImageButton(this, "btnRound", {16, 440, 82, 30});
-    todayButton_ = MakeImageButton(this, "btnToday", {104, 441, 66, 28});
+    resetButton_ = MakeImageButton(this, "resetButton", {184, 400, 75, 25});
+    answerButton_ = MakeImageButton(this, "answerButton", {264, 400, 75, 25});
+    exitButton_ = MakeImageButton(this, "exitButton", {448, 396, 75, 25});
+    roundButton_ = MakeImageButton(this, "roundButton", {16, 440, 82, 30});
+    todayButton_ = MakeImageButton(this, "todayButton", {104, 441, 66, 28});
     codeEdit_ = new QLineEdit(this);
-    codeEdit_->setObjectName(QStringLiteral("edCode"));
+    codeEdit_->setObjectName(QStringLiteral("codeField"));
     codeEdit_->setGeometry(184, 443, 120, 24);
     codeEdit_->setMaxLength(16);
     // Only a click or C gives the code field the keys; Tab and a new showing
     // of the screen never do.
     codeEdit_->setFocusPolicy(Qt::ClickFocus);
-    codeButton_ = MakeImageButton(this, "btnCode", {312, 441, 70, 28});
+    codeButton_ = MakeImageButton(this, "codeButton", {312, 441, 70, 28});
     SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
     SetScreenButtonImages(answerButton_, QStringLiteral("NEXT"));
     SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
@@ -123,7 +123,7 @@ void TrainerForm::CreateControls() {
     SetScreenButtonImages(todayButton_, QStringLiteral("TODAY"));
     SetScreenButtonImages(codeButton_, QStringLiteral("CODE"));
 
-    status_ = StatusLine(this, "labStatus", {16, 478, 511, 64});
+    status_ = StatusLine(this, "statusLine", {16, 478, 511, 64});
     CreateRoundSummary();
 }
 

@@ -60,7 +60,7 @@ class EditorFlowTest : public QObject {
     std::unique_ptr<ProgramScreens> screens_;
 
     std::string MasterFile() { return dir_->Read("Data/MMst.dat"); }
-    QListView* List() { return Control<QListView>(screens_->Editor(), "lbMMst"); }
+    QListView* List() { return Control<QListView>(screens_->Editor(), "stockList"); }
     QString Row(int row) { return List()->model()->index(row, 0).data().toString(); }
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const QModelIndex index = List()->model()->index(row, 0);
@@ -93,7 +93,7 @@ class EditorFlowTest : public QObject {
         auto& editor = screens_->Editor();
         auto& game = screens_->Game();
 
-        Click(menu, "btnEdit");
+        Click(menu, "editButton");
         QVERIFY(editor.isVisible());
         QVERIFY(!menu.isVisible());
         // The rows come with the start timer, a second after the editor shows.
@@ -103,35 +103,35 @@ class EditorFlowTest : public QObject {
 
         ClickRow(2);
         ClickRow(5, Qt::ControlModifier);
-        Click(editor, "btnSet");
+        Click(editor, "setButton");
         QVERIFY(Row(2).startsWith(QStringLiteral("O0003")));
         QVERIFY(Row(5).startsWith(QStringLiteral("O0006")));
 
         ClickRow(3);
-        Click(editor, "btnChart");
+        Click(editor, "chartButton");
         QVERIFY(game.isVisible());
         QVERIFY(!editor.isVisible());
         QCOMPARE(game.Game().phase(), velmora::game::Phase::ChartView);
         QCOMPARE(game.Game().currentRow(), 3);
         // The view reads the file, where row 3 is still open: ten weeks hidden.
         QTRY_COMPARE(game.Game().shownWeeks(), 140);
-        QVERIFY(!Control<ImageButton>(game, "btnOk")->isVisible());
-        QVERIFY(!Control<ImageButton>(game, "btnReset")->isVisible());
-        QVERIFY(!Control<velmora::controls::DigitCounter>(game, "icntBet")->isVisible());
+        QVERIFY(!Control<ImageButton>(game, "answerButton")->isVisible());
+        QVERIFY(!Control<ImageButton>(game, "resetButton")->isVisible());
+        QVERIFY(!Control<velmora::controls::DigitCounter>(game, "coinCounter")->isVisible());
         QCOMPARE(MasterFile(), original);
 
         // Back in the editor as it was left: same rows, marks and selection.
-        Click(game, "btnExit");
+        Click(game, "exitButton");
         QVERIFY(editor.isVisible());
         QVERIFY(!game.isVisible());
-        QVERIFY(!Control<QTimer>(editor, "timStart")->isActive());
+        QVERIFY(!Control<QTimer>(editor, "startTimer")->isActive());
         QCOMPARE(List()->model()->rowCount(), 23);
         QVERIFY(Row(2).startsWith(QStringLiteral("O0003")));
         QVERIFY(Row(5).startsWith(QStringLiteral("O0006")));
         QCOMPARE(editor.SelectedRows(), std::vector<int>{3});
         QCOMPARE(MasterFile(), original);
 
-        Click(editor, "btnExit");
+        Click(editor, "exitButton");
         QVERIFY(menu.isVisible());
         QVERIFY(!editor.isVisible());
         QCOMPARE(MasterFile(), WithMarks(original, {2, 5}, 'O'));
@@ -141,20 +141,20 @@ class EditorFlowTest : public QObject {
     // Edit pressed first make them on demand, and they find each other.
     void startAndEditMakeTheirScreensOnDemand() {
         auto& menu = screens_->Menu();
-        Click(menu, "btnStart");
+        Click(menu, "startButton");
         QVERIFY(!menu.isVisible());
         auto& game = screens_->Game();
         QVERIFY(game.isVisible());
         QTRY_COMPARE(game.Game().phase(), velmora::game::Phase::Question);
-        Click(game, "btnExit");
+        Click(game, "exitButton");
         QVERIFY(menu.isVisible());
 
-        Click(menu, "btnEdit");
+        Click(menu, "editButton");
         auto& editor = screens_->Editor();
         QVERIFY(editor.isVisible());
         QTRY_COMPARE(List()->model()->rowCount(), 23);
         ClickRow(0);
-        Click(editor, "btnChart");
+        Click(editor, "chartButton");
         QVERIFY(game.isVisible());
         QCOMPARE(game.Game().phase(), velmora::game::Phase::ChartView);
     }

@@ -80,7 +80,7 @@ class EditorFormTest : public QObject {
         }
         return control;
     }
-    QListView* List() { return Control<QListView>("lbMMst"); }
+    QListView* List() { return Control<QListView>("stockList"); }
     QString Row(int row) { return List()->model()->index(row, 0).data().toString(); }
     int RowCount() { return List()->model()->rowCount(); }
     void Click(const char* button) {
@@ -131,24 +131,24 @@ class EditorFormTest : public QObject {
         QCOMPARE(List()->geometry(), QRect(16, 16, 537, 193));
         QCOMPARE(List()->frameShape(), QFrame::NoFrame);
         // Image buttons take the size of their bitmaps.
-        QCOMPARE(Control<ImageButton>("btnAllClear")->geometry(), QRect(16, 216, 70, 29));
-        QCOMPARE(Control<ImageButton>("btnAllSet")->geometry(), QRect(96, 216, 59, 29));
-        QCOMPARE(Control<ImageButton>("btnClear")->geometry(), QRect(176, 216, 52, 29));
-        QCOMPARE(Control<ImageButton>("btnSet")->geometry(), QRect(248, 216, 41, 28));
-        QCOMPARE(Control<ImageButton>("btnChart")->geometry(), QRect(312, 216, 55, 29));
-        QCOMPARE(Control<ImageButton>("btnCancel")->geometry(), QRect(416, 216, 59, 29));
-        QCOMPARE(Control<ImageButton>("btnExit")->geometry(), QRect(488, 208, 68, 44));
+        QCOMPARE(Control<ImageButton>("clearAllButton")->geometry(), QRect(16, 216, 70, 29));
+        QCOMPARE(Control<ImageButton>("setAllButton")->geometry(), QRect(96, 216, 59, 29));
+        QCOMPARE(Control<ImageButton>("clearButton")->geometry(), QRect(176, 216, 52, 29));
+        QCOMPARE(Control<ImageButton>("setButton")->geometry(), QRect(248, 216, 41, 28));
+        QCOMPARE(Control<ImageButton>("chartButton")->geometry(), QRect(312, 216, 55, 29));
+        QCOMPARE(Control<ImageButton>("cancelButton")->geometry(), QRect(416, 216, 59, 29));
+        QCOMPARE(Control<ImageButton>("exitButton")->geometry(), QRect(488, 208, 68, 44));
         // Import sits in a strip of its own below the classic controls.
         QCOMPARE(Control<ImageButton>("importButton")->geometry(), QRect(16, 254, 62, 29));
 
-        auto* help = Control<ClickLabel>("labHelp");
+        auto* help = Control<ClickLabel>("helpMark");
         QCOMPARE(help->geometry(), QRect(376, 218, 25, 24));
         QVERIFY(help->isVisible());
         QCOMPARE(help->text(), QStringLiteral("？"));
         QVERIFY(help->font().bold() && help->font().italic());
         QCOMPARE(help->font().pixelSize(), 24);
 
-        auto* timer = Control<QTimer>("timStart");
+        auto* timer = Control<QTimer>("startTimer");
         QCOMPARE(timer->interval(), 1000);
         QVERIFY(timer->isSingleShot());
     }
@@ -156,13 +156,13 @@ class EditorFormTest : public QObject {
     void buttonsShowTheirImages_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("stem");
-        QTest::newRow("AllClear") << QStringLiteral("btnAllClear") << QStringLiteral("ALLCLEAR");
-        QTest::newRow("AllSet") << QStringLiteral("btnAllSet") << QStringLiteral("ALLSET");
-        QTest::newRow("Clear") << QStringLiteral("btnClear") << QStringLiteral("CLEAR");
-        QTest::newRow("Set") << QStringLiteral("btnSet") << QStringLiteral("SET");
-        QTest::newRow("Chart") << QStringLiteral("btnChart") << QStringLiteral("CHART");
-        QTest::newRow("Cancel") << QStringLiteral("btnCancel") << QStringLiteral("CANCEL");
-        QTest::newRow("Exit") << QStringLiteral("btnExit") << QStringLiteral("EXIT");
+        QTest::newRow("AllClear") << QStringLiteral("clearAllButton") << QStringLiteral("ALLCLEAR");
+        QTest::newRow("AllSet") << QStringLiteral("setAllButton") << QStringLiteral("ALLSET");
+        QTest::newRow("Clear") << QStringLiteral("clearButton") << QStringLiteral("CLEAR");
+        QTest::newRow("Set") << QStringLiteral("setButton") << QStringLiteral("SET");
+        QTest::newRow("Chart") << QStringLiteral("chartButton") << QStringLiteral("CHART");
+        QTest::newRow("Cancel") << QStringLiteral("cancelButton") << QStringLiteral("CANCEL");
+        QTest::newRow("Exit") << QStringLiteral("exitButton") << QStringLiteral("EXIT");
     }
     void buttonsShowTheirImages() {
         QFETCH(QString, button);
@@ -196,7 +196,7 @@ class EditorFormTest : public QObject {
         QCOMPARE(Row(0), QStringLiteral("-0001\tGOOG\tAlpha\t\t\t\tInfo\t\tNasdaq"));
         QCOMPARE(Row(2), QStringLiteral("-0003\t1873\t月影建設\t\t\t\t建設業\t\t東証プライム"));
         // The file keeps its bytes: opening and leaving with Exit writes them back.
-        Click("btnExit");
+        Click("exitButton");
         QCOMPARE(File(), MasterListBytes());
     }
 
@@ -307,14 +307,14 @@ class EditorFormTest : public QObject {
         Open();
         ClickRow(5);
         ClickRow(2, Qt::ControlModifier);
-        Click("btnSet");
+        Click("setButton");
         QVERIFY(Row(2).startsWith(QStringLiteral("O0003\t")));
         QVERIFY(Row(5).startsWith(QStringLiteral("O0006\t")));
         QVERIFY(Row(4).startsWith(QStringLiteral("-0005\t")));
         QCOMPARE(editor_->SelectedRows(), (std::vector<int>{2, 5}));
-        Click("btnClear");
+        Click("clearButton");
         QVERIFY(Row(2).startsWith(QStringLiteral("-0003\t")));
-        Click("btnAllSet");
+        Click("setAllButton");
         for (int row = 0; row < 8; ++row) {
             QVERIFY(Row(row).startsWith(QLatin1Char('O')));
         }
@@ -329,10 +329,10 @@ class EditorFormTest : public QObject {
         editor_->SetNeedsShaping(true);
         editor_->show();
         QCOMPARE(RowCount(), 0);
-        QVERIFY(Control<QTimer>("timStart")->isActive());
+        QVERIFY(Control<QTimer>("startTimer")->isActive());
         QTRY_COMPARE(RowCount(), 1);
         QCOMPARE(Row(0), QStringLiteral("O9\t1\ta\t\t\t\td\t\tf"));
-        QVERIFY(!Control<QTimer>("timStart")->isActive());
+        QVERIFY(!Control<QTimer>("startTimer")->isActive());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -356,15 +356,15 @@ class EditorFormTest : public QObject {
                          .ready = [&game](int row) { game.rows.append(row); }});
         editor_->SetNavigator(navigator);
         Open();
-        Click("btnChart");
+        Click("chartButton");
         QVERIFY(game.rows.isEmpty());
         ClickRow(7);
         ClickRow(3, Qt::ControlModifier);
         ClickRow(1);
         ClickRow(3, Qt::ControlModifier);
         ClickRow(7, Qt::ControlModifier);
-        Click("btnSet");
-        Click("btnChart");
+        Click("setButton");
+        Click("chartButton");
         QCOMPARE(game.rows, QList<int>{1});
         QVERIFY(game.isVisible());
         QVERIFY(!editor_->isVisible());
@@ -372,7 +372,7 @@ class EditorFormTest : public QObject {
         // The view's Exit shows the editor again, without reshaping it.
         editor_->show();
         game.hide();
-        QVERIFY(!Control<QTimer>("timStart")->isActive());
+        QVERIFY(!Control<QTimer>("startTimer")->isActive());
         QCOMPARE(RowCount(), 8);
         QCOMPARE(editor_->SelectedRows(), (std::vector<int>{1, 3, 7}));
         QVERIFY(Row(3).startsWith(QLatin1Char('O')));
@@ -381,14 +381,14 @@ class EditorFormTest : public QObject {
     void exitSavesAndCancelDrops_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("Exit") << QStringLiteral("btnExit") << true;
-        QTest::newRow("Cancel") << QStringLiteral("btnCancel") << false;
+        QTest::newRow("Exit") << QStringLiteral("exitButton") << true;
+        QTest::newRow("Cancel") << QStringLiteral("cancelButton") << false;
     }
     void exitSavesAndCancelDrops() {
         QFETCH(QString, button);
         QFETCH(bool, saved);
         Open();
-        Click("btnAllSet");
+        Click("setAllButton");
         Click(button.toLatin1().constData());
         QVERIFY(menu_->isVisible());
         QVERIFY(!editor_->isVisible());
@@ -413,7 +413,7 @@ class EditorFormTest : public QObject {
         QFETCH(bool, saved);
         Open();
         if (changed) {
-            Click("btnAllClear");
+            Click("clearAllButton");
             AnswerNextBox(QMessageBox::StandardButton(answer));
         }
         editor_->close();

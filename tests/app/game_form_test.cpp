@@ -116,8 +116,8 @@ class GameFormTest : public QObject {
         }
         return control;
     }
-    ImageControl* Chart() { return Control<ImageControl>("imgChart"); }
-    int Coins() { return Control<DigitCounter>("icntBet")->Count(); }
+    ImageControl* Chart() { return Control<ImageControl>("chartImage"); }
+    int Coins() { return Control<DigitCounter>("coinCounter")->Count(); }
     void ClickChart(Qt::MouseButton button, QPoint at) {
         QTest::mouseClick(Chart(), button, {}, at);
     }
@@ -152,7 +152,7 @@ class GameFormTest : public QObject {
     // The menu's Start: the game screen shows its waiting page.
     void PressStart() {
         menu_->show();
-        QTest::mouseClick(menu_->findChild<ImageButton*>(QStringLiteral("btnStart")),
+        QTest::mouseClick(menu_->findChild<ImageButton*>(QStringLiteral("startButton")),
                           Qt::LeftButton);
     }
     // Start, then the first question, one second later.
@@ -195,12 +195,12 @@ class GameFormTest : public QObject {
             }
         }
         const QStringList expected{"answerResult",
-                                   "btnExit",
-                                   "btnOk",
-                                   "btnReset",
-                                   "btnToCSV",
-                                   "icntBet",
-                                   "imgChart",
+                                   "exitButton",
+                                   "answerButton",
+                                   "resetButton",
+                                   "csvButton",
+                                   "coinCounter",
+                                   "chartImage",
                                    "indicator.candles",
                                    "indicator.ichimoku",
                                    "indicator.longAverage",
@@ -209,7 +209,7 @@ class GameFormTest : public QObject {
                                    "indicator.shortAverage",
                                    "indicator.stochastics",
                                    "indicator.volumeRatio",
-                                   "labHelp"};
+                                   "helpMark"};
         // The map's keys come sorted, whatever the names are.
         QStringList sortedExpected = expected;
         sortedExpected.sort();
@@ -234,13 +234,13 @@ class GameFormTest : public QObject {
         for (const QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             stacking.append(child->objectName());
         }
-        QCOMPARE(stacking,
-                 (QStringList{
-                     "imgChart", "btnReset", "btnOk", "btnExit", "btnToCSV", "indicator.candles",
-                     "indicator.shortAverage", "indicator.longAverage", "indicator.ichimoku",
-                     "indicator.volumeRatio", "indicator.rsi", "indicator.psychoLine",
-                     "indicator.stochastics", "icntBet", "labHelp", "answerResult", "menuButton"}));
-        auto* help = Control<velmora::controls::ClickLabel>("labHelp");
+        QCOMPARE(stacking, (QStringList{"chartImage", "resetButton", "answerButton", "exitButton",
+                                        "csvButton", "indicator.candles", "indicator.shortAverage",
+                                        "indicator.longAverage", "indicator.ichimoku",
+                                        "indicator.volumeRatio", "indicator.rsi",
+                                        "indicator.psychoLine", "indicator.stochastics",
+                                        "coinCounter", "helpMark", "answerResult", "menuButton"}));
+        auto* help = Control<velmora::controls::ClickLabel>("helpMark");
         QCOMPARE(help->text(), QStringLiteral("？"));
         QVERIFY(help->font().bold() && help->font().italic());
         QCOMPARE(help->font().pixelSize(), 24);
@@ -285,10 +285,11 @@ class GameFormTest : public QObject {
         form_->PrepareChartView(1);
         form_->show();
         QVERIFY(QTest::qWaitFor([&] { return form_->Game().shownWeeks() == 140; }, 5000));
-        for (const char* gameOnly : {"btnOk", "btnReset", "icntBet"}) {
+        for (const char* gameOnly : {"answerButton", "resetButton", "coinCounter"}) {
             QVERIFY2(!Control<QWidget>(gameOnly)->isVisible(), gameOnly);
         }
-        for (const char* always : {"btnToCSV", "btnExit", "indicator.volumeRatio", "imgChart"}) {
+        for (const char* always :
+             {"csvButton", "exitButton", "indicator.volumeRatio", "chartImage"}) {
             QVERIFY2(Control<QWidget>(always)->isVisible(), always);
         }
 
@@ -298,13 +299,13 @@ class GameFormTest : public QObject {
         QVERIFY(Chart()->Picture() != before);
 
         // Exit returns to the editor and writes nothing.
-        Click("btnExit");
+        Click("exitButton");
         QVERIFY(editor.isVisible());
         QVERIFY(!form_->isVisible());
         QCOMPARE(dir_.Read("Data/MMst.dat"), kMasterList);
 
         QVERIFY(StartGame());
-        for (const char* gameOnly : {"btnOk", "btnReset", "icntBet"}) {
+        for (const char* gameOnly : {"answerButton", "resetButton", "coinCounter"}) {
             QVERIFY2(Control<QWidget>(gameOnly)->isVisible(), gameOnly);
         }
     }
@@ -337,11 +338,11 @@ class GameFormTest : public QObject {
             QVERIFY(focus != nullptr);
             order.append(focus->objectName());
         }
-        QCOMPARE(order, (QStringList{"imgChart", "btnReset", "btnOk", "btnExit", "btnToCSV",
-                                     "indicator.candles", "indicator.shortAverage",
-                                     "indicator.longAverage", "indicator.ichimoku",
-                                     "indicator.volumeRatio", "indicator.rsi",
-                                     "indicator.psychoLine", "indicator.stochastics", "imgChart"}));
+        QCOMPARE(order, (QStringList{
+                            "chartImage", "resetButton", "answerButton", "exitButton", "csvButton",
+                            "indicator.candles", "indicator.shortAverage", "indicator.longAverage",
+                            "indicator.ichimoku", "indicator.volumeRatio", "indicator.rsi",
+                            "indicator.psychoLine", "indicator.stochastics", "chartImage"}));
         // The board has the focus: its cursor shows on the top x8 cell, and
         // Space stakes there.
         QVERIFY(RedAt(X8Cell(0)));
@@ -349,7 +350,7 @@ class GameFormTest : public QObject {
         QCOMPARE(Coins(), 9);
         QCOMPARE(form_->Game().board().picture().stakes[0][0], 1);
         QTest::keyClick(form_.get(), Qt::Key_Tab);
-        auto* reset = Control<ImageButton>("btnReset");
+        auto* reset = Control<ImageButton>("resetButton");
         const QImage focused = reset->grab().toImage();
         QCOMPARE(focused.pixelColor(0, 0), QColor(Qt::yellow));
         QTest::keyClick(form_.get(), Qt::Key_Tab);
@@ -380,18 +381,18 @@ class GameFormTest : public QObject {
 
         // The answer falls in one x8 band: eight coins back.
         const int answered = form_->Game().currentRow();
-        Click("btnOk");
+        Click("answerButton");
         QCOMPARE(form_->Game().phase(), velmora::game::Phase::Answer);
         QCOMPARE(Coins(), 12);
-        QCOMPARE(Control<ImageButton>("btnOk")->NormalImage(), QStringLiteral("CNEXT"));
+        QCOMPARE(Control<ImageButton>("answerButton")->NormalImage(), QStringLiteral("CNEXT"));
 
         // The answered stock is won, so Next asks the other one.
-        Click("btnOk");
+        Click("answerButton");
         QCOMPARE(form_->Game().phase(), velmora::game::Phase::Question);
         QCOMPARE(form_->Game().currentRow(), 1 - answered);
-        QCOMPARE(Control<ImageButton>("btnOk")->NormalImage(), QStringLiteral("CANSWER"));
+        QCOMPARE(Control<ImageButton>("answerButton")->NormalImage(), QStringLiteral("CANSWER"));
 
-        Click("btnExit");
+        Click("exitButton");
         QVERIFY(menu_->isVisible());
         QVERIFY(!form_->isVisible());
         std::string expected = kMasterList;
@@ -410,9 +411,9 @@ class GameFormTest : public QObject {
         for (int row = 0; row < 6; ++row) {
             ClickChart(Qt::LeftButton, X8Cell(row));
         }
-        Click("btnOk");
+        Click("answerButton");
         QCOMPARE(line->text(), QStringLiteral("Won 8 on 6 staked."));
-        Click("btnOk");
+        Click("answerButton");
         QCOMPARE(form_->Game().phase(), velmora::game::Phase::Question);
         QVERIFY(line->text().isEmpty());
 
@@ -428,17 +429,17 @@ class GameFormTest : public QObject {
             ClickChart(Qt::LeftButton, X8Cell(second));
         }
         QCOMPARE(Coins(), 0);
-        Click("btnOk");
+        Click("answerButton");
         QCOMPARE(line->text(), QStringLiteral("Lost the 12 staked."));
         QVERIFY(!toMenu->isVisible());
         const QImage answered = Chart()->Picture();
-        Click("btnOk");
+        Click("answerButton");
         QCOMPARE(form_->Game().phase(), velmora::game::Phase::Idle);
         QVERIFY(Chart()->Picture() != answered);  // the banner
         QCOMPARE(line->text(),
                  QStringLiteral("Game over: 2 questions answered, 1 won, 0 coins left."));
-        QVERIFY(!Control<ImageButton>("btnOk")->isVisible());
-        QVERIFY(!Control<ImageButton>("btnReset")->isVisible());
+        QVERIFY(!Control<ImageButton>("answerButton")->isVisible());
+        QVERIFY(!Control<ImageButton>("resetButton")->isVisible());
         QVERIFY(toMenu->isVisible());
         QTest::mouseClick(toMenu, Qt::LeftButton);
         QVERIFY(menu_->isVisible());
@@ -446,7 +447,7 @@ class GameFormTest : public QObject {
 
         // A new game starts with Answer back and the line empty.
         QVERIFY(StartGame());
-        QVERIFY(Control<ImageButton>("btnOk")->isVisible());
+        QVERIFY(Control<ImageButton>("answerButton")->isVisible());
         QVERIFY(!toMenu->isVisible());
         QVERIFY(line->text().isEmpty());
     }
@@ -737,7 +738,7 @@ class GameFormTest : public QObject {
     // Screen readers hear "Answer, button" and "Ichimoku, toggle, on"; the
     // tooltips name the keys.
     void imageControlsHaveNamesRolesStatesAndKeysInTheirTooltips() {
-        auto* answer = Control<ImageButton>("btnOk");
+        auto* answer = Control<ImageButton>("answerButton");
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(answer);
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Answer"));
@@ -768,7 +769,7 @@ class GameFormTest : public QObject {
 
         // After the answer the button is Next.
         QVERIFY(StartGame());
-        Click("btnOk");
+        Click("answerButton");
         QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Next"));
     }
 
@@ -782,7 +783,7 @@ class GameFormTest : public QObject {
             ClickChart(Qt::LeftButton, X8Cell(row));
         }
         const std::string code = form_->Game().stock().code;
-        Click("btnOk");
+        Click("answerButton");
         QCOMPARE(Coins(), 12);
         // Written behind the screen, soon after.
         QTRY_COMPARE(HistoryDatabase(file).Answers().size(), before + 1);
@@ -804,7 +805,7 @@ class GameFormTest : public QObject {
         QFETCH(QString, button);
         QFETCH(bool, left);
         QVERIFY(StartGame());
-        Click("btnOk");  // marks the stock "X" in memory
+        Click("answerButton");  // marks the stock "X" in memory
         // A link where the save lock belongs: the save fails, for root too.
         const auto lock = dir_.path() / "Data" / ".velmora-save.lock";
         std::filesystem::remove(lock);
@@ -822,7 +823,7 @@ class GameFormTest : public QObject {
             }
             box->findChild<QAbstractButton*>(button)->click();
         });
-        Click("btnExit");
+        Click("exitButton");
         std::filesystem::remove(lock);
         buttons.sort();  // the platform lays the roles out in its own order
         QCOMPARE(buttons, (QStringList{QStringLiteral("Leave without saving the marks"),
@@ -836,7 +837,7 @@ class GameFormTest : public QObject {
     void closingTheWindowIsTheExit() {
         QVERIFY(StartGame());
         const int answered = form_->Game().currentRow();
-        Click("btnOk");  // no stake: the stock is marked "X"
+        Click("answerButton");  // no stake: the stock is marked "X"
         form_->close();
         QVERIFY(!form_->isVisible());
         QVERIFY(menu_->isVisible());
@@ -846,7 +847,7 @@ class GameFormTest : public QObject {
     }
 
     void theQuestionMarkOpensTheMenusHelpFile() {
-        QTest::mouseClick(Control<velmora::controls::ClickLabel>("labHelp"), Qt::LeftButton);
+        QTest::mouseClick(Control<velmora::controls::ClickLabel>("helpMark"), Qt::LeftButton);
         // The help page is not beside the menu's made-up program path: the
         // message names the file the menu set.
         const QList<QMessageBox*> boxes = form_->findChildren<QMessageBox*>();
@@ -910,7 +911,7 @@ class GameFormTest : public QObject {
             static_cast<QDialog*>(dialog)->accept();  // through the public slot
         });
         answer.start(20);
-        Click("btnToCSV");
+        Click("csvButton");
         QCOMPARE(proposed, QString::fromStdString(code) + QStringLiteral("T.csv"));
         QCOMPARE(filters, expectedFilters);
         // The header and the 140 weeks of the open question.

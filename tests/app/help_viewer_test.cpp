@@ -76,7 +76,7 @@ class HelpViewerTest : public QObject {
         help.SetHelpFile(QString::fromStdString(file.string()));
         help.SetDataFolder(QStringLiteral("/home/p/.local/share/velmora/Data (your own)"));
         help.ShowContents(&screen);
-        auto* line = help.Window()->findChild<QLabel*>(QStringLiteral("labDataFolder"));
+        auto* line = help.Window()->findChild<QLabel*>(QStringLiteral("dataFolderLine"));
         QVERIFY(line != nullptr);
         QCOMPARE(line->text(), QStringLiteral("Data folder in use: "
                                               "/home/p/.local/share/velmora/Data (your own)"));

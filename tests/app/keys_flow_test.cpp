@@ -51,7 +51,9 @@ class KeysFlowTest : public QObject {
     std::unique_ptr<ProgramScreens> screens_;
 
     std::string MasterFile() { return dir_->Read("Data/MMst.dat"); }
-    QListView* List() { return screens_->Editor().findChild<QListView*>(QStringLiteral("lbMMst")); }
+    QListView* List() {
+        return screens_->Editor().findChild<QListView*>(QStringLiteral("stockList"));
+    }
     QString Row(int row) { return List()->model()->index(row, 0).data().toString(); }
     void Key(QWidget& screen, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&screen, key, modifiers);
@@ -213,10 +215,10 @@ class KeysFlowTest : public QObject {
             << int(Qt::Key_Plus) << int(Qt::ControlModifier) << QString() << 150;
         QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << QString()
                                 << 150;
-        QTest::newRow("+ control") << 0 << 0 << QStringLiteral("labZoomIn") << 150;
+        QTest::newRow("+ control") << 0 << 0 << QStringLiteral("zoomIn") << 150;
         QTest::newRow("Ctrl+minus")
             << int(Qt::Key_Minus) << int(Qt::ControlModifier) << QString() << 100;
-        QTest::newRow("- control") << 0 << 0 << QStringLiteral("labZoomOut") << 100;
+        QTest::newRow("- control") << 0 << 0 << QStringLiteral("zoomOut") << 100;
     }
     void theMenuZoomsEveryScreen() {
         QFETCH(int, key);
@@ -246,7 +248,7 @@ class KeysFlowTest : public QObject {
         QCOMPARE(screens_->Editor().Zoom(), zoom);
         QCOMPARE(screens_->Game().size(), QSize(543, 443) * (zoom / 100.0));
         QCOMPARE(menu.size(), QSize(328, 358) * (zoom / 100.0));
-        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("labZoom"))->text(),
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("zoomLevel"))->text(),
                  QStringLiteral("%1%").arg(zoom));
         QCOMPARE(ProgramSettings().Zoom(), std::optional<int>(zoom));
 

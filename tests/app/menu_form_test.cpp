@@ -85,23 +85,23 @@ class MenuFormTest : public QObject {
         QCOMPARE(menu_->size(), QSize(328, 358));
         QCOMPARE(menu_->mask(), velmora::app::RoundedRegion(QSize(328, 358)));
         // Image buttons take the size of their bitmaps.
-        QCOMPARE(Control<ImageButton>("btnStart")->geometry(), QRect(120, 104, 85, 41));
-        QCOMPARE(Control<ImageButton>("btnEdit")->geometry(), QRect(128, 176, 68, 44));
-        QCOMPARE(Control<ImageButton>("btnExit")->geometry(), QRect(128, 256, 68, 44));
+        QCOMPARE(Control<ImageButton>("startButton")->geometry(), QRect(120, 104, 85, 41));
+        QCOMPARE(Control<ImageButton>("editButton")->geometry(), QRect(128, 176, 68, 44));
+        QCOMPARE(Control<ImageButton>("exitButton")->geometry(), QRect(128, 256, 68, 44));
         QCOMPARE(Control<ImageControl>("Image1")->geometry(), QRect(32, 8, 272, 83));
-        QCOMPARE(Control<ClickLabel>("labHelp")->geometry(), QRect(264, 304, 25, 24));
-        QVERIFY(Control<ClickLabel>("labHelp")->isVisible());
-        QCOMPARE(Control<ClickLabel>("labHelp")->text(), QStringLiteral("？"));
+        QCOMPARE(Control<ClickLabel>("helpMark")->geometry(), QRect(264, 304, 25, 24));
+        QVERIFY(Control<ClickLabel>("helpMark")->isVisible());
+        QCOMPARE(Control<ClickLabel>("helpMark")->text(), QStringLiteral("？"));
     }
 
     void buttonsShowTheirNormalImagesAndHighlightWithTheSameOne_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("stem");
-        QTest::newRow("Start") << QStringLiteral("btnStart") << QStringLiteral("START");
-        QTest::newRow("Edit") << QStringLiteral("btnEdit") << QStringLiteral("EDIT");
-        QTest::newRow("Exit") << QStringLiteral("btnExit") << QStringLiteral("EXIT");
-        QTest::newRow("Train") << QStringLiteral("btnTrain") << QStringLiteral("TRAIN");
-        QTest::newRow("Stats") << QStringLiteral("btnStats") << QStringLiteral("STATS");
+        QTest::newRow("Start") << QStringLiteral("startButton") << QStringLiteral("START");
+        QTest::newRow("Edit") << QStringLiteral("editButton") << QStringLiteral("EDIT");
+        QTest::newRow("Exit") << QStringLiteral("exitButton") << QStringLiteral("EXIT");
+        QTest::newRow("Train") << QStringLiteral("trainButton") << QStringLiteral("TRAIN");
+        QTest::newRow("Stats") << QStringLiteral("statisticsButton") << QStringLiteral("STATS");
     }
     void buttonsShowTheirNormalImagesAndHighlightWithTheSameOne() {
         QFETCH(QString, button);
@@ -120,7 +120,7 @@ class MenuFormTest : public QObject {
     void startOpensTheGameForANewGameAndHidesTheMenu() {
         OpenedScreen game;
         menu_->SetGameScreen(&game);
-        Click("btnStart");
+        Click("startButton");
         QVERIFY(game.isVisible());
         QVERIFY(!menu_->isVisible());
         QCOMPARE(game.gameOpeningsAtShaping, QList<int>{1});
@@ -130,7 +130,7 @@ class MenuFormTest : public QObject {
         menu_->show();
         game.hide();
         QVERIFY(!menu_->NeedsShaping());
-        Click("btnStart");
+        Click("startButton");
         QCOMPARE(game.startUps, 2);
         QCOMPARE(game.gameOpeningsAtShaping, (QList<int>{1, 2}));
         QVERIFY(!menu_->isVisible());
@@ -140,7 +140,7 @@ class MenuFormTest : public QObject {
     void editOpensTheEditorAndHidesTheMenu() {
         OpenedScreen editor;
         menu_->SetEditScreen(&editor);
-        Click("btnEdit");
+        Click("editButton");
         QVERIFY(editor.isVisible());
         QCOMPARE(editor.startUps, 1);
         QVERIFY(!menu_->isVisible());
@@ -148,13 +148,13 @@ class MenuFormTest : public QObject {
 
     void exitClosesTheMenuAndEndsTheProgramOnce() {
         QSignalSpy closed(menu_.get(), &MenuForm::Closed);
-        Click("btnExit");
+        Click("exitButton");
         QCOMPARE(closed.count(), 1);
         QVERIFY(!menu_->isVisible());
     }
 
     void theQuestionMarkOpensTheHelp() {
-        QTest::mouseClick(Control<ClickLabel>("labHelp"), Qt::LeftButton);
+        QTest::mouseClick(Control<ClickLabel>("helpMark"), Qt::LeftButton);
         // The help page is not beside this made-up program path: the message names it.
         const QStringList texts = NoticeTexts();
         QCOMPARE(texts.size(), 1);

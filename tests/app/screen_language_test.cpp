@@ -130,20 +130,20 @@ struct Caption {
 };
 
 constexpr Caption kCaptions[] = {
-    {"menu", "btnStart", "Start (Return)", "スタート (Enter)"},
-    {"menu", "btnTrain", "Train (T)", "練習 (T)"},
-    {"menu", "btnStats", "Stats (S)", "成績 (S)"},
-    {"menu", "btnEdit", "Edit (E)", "編集 (E)"},
-    {"menu", "btnExit", "Exit (Esc)", "終了 (Esc)"},
+    {"menu", "startButton", "Start (Return)", "スタート (Enter)"},
+    {"menu", "trainButton", "Train (T)", "練習 (T)"},
+    {"menu", "statisticsButton", "Stats (S)", "成績 (S)"},
+    {"menu", "editButton", "Edit (E)", "編集 (E)"},
+    {"menu", "exitButton", "Exit (Esc)", "終了 (Esc)"},
     {"menu", "language", "Language", "言語"},
-    {"game", "btnOk", "Answer (Return)", "解答 (Enter)"},
-    {"game", "btnReset", "Reset (R)", "リセット (R)"},
+    {"game", "answerButton", "Answer (Return)", "解答 (Enter)"},
+    {"game", "resetButton", "Reset (R)", "リセット (R)"},
     {"game", "indicator.ichimoku", "Ichimoku (4)", "一目均衡表 (4)"},
-    {"editor", "btnAllClear", "Clear all", "全解除"},
-    {"editor", "btnCancel", "Cancel (Esc)", "キャンセル (Esc)"},
-    {"trainer", "btnRound", "New round (N)", "新しいラウンド (N)"},
+    {"editor", "clearAllButton", "Clear all", "全解除"},
+    {"editor", "cancelButton", "Cancel (Esc)", "キャンセル (Esc)"},
+    {"trainer", "roundButton", "New round (N)", "新しいラウンド (N)"},
     {"trainer", "indicator.stochastics", "Stochastics (8)", "ストキャスティクス (8)"},
-    {"statistics", "btnToJson", "JSON", "JSON"},
+    {"statistics", "jsonButton", "JSON", "JSON"},
 };
 
 // What a screen says at a step of the walk through the screens, in each
@@ -156,14 +156,14 @@ struct StepCaption {
 };
 
 constexpr StepCaption kStepCaptions[] = {
-    {"statistics, empty", "labVerdict", "No answers yet: play a game", "まだ解答がありません。"},
-    {"trainer, start", "labStatus", "New round: ten windows you have not answered yet.",
+    {"statistics, empty", "verdict", "No answers yet: play a game", "まだ解答がありません。"},
+    {"trainer, start", "statusLine", "New round: ten windows you have not answered yet.",
      "新しいラウンド: まだ解答していない 10 問。"},
-    {"trainer, question", "labStatus", "Question 1 of 10    round code ",
+    {"trainer, question", "statusLine", "Question 1 of 10    round code ",
      "第 1 問 / 全 10 問    ラウンドのコード "},
-    {"trainer, answer", "labStatus", "Question 1 of 10", "第 1 問 / 全 10 問"},
-    {"statistics, history", "labVerdict", "Return ", "練習 1 問の戻りは"},
-    {"statistics, history", "labNote", "Classic chance line: ", "クラシックの偶然の線: "},
+    {"trainer, answer", "statusLine", "Question 1 of 10", "第 1 問 / 全 10 問"},
+    {"statistics, history", "verdict", "Return ", "練習 1 問の戻りは"},
+    {"statistics, history", "noteLine", "Classic chance line: ", "クラシックの偶然の線: "},
 };
 
 // The codes, names and markets of the sample's stocks, longest first: a
@@ -318,34 +318,34 @@ class ScreenLanguageTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         ExpectOneLanguage(language, "menu", menu);
 
-        Click(menu, "btnStats");
+        Click(menu, "statisticsButton");
         QVERIFY(QTest::qWaitFor([&] { return screens_->Statistics().isVisible(); }, 5000));
         ExpectOneLanguage(language, "statistics, empty", screens_->Statistics());
-        Click(screens_->Statistics(), "btnExit");
+        Click(screens_->Statistics(), "exitButton");
 
-        Click(menu, "btnStart");
+        Click(menu, "startButton");
         auto& game = screens_->Game();
         QVERIFY(QTest::qWaitFor(
             [&] { return game.Game().phase() == velmora::game::Phase::Question; }, 5000));
-        auto* gameChart = In<velmora::controls::ImageControl>(game, "imgChart");
+        auto* gameChart = In<velmora::controls::ImageControl>(game, "chartImage");
         QTest::mouseClick(gameChart, Qt::LeftButton, {}, QPoint(455, 25));
         ExpectOneLanguage(language, "game, question", game);
-        Click(game, "btnOk");
+        Click(game, "answerButton");
         QCOMPARE(game.Game().phase(), velmora::game::Phase::Answer);
         ExpectOneLanguage(language, "game, answer", game);
-        Click(game, "btnExit");
+        Click(game, "exitButton");
         QVERIFY(menu.isVisible());
 
-        Click(menu, "btnEdit");
+        Click(menu, "editButton");
         QVERIFY(QTest::qWaitFor([&] { return screens_->Editor().isVisible(); }, 5000));
         ExpectOneLanguage(language, "editor", screens_->Editor());
-        Click(screens_->Editor(), "btnCancel");
+        Click(screens_->Editor(), "cancelButton");
         QVERIFY(menu.isVisible());
 
-        Click(menu, "btnTrain");
+        Click(menu, "trainButton");
         auto& trainer = screens_->Trainer();
         ExpectOneLanguage(language, "trainer, start", trainer);
-        Click(trainer, "btnRound");
+        Click(trainer, "roundButton");
         QCOMPARE(trainer.Trainer().phase(), velmora::trainer::TrainerPhase::Question);
         // A coin on the top x8 band, by keys: the board's cells lie where the
         // question's prices put them.
@@ -356,12 +356,12 @@ class ScreenLanguageTest : public QObject {
             QTest::keyClick(&trainer, key);
         }
         ExpectOneLanguage(language, "trainer, question", trainer);
-        Click(trainer, "btnOk");
+        Click(trainer, "answerButton");
         QCOMPARE(trainer.Trainer().phase(), velmora::trainer::TrainerPhase::Answer);
         ExpectOneLanguage(language, "trainer, answer", trainer);
         // Leaving the round in the middle asks first; the player agrees.
         trainer.SetLeaveConfirmation([](const std::function<void()>& leave) { leave(); });
-        Click(trainer, "btnExit");
+        Click(trainer, "exitButton");
         QVERIFY(menu.isVisible());
         // Answers are written in the background; the statistics read what is stored.
         QVERIFY(QTest::qWaitFor(
@@ -372,7 +372,7 @@ class ScreenLanguageTest : public QObject {
             },
             5000));
 
-        Click(menu, "btnStats");
+        Click(menu, "statisticsButton");
         QVERIFY(QTest::qWaitFor([&] { return screens_->Statistics().isVisible(); }, 5000));
         ExpectOneLanguage(language, "statistics, history", screens_->Statistics());
     }

@@ -126,20 +126,20 @@ class StatisticsFormTest : public QObject {
     // of the odd ones, every coin on the top bands of the even ones.
     void AnswerQuestions(int count) {
         menu_->show();
-        QTest::mouseClick(In<ImageButton>(menu_.get(), "btnStart"), Qt::LeftButton);
+        QTest::mouseClick(In<ImageButton>(menu_.get(), "startButton"), Qt::LeftButton);
         for (int q = 0; q < count; ++q) {
             QVERIFY(QTest::qWaitFor(
                 [&] { return game_->Game().phase() == velmora::game::Phase::Question; }, 5000));
-            auto* chart = In<velmora::controls::ImageControl>(game_.get(), "imgChart");
+            auto* chart = In<velmora::controls::ImageControl>(game_.get(), "chartImage");
             for (int row = 0; row < 6; ++row) {
                 QTest::mouseClick(chart, Qt::LeftButton, {},
                                   q % 2 == 0 ? QPoint(455, 25 + 30 * row) : QPoint(475, 25));
             }
-            QTest::mouseClick(In<ImageButton>(game_.get(), "btnOk"), Qt::LeftButton);
+            QTest::mouseClick(In<ImageButton>(game_.get(), "answerButton"), Qt::LeftButton);
             QCOMPARE(game_->Game().phase(), velmora::game::Phase::Answer);
-            QTest::mouseClick(In<ImageButton>(game_.get(), "btnOk"), Qt::LeftButton);
+            QTest::mouseClick(In<ImageButton>(game_.get(), "answerButton"), Qt::LeftButton);
         }
-        QTest::mouseClick(In<ImageButton>(game_.get(), "btnExit"), Qt::LeftButton);
+        QTest::mouseClick(In<ImageButton>(game_.get(), "exitButton"), Qt::LeftButton);
         QVERIFY(menu_->isVisible());
         // The answers are written behind the screen, soon after.
         const auto file = velmora::history::HistoryDatabase::FileIn(DataDir());
@@ -148,17 +148,17 @@ class StatisticsFormTest : public QObject {
     }
 
     void OpenStatistics() {
-        QTest::mouseClick(In<ImageButton>(menu_.get(), "btnStats"), Qt::LeftButton);
+        QTest::mouseClick(In<ImageButton>(menu_.get(), "statisticsButton"), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return statistics_->isVisible(); }, 5000));
         QVERIFY(QTest::qWaitFor(
-            [&] { return !In<QLabel>(statistics_.get(), "labVerdict")->text().isEmpty(); }, 5000));
+            [&] { return !In<QLabel>(statistics_.get(), "verdict")->text().isEmpty(); }, 5000));
     }
 
     // Every figure the screen shows against the command line's. Over both
     // modes (bothModes) no running line is drawn: it would judge them together.
     void CompareWith(const Json& json, bool bothModes = false) {
         StatisticsForm* form = statistics_.get();
-        QCOMPARE(In<QLabel>(form, "labVerdict")->text().toStdString(),
+        QCOMPARE(In<QLabel>(form, "verdict")->text().toStdString(),
                  json["verdict"].get<std::string>());
 
         auto* returns = In<QChartView>(form, "chartReturn");
@@ -247,7 +247,7 @@ class StatisticsFormTest : public QObject {
         CompareWith(all, true);
 
         // Filters: classic only, then one stock, then a date range with nothing.
-        auto* mode = In<QComboBox>(statistics_.get(), "cbMode");
+        auto* mode = In<QComboBox>(statistics_.get(), "modeChoice");
         mode->setCurrentIndex(1);
         emit mode->activated(1);
         const Json classic = CommandLine({"--mode", "classic"});
@@ -260,7 +260,7 @@ class StatisticsFormTest : public QObject {
                 .Answers({.mode = velmora::history::Mode::Classic})
                 .front()
                 .code;
-        auto* stock = In<QComboBox>(statistics_.get(), "cbStock");
+        auto* stock = In<QComboBox>(statistics_.get(), "stockChoice");
         const int index = stock->findText(QString::fromStdString(code));
         QVERIFY(index > 0);
         stock->setCurrentIndex(index);
@@ -271,10 +271,10 @@ class StatisticsFormTest : public QObject {
         emit mode->activated(0);
         stock->setCurrentIndex(0);
         emit stock->activated(0);
-        auto* to = In<QLineEdit>(statistics_.get(), "edTo");
+        auto* to = In<QLineEdit>(statistics_.get(), "toDateField");
         to->setText(QStringLiteral("2000-01-01"));
         emit to->editingFinished();
-        QVERIFY(In<QLabel>(statistics_.get(), "labVerdict")
+        QVERIFY(In<QLabel>(statistics_.get(), "verdict")
                     ->text()
                     .startsWith(QStringLiteral("No answers yet: play")));
         QCOMPARE(CommandLine({"--to", "2000-01-01"})["answers"].get<int>(), 0);
@@ -285,12 +285,12 @@ class StatisticsFormTest : public QObject {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("invalid range")));
         menu_->show();
         OpenStatistics();
-        QVERIFY(In<QLabel>(statistics_.get(), "labVerdict")
+        QVERIFY(In<QLabel>(statistics_.get(), "verdict")
                     ->text()
                     .startsWith(QStringLiteral("No answers yet: play a game or a trainer round")));
         QVERIFY(!In<QChartView>(statistics_.get(), "chartReturn")->isVisible());
         QVERIFY(In<QChartView>(statistics_.get(), "chartReturn")->chart()->axes().isEmpty());
-        QVERIFY(!In<QLabel>(statistics_.get(), "labNote")->isVisible());
+        QVERIFY(!In<QLabel>(statistics_.get(), "noteLine")->isVisible());
     }
 
     void exitReturnsToTheMenuAndExportWritesTheShownAnswers() {
@@ -315,13 +315,13 @@ class StatisticsFormTest : public QObject {
             static_cast<QDialog*>(dialog)->accept();
         });
         answer.start(20);
-        QTest::mouseClick(In<ImageButton>(statistics_.get(), "btnToJson"), Qt::LeftButton);
+        QTest::mouseClick(In<ImageButton>(statistics_.get(), "jsonButton"), Qt::LeftButton);
         QCOMPARE(proposed, QStringLiteral("answers.json"));
         const Json exported = Json::parse(dir_.Read("answers.json"));
         QCOMPARE(exported.size(), std::size_t{2});
         QCOMPARE(exported[0]["mode"].get<std::string>(), std::string("classic"));
 
-        QTest::mouseClick(In<ImageButton>(statistics_.get(), "btnExit"), Qt::LeftButton);
+        QTest::mouseClick(In<ImageButton>(statistics_.get(), "exitButton"), Qt::LeftButton);
         QVERIFY(!statistics_->isVisible());
         QVERIFY(menu_->isVisible());
     }

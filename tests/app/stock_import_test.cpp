@@ -91,7 +91,7 @@ class StockImportTest : public QObject {
     bool stuck_ = false;
 
     std::filesystem::path Data() const { return dir_->path() / "Data"; }
-    QListView* List() { return editor_->findChild<QListView*>(QStringLiteral("lbMMst")); }
+    QListView* List() { return editor_->findChild<QListView*>(QStringLiteral("stockList")); }
     QStringList Rows() {
         QStringList rows;
         for (int row = 0; row < List()->model()->rowCount(); ++row) {

@@ -68,7 +68,7 @@ class TrainerFlowTest : public QObject {
             .Answers();
     }
     void Stake(QPoint cell, int coins) {
-        auto* chart = Control<velmora::controls::ImageControl>(screens_->Trainer(), "imgChart");
+        auto* chart = Control<velmora::controls::ImageControl>(screens_->Trainer(), "chartImage");
         for (int i = 0; i < coins; ++i) {
             QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, cell);
         }
@@ -81,7 +81,7 @@ class TrainerFlowTest : public QObject {
             Rules().boardShape());
         return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
     }
-    QString Status() { return Control<QLabel>(screens_->Trainer(), "labStatus")->text(); }
+    QString Status() { return Control<QLabel>(screens_->Trainer(), "statusLine")->text(); }
 
     // Stakes 2 coins on an x8 band and 1 on the lower x2 half of every
     // question, answers each and moves on.
@@ -94,10 +94,10 @@ class TrainerFlowTest : public QObject {
             Stake(Cell(2, 1), 1);
             QVERIFY(Status().contains(QStringLiteral("Coins to place: 7 of 10")));
             QCOMPARE(trainer.windowTitle(), QStringLiteral("Velmora Trainer"));
-            Click(trainer, "btnOk");
+            Click(trainer, "answerButton");
             QCOMPARE(Rules().phase(), q < 9 ? TrainerPhase::Answer : TrainerPhase::RoundOver);
             if (q < 9) {
-                Click(trainer, "btnOk");
+                Click(trainer, "answerButton");
             }
         }
     }
@@ -142,7 +142,7 @@ class TrainerFlowTest : public QObject {
             help_, QStringLiteral("/opt/velmora/bin/velmora"), dir_->path() / "Data");
         screens_->Menu().show();
         QVERIFY(QTest::qWaitForWindowExposed(&screens_->Menu()));
-        Click(screens_->Menu(), "btnTrain");
+        Click(screens_->Menu(), "trainButton");
         QVERIFY(screens_->Trainer().isVisible());
         QVERIFY(!screens_->Menu().isVisible());
         QCOMPARE(Rules().phase(), TrainerPhase::Start);
@@ -161,7 +161,7 @@ class TrainerFlowTest : public QObject {
     }
 
     void aRoundOfTenKeepsTenAnswersWithTheirStakes() {
-        Click(screens_->Trainer(), "btnRound");
+        Click(screens_->Trainer(), "roundButton");
         const std::vector<Window> windows = RoundWindows();
         QCOMPARE(windows.size(), std::size_t{10});
         PlayRound();
@@ -184,7 +184,7 @@ class TrainerFlowTest : public QObject {
     // the history, and leads to the round again and to the statistics.
     void aRoundEndsWithItsSummaryAndItsWaysOn() {
         auto& trainer = screens_->Trainer();
-        Click(trainer, "btnRound");
+        Click(trainer, "roundButton");
         const std::vector<Window> windows = RoundWindows();
         const std::string code = Rules().code();
         auto* panel = Control<QWidget>(trainer, "roundSummary");
@@ -225,10 +225,10 @@ class TrainerFlowTest : public QObject {
     }
 
     void aSecondRoundNeverRepeatsAWindow() {
-        Click(screens_->Trainer(), "btnRound");
+        Click(screens_->Trainer(), "roundButton");
         const std::vector<Window> first = RoundWindows();
         PlayRound();
-        Click(screens_->Trainer(), "btnOk");  // the round is over: a new one
+        Click(screens_->Trainer(), "answerButton");  // the round is over: a new one
         QCOMPARE(Rules().phase(), TrainerPhase::Question);
         const std::vector<Window> second = RoundWindows();
         QCOMPARE(second.size(), std::size_t{10});
@@ -238,14 +238,14 @@ class TrainerFlowTest : public QObject {
     }
 
     void playACodeReplaysTheSameWindows() {
-        Click(screens_->Trainer(), "btnRound");
+        Click(screens_->Trainer(), "roundButton");
         const std::vector<Window> first = RoundWindows();
         const std::string code = Rules().code();
         PlayRound();
 
-        auto* edit = Control<QLineEdit>(screens_->Trainer(), "edCode");
+        auto* edit = Control<QLineEdit>(screens_->Trainer(), "codeField");
         QTest::keyClicks(edit, QString::fromStdString(code).toLower());
-        Click(screens_->Trainer(), "btnCode");
+        Click(screens_->Trainer(), "codeButton");
         QCOMPARE(Rules().phase(), TrainerPhase::Question);
         QCOMPARE(Rules().code(), code);
         QCOMPARE(RoundWindows(), first);
@@ -253,10 +253,10 @@ class TrainerFlowTest : public QObject {
     }
 
     void aCodeOfOtherPriceFilesIsRefusedWithAMessage() {
-        auto* edit = Control<QLineEdit>(screens_->Trainer(), "edCode");
+        auto* edit = Control<QLineEdit>(screens_->Trainer(), "codeField");
         // The sample data's fingerprint does not end in these bits.
         QTest::keyClicks(edit, QStringLiteral("0000000000"));
-        Click(screens_->Trainer(), "btnCode");
+        Click(screens_->Trainer(), "codeButton");
         QCOMPARE(Rules().phase(), TrainerPhase::Start);
         auto* box = screens_->Trainer().findChild<QMessageBox*>(QStringLiteral("trainerMessage"));
         QVERIFY(box != nullptr);
@@ -266,12 +266,12 @@ class TrainerFlowTest : public QObject {
 
     void aRoundByKeysLeavesTheStakesOfTheSameRoundByMouse() {
         QVERIFY(QTest::qWaitForWindowActive(&screens_->Trainer()));
-        Click(screens_->Trainer(), "btnRound");
+        Click(screens_->Trainer(), "roundButton");
         const std::string code = Rules().code();
         PlayRound();
 
         // C gives the code field the keys; playing the code takes them back.
-        auto* edit = Control<QLineEdit>(screens_->Trainer(), "edCode");
+        auto* edit = Control<QLineEdit>(screens_->Trainer(), "codeField");
         QVERIFY(!edit->hasFocus());
         Key(Qt::Key_C);
         QVERIFY(edit->hasFocus());
@@ -299,7 +299,7 @@ class TrainerFlowTest : public QObject {
     void keysNeverLandInAControlThePlayerDidNotChoose() {
         auto& trainer = screens_->Trainer();
         QVERIFY(QTest::qWaitForWindowActive(&trainer));
-        Click(trainer, "btnRound");
+        Click(trainer, "roundButton");
         auto* candles = Control<velmora::controls::ImageToggle>(trainer, "indicator.candles");
         const bool candlesOn = candles->Checked();
         Key(Qt::Key_Space);  // a coin on the board, not a press of a control
@@ -312,12 +312,12 @@ class TrainerFlowTest : public QObject {
 
         // Back from the menu the code field does not hold the keys: N starts
         // a round instead of typing into it.
-        auto* edit = Control<QLineEdit>(trainer, "edCode");
+        auto* edit = Control<QLineEdit>(trainer, "codeField");
         Key(Qt::Key_C);
         QVERIFY(edit->hasFocus());
         Key(Qt::Key_Escape);
         QVERIFY(!trainer.isVisible());
-        Click(screens_->Menu(), "btnTrain");
+        Click(screens_->Menu(), "trainButton");
         QVERIFY(QTest::qWaitForWindowActive(&trainer));
         QVERIFY(!edit->hasFocus());
         const std::string before = Rules().code();
@@ -331,8 +331,8 @@ class TrainerFlowTest : public QObject {
     void tabReachesTheBoard() {
         auto& trainer = screens_->Trainer();
         QVERIFY(QTest::qWaitForWindowActive(&trainer));
-        Click(trainer, "btnRound");
-        auto* chart = Control<velmora::controls::ImageControl>(trainer, "imgChart");
+        Click(trainer, "roundButton");
+        auto* chart = Control<velmora::controls::ImageControl>(trainer, "chartImage");
         for (int step = 0; step < 20 && QApplication::focusWidget() != chart; ++step) {
             Key(Qt::Key_Tab);
         }
@@ -354,7 +354,7 @@ class TrainerFlowTest : public QObject {
         const auto before = boxes();
         Key(Qt::Key_F1);
         QCOMPARE(boxes(), before + 1);
-        QTest::mouseClick(Control<QWidget>(trainer, "labHelp"), Qt::LeftButton);
+        QTest::mouseClick(Control<QWidget>(trainer, "helpMark"), Qt::LeftButton);
         QCOMPARE(boxes(), before + 2);
         for (QMessageBox* box : trainer.findChildren<QMessageBox*>()) {
             box->close();
@@ -362,12 +362,12 @@ class TrainerFlowTest : public QObject {
     }
 
     void todaysChallengeAndExit() {
-        Click(screens_->Trainer(), "btnToday");
+        Click(screens_->Trainer(), "todayButton");
         QCOMPARE(Rules().phase(), TrainerPhase::Question);
         const std::vector<Window> today = RoundWindows();
-        Click(screens_->Trainer(), "btnToday");
+        Click(screens_->Trainer(), "todayButton");
         QCOMPARE(RoundWindows(), today);
-        Click(screens_->Trainer(), "btnExit");
+        Click(screens_->Trainer(), "exitButton");
         QVERIFY(!screens_->Trainer().isVisible());
         QVERIFY(screens_->Menu().isVisible());
         QCOMPARE(asked_, 2);
@@ -390,21 +390,21 @@ class TrainerFlowTest : public QObject {
         QFETCH(bool, leave);
         auto& trainer = screens_->Trainer();
         QVERIFY(QTest::qWaitForWindowActive(&trainer));
-        Click(trainer, "btnRound");
-        QCOMPARE(asked_, 0);      // nothing to drop yet
-        Click(trainer, "btnOk");  // the first answer
-        Click(trainer, "btnOk");
+        Click(trainer, "roundButton");
+        QCOMPARE(asked_, 0);             // nothing to drop yet
+        Click(trainer, "answerButton");  // the first answer
+        Click(trainer, "answerButton");
         Stake(Cell(0, 2), 1);
         const std::string code = Rules().code();
         leaveAnswer_ = leave;
         if (way == "New round") {
-            Click(trainer, "btnRound");
+            Click(trainer, "roundButton");
         } else if (way == "N") {
             Key(Qt::Key_N);
         } else if (way == "Today") {
-            Click(trainer, "btnToday");
+            Click(trainer, "todayButton");
         } else if (way == "Exit") {
-            Click(trainer, "btnExit");
+            Click(trainer, "exitButton");
         } else if (way == "Esc") {
             Key(Qt::Key_Escape);
         } else {
@@ -430,10 +430,10 @@ class TrainerFlowTest : public QObject {
     void theQuestionBoxStaysOrLeaves() {
         auto& trainer = screens_->Trainer();
         trainer.SetLeaveConfirmation({});
-        Click(trainer, "btnRound");
+        Click(trainer, "roundButton");
         const std::string code = Rules().code();
         for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-            Click(trainer, "btnExit");
+            Click(trainer, "exitButton");
             auto* box = trainer.findChild<QMessageBox*>(QStringLiteral("leaveRoundQuestion"));
             QVERIFY(box != nullptr);
             QVERIFY(trainer.isVisible());

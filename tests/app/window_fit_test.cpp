@@ -132,7 +132,7 @@ class WindowFitTest : public QObject {
                 QVERIFY(QTest::qWaitForWindowExposed(screen));
                 // The statistics' Exit grows with its screen and stays whole inside it.
                 if (screen == &screens_->Statistics()) {
-                    auto* exit = screen->findChild<QWidget*>(QStringLiteral("btnExit"));
+                    auto* exit = screen->findChild<QWidget*>(QStringLiteral("exitButton"));
                     QVERIFY(exit != nullptr);
                     QVERIFY(screen->rect().contains(exit->geometry()));
                     QCOMPARE(exit->width(), velmora::app::ZoomedLength(68, zoom, 1));
