@@ -293,7 +293,12 @@ void EditorForm::ShowBusy(bool busy) {
 }
 
 void EditorForm::ShowMenu() {
-    menu_.show();
+    // A form made on its own, without the program's screens, has only its menu.
+    if (navigator_ != nullptr) {
+        navigator_->ShowReturnOf(ScreenId::Editor);
+    } else {
+        menu_.show();
+    }
 }
 
 void EditorForm::OpenChartView(int row) {

@@ -254,7 +254,12 @@ void GameForm::DeferStart() {
 }
 
 void GameForm::ShowMenu() {
-    menu_.show();
+    // A form made on its own, without the program's screens, has only its menu.
+    if (navigator_ != nullptr) {
+        navigator_->ShowReturnOf(ScreenId::Game);
+    } else {
+        menu_.show();
+    }
 }
 
 void GameForm::ShowEditor() {

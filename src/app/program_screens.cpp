@@ -158,6 +158,7 @@ TrainerForm& ProgramScreens::Trainer() {
     if (!trainer_) {
         trainer_ = std::make_unique<TrainerForm>(menu_, help_, dataDir_);
         trainer_->SetStatisticsScreen([this]() -> RoundedScreen* { return &Statistics(); });
+        trainer_->SetNavigator(menu_.Navigation());
         trainer_->SetZoom(zoom_);
         if (keepsNothing_) {
             trainer_->KeepNothing();
@@ -170,6 +171,7 @@ StatisticsForm& ProgramScreens::Statistics() {
     if (!statistics_) {
         statistics_ = std::make_unique<StatisticsForm>(menu_, dataDir_);
         statistics_->SetHelp(help_);
+        statistics_->SetNavigator(menu_.Navigation());
         statistics_->SetZoom(zoom_);
     }
     return *statistics_;

@@ -253,7 +253,12 @@ std::optional<std::filesystem::path> StatisticsForm::AskExportFileName(
 }
 
 void StatisticsForm::ShowMenu() {
-    menu_.show();
+    // A form made on its own, without the program's screens, has only its menu.
+    if (navigator_ != nullptr) {
+        navigator_->ShowReturnOf(ScreenId::Statistics);
+    } else {
+        menu_.show();
+    }
 }
 
 void StatisticsForm::HideScreen() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/navigator.h"
 #include "app/rounded_screen.h"
 #include "screens/statistics_screen.h"
 #include "screens/statistics_window.h"
@@ -30,6 +31,9 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     // The window at 100%; the largest of the program's windows, so it decides
     // which zooms a screen can hold.
     static constexpr QSize kClientSize{1040, 640};
+
+    // Where leaving goes back to.
+    void SetNavigator(Navigator& navigator) { navigator_ = &navigator; }
 
     // A hidden screen on the answer history in dataDir that returns to menu.
     StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDir);
@@ -65,6 +69,7 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     void HideScreen() override;
 
     RoundedScreen& menu_;
+    Navigator* navigator_ = nullptr;
     HelpViewer* help_ = nullptr;
     history::StatisticsScreen screen_;
 

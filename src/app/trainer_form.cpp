@@ -210,6 +210,12 @@ void TrainerForm::HideRoundSummary() {
 }
 
 void TrainerForm::OpenStatistics() {
+    if (navigator_ != nullptr) {
+        // Leaving the round returns to the menu, which opens the statistics.
+        trainer_.Exit();
+        navigator_->Open(ScreenId::Menu, ScreenId::Statistics);
+        return;
+    }
     RoundedScreen* statistics = statisticsScreen_();
     if (statistics == nullptr) {
         return;
@@ -409,7 +415,12 @@ void TrainerForm::ShowMessage(const std::string& text) {
 }
 
 void TrainerForm::ShowMenu() {
-    menu_.show();
+    // A form made on its own, without the program's screens, has only its menu.
+    if (navigator_ != nullptr) {
+        navigator_->ShowReturnOf(ScreenId::Trainer);
+    } else {
+        menu_.show();
+    }
 }
 
 void TrainerForm::HideScreen() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/indicator_bar.h"
+#include "app/navigator.h"
 #include "app/rounded_screen.h"
 #include "app/trainer_screen_port.h"
 #include "history/background_answer_log.h"
@@ -44,6 +45,8 @@ class TrainerForm final : public RoundedScreen,
     ~TrainerForm() override;
 
     RoundedScreen& Screen() override { return *this; }
+    // Where leaving goes back to and the round summary's Statistics leads.
+    void SetNavigator(Navigator& navigator) { navigator_ = &navigator; }
     void OpenTrainer() override;
 
     const trainer::TrainerScreen& Trainer() const { return trainer_; }
@@ -92,6 +95,7 @@ class TrainerForm final : public RoundedScreen,
     void OpenStatistics();
 
     RoundedScreen& menu_;
+    Navigator* navigator_ = nullptr;
     HelpViewer& help_;
     trainer::SystemTrainerClock clock_;
     history::BackgroundAnswerLog answerLog_;
