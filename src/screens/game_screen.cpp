@@ -93,17 +93,15 @@ void GameScreen::NextQuestion() {
     board_.ClearBets();
     if (phase_ != Phase::ChartView) {
         phase_ = Phase::Idle;
-        currentRow_ = -1;
-        const std::optional<int> row = PickRow();
-        if (!row) {
+        currentRow_ = PickRow();
+        if (!currentRow_) {
             ShowGameOver();
             return;
         }
-        currentRow_ = *row;
     }
 
-    platform::WithErrorContext({.file = MasterListFile().string(), .line = currentRow_ + 1}, [&] {
-        stock_ = master::ParseStockLine(masterList_.Line(currentRow_));
+    platform::WithErrorContext({.file = MasterListFile().string(), .line = *currentRow_ + 1}, [&] {
+        stock_ = master::ParseStockLine(masterList_.Line(*currentRow_));
     });
 
     const auto weeklyFile = market::WeeklyFilePath(dataDir_, stock_.code, stock_.market);
@@ -113,7 +111,7 @@ void GameScreen::NextQuestion() {
     market::ComputeIndicators(weeks_);
 
     if (phase_ == Phase::ChartView) {
-        const bool open = master::HasMark(masterList_.Line(currentRow_), master::kMarkOpen);
+        const bool open = master::HasMark(masterList_.Line(*currentRow_), master::kMarkOpen);
         shownWeeks_ = open ? kQuestionWeeks : market::kWeekCount;
     } else {
         shownWeeks_ = kQuestionWeeks;
@@ -137,9 +135,9 @@ void GameScreen::ShowAnswer() {
         coins_ += payout;
         mark = master::kMarkWon;
     }
-    masterList_.WriteMark(currentRow_, mark);
+    masterList_.WriteMark(*currentRow_, mark);
     if (keepsMarks_) {
-        marks_.Record(currentRow_, masterList_.Line(currentRow_), mark);
+        marks_.Record(*currentRow_, masterList_.Line(*currentRow_), mark);
     }
     ++questions_;
     won_ += payout > 0 ? 1 : 0;

@@ -84,8 +84,9 @@ class GameScreen {
     std::int32_t coins() const { return coins_; }
     // This game's answers so far and the coins in hand.
     GameTally tally() const { return {questions_, won_, coins_}; }
-    // The master row of the current stock, -1 before the first pick.
-    int currentRow() const { return currentRow_; }
+    // The master row of the current stock; none before the first pick and
+    // once every stock has been asked.
+    std::optional<int> currentRow() const { return currentRow_; }
     // Weeks drawn up to: 140 for a question, 150 once answered.
     int shownWeeks() const { return shownWeeks_; }
     const master::StockLine& stock() const { return stock_; }
@@ -119,7 +120,7 @@ class GameScreen {
     std::int32_t coins_ = 0;
     int questions_ = 0;
     int won_ = 0;
-    int currentRow_ = -1;
+    std::optional<int> currentRow_;
     int shownWeeks_ = 0;
     master::StockLine stock_;
     master::MasterList masterList_;

@@ -59,7 +59,7 @@ void TrainerScreen::Open() {
     window_.HideRoundSummary();
     phase_ = TrainerPhase::Start;
     round_.clear();
-    questionIndex_ = -1;
+    questionNumber_ = 0;
     question_.reset();
     code_.clear();
     DrawStartPage(chartBitmap_);
@@ -171,16 +171,16 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
         allStaked_ += history::StakeSum(a);
         allPaid_ += static_cast<CoinTenths>(std::llround(a.payout * kTenthsPerCoin));
     }
-    questionIndex_ = 0;
+    questionNumber_ = 1;
     ShowQuestion();
 }
 
 const PoolStock& TrainerScreen::CurrentStock() const {
-    return pool_.Stock(pool_.Window(round_[static_cast<std::size_t>(questionIndex_)]).stock);
+    return pool_.Stock(pool_.Window(round_[static_cast<std::size_t>(questionNumber_ - 1)]).stock);
 }
 
 void TrainerScreen::ShowQuestion() {
-    const WindowRef w = pool_.Window(round_[static_cast<std::size_t>(questionIndex_)]);
+    const WindowRef w = pool_.Window(round_[static_cast<std::size_t>(questionNumber_ - 1)]);
     // The pool only holds windows that are questions, unless the stock's file
     // changed or went away since the round began.
     try {
@@ -320,7 +320,7 @@ void TrainerScreen::AnswerOrNext() {
             Settle();
             return;
         case TrainerPhase::Answer:
-            ++questionIndex_;
+            ++questionNumber_;
             ShowQuestion();
             return;
     }

@@ -81,7 +81,7 @@ class TrainerScreen {
     TrainerPhase phase() const { return phase_; }
     const std::string& code() const { return code_; }
     // 1-based number of the question on screen, 0 before a round.
-    int questionNumber() const { return questionIndex_ + 1; }
+    int questionNumber() const { return questionNumber_; }
     int questionCount() const { return static_cast<int>(round_.size()); }
     const Stakes& stakes() const { return stakes_; }
     int coinsInHand() const { return kCoinsPerQuestion - StakeSum(stakes_); }
@@ -119,7 +119,7 @@ class TrainerScreen {
     WindowPool pool_;
     bool unreadReported_ = false;
     std::vector<int> round_;  // indices of pool_ windows
-    int questionIndex_ = -1;
+    int questionNumber_ = 0;  // 1-based; 0 before a round
     std::string code_;
     std::string roundId_;
     std::optional<TrainerQuestion> question_;

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/help_viewer.h"
 #include "app/program_screens.h"
@@ -112,7 +113,7 @@ class EditorFlowTest : public QObject {
         QVERIFY(game.isVisible());
         QVERIFY(!editor.isVisible());
         QCOMPARE(game.Game().phase(), velmora::game::Phase::ChartView);
-        QCOMPARE(game.Game().currentRow(), 3);
+        QCOMPARE(game.Game().currentRow(), std::optional<int>(3));
         // The view reads the file, where row 3 is still open: ten weeks hidden.
         QTRY_COMPARE(game.Game().shownWeeks(), 140);
         QVERIFY(!Control<ImageButton>(game, "answerButton")->isVisible());

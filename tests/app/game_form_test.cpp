@@ -19,6 +19,7 @@
 #include <array>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/chart_image.h"
@@ -380,7 +381,7 @@ class GameFormTest : public QObject {
         QCOMPARE(Coins(), 4);
 
         // The answer falls in one x8 band: eight coins back.
-        const int answered = form_->Game().currentRow();
+        const int answered = form_->Game().currentRow().value();
         Click("answerButton");
         QCOMPARE(form_->Game().phase(), velmora::game::Phase::Answer);
         QCOMPARE(Coins(), 12);
@@ -389,7 +390,7 @@ class GameFormTest : public QObject {
         // The answered stock is won, so Next asks the other one.
         Click("answerButton");
         QCOMPARE(form_->Game().phase(), velmora::game::Phase::Question);
-        QCOMPARE(form_->Game().currentRow(), 1 - answered);
+        QCOMPARE(form_->Game().currentRow(), std::optional<int>(1 - answered));
         QCOMPARE(Control<ImageButton>("answerButton")->NormalImage(), QStringLiteral("CANSWER"));
 
         Click("exitButton");
@@ -479,13 +480,13 @@ class GameFormTest : public QObject {
             QCOMPARE(form_->Game().board().picture().stakes[0][static_cast<std::size_t>(row)], 1);
         }
 
-        const int answered = form_->Game().currentRow();
+        const int answered = form_->Game().currentRow().value();
         Key(Qt::Key_Return);
         QCOMPARE(form_->Game().phase(), velmora::game::Phase::Answer);
         QCOMPARE(Coins(), 12);
         Key(Qt::Key_Return);
         QCOMPARE(form_->Game().phase(), velmora::game::Phase::Question);
-        QCOMPARE(form_->Game().currentRow(), 1 - answered);
+        QCOMPARE(form_->Game().currentRow(), std::optional<int>(1 - answered));
 
         Key(Qt::Key_Escape);
         QVERIFY(menu_->isVisible());
@@ -836,7 +837,7 @@ class GameFormTest : public QObject {
 
     void closingTheWindowIsTheExit() {
         QVERIFY(StartGame());
-        const int answered = form_->Game().currentRow();
+        const int answered = form_->Game().currentRow().value();
         Click("answerButton");  // no stake: the stock is marked "X"
         form_->close();
         QVERIFY(!form_->isVisible());

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/help_viewer.h"
 #include "app/program_screens.h"
@@ -173,7 +174,7 @@ class KeysFlowTest : public QObject {
             case Effect::OpensChart:
                 QVERIFY(screens_->Game().isVisible());
                 QCOMPARE(screens_->Game().Game().phase(), velmora::game::Phase::ChartView);
-                QCOMPARE(screens_->Game().Game().currentRow(), 1);
+                QCOMPARE(screens_->Game().Game().currentRow(), std::optional<int>(1));
                 break;
             case Effect::SavesAndLeaves:
                 QVERIFY(screens_->Menu().isVisible());

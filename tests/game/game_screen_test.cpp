@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <optional>
 
 #include "game_fixture.h"
 #include "platform/errors.h"
@@ -64,7 +65,7 @@ TEST(GameScreen, EveryRowMarkedOEndsTheGameAtOnce) {
     f.StartGame();
     EXPECT_EQ(f.screen.phase(), Phase::Idle);
     EXPECT_EQ(f.window.gameSummary, (game::GameTally{0, 0, 10}));
-    EXPECT_EQ(f.screen.currentRow(), -1);
+    EXPECT_EQ(f.screen.currentRow(), std::nullopt);
     EXPECT_EQ(f.screen.shownWeeks(), 0);
     const std::string before = f.MasterFile();
     f.screen.AnswerOrNext();  // the button now leaves the game
@@ -104,7 +105,7 @@ TEST(GameScreen, NextAtZeroCoinsShowsGameOverWithoutReading) {
     f.screen.AnswerOrNext();
     ASSERT_EQ(f.screen.coins(), 0);
     std::filesystem::remove_all(f.dir.path() / "Data");  // nothing may be read
-    const int row = f.screen.currentRow();
+    const std::optional<int> row = f.screen.currentRow();
     EXPECT_FALSE(f.window.gameSummary);
     f.screen.AnswerOrNext();
     EXPECT_EQ(f.window.answerAction, AnswerAction::Answer);
