@@ -35,10 +35,15 @@ struct ChartLabels {
     std::string_view change = kLabelChange;
     // Before the week's number in a blind readout ("week -3").
     std::string_view week = "\x8F\x54 ";  // "週 "
+    // A board cell's readout: its range ("+3% to +8%"), odds and stake.
+    std::string_view rangeTo = "\x81\x60";           // "～"
+    std::string_view odds = "\x94\x7B\x97\xA6 ";     // "倍率 "
+    std::string_view stake = "  \x93\x71\x82\xAF ";  // "  賭け "
 
     static constexpr ChartLabels Japanese() { return {}; }
     static constexpr ChartLabels English() {
-        return {"Weekly(", " O  ", " H  ", " L  ", " C  ", " V  ", " Chg ", "week "};
+        return {"Weekly(", " O  ",  " H  ", " L  ",  " C  ",    " V  ",
+                " Chg ",   "week ", " to ", "odds ", "  stake "};
     }
     bool operator==(const ChartLabels&) const = default;
 };

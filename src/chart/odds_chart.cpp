@@ -327,14 +327,15 @@ bool OddsWeekReadout(platform::Bitmap& chartBitmap, int week, const market::Week
     return true;
 }
 
-void OddsCellReadout(platform::Bitmap& chartBitmap, const OddsCell& cell, double base) {
+void OddsCellReadout(platform::Bitmap& chartBitmap, const OddsCell& cell, double base,
+                     const ChartLabels& labels) {
     std::string first = std::string(market::ColumnName(cell.cell.column)) + "  ";
     first.append(PercentChange(cell.low, base))
-        .append(" to ")
+        .append(labels.rangeTo)
         .append(PercentChange(cell.high, base));
-    std::string second = "odds " + OddsText(cell.oddsTenths);
+    std::string second = std::string(labels.odds) + OddsText(cell.oddsTenths);
     if (cell.stake > 0) {
-        second.append("  stake ").append(FormatInt(cell.stake));
+        second.append(labels.stake).append(FormatInt(cell.stake));
     }
     DrawReadoutText(chartBitmap, first, second);
 }

@@ -47,7 +47,8 @@ BoardShape DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart);
 // Writes what a cell stands for over the deviation panel's band: its column
 // and range (changes from base) on the first line, its odds and stake on the
 // second, for the cells too small to show them.
-void OddsCellReadout(platform::Bitmap& chartBitmap, const OddsCell& cell, double base);
+void OddsCellReadout(platform::Bitmap& chartBitmap, const OddsCell& cell, double base,
+                     const ChartLabels& labels);
 
 // Writes the figures of week over the deviation panel's band, as the classic
 // readout does: blind, the week counts from the last shown one ("week -3")

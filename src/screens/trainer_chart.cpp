@@ -59,12 +59,13 @@ bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQu
 namespace velmora::trainer {
 
 void TrainerCellReadout(platform::Bitmap& chartBitmap, BoardCell cell,
-                        const TrainerQuestion& question, const Stakes& stakes) {
+                        const TrainerQuestion& question, const Stakes& stakes,
+                        const chart::ChartLabels& labels) {
     const int index = market::CellIndex(cell);
     chart::OddsCellReadout(
         chartBitmap,
         OddsCellOf(question.board.Cell(index), stakes[static_cast<std::size_t>(index)], false),
-        question.shownClose);
+        question.shownClose, labels);
 }
 
 }  // namespace velmora::trainer

@@ -38,6 +38,7 @@ bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQu
 
 // What cell stands for (range, odds, stake) over the deviation panel's band.
 void TrainerCellReadout(platform::Bitmap& chartBitmap, BoardCell cell,
-                        const TrainerQuestion& question, const Stakes& stakes);
+                        const TrainerQuestion& question, const Stakes& stakes,
+                        const chart::ChartLabels& labels);
 
 }  // namespace velmora::trainer

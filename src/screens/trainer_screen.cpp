@@ -206,7 +206,7 @@ void TrainerScreen::ShowQuestion() {
 
 void TrainerScreen::CellReadout(platform::Bitmap& bitmap, BoardCell cell) const {
     if (question_ && phase_ != TrainerPhase::Start) {
-        TrainerCellReadout(bitmap, cell, *question_, stakes_);
+        TrainerCellReadout(bitmap, cell, *question_, stakes_, labels_);
     }
 }
 

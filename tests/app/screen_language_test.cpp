@@ -164,6 +164,9 @@ constexpr StepCaption kStepCaptions[] = {
     {"trainer, answer", "statusLine", "Question 1 of 10", "第 1 問 / 全 10 問"},
     {"statistics, history", "verdict", "Return ", "練習 1 問の戻りは"},
     {"statistics, history", "noteLine", "Classic chance line: ", "クラシックの偶然の線: "},
+    // The random classic question may fall on a stock too short for chances.
+    {"statistics, history", "noteLine", "1 classic answer has no chances for its cells",
+     "クラシックの解答 1 件はマスの確率を持たない"},
 };
 
 // The codes, names and markets of the sample's stocks, longest first: a
@@ -246,14 +249,17 @@ class ScreenLanguageTest : public QObject {
             const bool foreign = japanese ? HasEnglishWord(text) : HasJapanese(text);
             QVERIFY2(!foreign, qPrintable(QString::fromLatin1(step) + QStringLiteral(": ") + text));
         }
+        // A control passes when it starts with one of the captions its rows allow.
         for (const StepCaption& c : kStepCaptions) {
             if (qstrcmp(c.step, step) != 0) {
                 continue;
             }
             const QString shown = In<QLabel>(screen, c.control)->text();
-            const QString expected = QString::fromUtf8(japanese ? c.japanese : c.english);
-            QVERIFY2(shown.startsWith(expected),
-                     qPrintable(QString::fromLatin1(step) + QStringLiteral(": ") + shown));
+            const bool allowed = std::ranges::any_of(kStepCaptions, [&](const StepCaption& row) {
+                return qstrcmp(row.step, step) == 0 && qstrcmp(row.control, c.control) == 0 &&
+                       shown.startsWith(QString::fromUtf8(japanese ? row.japanese : row.english));
+            });
+            QVERIFY2(allowed, qPrintable(QString::fromLatin1(step) + QStringLiteral(": ") + shown));
         }
     }
     QString ToolTip(const Caption& c) {
