@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "game_fixture.h"
@@ -29,6 +31,25 @@ class RecordingLog final : public history::AnswerLog {
     std::vector<AnswerRecord> answers;
     bool failing = false;
 };
+
+// A data folder played read-only: the game goes on, but neither the answer
+// nor the won mark is kept, and leaving writes nothing.
+TEST(ClassicAnswerRecord, AReadOnlySessionKeepsNoAnswerAndNoMark) {
+    GameFixture f({"-", "-"});
+    RecordingLog log;
+    f.screen.SetAnswerLog(log);
+    f.screen.KeepNothing();
+    const std::string listBefore = f.MasterFile();
+    f.StartGame();
+    f.StakeEveryX8Row();
+    f.screen.AnswerOrNext();
+    EXPECT_EQ(f.screen.phase(), Phase::Answer);
+    EXPECT_GT(f.screen.coins(), 10);  // the x8 row always wins
+    f.screen.Exit();
+    EXPECT_TRUE(log.answers.empty());
+    EXPECT_EQ(f.MasterFile(), listBefore);
+    EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "Data" / "history.sqlite3"));
+}
 
 TEST(ClassicAnswerRecord, HoldsTheWholeQuestionAndItsSettlement) {
     GameFixture f({"-", "-"});
