@@ -91,6 +91,20 @@ TEST(HistoryCommand, ReportShowsTheVerdictStrategiesAndBreakdowns) {
     }
 }
 
+// Classic's odds are not fair, so over both modes no single return is judged:
+// the report says so, and the JSON flags it.
+TEST(HistoryCommand, BothModesTogetherGetNoSingleReturn) {
+    HistoryFolder folder;
+    const CommandRun report = Velmora({"history", "--data-dir", folder.Dir()});
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.out.find("Return per coin: per mode only"), std::string::npos) << report.out;
+    const CommandRun mixed = Velmora({"history", "--data-dir", folder.Dir(), "--json"});
+    EXPECT_EQ(Json::parse(mixed.out)["modes_mixed"], true);
+    const CommandRun one =
+        Velmora({"history", "--data-dir", folder.Dir(), "--json", "--mode", "trainer"});
+    EXPECT_EQ(Json::parse(one.out)["modes_mixed"], false);
+}
+
 TEST(HistoryCommand, NoHistoryIsAnEmptyOneAndIsNotCreated) {
     velmora::testing::TempDir dir;
     const CommandRun run = Velmora({"history", "--data-dir", dir.path().string()});

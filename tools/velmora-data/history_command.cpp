@@ -103,8 +103,14 @@ void PrintReport(const history::Statistics& s, std::ostream& out) {
     const history::ReturnFigures& f = s.overall;
     out << "Answers: " << f.answers << ", " << f.stakedAnswers << " with stakes; "
         << FixedTwo(f.staked) << " coins staked, " << FixedTwo(f.payout) << " paid\n";
-    out << "Return per coin: " << Figure(f.returnPerCoin) << " (chance band " << Band(f.band)
-        << ")\n";
+    if (s.modesMixed) {
+        // Classic's odds are not fair: one figure over both modes would judge them together.
+        out << "Return per coin: per mode only (classic and trainer odds differ; see below or "
+               "use --mode)\n";
+    } else {
+        out << "Return per coin: " << Figure(f.returnPerCoin) << " (chance band " << Band(f.band)
+            << ")\n";
+    }
     out << s.verdict << '\n';
     if (!s.note.empty()) {
         out << s.note << '\n';

@@ -29,6 +29,9 @@ Json FiguresJson(const ReturnFigures& f) {
 
 Json StatisticsJson(const Statistics& s) {
     Json json = FiguresJson(s.overall);
+    // True when the figures above cover both modes, whose odds differ: judge
+    // by the verdict's per-mode lines, or ask with --mode.
+    json["modes_mixed"] = s.modesMixed;
     json["verdict"] = s.verdict;
     json["note"] = s.note;
     json["left_out"] = s.leftOut;
