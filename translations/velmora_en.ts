@@ -366,6 +366,193 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>Cannot open the archive: %1</source>
+        <translation>Cannot open the archive: %1</translation>
+    </message>
+    <message>
+        <source>cannot list: %1</source>
+        <translation>cannot list: %1</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>could not read: %1</source>
+        <translation>could not read: %1</translation>
+    </message>
+    <message>
+        <source>not read: the import was cancelled</source>
+        <translation>not read: the import was cancelled</translation>
+    </message>
+    <message>
+        <source>the import was cancelled before all of its files were read</source>
+        <translation>the import was cancelled before all of its files were read</translation>
+    </message>
+    <message>
+        <source>Cannot unpack %1: %2</source>
+        <translation>Cannot unpack %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the archive: %1</source>
+        <translation>Cannot read the archive: %1</translation>
+    </message>
+    <message>
+        <source>date %1 also appears on line %2</source>
+        <translation>date %1 also appears on line %2</translation>
+    </message>
+    <message>
+        <source>date %1 is out of order: the file runs oldest first, and line %2 has %3</source>
+        <translation>date %1 is out of order: the file runs oldest first, and line %2 has %3</translation>
+    </message>
+    <message>
+        <source>date %1 is out of order: the file runs newest first, and line %2 has %3</source>
+        <translation>date %1 is out of order: the file runs newest first, and line %2 has %3</translation>
+    </message>
+    <message>
+        <source>and %1 more dates out of order</source>
+        <translation>and %1 more dates out of order</translation>
+    </message>
+    <message>
+        <source>years %1 to %2 are supported</source>
+        <translation>years %1 to %2 are supported</translation>
+    </message>
+    <message>
+        <source>no such date</source>
+        <translation>no such date</translation>
+    </message>
+    <message>
+        <source>not a date</source>
+        <translation>not a date</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</source>
+        <translation>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot;: no such date in day/month order</source>
+        <translation>date &quot;%1&quot;: no such date in day/month order</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot;: no such date in month/day order</source>
+        <translation>date &quot;%1&quot;: no such date in month/day order</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
+        <translation>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</translation>
+    </message>
+    <message>
+        <source>a decimal comma</source>
+        <translation>a decimal comma</translation>
+    </message>
+    <message>
+        <source>a decimal point</source>
+        <translation>a decimal point</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</source>
+        <translation>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
+        <translation>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</translation>
+    </message>
+    <message>
+        <source>two columns for %1: fields %2 and %3</source>
+        <translation>two columns for %1: fields %2 and %3</translation>
+    </message>
+    <message>
+        <source>the header has no column for %1</source>
+        <translation>the header has no column for %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %1</source>
+        <translation>Cannot open file: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file: %1</source>
+        <translation>Cannot read file: %1</translation>
+    </message>
+    <message>
+        <source>the stock code is too long: %1 bytes make a weekly file name of %2 bytes, and the file system takes at most %3 (a code of at most %4 bytes here)</source>
+        <translation>the stock code is too long: %1 bytes make a weekly file name of %2 bytes, and the file system takes at most %3 (a code of at most %4 bytes here)</translation>
+    </message>
+    <message>
+        <source>no market: the file name has no suffix such as .us or .T; give --market</source>
+        <translation>no market: the file name has no suffix such as .us or .T; give --market</translation>
+    </message>
+    <message>
+        <source>the prices make only %1 weeks; a question needs at least %2 (%3 hidden and 1 shown)</source>
+        <translation>the prices make only %1 weeks; a question needs at least %2 (%3 hidden and 1 shown)</translation>
+    </message>
+    <message>
+        <source>the weekly file would not load in the game: %1</source>
+        <translation>the weekly file would not load in the game: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder: %1</source>
+        <translation>Cannot create the folder: %1</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte</source>
+        <translation>the line holds a NUL byte</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>no header row naming the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines</source>
+        <translation>no header row naming the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines</translation>
+    </message>
+    <message>
+        <source>no price rows follow the header</source>
+        <translation>no price rows follow the header</translation>
+    </message>
+    <message>
+        <source>no row holds a usable price; all %1 were skipped</source>
+        <translation>no row holds a usable price; all %1 were skipped</translation>
+    </message>
+    <message>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <translation>%1 is not a number: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond the whole numbers the game keeps</source>
+        <translation>%1 %2 is beyond the whole numbers the game keeps</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not above 0 as a whole price; the game would take the week for one without prices</source>
+        <translation>%1 %2 is not above 0 as a whole price; the game would take the week for one without prices</translation>
+    </message>
+    <message>
+        <source>high %1 is below low %2</source>
+        <translation>high %1 is below low %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside low %3 to high %4</source>
+        <translation>%1 %2 lies outside low %3 to high %4</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header&apos;s columns need %2</source>
+        <translation>the row has %1 fields; the header&apos;s columns need %2</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot;: %2</source>
+        <translation>date &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the row has no prices</source>
+        <translation>the row has no prices</translation>
+    </message>
+    <message>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (2147483647); give --volume-unit 1000 to write thousands</source>
+        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (2147483647); give --volume-unit 1000 to write thousands</translation>
+    </message>
+</context>
+<context>
     <name>ImportProgressDialog</name>
     <message>
         <source>Looking for price files…</source>

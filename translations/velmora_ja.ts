@@ -366,6 +366,193 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>Cannot open the archive: %1</source>
+        <translation>アーカイブを開けません: %1</translation>
+    </message>
+    <message>
+        <source>cannot list: %1</source>
+        <translation>一覧を読めません: %1</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>そのようなファイルもフォルダーもありません</translation>
+    </message>
+    <message>
+        <source>could not read: %1</source>
+        <translation>読めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>not read: the import was cancelled</source>
+        <translation>読んでいません: 取り込みは取り消されました</translation>
+    </message>
+    <message>
+        <source>the import was cancelled before all of its files were read</source>
+        <translation>すべてのファイルを読む前に取り込みが取り消されました</translation>
+    </message>
+    <message>
+        <source>Cannot unpack %1: %2</source>
+        <translation>%1 を展開できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the archive: %1</source>
+        <translation>アーカイブを読めません: %1</translation>
+    </message>
+    <message>
+        <source>date %1 also appears on line %2</source>
+        <translation>日付 %1 は %2 行目にもあります</translation>
+    </message>
+    <message>
+        <source>date %1 is out of order: the file runs oldest first, and line %2 has %3</source>
+        <translation>日付 %1 の順序が違います: このファイルは古い順で、%2 行目は %3 です</translation>
+    </message>
+    <message>
+        <source>date %1 is out of order: the file runs newest first, and line %2 has %3</source>
+        <translation>日付 %1 の順序が違います: このファイルは新しい順で、%2 行目は %3 です</translation>
+    </message>
+    <message>
+        <source>and %1 more dates out of order</source>
+        <translation>ほかに順序の違う日付が %1 件あります</translation>
+    </message>
+    <message>
+        <source>years %1 to %2 are supported</source>
+        <translation>扱える年は %1 年から %2 年までです</translation>
+    </message>
+    <message>
+        <source>no such date</source>
+        <translation>存在しない日付です</translation>
+    </message>
+    <message>
+        <source>not a date</source>
+        <translation>日付ではありません</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</source>
+        <translation>日付「%1」は %3 行目の「%2」と日・月の順序が違います</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot;: no such date in day/month order</source>
+        <translation>日付「%1」: 日/月の順では存在しない日付です</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot;: no such date in month/day order</source>
+        <translation>日付「%1」: 月/日の順では存在しない日付です</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
+        <translation>日付「%1」は日/月とも月/日とも読めます。--date-order dmy か --date-order mdy を指定してください</translation>
+    </message>
+    <message>
+        <source>a decimal comma</source>
+        <translation>小数点にコンマ</translation>
+    </message>
+    <message>
+        <source>a decimal point</source>
+        <translation>小数点にピリオド</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</source>
+        <translation>「%1」は%2を使っていますが、%4 行目の「%3」は%5を使っています。--decimal point か --decimal comma を指定してください</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
+        <translation>「%1」は小数点がピリオドなら %2、コンマなら %3 で、ファイル中のどの数もどちらか決めません。--decimal point か --decimal comma を指定してください</translation>
+    </message>
+    <message>
+        <source>two columns for %1: fields %2 and %3</source>
+        <translation>%1 の列が 2 つあります: %2 番目と %3 番目の項目</translation>
+    </message>
+    <message>
+        <source>the header has no column for %1</source>
+        <translation>見出しに %1 の列がありません</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %1</source>
+        <translation>ファイルを開けません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file: %1</source>
+        <translation>ファイルを読めません: %1</translation>
+    </message>
+    <message>
+        <source>the stock code is too long: %1 bytes make a weekly file name of %2 bytes, and the file system takes at most %3 (a code of at most %4 bytes here)</source>
+        <translation>銘柄コードが長すぎます: %1 バイトのコードでは週足ファイル名が %2 バイトになり、ファイルシステムの上限は %3 バイトです（ここではコードは %4 バイトまで）</translation>
+    </message>
+    <message>
+        <source>no market: the file name has no suffix such as .us or .T; give --market</source>
+        <translation>市場がありません: ファイル名に .us や .T のような末尾がありません。--market を指定してください</translation>
+    </message>
+    <message>
+        <source>the prices make only %1 weeks; a question needs at least %2 (%3 hidden and 1 shown)</source>
+        <translation>価格は %1 週分しかありません。問題には少なくとも %2 週（隠す %3 週と見せる 1 週）が必要です</translation>
+    </message>
+    <message>
+        <source>the weekly file would not load in the game: %1</source>
+        <translation>週足ファイルがゲームで読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder: %1</source>
+        <translation>フォルダーを作れません: %1</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte</source>
+        <translation>この行には NUL バイトがあります</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>no header row naming the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines</source>
+        <translation>最初の %1 行に、日付・始値・高値・安値・終値（date, open, high, low, close）の列を示す見出し行がありません</translation>
+    </message>
+    <message>
+        <source>no price rows follow the header</source>
+        <translation>見出しの後に価格の行がありません</translation>
+    </message>
+    <message>
+        <source>no row holds a usable price; all %1 were skipped</source>
+        <translation>使える価格の行がありません。%1 行すべてを飛ばしました</translation>
+    </message>
+    <message>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <translation>%1 が数ではありません:「%2」</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond the whole numbers the game keeps</source>
+        <translation>%1 %2 はゲームが扱える整数の範囲を超えています</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not above 0 as a whole price; the game would take the week for one without prices</source>
+        <translation>%1 %2 は整数の価格にすると 0 以下です。ゲームはその週を価格のない週とみなしてしまいます</translation>
+    </message>
+    <message>
+        <source>high %1 is below low %2</source>
+        <translation>高値 %1 が安値 %2 より低いです</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside low %3 to high %4</source>
+        <translation>%1 %2 が安値 %3 から高値 %4 の範囲の外です</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header&apos;s columns need %2</source>
+        <translation>この行の項目は %1 個ですが、見出しの列には %2 個必要です</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot;: %2</source>
+        <translation>日付「%1」: %2</translation>
+    </message>
+    <message>
+        <source>the row has no prices</source>
+        <translation>この行に価格がありません</translation>
+    </message>
+    <message>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (2147483647); give --volume-unit 1000 to write thousands</source>
+        <translation>%1 の週（%2 行目から %3 行目）の出来高がゲームの扱える上限（2147483647）を超えています。--volume-unit 1000 を指定して千単位で書いてください</translation>
+    </message>
+</context>
+<context>
     <name>ImportProgressDialog</name>
     <message>
         <source>Looking for price files…</source>

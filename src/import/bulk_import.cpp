@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/errors.h"
+#include "platform/words.h"
 
 namespace velmora::importer {
 namespace {
@@ -95,7 +96,8 @@ ArchivePtr OpenArchive(const fs::path& path) {
     archive_read_support_format_all(reader.get());
     if (archive_read_open_filename(reader.get(), path.c_str(), 1 << 16) != ARCHIVE_OK) {
         throw platform::FileOpenError(
-            std::string("Cannot open the archive: ") + archive_error_string(reader.get()),
+            platform::Fill(platform::Words("Import", "Cannot open the archive: %1"),
+                           {archive_error_string(reader.get())}),
             {.file = path.string()});
     }
     return reader;
@@ -127,7 +129,8 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
             }
             if (ec) {
                 result.problems.push_back(
-                    {DisplayPath(path.string()), std::nullopt, "cannot list: " + ec.message()});
+                    {DisplayPath(path.string()), std::nullopt,
+                     platform::Fill(platform::Words("Import", "cannot list: %1"), {ec.message()})});
             }
             std::sort(found.begin(), found.end());
             for (const fs::path& f : found) {
@@ -136,8 +139,8 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
         } else if (fs::exists(path, ec)) {
             add(path, true);
         } else {
-            result.problems.push_back(
-                {DisplayPath(path.string()), std::nullopt, "no such file or folder"});
+            result.problems.push_back({DisplayPath(path.string()), std::nullopt,
+                                       platform::Words("Import", "no such file or folder")});
         }
     }
     std::uintmax_t bytesTotal = 0;
@@ -193,7 +196,9 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                     } catch (const std::exception& e) {
                         // One input that breaks the reader must not stop the others.
                         stock->result.problems.push_back(
-                            {job->name, std::nullopt, std::string("could not read: ") + e.what()});
+                            {job->name, std::nullopt,
+                             platform::Fill(platform::Words("Import", "could not read: %1"),
+                                            {e.what()})});
                     }
                     std::lock_guard lock(resultMutex);
                     prepared[job->index] = std::move(stock);
@@ -221,7 +226,8 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
             if (cancelled()) {
                 std::lock_guard lock(resultMutex);
                 result.problems.push_back(
-                    {DisplayPath(a.string()), std::nullopt, "not read: the import was cancelled"});
+                    {DisplayPath(a.string()), std::nullopt,
+                     platform::Words("Import", "not read: the import was cancelled")});
                 continue;
             }
             try {
@@ -233,7 +239,9 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                         std::lock_guard lock(resultMutex);
                         result.problems.push_back(
                             {DisplayPath(a.string()), std::nullopt,
-                             "the import was cancelled before all of its files were read"});
+                             platform::Words(
+                                 "Import",
+                                 "the import was cancelled before all of its files were read")});
                         break;
                     }
                     const char* entryName = archive_entry_pathname(entry);
@@ -248,9 +256,10 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                         job.bytes->append(buffer, static_cast<std::size_t>(n));
                     }
                     if (n < 0) {
-                        throw platform::FileOpenError(std::string("Cannot unpack ") + entryName +
-                                                          ": " + archive_error_string(reader.get()),
-                                                      {.file = a.string()});
+                        throw platform::FileOpenError(
+                            platform::Fill(platform::Words("Import", "Cannot unpack %1: %2"),
+                                           {entryName, archive_error_string(reader.get())}),
+                            {.file = a.string()});
                     }
                     job.index = newSlot(job.name);
                     {
@@ -260,9 +269,10 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                     queue.Push(std::move(job));
                 }
                 if (status != ARCHIVE_EOF && status != ARCHIVE_OK) {
-                    throw platform::FileOpenError(std::string("Cannot read the archive: ") +
-                                                      archive_error_string(reader.get()),
-                                                  {.file = a.string()});
+                    throw platform::FileOpenError(
+                        platform::Fill(platform::Words("Import", "Cannot read the archive: %1"),
+                                       {archive_error_string(reader.get())}),
+                        {.file = a.string()});
                 }
             } catch (const platform::Error& e) {
                 std::lock_guard lock(resultMutex);

@@ -1,4 +1,5 @@
 #include "import/date_order_check.h"
+#include "platform/words.h"
 
 namespace velmora::importer {
 namespace {
@@ -12,17 +13,25 @@ void DateOrderCheck::Add(const DailyPrice& row) {
     if (previous_) {
         const DailyPrice& before = *previous_;
         if (row.date == before.date) {
-            problems_.Add(row.line, "date " + FormatDate(row.date) + " also appears on line " +
-                                        std::to_string(before.line));
+            problems_.Add(
+                row.line,
+                platform::Fill(platform::Words("Import", "date %1 also appears on line %2"),
+                               {FormatDate(row.date), std::to_string(before.line)}));
         } else {
             const bool falling = row.date < before.date;
             Breaks& breaks = falling ? risingBreaks_ : fallingBreaks_;
             if (++breaks.count <= kKeptOrderBreaks) {
                 breaks.kept.push_back(
                     {problems_.fileName(), row.line,
-                     "date " + FormatDate(row.date) + " is out of order: the file runs " +
-                         (falling ? "oldest" : "newest") + " first, and line " +
-                         std::to_string(before.line) + " has " + FormatDate(before.date)});
+                     platform::Fill(falling
+                                        ? platform::Words("Import",
+                                                          "date %1 is out of order: the file runs "
+                                                          "oldest first, and line %2 has %3")
+                                        : platform::Words("Import",
+                                                          "date %1 is out of order: the file runs "
+                                                          "newest first, and line %2 has %3"),
+                                    {FormatDate(row.date), std::to_string(before.line),
+                                     FormatDate(before.date)})});
             }
         }
     }
@@ -42,8 +51,9 @@ void DateOrderCheck::Finish() {
         problems_.Add(p);
     }
     if (breaks.count > kKeptOrderBreaks) {
-        problems_.AddToFile("and " + std::to_string(breaks.count - kKeptOrderBreaks) +
-                            " more dates out of order");
+        problems_.AddToFile(
+            platform::Fill(platform::Words("Import", "and %1 more dates out of order"),
+                           {std::to_string(breaks.count - kKeptOrderBreaks)}));
     }
 }
 

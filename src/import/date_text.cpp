@@ -1,4 +1,5 @@
 #include "import/date_text.h"
+#include "platform/words.h"
 
 #include <array>
 #include <cstdio>
@@ -111,10 +112,10 @@ std::optional<year_month_day> MakeDate(int y, int m, int d) {
 // Why a date with year y could not be made.
 std::string NoDateReason(int y) {
     if (y < kFirstYear || y > kLastYear) {
-        return "years " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
-               " are supported";
+        return platform::Fill(platform::Words("Import", "years %1 to %2 are supported"),
+                              {std::to_string(kFirstYear), std::to_string(kLastYear)});
     }
-    return "no such date";
+    return platform::Words("Import", "no such date");
 }
 
 }  // namespace
@@ -162,7 +163,7 @@ std::optional<DateReading> ReadDateText(std::string_view text, std::string& why)
         return std::nullopt;
     } else {
         if (why.empty()) {
-            why = "not a date";
+            why = platform::Words("Import", "not a date");
         }
         return std::nullopt;
     }

@@ -1,4 +1,5 @@
 #include "import/day_month_decision.h"
+#include "platform/words.h"
 
 namespace velmora::importer {
 
@@ -16,11 +17,13 @@ void DayMonthDecision::Add(PendingRow row) {
                 firstEvidence_ = row;
             } else if (evidence != order_ && !mixReported_) {
                 mixReported_ = true;
-                problems_.Add(row.price.line,
-                              "date \"" + row.dateText +
-                                  "\" is written in another day/month order than \"" +
-                                  firstEvidence_->dateText + "\" on line " +
-                                  std::to_string(firstEvidence_->price.line));
+                problems_.Add(
+                    row.price.line,
+                    platform::Fill(platform::Words("Import",
+                                                   "date \"%1\" is written in another day/month "
+                                                   "order than \"%2\" on line %3"),
+                                   {row.dateText, firstEvidence_->dateText,
+                                    std::to_string(firstEvidence_->price.line)}));
             }
         }
     }
@@ -39,10 +42,13 @@ void DayMonthDecision::Pass(PendingRow& row) {
     const auto date = ResolveDate(row.reading, order_);
     if (!date) {
         if (order_ != DayMonthOrder::Unknown) {
-            problems_.Add(row.price.line,
-                          "date \"" + row.dateText + "\": no such date in " +
-                              (order_ == DayMonthOrder::DayFirst ? "day/month" : "month/day") +
-                              " order");
+            problems_.Add(
+                row.price.line,
+                platform::Fill(
+                    order_ == DayMonthOrder::DayFirst
+                        ? platform::Words("Import", "date \"%1\": no such date in day/month order")
+                        : platform::Words("Import", "date \"%1\": no such date in month/day order"),
+                    {row.dateText}));
         }
         return;
     }
@@ -56,9 +62,12 @@ void DayMonthDecision::Finish() {
     }
     for (const PendingRow& row : waiting_) {
         if (row.reading.yearLast && row.reading.first != row.reading.second) {
-            problems_.Add(row.price.line, "date \"" + row.dateText +
-                                              "\" may be day/month or month/day; "
-                                              "give --date-order dmy or --date-order mdy");
+            problems_.Add(
+                row.price.line,
+                platform::Fill(platform::Words("Import",
+                                               "date \"%1\" may be day/month or month/day; give "
+                                               "--date-order dmy or --date-order mdy"),
+                               {row.dateText}));
             break;
         }
     }

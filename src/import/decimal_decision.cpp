@@ -1,14 +1,14 @@
 #include "import/decimal_decision.h"
 
 #include "import/csv_text.h"
+#include "platform/words.h"
 
 namespace velmora::importer {
 namespace {
 
-constexpr std::string_view kOption = "give --decimal point or --decimal comma";
-
-std::string_view MarkName(DecimalMark mark) {
-    return mark == DecimalMark::Comma ? "a decimal comma" : "a decimal point";
+std::string MarkName(DecimalMark mark) {
+    return mark == DecimalMark::Comma ? platform::Words("Import", "a decimal comma")
+                                      : platform::Words("Import", "a decimal point");
 }
 
 }  // namespace
@@ -87,21 +87,26 @@ void DecimalDecision::Conflict(const Witness& first, DecimalMark firstMark, cons
     conflictReported_ = true;
     const DecimalMark other =
         firstMark == DecimalMark::Comma ? DecimalMark::Point : DecimalMark::Comma;
-    problems_.Add(line, "\"" + std::string(TrimBlanks(cell)) + "\" is written with " +
-                            std::string(MarkName(other)) + ", but \"" + first.cell + "\" on line " +
-                            std::to_string(first.line) + " with " +
-                            std::string(MarkName(firstMark)) + "; " + std::string(kOption));
+    problems_.Add(
+        line, platform::Fill(platform::Words("Import",
+                                             "\"%1\" is written with %2, but \"%3\" on line %4 "
+                                             "with %5; give --decimal point or --decimal comma"),
+                             {TrimBlanks(cell), MarkName(other), first.cell,
+                              std::to_string(first.line), MarkName(firstMark)}));
 }
 
 void DecimalDecision::Finish() {
     if (!decided() && ambiguous_) {
         const auto point = ReadNumber(ambiguous_->cell, DecimalMark::Point);
         const auto comma = ReadNumber(ambiguous_->cell, DecimalMark::Comma);
-        problems_.Add(ambiguous_->line,
-                      "\"" + ambiguous_->cell + "\" is " + (point ? point->text : "?") +
-                          " with a decimal point but " + (comma ? comma->text : "?") +
-                          " with a decimal comma, and no number in the file tells which; " +
-                          std::string(kOption));
+        problems_.Add(
+            ambiguous_->line,
+            platform::Fill(
+                platform::Words(
+                    "Import",
+                    "\"%1\" is %2 with a decimal point but %3 with a decimal comma, and no number "
+                    "in the file tells which; give --decimal point or --decimal comma"),
+                {ambiguous_->cell, point ? point->text : "?", comma ? comma->text : "?"}));
     }
 }
 

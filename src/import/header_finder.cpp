@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "import/csv_text.h"
+#include "platform/words.h"
 
 namespace velmora::importer {
 namespace {
@@ -34,10 +35,11 @@ NamedColumns ColumnsNamedIn(std::string_view line, int lineNumber, const std::st
             continue;  // the column is named already
         }
         if (slot >= 0 && !named.standIn[c]) {
-            named.twice.push_back({fileName, lineNumber,
-                                   "two columns for " + std::string(ColumnLabel(name->column)) +
-                                       ": fields " + std::to_string(slot + 1) + " and " +
-                                       std::to_string(f + 1)});
+            named.twice.push_back(
+                {fileName, lineNumber,
+                 platform::Fill(platform::Words("Import", "two columns for %1: fields %2 and %3"),
+                                {ColumnLabel(name->column), std::to_string(slot + 1),
+                                 std::to_string(f + 1)})});
         }
         slot = f;
         named.standIn[c] = name->standIn;
@@ -99,7 +101,9 @@ std::optional<Header> HeaderFinder::Offer(std::string_view line, int lineNumber)
         }
     }
     if (!missing.empty()) {
-        problems_.Add(lineNumber, "the header has no column for " + missing);
+        problems_.Add(lineNumber,
+                      platform::Fill(platform::Words("Import", "the header has no column for %1"),
+                                     {missing}));
     }
     return header;
 }

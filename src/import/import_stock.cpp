@@ -19,6 +19,7 @@
 #include "platform/program_paths.h"
 #include "platform/save_lock.h"
 #include "platform/text_lines.h"
+#include "platform/words.h"
 
 namespace velmora::importer {
 namespace {
@@ -96,8 +97,10 @@ ByteSource FileBytes(const std::filesystem::path& file) {
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
                                                                  &std::fclose);
         if (!in) {
-            throw platform::FileOpenError("Cannot open file: " + platform::OpenFailureReason(errno),
-                                          {.file = file.string()});
+            throw platform::FileOpenError(
+                platform::Fill(platform::Words("Import", "Cannot open file: %1"),
+                               {platform::OpenFailureReason(errno)}),
+                {.file = file.string()});
         }
         std::vector<char> buffer(1 << 16);
         std::size_t n = 0;
@@ -105,8 +108,10 @@ ByteSource FileBytes(const std::filesystem::path& file) {
             take(std::string_view(buffer.data(), n));
         }
         if (std::ferror(in.get())) {
-            throw platform::FileOpenError("Cannot read file: " + platform::OpenFailureReason(errno),
-                                          {.file = file.string()});
+            throw platform::FileOpenError(
+                platform::Fill(platform::Words("Import", "Cannot read file: %1"),
+                               {platform::OpenFailureReason(errno)}),
+                {.file = file.string()});
         }
     };
 }
@@ -131,11 +136,14 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
                 const std::size_t around = nameBytes - prepared.stock.code.size();
                 problems.push_back(
                     {"", std::nullopt,
-                     "the stock code is too long: " + std::to_string(prepared.stock.code.size()) +
-                         " bytes make a weekly file name of " + std::to_string(nameBytes) +
-                         " bytes, and the file system takes at most " + std::to_string(limit) +
-                         " (a code of at most " +
-                         std::to_string(limit > around ? limit - around : 0) + " bytes here)"});
+                     platform::Fill(
+                         platform::Words("Import",
+                                         "the stock code is too long: %1 bytes make a weekly file "
+                                         "name of %2 bytes, and the file system takes at most %3 "
+                                         "(a code of at most %4 bytes here)"),
+                         {std::to_string(prepared.stock.code.size()), std::to_string(nameBytes),
+                          std::to_string(limit),
+                          std::to_string(limit > around ? limit - around : 0)})});
                 return false;
             }
             return true;
@@ -172,9 +180,11 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
     if (!namedByCall) {
         const master::StockEntry stock = NameStock(naming, reader);
         if (stock.market.empty()) {
-            problems.push_back({inputName, std::nullopt,
-                                "no market: the file name has no suffix such as .us or .T; "
-                                "give --market"});
+            problems.push_back(
+                {inputName, std::nullopt,
+                 platform::Words(
+                     "Import",
+                     "no market: the file name has no suffix such as .us or .T; give --market")});
             return prepared;
         }
         if (!encode(stock)) {
@@ -184,11 +194,13 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
     }
     const std::vector<WeekBar> weeks = std::move(grouper).Finish();
     if (static_cast<int>(weeks.size()) < kWeeksAQuestionNeeds) {
-        problems.push_back({inputName, std::nullopt,
-                            "the prices make only " + std::to_string(weeks.size()) +
-                                " weeks; a question needs at least " +
-                                std::to_string(kWeeksAQuestionNeeds) + " (" +
-                                std::to_string(kHiddenWeeks) + " hidden and 1 shown)"});
+        problems.push_back(
+            {inputName, std::nullopt,
+             platform::Fill(platform::Words("Import",
+                                            "the prices make only %1 weeks; a question needs at "
+                                            "least %2 (%3 hidden and 1 shown)"),
+                            {std::to_string(weeks.size()), std::to_string(kWeeksAQuestionNeeds),
+                             std::to_string(kHiddenWeeks)})});
         return prepared;
     }
     WeeklyFileText weekly = ComposeWeeklyFile(weeks, prepared.stock.code, prepared.stock.market,
@@ -204,7 +216,9 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
     } catch (const platform::Error& e) {
         problems.push_back(
             {inputName, std::nullopt,
-             "the weekly file would not load in the game: " + std::string(e.what())});
+             platform::Fill(
+                 platform::Words("Import", "the weekly file would not load in the game: %1"),
+                 {e.what()})});
         return prepared;
     }
     prepared.weeklyText = std::move(weekly.text);
@@ -235,8 +249,10 @@ void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*
         std::error_code ec;
         std::filesystem::create_directories(dataDir, ec);
         if (ec) {
-            throw platform::FileWriteError("Cannot create the folder: " + ec.message(),
-                                           {.file = dataDir.string()});
+            throw platform::FileWriteError(
+                platform::Fill(platform::Words("Import", "Cannot create the folder: %1"),
+                               {ec.message()}),
+                {.file = dataDir.string()});
         }
         // The list is read, changed and written back under the folder's save
         // lock, so no other importer, game or editor saves in between.

@@ -1,6 +1,7 @@
 #include "import/line_reader.h"
 
 #include "platform/encoding.h"
+#include "platform/words.h"
 
 namespace velmora::importer {
 namespace {
@@ -79,7 +80,7 @@ void LineReader::AddLine(std::string_view bytes) {
         return;
     }
     if (bytes.find('\0') != std::string_view::npos) {
-        problems_.Add(line, "the line holds a NUL byte");
+        problems_.Add(line, platform::Words("Import", "the line holds a NUL byte"));
         return;
     }
     // Shift-JIS text is almost never valid UTF-8, so the first line that is

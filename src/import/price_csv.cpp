@@ -11,6 +11,7 @@
 #include "import/line_reader.h"
 #include "import/problem_collector.h"
 #include "import/row_reader.h"
+#include "platform/words.h"
 
 namespace velmora::importer {
 namespace {
@@ -124,15 +125,17 @@ Problems PriceCsvReader::Finish() {
     s.lineReader.Finish();
     ProblemCollector& problems = s.problems;
     if (s.lineReader.lines() == 0) {
-        problems.AddToFile("the file is empty");
+        problems.AddToFile(platform::Words("Import", "the file is empty"));
     } else if (!s.header) {
-        problems.AddToFile(
-            "no header row naming the columns date, open, high, low and close "
-            "(日付, 始値, 高値, 安値, 終値) in the first " +
-            std::to_string(kHeaderSearchLines) + " lines");
+        problems.AddToFile(platform::Fill(
+            platform::Words("Import",
+                            "no header row naming the columns date, open, high, low and close "
+                            "(日付, 始値, 高値, 安値, 終値) in the first %1 lines"),
+            {std::to_string(kHeaderSearchLines)}));
     } else if (!s.stopped) {
         if (s.rows == 0 && problems.empty()) {
-            problems.Add(s.header->line, "no price rows follow the header");
+            problems.Add(s.header->line,
+                         platform::Words("Import", "no price rows follow the header"));
         }
         // Rows still waiting are refused with the cell that kept them.
         s.decimal->Finish();
@@ -140,8 +143,9 @@ Problems PriceCsvReader::Finish() {
         s.dates.Finish();
         s.orderCheck.Finish();
         if (s.rows > 0 && s.usable == 0 && problems.empty()) {
-            problems.AddToFile("no row holds a usable price; all " + std::to_string(s.rows) +
-                               " were skipped");
+            problems.AddToFile(platform::Fill(
+                platform::Words("Import", "no row holds a usable price; all %1 were skipped"),
+                {std::to_string(s.rows)}));
         }
         problems.SortByLine();
     }

@@ -5,6 +5,7 @@
 #include "import/csv_text.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "platform/words.h"
 
 namespace velmora::importer {
 namespace {
@@ -13,8 +14,8 @@ constexpr std::array kPriceColumns{PriceColumn::Open, PriceColumn::High, PriceCo
                                    PriceColumn::Close};
 
 std::string NotANumber(PriceColumn column, std::string_view cell) {
-    return std::string(ColumnLabel(column)) + " is not a number: \"" +
-           std::string(TrimBlanks(cell)) + "\"";
+    return platform::Fill(platform::Words("Import", "%1 is not a number: \"%2\""),
+                          {ColumnLabel(column), TrimBlanks(cell)});
 }
 
 // Reads one price cell; a price must round to a whole price above 0.
@@ -35,13 +36,18 @@ std::optional<PriceText> ReadPrice(std::string_view cell, PriceColumn column, De
     try {
         whole = platform::ParseRoundedInt(text);
     } catch (const platform::Error&) {
-        problems.Add(line, label + " " + text + " is beyond the whole numbers the game keeps");
+        problems.Add(
+            line, platform::Fill(
+                      platform::Words("Import", "%1 %2 is beyond the whole numbers the game keeps"),
+                      {label, text}));
         return std::nullopt;
     }
     if (whole <= 0) {
-        problems.Add(line, label + " " + text +
-                               " is not above 0 as a whole price; the game would take the "
-                               "week for one without prices");
+        problems.Add(
+            line, platform::Fill(platform::Words("Import",
+                                                 "%1 %2 is not above 0 as a whole price; the game "
+                                                 "would take the week for one without prices"),
+                                 {label, text}));
         return std::nullopt;
     }
     return PriceText{text, number->value};
@@ -68,13 +74,16 @@ std::optional<double> ReadVolume(std::string_view cell, DecimalMark mark, int li
 
 void CheckCandle(const DailyPrice& p, ProblemCollector& problems) {
     if (p.high.value < p.low.value) {
-        problems.Add(p.line, "high " + p.high.text + " is below low " + p.low.text);
+        problems.Add(p.line, platform::Fill(platform::Words("Import", "high %1 is below low %2"),
+                                            {p.high.text, p.low.text}));
         return;
     }
     for (const auto& [name, price] : {std::pair{"open", &p.open}, std::pair{"close", &p.close}}) {
         if (price->value > p.high.value || price->value < p.low.value) {
-            problems.Add(p.line, std::string(name) + " " + price->text + " lies outside low " +
-                                     p.low.text + " to high " + p.high.text);
+            problems.Add(
+                p.line,
+                platform::Fill(platform::Words("Import", "%1 %2 lies outside low %3 to high %4"),
+                               {name, price->text, p.low.text, p.high.text}));
         }
     }
 }
@@ -90,8 +99,10 @@ std::optional<RowCells> CellsOf(std::vector<std::string>& cells, const Header& h
                                 ProblemCollector& problems) {
     const int needed = header.FieldsNeeded();
     if (static_cast<int>(cells.size()) < needed) {
-        problems.Add(line, "the row has " + std::to_string(cells.size()) +
-                               " fields; the header's columns need " + std::to_string(needed));
+        problems.Add(line, platform::Fill(
+                               platform::Words(
+                                   "Import", "the row has %1 fields; the header's columns need %2"),
+                               {std::to_string(cells.size()), std::to_string(needed)}));
         return std::nullopt;
     }
     RowCells row;
@@ -116,11 +127,12 @@ std::optional<PendingRow> ReadRow(const RowCells& cells, DecimalMark mark,
     std::string why;
     const std::optional<DateReading> reading = ReadDateText(row.dateText, why);
     if (!reading) {
-        problems.Add(line, "date \"" + row.dateText + "\": " + why);
+        problems.Add(line, platform::Fill(platform::Words("Import", "date \"%1\": %2"),
+                                          {row.dateText, why}));
     }
     if (std::all_of(kPriceColumns.begin(), kPriceColumns.end(),
                     [&](PriceColumn c) { return IsMissingValue(cells[c]); })) {
-        problems.Add(line, "the row has no prices");
+        problems.Add(line, platform::Words("Import", "the row has no prices"));
         return std::nullopt;
     }
     std::array<std::optional<PriceText>, 4> prices;

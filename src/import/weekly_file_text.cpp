@@ -5,6 +5,7 @@
 
 #include "import/date_text.h"
 #include "platform/numbers.h"
+#include "platform/words.h"
 
 namespace velmora::importer {
 
@@ -18,10 +19,13 @@ WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_vie
         if (!(volume <= kMaxVolume)) {
             result.problems.push_back(
                 {inputName, week.firstLine,
-                 "the week of " + FormatDate(std::chrono::year_month_day(week.firstDay)) +
-                     " (lines " + std::to_string(week.firstLine) + " to " +
-                     std::to_string(week.lastLine) + ") trades more than the game's volumes " +
-                     "can hold (2147483647); give --volume-unit 1000 to write thousands"});
+                 platform::Fill(
+                     platform::Words(
+                         "Import",
+                         "the week of %1 (lines %2 to %3) trades more than the game's volumes can "
+                         "hold (2147483647); give --volume-unit 1000 to write thousands"),
+                     {FormatDate(std::chrono::year_month_day(week.firstDay)),
+                      std::to_string(week.firstLine), std::to_string(week.lastLine)})});
             continue;
         }
         result.text.append(code).append(",").append(market).append(",");

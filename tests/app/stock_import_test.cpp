@@ -333,6 +333,28 @@ class StockImportTest : public QObject {
         summary->close();
     }
 
+    // The importer's reasons reach a Japanese player in Japanese.
+    void aJapaneseSummaryGivesTheReasonsInJapanese() {
+        velmora::app::UseLanguage(QStringLiteral("ja"));
+        const auto empty = dir_->Write("empty.us.csv", "");
+        OpenEditor();
+        editor_->show();
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(Text(empty.string()))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(editor_.get(), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor_.get(), &drop);
+        ImportSummaryDialog* summary = WaitForSummary(editor_.get());
+        velmora::app::UseLanguage(QStringLiteral("en"));
+        QVERIFY(summary != nullptr);
+        const QString text = summary->Text();
+        summary->close();
+        QVERIFY2(text.contains(QStringLiteral("ファイルが空です")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("the file is empty")), qPrintable(text));
+    }
+
     // Cancel during the reading: the stock read by then is written whole and
     // listed, the files not read are named, and nothing of them is written.
     void aCancelledImportKeepsWhatWasWrittenAndSaysWhich() {
