@@ -524,10 +524,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 is beyond the whole numbers the game keeps</translation>
     </message>
     <message>
-        <source>%1 %2 is not above 0 as a whole price; the game would take the week for one without prices</source>
-        <translation>%1 %2 is not above 0 as a whole price; the game would take the week for one without prices</translation>
-    </message>
-    <message>
         <source>high %1 is below low %2</source>
         <translation>high %1 is below low %2</translation>
     </message>
@@ -548,8 +544,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>the row has no prices</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (2147483647); give --volume-unit 1000 to write thousands</source>
-        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (2147483647); give --volume-unit 1000 to write thousands</translation>
+        <source>%1 %2 is not above 0</source>
+        <translation>%1 %2 is not above 0</translation>
+    </message>
+    <message>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
+        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
     </message>
 </context>
 <context>

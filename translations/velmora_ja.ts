@@ -524,10 +524,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 はゲームが扱える整数の範囲を超えています</translation>
     </message>
     <message>
-        <source>%1 %2 is not above 0 as a whole price; the game would take the week for one without prices</source>
-        <translation>%1 %2 は整数の価格にすると 0 以下です。ゲームはその週を価格のない週とみなしてしまいます</translation>
-    </message>
-    <message>
         <source>high %1 is below low %2</source>
         <translation>高値 %1 が安値 %2 より低いです</translation>
     </message>
@@ -548,8 +544,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>この行に価格がありません</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (2147483647); give --volume-unit 1000 to write thousands</source>
-        <translation>%1 の週（%2 行目から %3 行目）の出来高がゲームの扱える上限（2147483647）を超えています。--volume-unit 1000 を指定して千単位で書いてください</translation>
+        <source>%1 %2 is not above 0</source>
+        <translation>%1 %2 が 0 以下です</translation>
+    </message>
+    <message>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
+        <translation>%1 の週（%2 行目から %3 行目）の出来高がゲームの扱える上限（9223372036854775807）を超えています。--volume-unit 1000 を指定して千単位で書いてください</translation>
     </message>
 </context>
 <context>

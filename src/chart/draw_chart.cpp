@@ -51,7 +51,7 @@ ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, 
     if (toggles.ichimoku) {
         DrawIchimokuOverlay(canvas, in);
     }
-    DrawPricePanelFrame(canvas, in.scale);
+    DrawPricePanelFrame(canvas, in.scale, in.weeks.priceDecimals());
     DrawLowerPanelFrames(canvas);
     DrawMovingAverages(canvas, in);
     if (toggles.candles) {

@@ -58,30 +58,31 @@ void DrawLowerPanelFrames(Canvas& canvas) {
 }
 
 void DrawVolumeBars(Canvas& canvas, const ChartInput& in) {
-    DrawVolumeBars(canvas, in, [](std::int32_t volume) { return FormatInt(volume, 9); });
+    DrawVolumeBars(canvas, in, [](std::int64_t volume) { return FormatInt(volume, 9); });
 }
 
 void DrawVolumeBars(Canvas& canvas, const ChartInput& in, const VolumeLabel& label) {
     // The scale follows the shown weeks only, so it may change at the answer.
-    std::int32_t top = 10000;
+    std::int64_t top = 10000;
     for (int week = kFirstChartWeek; week <= in.lastShown(); ++week) {
         top = std::max(top, in.weeks[week].volume);
     }
     canvas.brush.color = platform::palette::white;
     canvas.font.color = platform::palette::black;
     canvas.DrawText(kScaleLabelX, kVolumePanel.top - 5, label(top));
-    const std::int32_t unit = top / 40;
+    const std::int64_t unit = top / 40;
     // The volume of a bar 16 pixels high, beside the grid line at y 234.
     canvas.DrawText(kScaleLabelX, kVolumePanel.LineY(3) - 5, label(top - 24 * unit));
 
     canvas.pen.color = platform::palette::blue;
     canvas.brush.color = platform::palette::blue;
     for (int week = kFirstChartWeek; week <= in.lastShown(); ++week) {
-        const std::int32_t volume = in.weeks[week].volume;
+        const std::int64_t volume = in.weeks[week].volume;
         if (volume <= 0) {
             continue;
         }
-        const int height = platform::RoundToInt32(static_cast<double>(volume) / unit);
+        const int height =
+            platform::RoundToInt32(static_cast<double>(volume) / static_cast<double>(unit));
         const int left = SlotLeft(week) + 1;
         canvas.Rectangle(left, kVolumePanel.bottom() - height, left + 4, kVolumePanel.bottom());
     }

@@ -16,7 +16,7 @@ void DrawLowerPanelFrames(platform::Canvas& canvas);
 
 // The volume scale from the shown weeks, its two labels and the bars. label
 // writes a volume as its scale shows it, nine characters wide.
-using VolumeLabel = std::function<std::string(std::int32_t)>;
+using VolumeLabel = std::function<std::string(std::int64_t)>;
 void DrawVolumeBars(platform::Canvas& canvas, const ChartInput& in, const VolumeLabel& label);
 // The same with the volumes written as they are.
 void DrawVolumeBars(platform::Canvas& canvas, const ChartInput& in);

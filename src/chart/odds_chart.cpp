@@ -15,6 +15,7 @@
 #include "chart/lower_panels.h"
 #include "chart/price_panel.h"
 #include "chart/week_readout.h"
+#include "market/price_format.h"
 #include "market/question_window.h"
 #include "platform/canvas.h"
 
@@ -144,7 +145,8 @@ constexpr int kMostGridSteps = 7;
 
 // Grid lines at round changes from the base, labelled as changes when blind
 // and as prices otherwise.
-std::vector<AxisMark> AxisMarks(const PriceScale& scale, const LogPlot& log, bool blind) {
+std::vector<AxisMark> AxisMarks(const PriceScale& scale, const LogPlot& log, bool blind,
+                                int priceDecimals) {
     const auto percentAt = [&](int y) {
         const double units = scale.basePrice + (kPricePanel.LineY(PriceScale::kBands / 2) - y) *
                                                    scale.bandWidth /
@@ -169,8 +171,9 @@ std::vector<AxisMark> AxisMarks(const PriceScale& scale, const LogPlot& log, boo
         if (y < kPricePanel.top || y > kPricePanel.bottom()) {
             continue;
         }
-        marks.push_back(
-            {y, blind ? GridPercent(p) : FormatInt(std::llround(log.base * (1 + p / 100)), 8)});
+        marks.push_back({y, blind ? GridPercent(p)
+                                  : market::FormatPrice(std::llround(log.base * (1 + p / 100)),
+                                                        priceDecimals, 8)});
     }
     return marks;
 }
@@ -311,7 +314,8 @@ bool OddsWeekReadout(platform::Bitmap& chartBitmap, int week, const market::Week
         return false;
     }
     const auto price = [&](std::int32_t value) {
-        return blind ? PercentChange(value, base) : FormatInt(value);
+        return blind ? PercentChange(value, base)
+                     : market::FormatPrice(value, weeks.priceDecimals());
     };
     std::string first =
         blind ? std::string(labels.week) + std::to_string(week - market::kLastShownWeek) : w.date;
@@ -357,7 +361,7 @@ BoardShape DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart) 
     if (chart.toggles.ichimoku) {
         DrawIchimokuOverlay(canvas, plotIn);
     }
-    DrawPriceAxis(canvas, AxisMarks(scale, log, chart.blind));
+    DrawPriceAxis(canvas, AxisMarks(scale, log, chart.blind, weeks.priceDecimals()));
     DrawBandEdges(canvas, scale, log, chart.board);
     DrawLowerPanelFrames(canvas);
     DrawMovingAverages(canvas, plotIn);
@@ -367,7 +371,7 @@ BoardShape DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart) 
                         [&](int week, std::int32_t market::Week::*field) {
                             const std::int32_t price = weeks[week].*field;
                             return chart.blind ? PercentChange(price, chart.base)
-                                               : FormatInt(price);
+                                               : market::FormatPrice(price, weeks.priceDecimals());
                         });
     }
     if (chart.blind) {

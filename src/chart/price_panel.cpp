@@ -8,6 +8,7 @@
 #include "chart/chart_text.h"
 #include "chart/line_series.h"
 #include "chart/panel_frame.h"
+#include "market/price_format.h"
 
 namespace velmora::chart {
 
@@ -52,12 +53,13 @@ void DrawPriceAxis(Canvas& canvas, std::span<const AxisMark> marks) {
     }
 }
 
-void DrawPricePanelFrame(Canvas& canvas, const PriceScale& scale) {
+void DrawPricePanelFrame(Canvas& canvas, const PriceScale& scale, int priceDecimals) {
     // The grid lines are the band boundaries of the betting board beside it;
     // the lowest is only a tick left of the axis.
     std::vector<AxisMark> marks;
     for (int line = 0; line <= kPricePanel.lastLine; ++line) {
-        marks.push_back({kPricePanel.LineY(line), FormatInt(scale.LinePrice(line), 8),
+        marks.push_back({kPricePanel.LineY(line),
+                         market::FormatPrice(scale.LinePrice(line), priceDecimals, 8),
                          line < kPricePanel.lastLine ? kPanelRight : kAxisX - 1});
     }
     DrawPriceAxis(canvas, marks);
@@ -125,7 +127,8 @@ LabelWeeks FindLabelWeeks(const market::Weeks& weeks, int shownWeeks) {
 void DrawPriceLabels(Canvas& canvas, const ChartInput& in, const LabelWeeks& labels,
                      const PriceLabelText& text) {
     const auto label = [&](int week, std::int32_t market::Week::*field) {
-        return text ? text(week, field) : FormatInt(in.weeks[week].*field);
+        return text ? text(week, field)
+                    : market::FormatPrice(in.weeks[week].*field, in.weeks.priceDecimals());
     };
     canvas.font.color = platform::palette::red;
     if (labels.high != 0) {

@@ -6,6 +6,7 @@
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
 #include "chart/lower_panels.h"
+#include "market/price_format.h"
 #include "platform/canvas.h"
 
 namespace velmora::chart {
@@ -18,14 +19,17 @@ bool WeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& w
         return false;
     }
     const market::Week& w = weeks[week];
+    const auto price = [&weeks](std::int32_t units) {
+        return market::FormatPrice(units, weeks.priceDecimals());
+    };
     std::string first = w.date;
-    first.append(labels.open).append(FormatInt(w.open));
-    first.append(labels.high).append(FormatInt(w.high));
-    first.append(labels.low).append(FormatInt(w.low));
+    first.append(labels.open).append(price(w.open));
+    first.append(labels.high).append(price(w.high));
+    first.append(labels.low).append(price(w.low));
     std::string second(10, ' ');
-    second.append(labels.close).append(FormatInt(w.close));
+    second.append(labels.close).append(price(w.close));
     second.append(labels.volume).append(FormatInt(w.volume));
-    second.append(labels.change).append(FormatInt(w.change));
+    second.append(labels.change).append(price(w.change));
     DrawReadoutLines(chartBitmap, week, first, second);
     return true;
 }

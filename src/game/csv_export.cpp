@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "market/price_format.h"
 #include "platform/atomic_file.h"
 #include "platform/encoding.h"
 
@@ -34,10 +35,12 @@ std::string WeeksCsvText(const market::Weeks& weeks, int shownWeeks, CsvFlavour 
     for (int i = 1; i <= last; ++i) {
         const market::Week& w = weeks[i];
         text += utf8 ? platform::Cp932ToUtf8(w.date) : w.date;
-        for (const std::int32_t value : {w.open, w.high, w.low, w.close, w.volume}) {
+        for (const std::int32_t price : {w.open, w.high, w.low, w.close}) {
             text += ',';
-            text += std::to_string(value);
+            text += market::FormatPrice(price, weeks.priceDecimals());
         }
+        text += ',';
+        text += std::to_string(w.volume);
         text += ',';
         text += FactorText(w.adjustFactor);
         text += "\r\n";

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "market/price_format.h"
 #include "market/question_window.h"
 #include "platform/encoding.h"
 
@@ -25,9 +26,16 @@ AnswerRecord BuildAnswerRecord(SettledQuestion question) {
     record.lastShownDate = weeks[market::kLastShownWeek].date;
     record.answerDate = weeks[market::kAnswerWeek].date;
     record.indicators = std::move(question.indicators);
+    // The record keeps prices, whatever units the series counts in.
+    const int decimals = weeks.priceDecimals();
+    const double perWhole = static_cast<double>(market::UnitsPerWhole(decimals));
     record.cells = std::move(question.cells);
-    record.shownClose = weeks[market::kLastShownWeek].close;
-    record.answerClose = weeks[market::kAnswerWeek].close;
+    for (CellRecord& cell : record.cells) {
+        cell.low /= perWhole;
+        cell.high /= perWhole;
+    }
+    record.shownClose = market::PriceValue(weeks[market::kLastShownWeek].close, decimals);
+    record.answerClose = market::PriceValue(weeks[market::kAnswerWeek].close, decimals);
     record.trend13 = market::Trend13(weeks);
     record.payout = question.payout;
     record.coinsBefore = question.coinsBefore;

@@ -18,7 +18,8 @@ struct SettledQuestion {
     const market::Weeks& weeks;
     int windowEndLine = 0;          // 1-based line of the weekly file
     std::string indicators;         // as chart::IndicatorListText writes them
-    std::vector<CellRecord> cells;  // every cell of the board, top band first per column
+    std::vector<CellRecord> cells;  // every cell of the board, top band first per column, its
+                                    // edges in the units of weeks' prices
     double payout = 0;
     double coinsBefore = 0;  // before any stake of this question
     double secondsToAnswer = 0;

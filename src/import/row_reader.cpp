@@ -18,7 +18,8 @@ std::string NotANumber(PriceColumn column, std::string_view cell) {
                           {ColumnLabel(column), TrimBlanks(cell)});
 }
 
-// Reads one price cell; a price must round to a whole price above 0.
+// Reads one price cell; a price must be above 0 and its whole part within the
+// game's 32-bit prices.
 std::optional<PriceText> ReadPrice(std::string_view cell, PriceColumn column, DecimalMark mark,
                                    int line, ProblemCollector& problems) {
     const std::string label(ColumnLabel(column));
@@ -32,9 +33,8 @@ std::optional<PriceText> ReadPrice(std::string_view cell, PriceColumn column, De
         return std::nullopt;
     }
     const std::string& text = number->text;
-    std::int32_t whole = 0;
     try {
-        whole = platform::ParseRoundedInt(text);
+        platform::ParseRoundedInt(text);
     } catch (const platform::Error&) {
         problems.Add(
             line, platform::Fill(
@@ -42,12 +42,9 @@ std::optional<PriceText> ReadPrice(std::string_view cell, PriceColumn column, De
                       {label, text}));
         return std::nullopt;
     }
-    if (whole <= 0) {
+    if (!(number->value > 0.0)) {
         problems.Add(
-            line, platform::Fill(platform::Words("Import",
-                                                 "%1 %2 is not above 0 as a whole price; the game "
-                                                 "would take the week for one without prices"),
-                                 {label, text}));
+            line, platform::Fill(platform::Words("Import", "%1 %2 is not above 0"), {label, text}));
         return std::nullopt;
     }
     return PriceText{text, number->value};

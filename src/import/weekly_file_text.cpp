@@ -13,17 +13,18 @@ WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_vie
                                  std::string_view market, double volumeUnit,
                                  const std::string& inputName) {
     WeeklyFileText result;
-    constexpr double kMaxVolume = std::numeric_limits<std::int32_t>::max();
+    // 2^63, the first double beyond the 64-bit volumes the game keeps.
+    constexpr double kBeyondVolumes = 9223372036854775808.0;
     for (const WeekBar& week : weeks) {
         const double volume = platform::RoundHalfEven(week.volume / volumeUnit);
-        if (!(volume <= kMaxVolume)) {
+        if (!(volume < kBeyondVolumes)) {
             result.problems.push_back(
                 {inputName, week.firstLine,
                  platform::Fill(
                      platform::Words(
                          "Import",
                          "the week of %1 (lines %2 to %3) trades more than the game's volumes can "
-                         "hold (2147483647); give --volume-unit 1000 to write thousands"),
+                         "hold (9223372036854775807); give --volume-unit 1000 to write thousands"),
                      {FormatDate(std::chrono::year_month_day(week.firstDay)),
                       std::to_string(week.firstLine), std::to_string(week.lastLine)})});
             continue;

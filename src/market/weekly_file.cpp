@@ -1,5 +1,6 @@
 #include "market/weekly_file.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,31 @@ std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir, std::
     return dataDir / name;
 }
 
+int WeeklyFileDecimals(std::span<const std::string_view> lines) {
+    int fraction = 0;
+    int integer = 0;
+    std::vector<std::string_view> fields;
+    for (const std::string_view line : lines) {
+        // A whole price has no point; most files are all whole.
+        if (line.find('.') == std::string_view::npos && line.find_first_of("eE") == line.npos) {
+            continue;
+        }
+        platform::SplitCommaFieldViews(line, fields);
+        for (std::size_t field = 3; field <= 6 && field < fields.size(); ++field) {
+            const platform::DecimalDigits digits = platform::DigitsOf(fields[field]);
+            fraction = std::max(fraction, digits.fraction);
+            integer = std::max(integer, digits.integer);
+        }
+    }
+    return std::clamp(std::min(fraction, kMostPriceDigits - integer), 0, kMostPriceDecimals);
+}
+
 void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks,
-                    int firstLine) {
+                    int firstLine, std::optional<int> decimals) {
     const std::vector<std::string_view> lines = platform::SplitTextLineViews(text);
+    const int places = decimals ? *decimals : WeeklyFileDecimals(lines);
     weeks.ClearWeeks();
+    weeks.SetPriceDecimals(places);
 
     std::vector<std::string_view> fields;
     int slot = kWeekCount;
@@ -34,21 +56,27 @@ void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, We
         try {
             platform::SplitCommaFieldViews(lines[static_cast<std::size_t>(index)], fields);
             Week& week = weeks[slot];
-            auto number = [&fields](int field) {
+            const auto read = [&fields](int field, auto parse) {
                 try {
-                    return platform::ParseRoundedInt(FieldAt(fields, field));
+                    return parse(FieldAt(fields, field));
                 } catch (const platform::Error& e) {
                     e.rethrowWith({.field = field});
                 }
                 throw;  // not reached: rethrowWith always throws
             };
+            const auto price = [&](int field) {
+                return read(field, [places](std::string_view t) {
+                    return platform::ParseRoundedInt(t, places);
+                });
+            };
             // The order of the stores decides what a failing line leaves behind.
             week.date = std::string(FieldAt(fields, 2));
-            week.open = number(3);
-            week.close = number(6);
-            week.high = number(4);
-            week.low = number(5);
-            week.volume = number(7);
+            week.open = price(3);
+            week.close = price(6);
+            week.high = price(4);
+            week.low = price(5);
+            week.volume =
+                read(7, [](std::string_view t) { return platform::ParseRoundedUnits(t, 0); });
         } catch (const platform::Error& e) {
             e.rethrowWith({.file = file.string(), .line = firstLine + index});
         }

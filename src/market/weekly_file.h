@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "market/weeks.h"
@@ -21,9 +23,17 @@ std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir, std::
 // A UTF-16 file is refused whole (DataError) and leaves weeks untouched.
 void LoadWeeklyFile(const std::filesystem::path& file, Weeks& weeks);
 
+// The decimal places a weekly file's prices keep: the most that a price
+// (fields 3 to 6) of any of its lines carries, trailing zeros left out, and
+// fewer where the highest price would reach kMostPriceDigits digits. 0 for a
+// file of whole prices. Lines that are not prices count for nothing here.
+int WeeklyFileDecimals(std::span<const std::string_view> lines);
+
 // LoadWeeklyFile on text already read; file only names it in errors, which
-// number text's first line firstLine (for a slice of a longer file).
+// number text's first line firstLine (for a slice of a longer file). The
+// prices keep decimals places, by default those of text itself; a slice of a
+// longer file is given the file's.
 void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks,
-                    int firstLine = 1);
+                    int firstLine = 1, std::optional<int> decimals = std::nullopt);
 
 }  // namespace velmora::market

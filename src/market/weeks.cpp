@@ -12,6 +12,15 @@ void Weeks::ThrowBadIndex(int week) {
 
 void Weeks::ClearWeeks() {
     slots_.fill(Week{});
+    priceDecimals_ = 0;
+}
+
+void Weeks::SetPriceDecimals(int decimals) {
+    if (decimals < 0 || decimals > kMostPriceDecimals) {
+        throw platform::RangeError("Price decimals out of range",
+                                   {.text = std::to_string(decimals)});
+    }
+    priceDecimals_ = decimals;
 }
 
 }  // namespace velmora::market

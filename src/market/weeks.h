@@ -9,15 +9,23 @@ namespace velmora::market {
 // Number of week slots of a series; slot 150 holds the newest week.
 inline constexpr int kWeekCount = 150;
 
+// The most decimal places a price keeps, and the most digits a price has in
+// all: its units stay below 10^9, within the 32-bit fields and the classic
+// price table.
+inline constexpr int kMostPriceDecimals = 9;
+inline constexpr int kMostPriceDigits = 9;
+
 // The record of one week: prices from the weekly file, then the derived
-// values. 0 in a derived field means "no value".
+// values. 0 in a derived field means "no value". Prices, and the derived
+// values in price units, count units of the series' price decimals (see
+// Weeks::priceDecimals): 8.50 is 850 with 2 decimals, 850 with none.
 struct Week {
     std::string date;  // as written in the file, never parsed
     std::int32_t open = 0;
     std::int32_t close = 0;
     std::int32_t high = 0;
     std::int32_t low = 0;
-    std::int32_t volume = 0;
+    std::int64_t volume = 0;
     std::int32_t shortAverage = 0;
     std::int32_t longAverage = 0;
     std::int32_t conversionLine = 0;
@@ -47,8 +55,14 @@ class Weeks {
     Week& operator[](int week) { return slots_[Slot(week)]; }
     const Week& operator[](int week) const { return slots_[Slot(week)]; }
 
-    // Empties every slot: empty date, zeros, factor 1.0.
+    // Empties every slot: empty date, zeros, factor 1.0, whole prices.
     void ClearWeeks();
+
+    // Decimal places of every price of the series, 0 to kMostPriceDecimals.
+    int priceDecimals() const { return priceDecimals_; }
+    void SetPriceDecimals(int decimals);
+
+    bool operator==(const Weeks&) const = default;
 
   private:
     static std::size_t Slot(int week) {
@@ -60,6 +74,7 @@ class Weeks {
     [[noreturn]] static void ThrowBadIndex(int week);
 
     std::array<Week, kWeekCount> slots_{};
+    int priceDecimals_ = 0;
 };
 
 }  // namespace velmora::market

@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -93,11 +94,13 @@ std::optional<double> ParseDecimal(std::string_view text) noexcept {
 
 namespace {
 
-// A plain decimal rounded half to even on its digits, exactly, in one pass:
-// an optional sign, digits with an optional "." and fraction digits, at most
-// 15 integer digits so that nothing overflows. Nothing when the text is of any
-// other form (spaces, an exponent, a longer number, not a number).
-std::optional<std::int64_t> RoundPlainDecimal(std::string_view text) {
+// A plain decimal in units of 10^-shift, rounded half to even on its digits,
+// exactly, in one pass: an optional sign, digits with an optional "." and
+// fraction digits, at most 18 digits before the rounding place so that
+// nothing overflows. Nothing when the text is of any other form (spaces, an
+// exponent, a longer number, not a number).
+std::optional<std::int64_t> RoundPlainDecimal(std::string_view text, int shift) {
+    constexpr std::ptrdiff_t kMostDigits = 18;
     const char* p = text.data();
     const char* const end = p + text.size();
     bool negative = false;
@@ -106,30 +109,35 @@ std::optional<std::int64_t> RoundPlainDecimal(std::string_view text) {
         ++p;
     }
     const char* const digitsStart = p;
-    std::int64_t whole = 0;
+    std::int64_t units = 0;
     while (p != end && IsDigit(*p)) {
-        if (p - digitsStart == 15) {
+        if (p - digitsStart + shift >= kMostDigits) {
             return std::nullopt;  // longer numbers could overflow; the general path takes them
         }
-        whole = whole * 10 + (*p - '0');
+        units = units * 10 + (*p - '0');
         ++p;
     }
     const std::ptrdiff_t wholeDigits = p - digitsStart;
+    int shifted = 0;
     bool roundUp = false;
     if (p != end && *p == '.') {
         ++p;
         const char* const fraction = p;
+        for (; shifted < shift && p != end && IsDigit(*p); ++shifted, ++p) {
+            units = units * 10 + (*p - '0');
+        }
+        const char* const rest = p;
         bool restNonZero = false;
         while (p != end && IsDigit(*p)) {
-            restNonZero = restNonZero || (p != fraction && *p != '0');
+            restNonZero = restNonZero || (p != rest && *p != '0');
             ++p;
         }
         if (wholeDigits == 0 && p == fraction) {
             return std::nullopt;  // "." alone
         }
-        if (p != fraction) {
-            const char first = *fraction;
-            roundUp = first > '5' || (first == '5' && (restNonZero || whole % 2 == 1));
+        if (p != rest) {
+            const char first = *rest;
+            roundUp = first > '5' || (first == '5' && (restNonZero || units % 2 == 1));
         }
     } else if (wholeDigits == 0) {
         return std::nullopt;
@@ -137,37 +145,113 @@ std::optional<std::int64_t> RoundPlainDecimal(std::string_view text) {
     if (p != end) {
         return std::nullopt;
     }
-    whole += roundUp ? 1 : 0;
-    return negative ? -whole : whole;
+    for (; shifted < shift; ++shifted) {
+        units *= 10;
+    }
+    units += roundUp ? 1 : 0;
+    return negative ? -units : units;
+}
+
+double PowerOfTen(int exponent) {
+    double value = 1.0;
+    for (int i = 0; i < exponent; ++i) {
+        value *= 10.0;
+    }
+    return value;
+}
+
+template <typename Int>
+Int ParseRounded(std::string_view text, int decimals) {
+    const auto outOfRange = [text] {
+        return RangeError(
+            sizeof(Int) == 4 ? "Number out of the 32-bit range" : "Number out of the 64-bit range",
+            {.text = std::string(text)});
+    };
+    if (decimals < 0 || decimals > 18) {
+        throw RangeError("Decimal places outside 0 to 18", {.text = std::to_string(decimals)});
+    }
+    constexpr auto kMin = std::numeric_limits<Int>::min();
+    constexpr auto kMax = std::numeric_limits<Int>::max();
+    // Prices are mostly plain decimals: rounding their digits is exact and
+    // cheap.
+    const std::string_view body = TrimSpaces(text);
+    if (const auto plain = RoundPlainDecimal(body, decimals)) {
+        if (*plain < kMin || *plain > kMax) {
+            throw outOfRange();
+        }
+        return static_cast<Int>(*plain);
+    }
+    if (ShapeOf(body) == Shape::kInvalid) {
+        throw ConversionError("Not a number", {.text = std::string(text)});
+    }
+    // Exponents and very long numbers go through a double; 2^63 is exact in
+    // one, and the first double past the 64-bit range.
+    const double rounded = RoundHalfEven(ToDouble(body) * PowerOfTen(decimals));
+    if (!(rounded >= static_cast<double>(kMin) && rounded < -static_cast<double>(kMin))) {
+        throw outOfRange();
+    }
+    const auto value = static_cast<std::int64_t>(rounded);
+    if (value < kMin || value > kMax) {
+        throw outOfRange();
+    }
+    return static_cast<Int>(value);
 }
 
 }  // namespace
 
 std::int32_t ParseRoundedInt(std::string_view text) {
-    const auto outOfRange = [text] {
-        return RangeError("Number out of the 32-bit range", {.text = std::string(text)});
-    };
-    // Prices are mostly plain decimals: rounding their digits is exact and
-    // cheap.
+    return ParseRounded<std::int32_t>(text, 0);
+}
+
+std::int32_t ParseRoundedInt(std::string_view text, int decimals) {
+    return ParseRounded<std::int32_t>(text, decimals);
+}
+
+std::int64_t ParseRoundedUnits(std::string_view text, int decimals) {
+    return ParseRounded<std::int64_t>(text, decimals);
+}
+
+DecimalDigits DigitsOf(std::string_view text) noexcept {
     const std::string_view body = TrimSpaces(text);
-    if (const auto plain = RoundPlainDecimal(body)) {
-        if (*plain < std::numeric_limits<std::int32_t>::min() ||
-            *plain > std::numeric_limits<std::int32_t>::max()) {
-            throw outOfRange();
+    const Shape shape = ShapeOf(body);
+    if (shape == Shape::kInvalid) {
+        return {};
+    }
+    std::size_t i = body[0] == '+' || body[0] == '-' ? 1 : 0;
+    while (i < body.size() && body[i] == '0') {
+        ++i;
+    }
+    int integer = static_cast<int>(SkipDigits(body, i));
+    int fraction = 0;
+    if (i < body.size() && body[i] == '.') {
+        const std::size_t first = ++i;
+        SkipDigits(body, i);
+        std::size_t last = i;
+        while (last > first && body[last - 1] == '0') {
+            --last;
         }
-        return static_cast<std::int32_t>(*plain);
+        fraction = static_cast<int>(last - first);
+        if (integer == 0) {
+            // Zeros right after the point are leading zeros of the value.
+            std::size_t lead = first;
+            while (lead < last && body[lead] == '0') {
+                ++lead;
+            }
+            integer = -static_cast<int>(lead - first);
+        }
     }
-    if (ShapeOf(body) == Shape::kInvalid) {
-        throw ConversionError("Not a number", {.text = std::string(text)});
+    if (shape == Shape::kExponent) {
+        int exponent = 0;
+        const std::string_view e = body.substr(body.find_first_of("eE") + 1);
+        const bool down = e.front() == '-';
+        for (const char c : e.substr(e.front() == '+' || down ? 1 : 0)) {
+            exponent = std::min(exponent * 10 + (c - '0'), 1000);
+        }
+        exponent = down ? -exponent : exponent;
+        integer += exponent;
+        fraction -= exponent;
     }
-    // Exponents and numbers with more than 15 integer digits go through a
-    // double.
-    const double rounded = RoundHalfEven(ToDouble(body));
-    if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
-          rounded <= std::numeric_limits<std::int32_t>::max())) {
-        throw outOfRange();
-    }
-    return static_cast<std::int32_t>(rounded);
+    return {std::max(integer, 0), std::clamp(fraction, 0, 1000)};
 }
 
 }  // namespace velmora::platform

@@ -42,4 +42,23 @@ std::optional<double> ParseDecimal(std::string_view text) noexcept;
 // name the text.
 std::int32_t ParseRoundedInt(std::string_view text);
 
+// ParseDecimal in units of 10^-decimals (0 <= decimals <= 18), rounded half
+// to even on the digits, within the signed 64-bit range: "8.505" with 2 gives
+// 850. Throws as ParseRoundedInt does.
+std::int64_t ParseRoundedUnits(std::string_view text, int decimals);
+
+// ParseRoundedUnits within the signed 32-bit range.
+std::int32_t ParseRoundedInt(std::string_view text, int decimals);
+
+// How a number's digits sit around its decimal point, once its exponent has
+// moved it: the digits before the point (leading zeros left out) and the
+// fraction digits up to the last one that is not 0. "0012.340" gives 2 and 2,
+// "1.5e3" 4 and 0, "25e-3" 0 and 3. Zeros for a text that is not a number.
+struct DecimalDigits {
+    int integer = 0;
+    int fraction = 0;
+    bool operator==(const DecimalDigits&) const = default;
+};
+DecimalDigits DigitsOf(std::string_view text) noexcept;
+
 }  // namespace velmora::platform

@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view kMagic = "velmora trainer pool\n";
 // Raise whenever what a file yields changes (the question rules, the hash),
 // so that no cache of an older program is trusted.
-constexpr std::uint32_t kVersion = 1;
+// 2: closes keep their file's decimals, which can change a file's question windows.
+constexpr std::uint32_t kVersion = 2;
 // Written in the machine's byte order: another order reads differently and
 // the cache is then rebuilt rather than misread.
 constexpr std::uint32_t kByteOrderMark = 0x01020304;

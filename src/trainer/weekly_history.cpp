@@ -12,9 +12,12 @@ namespace velmora::trainer {
 
 WeeklyHistory::WeeklyHistory(std::string text, std::filesystem::path file)
     : text_(std::move(text)), file_(std::move(file)) {
-    for (const std::string_view line : platform::SplitTextLineViews(text_)) {
+    const std::vector<std::string_view> lines = platform::SplitTextLineViews(text_);
+    lines_.reserve(lines.size());
+    for (const std::string_view line : lines) {
         lines_.push_back({static_cast<std::size_t>(line.data() - text_.data()), line.size()});
     }
+    priceDecimals_ = market::WeeklyFileDecimals(lines);
 }
 
 std::string_view WeeklyHistory::Line(int line) const {
@@ -30,7 +33,11 @@ bool WeeklyHistory::LineLoads(int line) const {
     }
     for (std::size_t field = 3; field <= 7; ++field) {
         try {
-            platform::ParseRoundedInt(fields[field]);
+            if (field == 7) {
+                platform::ParseRoundedUnits(fields[field], 0);
+            } else {
+                platform::ParseRoundedInt(fields[field], priceDecimals_);
+            }
         } catch (const platform::Error&) {
             return false;
         }
@@ -54,7 +61,8 @@ void WeeklyHistory::LoadWindow(int endLine, market::Weeks& weeks) const {
     const std::size_t start = lines_[static_cast<std::size_t>(first - 1)].start;
     const LineSpan& last = lines_[static_cast<std::size_t>(endLine - 1)];
     const std::size_t end = last.start + last.size;
-    market::LoadWeeklyText(std::string_view(text_).substr(start, end - start), file_, weeks, first);
+    market::LoadWeeklyText(std::string_view(text_).substr(start, end - start), file_, weeks, first,
+                           priceDecimals_);
 }
 
 std::vector<std::int32_t> WeeklyHistory::Closes() const {
@@ -66,7 +74,7 @@ std::vector<std::int32_t> WeeklyHistory::Closes() const {
         std::int32_t close = 0;
         if (fields.size() > 6) {
             try {
-                close = platform::ParseRoundedInt(fields[6]);
+                close = platform::ParseRoundedInt(fields[6], priceDecimals_);
             } catch (const platform::Error&) {
                 close = 0;
             }

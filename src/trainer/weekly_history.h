@@ -28,6 +28,8 @@ class WeeklyHistory {
     static WeeklyHistory Read(const std::filesystem::path& file);
 
     int LineCount() const { return static_cast<int>(lines_.size()); }
+    // The decimal places of the file's prices, the same for every window.
+    int priceDecimals() const { return priceDecimals_; }
     const std::filesystem::path& file() const { return file_; }
 
     // Loads the window that ends at line endLine (1-based, oldest line first)
@@ -36,8 +38,8 @@ class WeeklyHistory {
     // the line as the loader does. IndexError for an endLine outside the file.
     void LoadWindow(int endLine, market::Weeks& weeks) const;
 
-    // Close (field 6, rounded as the loader does) of every line, 0 for a line
-    // whose close cannot be read: such a line never prices a window.
+    // Close (field 6, in units of the file's decimals as the loader reads it) of every line, 0 for
+    // a line whose close cannot be read: such a line never prices a window.
     std::vector<std::int32_t> Closes() const;
 
     // Whether the loader reads every field it stores from line (1-based).
@@ -55,6 +57,7 @@ class WeeklyHistory {
     // Offsets rather than views: a moved short string changes its address.
     std::vector<LineSpan> lines_;
     std::filesystem::path file_;
+    int priceDecimals_ = 0;
 };
 
 }  // namespace velmora::trainer

@@ -29,7 +29,7 @@ platform::Bitmap HandReadout(const market::Week& w, int markX, platform::Color p
     canvas.pen.color = palette::gray;
     canvas.DrawLine(markX, 261, markX, 271);
     canvas.font = {"ＭＳ ゴシック", 9, true, platform::palette::blue, platform::Charset::ShiftJis};
-    const auto n = [](std::int32_t v) { return std::to_string(v); };
+    const auto n = [](std::int64_t v) { return std::to_string(v); };
     // 始 高 安 / 終 出 前 in Shift-JIS.
     canvas.DrawText(
         80, 260,

@@ -8,6 +8,7 @@
 
 #include "game_fixture.h"
 #include "history/answer_log.h"
+#include "history/answer_record_builder.h"
 #include "history/history_database.h"
 #include "platform/errors.h"
 #include "screens/game_screen.h"
@@ -139,6 +140,26 @@ TEST(ClassicAnswerRecord, HoldsTheWholeQuestionAndItsSettlement) {
     EXPECT_EQ(history::StakeSum(a), 7);
     EXPECT_EQ(a.payout, paid);
     EXPECT_GE(a.payout, 8);
+}
+
+// The history keeps prices whatever units a series counts in, so answers on
+// stocks in cents and in yen are judged alike.
+TEST(BuildAnswerRecord, KeepsPricesNotTheSeriesUnits) {
+    market::Weeks weeks;
+    weeks.SetPriceDecimals(2);
+    weeks[127].close = 800;
+    weeks[140].close = 855;
+    weeks[150].close = 900;
+    const AnswerRecord a = history::BuildAnswerRecord({
+        .weeks = weeks,
+        .cells = {{.column = Column::X8, .low = 800, .high = 900, .odds = 8, .stake = 1}},
+    });
+    EXPECT_DOUBLE_EQ(a.shownClose, 8.55);
+    EXPECT_DOUBLE_EQ(a.answerClose, 9.0);
+    ASSERT_EQ(a.cells.size(), 1u);
+    EXPECT_DOUBLE_EQ(a.cells[0].low, 8.0);
+    EXPECT_DOUBLE_EQ(a.cells[0].high, 9.0);
+    EXPECT_DOUBLE_EQ(a.trend13, std::log(855.0 / 800.0));
 }
 
 TEST(ClassicAnswerRecord, EndLineIsTheFileLengthAndShortFilesStartLater) {

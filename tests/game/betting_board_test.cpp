@@ -7,6 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "market/price_format.h"
+#include "market/weekly_file.h"
+
 namespace velmora::game {
 namespace {
 
@@ -132,6 +135,32 @@ TEST(ResetTest, RefundsEveryStakeAndClearsWinners) {
     EXPECT_EQ(board.StakeSum(), 0);
     EXPECT_EQ(coins, 9);
     EXPECT_EQ(board.picture(), chart::BoardPicture{});
+}
+
+// A stock priced in cents is scaled and paid on its cents: rounded to whole
+// units its answer 8.55 would have been 9 and won the band above.
+TEST(BettingBoard, AStockInCentsIsScaledAndPaidOnItsCents) {
+    std::string text;
+    for (int line = 0; line < 149; ++line) {
+        text +=
+            line % 2 ? "A,T,d,8.40,8.60,8.40,8.60,100\r\n" : "A,T,d,8.60,8.60,8.40,8.40,100\r\n";
+    }
+    text += "A,T,d,8.50,8.60,8.50,8.55,100\r\n";
+    market::Weeks weeks;
+    market::LoadWeeklyText(text, "WAT.dat", weeks);
+    ASSERT_EQ(weeks.priceDecimals(), 2);
+    // The middle 8.50 is 850 cents: bands of 1.00 about 8.00.
+    const std::optional<chart::PriceScale> scale = chart::ClassicPriceScale(weeks);
+    ASSERT_EQ(scale, (chart::PriceScale{800, 100}));
+    EXPECT_EQ(market::FormatPrice(scale->LinePrice(0), weeks.priceDecimals(), 8), "   11.00");
+    EXPECT_EQ(market::FormatPrice(scale->LinePrice(6), weeks.priceDecimals(), 8), "    5.00");
+
+    BettingBoard board;
+    std::int32_t coins = 10;
+    ASSERT_TRUE(board.Stake({X8, 2}, coins));  // 8.00 to 9.00
+    ASSERT_TRUE(board.Stake({X8, 1}, coins));  // 9.00 to 10.00
+    EXPECT_EQ(board.Settle(weeks[150].close, scale), 8);
+    EXPECT_EQ(board.winningRows()[0], 2);
 }
 
 }  // namespace

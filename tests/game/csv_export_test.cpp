@@ -35,6 +35,15 @@ TEST(WeeksCsv, WritesTheShownWeeksAfterAShiftJisHeader) {
     EXPECT_NE(WeeksCsvText(weeks, 1).find(",0.5\r\n"), std::string::npos);
 }
 
+// Prices keep their series' decimals; volumes are whole and may pass 2^31.
+TEST(WeeksCsv, PricesKeepTheirDecimals) {
+    market::Weeks weeks;
+    weeks.SetPriceDecimals(2);
+    weeks[1] = {
+        .date = "d", .open = 850, .close = 855, .high = 860, .low = 5, .volume = 3'000'000'000};
+    EXPECT_TRUE(WeeksCsvText(weeks, 1).ends_with("\r\nd,8.50,8.60,0.05,8.55,3000000000,1\r\n"));
+}
+
 // The English choice changes the header and the encoding, never the figures.
 TEST(WeeksCsv, EnglishChoiceWritesUtf8WithEnglishHeaders) {
     market::Weeks weeks;

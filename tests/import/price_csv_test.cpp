@@ -253,10 +253,10 @@ TEST(ReadPriceCsv, ReportsEveryProblemWithItsLine) {
           {3, "date \"2024-13-04\": no such date"},
           {4, "high (高値) is not a number: \"abc\""}}},
         {"prices the game cannot use",
-         header + "2024-01-04,0.4,110,0.4,105,1000\n2024-01-05,100,9e9,90,105,1000\n"
+         header + "2024-01-04,0,110,-0.4,105,1000\n2024-01-05,100,9e9,90,105,1000\n"
                   "2024-01-08,100,110,90,105,-1\n",
-         {{2, "open (始値) 0.4 is not above 0"},
-          {2, "low (安値) 0.4 is not above 0"},
+         {{2, "open (始値) 0 is not above 0"},
+          {2, "low (安値) -0.4 is not above 0"},
           {3, "high (高値) 9e9 is beyond"},
           {4, "volume (出来高) -1 is below 0"}}},
         {"candles that do not hold together",

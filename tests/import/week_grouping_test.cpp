@@ -122,10 +122,10 @@ TEST(ComposeWeeklyFile, WritesTheGamesLineLayoutWithInputPriceTexts) {
     EXPECT_NE(thousands.text.find(",28027\r\n"), std::string::npos);
 }
 
-TEST(ComposeWeeklyFile, AVolumeBeyond32BitsIsAProblemAtTheWeeksFirstLine) {
+TEST(ComposeWeeklyFile, AVolumeBeyond64BitsIsAProblemAtTheWeeksFirstLine) {
     std::vector<WeekBar> weeks{
-        {Day(2024, 1, 8), 2, 3, {"1", 1}, {"1", 1}, {"1", 1}, {"1", 1}, 2147483647.0},
-        {Day(2024, 1, 15), 4, 8, {"1", 1}, {"1", 1}, {"1", 1}, {"1", 1}, 2147483648.0},
+        {Day(2024, 1, 8), 2, 3, {"1", 1}, {"1", 1}, {"1", 1}, {"1", 1}, 2147483648.0},
+        {Day(2024, 1, 15), 4, 8, {"1", 1}, {"1", 1}, {"1", 1}, {"1", 1}, 1e19},
     };
     const WeeklyFileText file = ComposeWeeklyFile(weeks, "A", "B", 1.0, "in.csv");
     ASSERT_EQ(file.problems.size(), 1u);

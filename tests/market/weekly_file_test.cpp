@@ -52,7 +52,7 @@ TEST(LoadWeeklyFile, NewestLineLandsInSlot150) {
 }
 
 TEST(LoadWeeklyFile, StoresEachFieldAndIgnoresWhatFollowsTheVolume) {
-    const Weeks weeks = Load("any,text,2004/08/20, 100 ,120,90.5,110.5,1e3,extra,more\r\n");
+    const Weeks weeks = Load("any,text,2004/08/20, 100 ,120,90,110,1e3,extra,more\r\n");
     const Week& w = weeks[150];
     EXPECT_EQ(w.date, "2004/08/20");
     EXPECT_EQ(w.open, 100);
@@ -61,6 +61,59 @@ TEST(LoadWeeklyFile, StoresEachFieldAndIgnoresWhatFollowsTheVolume) {
     EXPECT_EQ(w.close, 110);
     EXPECT_EQ(w.volume, 1000);
     EXPECT_EQ(w.adjustFactor, 1.0);
+    EXPECT_EQ(weeks.priceDecimals(), 0);
+}
+
+// A file's prices keep the most decimals any of its prices carries, so that
+// 8.50 is 850 hundredths and not 8 or 9; whole files stay whole.
+TEST(LoadWeeklyFile, PricesKeepTheDecimalsOfTheirFile) {
+    const struct {
+        std::string lines;  // open, high, low, close of each line, newest last
+        int decimals;
+        std::int32_t open, high, low, close;  // of the newest week
+    } cases[] = {
+        {"100,120,90,110", 0, 100, 120, 90, 110},
+        {"100.00,120.00,90.00,110.00", 0, 100, 120, 90, 110},  // zeros carry no precision
+        {"8.5,8.6,8.4,8.55", 2, 850, 860, 840, 855},
+        {"0.0672,0.07,0.0601,0.0688", 4, 672, 700, 601, 688},
+        {"1.08745,1.0911,1.0803,1.0899", 5, 108745, 109110, 108030, 108990},
+        {"1.5e-3,2e-3,1e-3,15E-4", 4, 15, 20, 10, 15},
+        // An older line decides for the whole file, also beyond the newest 150.
+        {"10.25,11,9,10|10,11,9,10", 2, 1000, 1100, 900, 1000},
+        // Nine digits in all: the tenth rounds, an exact half to even.
+        {"0.1234567895,0.2,0.1,0.15", 9, 123456790, 200000000, 100000000, 150000000},
+        {"12345.678951,12346,12345,12345.5", 4, 123456790, 123460000, 123450000, 123455000},
+        {"123456789.5,123456790,123456788,123456788.5", 0, 123456790, 123456790, 123456788,
+         123456788},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        std::string rest = c.lines;
+        while (!rest.empty()) {
+            const auto bar = rest.find('|');
+            text += "X,1,d," + rest.substr(0, bar) + ",500\r\n";
+            rest = bar == std::string::npos ? "" : rest.substr(bar + 1);
+        }
+        if (c.lines.find('|') != std::string::npos) {
+            // Push the first line out of the newest 150.
+            for (int i = 0; i < kWeekCount; ++i) {
+                text += "X,1,d,10,11,9,10,500\r\n";
+            }
+        }
+        const Weeks weeks = Load(text);
+        const Week& w = weeks[150];
+        EXPECT_EQ(weeks.priceDecimals(), c.decimals) << c.lines;
+        EXPECT_EQ(w.open, c.open) << c.lines;
+        EXPECT_EQ(w.high, c.high) << c.lines;
+        EXPECT_EQ(w.low, c.low) << c.lines;
+        EXPECT_EQ(w.close, c.close) << c.lines;
+    }
+}
+
+TEST(LoadWeeklyFile, VolumesAreSixtyFourBit) {
+    const Weeks weeks = Load("X,1,d,10,11,9,10,9000000000000\r\n");
+    EXPECT_EQ(weeks[150].volume, 9'000'000'000'000);
+    EXPECT_THROW(Load("X,1,d,10,11,9,10,1e19\r\n"), platform::RangeError);
 }
 
 TEST(LoadWeeklyFile, LineEndsDoNotChangeWhatIsRead) {

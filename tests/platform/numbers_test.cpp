@@ -141,5 +141,52 @@ TEST(ParseRoundedInt, RejectsValuesBeyondThe32BitRange) {
     }
 }
 
+// Prices with decimals are read as whole units of their last place.
+TEST(ParseRoundedUnits, ShiftsThePointAndRoundsTheRestHalfToEven) {
+    const struct {
+        const char* text;
+        int decimals;
+        std::int64_t units;
+    } cases[] = {
+        {"8.50", 2, 850},
+        {"8.5", 2, 850},
+        {"8", 2, 800},
+        {"8.505", 2, 850},
+        {"8.515", 2, 852},
+        {"8.5051", 2, 851},
+        {"-0.05", 2, -5},
+        {".5", 1, 5},
+        {" 1.08745 ", 5, 108745},
+        {"0.0672", 4, 672},
+        {"1.5e-3", 4, 15},
+        {"2.5e2", 1, 2500},
+        {"123456789.5", 0, 123456790},
+        {"9000000000000", 0, 9'000'000'000'000},
+        {"0.1234567895", 9, 123456790},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseRoundedUnits(c.text, c.decimals), c.units) << c.text << " " << c.decimals;
+    }
+    EXPECT_EQ(ParseRoundedInt("21.47483647", 8), 2147483647);
+    EXPECT_THROW(ParseRoundedInt("21.47483648", 8), RangeError);
+    EXPECT_THROW(ParseRoundedUnits("1e19", 0), RangeError);
+    EXPECT_THROW(ParseRoundedUnits("9.3", 18), RangeError);
+    EXPECT_THROW(ParseRoundedUnits("8.5x", 2), ConversionError);
+}
+
+TEST(DigitsOf, CountsDigitsAroundThePointOnceTheExponentMovedIt) {
+    const struct {
+        const char* text;
+        DecimalDigits digits;
+    } cases[] = {
+        {"0012.340", {2, 2}}, {"8.50", {1, 1}},  {"100.00", {3, 0}}, {"0.0672", {0, 4}},
+        {"1.5e3", {4, 0}},    {"25e-3", {0, 3}}, {"-7.125", {1, 3}}, {" 42 ", {2, 0}},
+        {"0", {0, 0}},        {"abc", {0, 0}},   {"", {0, 0}},       {"1e-400", {0, 400}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DigitsOf(c.text), c.digits) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace velmora::platform

@@ -72,7 +72,7 @@ TEST(CheckDataFolder, FindsEveryKindOfProblem) {
          {{"WAM.dat", std::nullopt, "the file has 0 weeks"}}},
         {"weeks the chart cannot use",
          {{"MMst.dat", kMaster},
-          {"WAM.dat", Weeks(10) + "A,M,,100,110,90,105,1\r\n" + "A,M,d,100,110,90,0.4,1\r\n" +
+          {"WAM.dat", Weeks(10) + "A,M,,100,110,90,105,1\r\n" + "A,M,d,100,110,90,0,1\r\n" +
                           "A,M,d,100,80,90,85,1\r\n" + "A,M,d,100,110,90,105,-1\r\n"}},
          {{"WAM.dat", 11, "the date (field 2) is empty"},
           {"WAM.dat", 12, "close (field 6) is 0;"},

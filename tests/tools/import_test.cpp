@@ -112,11 +112,13 @@ TEST(ImportStock, GoogDailyFileBecomesWeeksTheGameLoads) {
               platform::Utf8ToCp932("-0001,GOOG,グーグル,,NASDAQ,情報・通信業,,ナスダック\r\n"));
     const market::Weeks weeks = LoadAsTheGameDoes(dir.path() / "Data", 0);
     EXPECT_EQ(weeks[150].date, "2008/10/13");
-    EXPECT_EQ(weeks[150].close, 363);  // 362.71
-    EXPECT_EQ(weeks[150].high, 394);   // 394.50, half to even
+    // Prices keep their cents.
+    EXPECT_EQ(weeks.priceDecimals(), 2);
+    EXPECT_EQ(weeks[150].close, 36271);
+    EXPECT_EQ(weeks[150].high, 39450);
     // 149 weeks before the week of 2008-10-13 is the week of Monday 2005-12-05.
     EXPECT_EQ(weeks[1].date, "2005/12/05");
-    EXPECT_EQ(weeks[1].open, 417);
+    EXPECT_EQ(weeks[1].open, 41700);
     EXPECT_EQ(weeks[1].volume, 53623500);
 }
 
@@ -137,7 +139,7 @@ TEST(ImportStock, MsftNewestFirstWithOtherDatesAndAnExtraColumn) {
     // A short file: the game fills the newest slots and leaves the rest empty.
     const market::Weeks weeks = LoadAsTheGameDoes(dir.path(), 0);
     EXPECT_EQ(weeks[137].date, "2003/06/19");
-    EXPECT_EQ(weeks[150].close, 30);
+    EXPECT_EQ(weeks[150].close, 2996);
     EXPECT_EQ(weeks[136], market::Week{});
 }
 
@@ -160,8 +162,10 @@ TEST(ImportStock, ShowPrintsTheLast150WeeksOfTheImportedGoogFile) {
         EXPECT_FALSE(fields[1].empty()) << "slot " << slot << " is empty";
     }
     // Week, Date, Open, High, Low, Close, Volume, then the indicators.
-    EXPECT_TRUE(lines[1].starts_with("1,2005/12/05,417,418,399,409,53623500,")) << lines[1];
-    EXPECT_TRUE(lines[150].starts_with("150,2008/10/13,356,394,346,363,16690300,")) << lines[150];
+    EXPECT_TRUE(lines[1].starts_with("1,2005/12/05,417.00,417.50,399.01,409.20,53623500,"))
+        << lines[1];
+    EXPECT_TRUE(lines[150].starts_with("150,2008/10/13,355.79,394.50,345.75,362.71,16690300,"))
+        << lines[150];
 }
 
 TEST(ImportStock, AddsNewStocksAndUpdatesKnownOnesInPlace) {

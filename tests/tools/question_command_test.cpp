@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "command_run.h"
+#include "platform/comma_fields.h"
+#include "platform/text_lines.h"
 #include "temp_dir.h"
 #include "tools/velmora-data/commands.h"
 #include "trainer/challenge_code.h"
@@ -111,6 +113,51 @@ TEST(QuestionCommand, JsonHoldsTheBoardTopBandFirstPerColumn) {
         }
     }
     EXPECT_EQ(q["cells"][9]["low"], closes[74]);  // "close or above" starts at the close
+}
+
+// The same walk written in thousandths is the same question at a thousandth
+// of the prices: the odds do not move and the prices keep their decimals.
+TEST(QuestionCommand, AFileInThousandthsGivesTheSameQuestionInItsOwnPrices) {
+    TempDir dir;
+    const std::vector<std::int32_t> closes = Walk(12, 90);
+    const std::string whole = WeeklyFileText(closes);
+    std::string thousandths;
+    std::vector<std::string> fields;
+    for (const std::string& line : platform::SplitTextLines(whole)) {
+        platform::SplitCommaFields(line, fields);
+        for (std::size_t field = 3; field <= 6; ++field) {
+            std::string& price = fields[field];
+            price.insert(0, std::string(4 - std::min<std::size_t>(price.size(), 4), '0'));
+            price.insert(price.size() - 3, ".");
+        }
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            thousandths += (field > 0 ? "," : "") + fields[field];
+        }
+        thousandths += "\r\n";
+    }
+    const auto wholeFile = dir.Write("w.dat", whole).string();
+    const auto smallFile = dir.Write("s.dat", thousandths).string();
+    const CommandRun a = Velmora({"question", wholeFile, "--end", "85", "--json"});
+    const CommandRun b = Velmora({"question", smallFile, "--end", "85", "--json"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    const nlohmann::json qa = nlohmann::json::parse(a.out);
+    const nlohmann::json qb = nlohmann::json::parse(b.out);
+    EXPECT_DOUBLE_EQ(qb["shown_close"].get<double>(), closes[74] / 1000.0);
+    EXPECT_DOUBLE_EQ(qb["answer_close"].get<double>(), closes[84] / 1000.0);
+    EXPECT_EQ(qa["sigma_weekly"], qb["sigma_weekly"]);
+    ASSERT_EQ(qa["cells"].size(), qb["cells"].size());
+    for (std::size_t i = 0; i < qa["cells"].size(); ++i) {
+        const nlohmann::json& ca = qa["cells"][i];
+        const nlohmann::json& cb = qb["cells"][i];
+        EXPECT_EQ(ca["odds"], cb["odds"]) << i;
+        EXPECT_NEAR(cb["low"].get<double>() * 1000, ca["low"].get<double>(),
+                    1e-9 * ca["low"].get<double>())
+            << i;
+        EXPECT_NEAR(cb["high"].get<double>() * 1000, ca["high"].get<double>(),
+                    1e-9 * ca["high"].get<double>())
+            << i;
+    }
 }
 
 TEST(QuestionCommand, AllPrintsEveryQuestionAsJsonLines) {

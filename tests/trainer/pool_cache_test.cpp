@@ -163,7 +163,7 @@ TEST(PoolCache, ADamagedOrForeignCacheIsIgnoredAndRebuilt) {
     doctored.at("W1111TSE.dat").questionEnds = {{65, 1}};
     const std::string bytes = PoolCacheBytes(doctored);
     ASSERT_TRUE(ParsePoolCache(bytes));
-    ASSERT_FALSE(ParsePoolCache(WithVersion(bytes, 1)) == std::nullopt);
+    ASSERT_FALSE(ParsePoolCache(WithVersion(bytes, 2)) == std::nullopt);
 
     std::string flipped = bytes;
     flipped[bytes.size() / 2] = static_cast<char>(flipped[bytes.size() / 2] ^ 0x10);
@@ -173,6 +173,7 @@ TEST(PoolCache, ADamagedOrForeignCacheIsIgnoredAndRebuilt) {
         {"cut short", bytes.substr(0, bytes.size() - 3)},
         {"one bit flipped", flipped},
         {"another version", WithVersion(bytes, 999)},
+        {"a cache of whole-unit closes", WithVersion(bytes, 1)},
         {"with more after it", bytes + "x"},
     };
     for (const auto& [what, cache] : caches) {

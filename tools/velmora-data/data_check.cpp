@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "import/question_weeks.h"
+#include "market/price_format.h"
 #include "market/weekly_file.h"
 #include "master/master_list.h"
 #include "master/stock_line.h"
@@ -17,7 +18,7 @@ namespace velmora::tools {
 namespace {
 
 // Value checks on one week that loaded; line is where it is in the file.
-void CheckWeekValues(const market::Week& week, const std::string& file, int line,
+void CheckWeekValues(const market::Week& week, int decimals, const std::string& file, int line,
                      importer::Problems& problems) {
     if (week.date.empty()) {
         problems.push_back({file, line, "the date (field 2) is empty"});
@@ -34,7 +35,7 @@ void CheckWeekValues(const market::Week& week, const std::string& file, int line
         if (p.value <= 0) {
             problems.push_back({file, line,
                                 std::string(p.name) + " (field " + std::to_string(p.field) +
-                                    ") is " + std::to_string(p.value) +
+                                    ") is " + market::FormatPrice(p.value, decimals) +
                                     "; the game takes a week without a price above 0 for an "
                                     "empty one"});
         }
@@ -86,6 +87,9 @@ importer::Problems CheckWeeklyFile(const std::filesystem::path& file, const std:
     // Each of the lines the game reads, loaded alone by the game's loader so
     // that every bad line is listed, not just the first the game would meet.
     const int first = std::max(0, count - market::kWeekCount);
+    // A line alone would have its own decimal places; the game reads the file's.
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    const int decimals = market::WeeklyFileDecimals(views);
     bool allLoaded = true;
     bool traded = false;
     market::Weeks one;
@@ -93,14 +97,15 @@ importer::Problems CheckWeeklyFile(const std::filesystem::path& file, const std:
         const int line = index + 1;
         try {
             market::LoadWeeklyText(
-                platform::JoinTextLines({lines[static_cast<std::size_t>(index)]}), file, one);
+                platform::JoinTextLines({lines[static_cast<std::size_t>(index)]}), file, one, 1,
+                decimals);
         } catch (const platform::Error& e) {
             problems.push_back({name, line, importer::DescribeWithoutPlace(e)});
             allLoaded = false;
             continue;
         }
         const market::Week& week = one[market::kWeekCount];
-        CheckWeekValues(week, name, line, problems);
+        CheckWeekValues(week, decimals, name, line, problems);
         if (index >= count - importer::kChartWeekCount && week.volume > 0) {
             traded = true;
         }

@@ -7,6 +7,7 @@
 
 #include "history/answer_record.h"
 #include "import/problem.h"
+#include "market/price_format.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 #include "tools/velmora-data/commands.h"
@@ -23,30 +24,35 @@ constexpr std::string_view kQuestionUsage =
     "usage: velmora-data question WEEKLY_FILE (--end N [--json] | --all)\n"
     "       velmora-data question (--code CODE | --today) [--data-dir DIR]\n";
 
+// A question's prices count units of its file's decimals; printed, they are prices.
+double Price(const trainer::TrainerQuestion& q, double units) {
+    return units / static_cast<double>(market::UnitsPerWhole(q.full.priceDecimals()));
+}
+
 nlohmann::ordered_json QuestionJson(const trainer::TrainerQuestion& q) {
     nlohmann::ordered_json cells = nlohmann::ordered_json::array();
     for (const trainer::FairCell& cell : q.board.Cells()) {
         cells.push_back({{"column", trainer::ColumnName(cell.column)},
-                         {"low", cell.low},
-                         {"high", cell.high},
+                         {"low", Price(q, cell.low)},
+                         {"high", Price(q, cell.high)},
                          {"odds", cell.odds}});
     }
     return {{"end_line", q.endLine},
-            {"shown_close", q.shownClose},
-            {"answer_close", q.answerClose},
+            {"shown_close", Price(q, q.shownClose)},
+            {"answer_close", Price(q, q.answerClose)},
             {"sigma_weekly", q.volatility.sigma},
             {"cells", std::move(cells)}};
 }
 
 void PrintQuestionText(const trainer::TrainerQuestion& q, std::ostream& out) {
     out << "window ending at line " << q.endLine << "\n"
-        << "shown close " << q.shownClose << ", weekly sigma " << q.volatility.sigma << " from "
-        << q.volatility.returns << " returns\n";
+        << "shown close " << Price(q, q.shownClose) << ", weekly sigma " << q.volatility.sigma
+        << " from " << q.volatility.returns << " returns\n";
     for (const trainer::FairCell& cell : q.board.Cells()) {
-        out << trainer::ColumnName(cell.column) << " row " << cell.row << ": " << cell.low << " to "
-            << cell.high << ", odds " << cell.odds << '\n';
+        out << trainer::ColumnName(cell.column) << " row " << cell.row << ": " << Price(q, cell.low)
+            << " to " << Price(q, cell.high) << ", odds " << cell.odds << '\n';
     }
-    out << "answer close " << q.answerClose << '\n';
+    out << "answer close " << Price(q, q.answerClose) << '\n';
 }
 
 // The windows of the round of seed, one a line: code, market, end line.
