@@ -30,26 +30,37 @@ constexpr std::int64_t kAverageVolume = 100000;
 
 struct VolumeTotal {
     std::int64_t sum = 0;
+    long double wideSum = 0;  // the same, where sum would overflow
     std::int64_t weeks = 0;
 };
 
 VolumeTotal ShownVolumes(const market::Weeks& weeks, int lastWeek) {
     VolumeTotal total;
     for (int week = kFirstChartWeek; week <= lastWeek; ++week) {
-        if (weeks[week].volume > 0) {
-            total.sum += weeks[week].volume;
+        const std::int64_t volume = weeks[week].volume;
+        if (volume > 0) {
+            total.sum = volume <= INT64_MAX - total.sum ? total.sum + volume : INT64_MAX;
+            total.wideSum += static_cast<long double>(volume);
             ++total.weeks;
         }
     }
     return total;
 }
 
-// Exact in integers, so volumes scaled alike give the same shares.
+// Exact in integers, so volumes scaled alike give the same shares; volumes
+// too large for that (beyond about 10^12 a week) are shared in long double.
 std::int32_t VolumeShare(std::int64_t volume, const VolumeTotal& total) {
     if (volume <= 0 || total.sum <= 0) {
         return 0;
     }
-    const std::int64_t share = (volume * total.weeks * kAverageVolume + total.sum / 2) / total.sum;
+    std::int64_t share = 0;
+    if (total.sum < INT64_MAX && volume <= INT64_MAX / 2 / (total.weeks * kAverageVolume)) {
+        share = (volume * total.weeks * kAverageVolume + total.sum / 2) / total.sum;
+    } else {
+        share =
+            std::llround(static_cast<long double>(volume) *
+                         static_cast<long double>(total.weeks * kAverageVolume) / total.wideSum);
+    }
     return static_cast<std::int32_t>(std::min<std::int64_t>(share, INT32_MAX));
 }
 

@@ -61,7 +61,10 @@ TEST(TrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesChangeAPixel) {
     // Volumes show as shares of their average until the answer, so their size
     // cannot name the stock either.
     const auto volumesChanged = MakeTrainerQuestion(WeeklyHistory(ThousandfoldVolumes(text)), 180);
-    ASSERT_TRUE(base && hiddenChanged && datesChanged && volumesChanged);
+    // Past 10^12 a week, beyond what shares in integers hold.
+    const auto volumesHuge = MakeTrainerQuestion(
+        WeeklyHistory(ThousandfoldVolumes(ThousandfoldVolumes(ThousandfoldVolumes(text)))), 180);
+    ASSERT_TRUE(base && hiddenChanged && datesChanged && volumesChanged && volumesHuge);
     ASSERT_NE(base->full[150].date, datesChanged->full[150].date);
 
     const Stakes stakes{1, 0, 2, 0, 0, 0, 0, 3, 0, 0, 1};
@@ -71,7 +74,8 @@ TEST(TrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesChangeAPixel) {
         return bitmap;
     };
     const platform::Bitmap question = draw(*base, TrainerView::Question, "9999 TSE A");
-    for (const TrainerQuestion* other : {&*hiddenChanged, &*datesChanged, &*volumesChanged}) {
+    for (const TrainerQuestion* other :
+         {&*hiddenChanged, &*datesChanged, &*volumesChanged, &*volumesHuge}) {
         EXPECT_TRUE(SamePixels(question, draw(*other, TrainerView::Question, "1111 TSE B")));
         EXPECT_FALSE(SamePixels(draw(*base, TrainerView::Answer, "9999 TSE A"),
                                 draw(*other, TrainerView::Answer, "9999 TSE A")));
