@@ -41,10 +41,25 @@ constexpr std::array<PriceStepRow, 21> kPriceSteps{{
 }};
 
 constexpr std::int32_t kNoRowStep = 2000000;
+// Where the table's steps jump tenfold.
+constexpr std::int64_t kTenfoldJump = 100000;
 
 std::int32_t Saturate(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// The step for a price in units of `decimals` places. Whole prices take the
+// table as it stands; a price with decimals is looked up with as many of them
+// dropped as keep it below the tenfold jump, so that cents do not coarsen a
+// stock's bands: 1234.56 gets the bands of 1234, 8.50 those of 850 cents.
+std::int64_t StepForUnits(std::int64_t price, int decimals) {
+    std::int64_t unitsPerStepUnit = 1;
+    for (int dropped = 0; dropped < decimals && price / unitsPerStepUnit >= kTenfoldJump;
+         ++dropped) {
+        unitsPerStepUnit *= 10;
+    }
+    return std::int64_t{PriceStepFor(Saturate(price / unitsPerStepUnit))} * unitsPerStepUnit;
 }
 
 }  // namespace
@@ -76,7 +91,7 @@ std::optional<PriceScale> ClassicPriceScale(const market::Weeks& weeks) {
         }
     }
     const std::int64_t mid = lowest + (std::int64_t{highest} - lowest) / 2;
-    const std::int32_t step = PriceStepFor(Saturate(mid));
+    const std::int32_t step = Saturate(StepForUnits(mid, weeks.priceDecimals()));
     double factor = 1.0;
     std::int64_t width = 0;
     std::int64_t base = 0;

@@ -43,7 +43,9 @@ std::int32_t PriceStepFor(std::int32_t price);
 // hidden weeks included, so that it stays put at the answer. The band width
 // is the step for the middle of the range, doubled until three bands each way
 // of the base hold the range; the base is the middle rounded to a multiple of
-// the width. Nothing when none of those weeks was traded.
+// the width. A series with decimals looks its step up with as many of them
+// dropped as keep the middle below 100000, where the table's steps jump
+// tenfold. Nothing when none of those weeks was traded.
 std::optional<PriceScale> ClassicPriceScale(const market::Weeks& weeks);
 
 }  // namespace velmora::chart

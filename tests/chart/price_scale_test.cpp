@@ -56,6 +56,28 @@ TEST(BandSetupTest, WidthAndBaseFromThePriceRange) {
     }
 }
 
+// Prices in cents get the bands their whole prices would, however many
+// digits the cents add; small prices keep their finer steps.
+TEST(BandSetupTest, DecimalsDoNotCoarsenTheBands) {
+    struct Case {
+        int decimals;
+        std::int32_t lowest, highest, width, base;
+    };
+    const std::vector<Case> cases{
+        {0, 1200, 1300, 200, 1200},
+        {2, 120000, 130000, 20000, 120000},  // 1200.00 to 1300.00
+        {2, 840, 860, 100, 800},             // 8.40 to 8.60: bands of 1.00
+        {5, 105000, 112000, 20000, 100000},  // 1.05000 to 1.12000
+        {0, 105000, 112000, 50000, 100000},  // whole prices keep the tenfold jump
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.decimals << ": " << c.lowest << ".." << c.highest);
+        market::Weeks weeks = RangeWeeks(c.lowest, c.highest);
+        weeks.SetPriceDecimals(c.decimals);
+        EXPECT_EQ(ClassicPriceScale(weeks), (PriceScale{c.base, c.width}));
+    }
+}
+
 TEST(BandSetupTest, HiddenWeeksCountAndUnopenedWeeksDoNot) {
     market::Weeks weeks = RangeWeeks(500, 800);
     weeks[150].high = 1400;  // a hidden week widens the range
