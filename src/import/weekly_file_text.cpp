@@ -33,7 +33,7 @@ WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_vie
         result.text += FormatDate(std::chrono::year_month_day(week.firstDay));
         for (const PriceText* price : {&week.open, &week.high, &week.low, &week.close}) {
             result.text += ',';
-            result.text += price->text;
+            result.text += platform::WithoutBinaryNoise(price->text);
         }
         result.text += ',';
         result.text += std::to_string(static_cast<std::int64_t>(volume));

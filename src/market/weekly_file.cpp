@@ -34,7 +34,8 @@ int WeeklyFileDecimals(std::span<const std::string_view> lines) {
         }
         platform::SplitCommaFieldViews(line, fields);
         for (std::size_t field = 3; field <= 6 && field < fields.size(); ++field) {
-            const platform::DecimalDigits digits = platform::DigitsOf(fields[field]);
+            const platform::DecimalDigits digits =
+                platform::DigitsOf(platform::WithoutBinaryNoise(fields[field]));
             fraction = std::max(fraction, digits.fraction);
             integer = std::max(integer, digits.integer);
         }

@@ -254,4 +254,44 @@ DecimalDigits DigitsOf(std::string_view text) noexcept {
     return {std::max(integer, 0), std::clamp(fraction, 0, 1000)};
 }
 
+std::string WithoutBinaryNoise(std::string_view text) {
+    constexpr int kNoisyDigits = 16;
+    const std::string_view body = TrimSpaces(text);
+    int significant = 0;
+    bool leading = true;
+    for (const char c : body) {
+        if (c == 'e' || c == 'E') {
+            break;
+        }
+        if (IsDigit(c) && !(leading && c == '0')) {
+            leading = false;
+            ++significant;
+        }
+    }
+    const std::optional<double> value =
+        significant >= kNoisyDigits ? ParseDecimal(body) : std::nullopt;
+    if (!value || !std::isfinite(*value)) {
+        return std::string(text);
+    }
+    // A float's shortest text; a double's 15 digits, all a decimal text
+    // turned double keeps exactly.
+    char buffer[400];
+    const auto narrow = static_cast<float>(*value);
+    std::to_chars_result written =
+        static_cast<double>(narrow) == *value
+            ? std::to_chars(buffer, buffer + sizeof buffer, narrow, std::chars_format::fixed)
+            : std::to_chars(buffer, buffer + sizeof buffer, *value, std::chars_format::general, 15);
+    if (written.ec == std::errc{} &&
+        std::string_view(buffer, written.ptr).find('e') != std::string_view::npos) {
+        // Small and large numbers: the 15 digits again, without the exponent.
+        double rounded = 0;
+        std::from_chars(buffer, written.ptr, rounded);
+        written = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed);
+    }
+    if (written.ec != std::errc{}) {
+        return std::string(text);
+    }
+    return std::string(buffer, written.ptr);
+}
+
 }  // namespace velmora::platform

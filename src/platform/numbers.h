@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmora::platform {
@@ -60,5 +61,12 @@ struct DecimalDigits {
     bool operator==(const DecimalDigits&) const = default;
 };
 DecimalDigits DigitsOf(std::string_view text) noexcept;
+
+// A number printed from a binary float in full, 16 significant digits or
+// more, as the text it was made from: the shortest that reads back as the
+// same float ("26.090000152587891" is the float 26.09), else its 15
+// significant digits ("0.30000000000000004" gives "0.3"). Such digits are the
+// binary fraction's, not the price's. Any other text as it stands.
+std::string WithoutBinaryNoise(std::string_view text);
 
 }  // namespace velmora::platform

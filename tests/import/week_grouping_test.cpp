@@ -122,6 +122,20 @@ TEST(ComposeWeeklyFile, WritesTheGamesLineLayoutWithInputPriceTexts) {
     EXPECT_NE(thousands.text.find(",28027\r\n"), std::string::npos);
 }
 
+// A download that prints its floats in full gets the prices they were made from.
+TEST(ComposeWeeklyFile, WritesFloatsPrintedInFullAsTheirShortestText) {
+    const std::vector<WeekBar> weeks{{Day(2003, 6, 19),
+                                      2,
+                                      3,
+                                      {"26.090000152587891", 26.09},
+                                      {"26.389999389648438", 26.39},
+                                      {"26.01", 26.01},
+                                      {"26.329999923706055", 26.33},
+                                      100}};
+    EXPECT_EQ(ComposeWeeklyFile(weeks, "MSFT", "US", 1.0, "in.csv").text,
+              "MSFT,US,2003/06/19,26.09,26.39,26.01,26.33,100\r\n");
+}
+
 TEST(ComposeWeeklyFile, AVolumeBeyond64BitsIsAProblemAtTheWeeksFirstLine) {
     std::vector<WeekBar> weeks{
         {Day(2024, 1, 8), 2, 3, {"1", 1}, {"1", 1}, {"1", 1}, {"1", 1}, 2147483648.0},

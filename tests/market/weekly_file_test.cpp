@@ -78,6 +78,8 @@ TEST(LoadWeeklyFile, PricesKeepTheDecimalsOfTheirFile) {
         {"0.0672,0.07,0.0601,0.0688", 4, 672, 700, 601, 688},
         {"1.08745,1.0911,1.0803,1.0899", 5, 108745, 109110, 108030, 108990},
         {"1.5e-3,2e-3,1e-3,15E-4", 4, 15, 20, 10, 15},
+        // Floats printed in full count the digits they were written from.
+        {"26.090000152587891,26.5,25.989999771118164,26.25", 2, 2609, 2650, 2599, 2625},
         // An older line decides for the whole file, also beyond the newest 150.
         {"10.25,11,9,10|10,11,9,10", 2, 1000, 1100, 900, 1000},
         // Nine digits in all: the tenth rounds, an exact half to even.

@@ -188,5 +188,23 @@ TEST(DigitsOf, CountsDigitsAroundThePointOnceTheExponentMovedIt) {
     }
 }
 
+// Downloads that print floats in full carry digits no price has.
+TEST(WithoutBinaryNoise, GivesTheShortestTextOfAFloatPrintedInFull) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"26.090000152587891", "26.09"},  // a float
+        {"0.30000000000000004", "0.3"},   // a double
+        {"1.0874500000000001", "1.08745"},
+        {"118.88999938964844", "118.89"},
+        {"1234.0000000000002", "1234"},
+        {"0.000012345678901234567", "0.0000123456789012346"},
+        {"8.50", "8.50"},  // short texts stay as written
+        {"43567.12345678", "43567.12345678"},
+        {"abc", "abc"},
+    };
+    for (const auto& [text, shortest] : cases) {
+        EXPECT_EQ(WithoutBinaryNoise(text), shortest) << text;
+    }
+}
+
 }  // namespace
 }  // namespace velmora::platform
