@@ -28,8 +28,9 @@ int WeeklyFileDecimals(std::span<const std::string_view> lines) {
     int integer = 0;
     std::vector<std::string_view> fields;
     for (const std::string_view line : lines) {
-        // A whole price has no point; most files are all whole.
-        if (line.find('.') == std::string_view::npos && line.find_first_of("eE") == line.npos) {
+        // A whole price has no point and no exponent; most files are all whole.
+        if (std::none_of(line.begin(), line.end(),
+                         [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
             continue;
         }
         platform::SplitCommaFieldViews(line, fields);
