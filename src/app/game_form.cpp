@@ -51,6 +51,7 @@ GameForm::GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path 
     CreateControls();
     ConnectEvents();
     BindKeyTable();
+    indicators_->BindKeys(this);
     LoadImages();
     Retranslate();
 }
@@ -103,14 +104,6 @@ void GameForm::BindKeyTable() {
                        {QKeySequence(Qt::Key_Return), [this] { AnswerKey(); }},
                        {QKeySequence(Qt::Key_Enter), [this] { AnswerKey(); }},
                        {QKeySequence(Qt::Key_R), [this] { game_.ResetStakes(); }},
-                       {QKeySequence(Qt::Key_1), [this] { ToggleIndicator(0); }},
-                       {QKeySequence(Qt::Key_2), [this] { ToggleIndicator(1); }},
-                       {QKeySequence(Qt::Key_3), [this] { ToggleIndicator(2); }},
-                       {QKeySequence(Qt::Key_4), [this] { ToggleIndicator(3); }},
-                       {QKeySequence(Qt::Key_5), [this] { ToggleIndicator(4); }},
-                       {QKeySequence(Qt::Key_6), [this] { ToggleIndicator(5); }},
-                       {QKeySequence(Qt::Key_7), [this] { ToggleIndicator(6); }},
-                       {QKeySequence(Qt::Key_8), [this] { ToggleIndicator(7); }},
                        {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { game_.ExportCsv(); }},
                        {QKeySequence(Qt::Key_F1), [this] { ShowHelp(); }},
                        {QKeySequence(Qt::Key_Escape), [this] { game_.Exit(); }},
@@ -152,10 +145,6 @@ void GameForm::AnswerKey() {
     if (game::AnswerButtonWorks(game_.phase())) {
         game_.AnswerOrNext();
     }
-}
-
-void GameForm::ToggleIndicator(std::size_t index) {
-    indicators_->Press(index);
 }
 
 void GameForm::OpenForGame() {

@@ -76,7 +76,6 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
     // The keyboard on the board: the cursor moves, and its frame is redrawn.
     void MoveCursor(game::CursorMove move);
     // Keys 1 to 8: the toggles in the order they stand.
-    void ToggleIndicator(std::size_t index);
     // Return: Answer/Next where that button does anything.
     void AnswerKey();
     // The indicators as the toggles show them.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRect>
 #include <utility>
+#include <vector>
 
 #include "app/form_controls.h"
 #include "app/form_events.h"
@@ -96,6 +97,15 @@ void IndicatorBar::Check(const chart::IndicatorToggles& shown) {
 
 void IndicatorBar::Press(std::size_t index) {
     toggles_[index]->Activate();
+}
+
+void IndicatorBar::BindKeys(QWidget* screen) {
+    std::vector<KeyBinding> keys;
+    for (std::size_t index = 0; index < kCount; ++index) {
+        keys.push_back(
+            {QKeySequence(Qt::Key_1 + static_cast<int>(index)), [this, index] { Press(index); }});
+    }
+    app::BindKeys(screen, keys);
 }
 
 }  // namespace velmora::app

@@ -38,6 +38,8 @@ class IndicatorBar {
 
     // Presses the toggle at a place from the left, as a click would.
     void Press(std::size_t index);
+    // Keys 1 to 8 press the toggles while screen's window is active.
+    void BindKeys(QWidget* screen);
 
     static constexpr std::size_t kCount = 8;
 

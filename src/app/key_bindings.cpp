@@ -8,6 +8,10 @@
 namespace velmora::app {
 
 void BindKeys(QWidget* screen, std::initializer_list<KeyBinding> bindings) {
+    BindKeys(screen, std::span<const KeyBinding>(bindings.begin(), bindings.size()));
+}
+
+void BindKeys(QWidget* screen, std::span<const KeyBinding> bindings) {
     for (const KeyBinding& binding : bindings) {
         auto* shortcut = new QShortcut(binding.keys, screen);
         shortcut->setContext(Qt::WindowShortcut);

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 class QWidget;
 
@@ -17,6 +18,7 @@ struct KeyBinding {
 // Binds each key to its handler while the screen's window is active; the
 // handlers run guarded, as every form event does (form_events.h). A control
 // with the keyboard focus may take Space for itself first.
+void BindKeys(QWidget* screen, std::span<const KeyBinding> bindings);
 void BindKeys(QWidget* screen, std::initializer_list<KeyBinding> bindings);
 
 // Names a control for screen readers and says its keys in its tooltip:

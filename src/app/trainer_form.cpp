@@ -262,6 +262,7 @@ void TrainerForm::ConnectEvents() {
         }
     };
     BindKeyTable();
+    indicators_->BindKeys(this);
     BindKeys(this, {
                        {QKeySequence(Qt::Key_Return), goOn},
                        {QKeySequence(Qt::Key_Enter), goOn},
@@ -288,14 +289,6 @@ void TrainerForm::BindKeyTable() {
              [this] { cursor_.Unstake(trainer_, QuestionOpen()); }},
             {QKeySequence(Qt::Key_R), [this] { trainer_.ResetStakes(); }},
             {QKeySequence(Qt::Key_C), [this] { codeEdit_->setFocus(Qt::ShortcutFocusReason); }},
-            {QKeySequence(Qt::Key_1), [this] { ToggleIndicator(0); }},
-            {QKeySequence(Qt::Key_2), [this] { ToggleIndicator(1); }},
-            {QKeySequence(Qt::Key_3), [this] { ToggleIndicator(2); }},
-            {QKeySequence(Qt::Key_4), [this] { ToggleIndicator(3); }},
-            {QKeySequence(Qt::Key_5), [this] { ToggleIndicator(4); }},
-            {QKeySequence(Qt::Key_6), [this] { ToggleIndicator(5); }},
-            {QKeySequence(Qt::Key_7), [this] { ToggleIndicator(6); }},
-            {QKeySequence(Qt::Key_8), [this] { ToggleIndicator(7); }},
             {QKeySequence(Qt::Key_F1), [this] { help_.ShowContents(this); }},
         });
 }
@@ -345,10 +338,6 @@ void TrainerForm::MoveCursor(game::CursorMove move) {
     if (cursor_.Move(move, QuestionOpen())) {
         ShowChart(trainer_.chartBitmap());
     }
-}
-
-void TrainerForm::ToggleIndicator(std::size_t index) {
-    indicators_->Press(index);
 }
 
 void TrainerForm::TakeKeysBack() {

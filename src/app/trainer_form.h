@@ -75,7 +75,6 @@ class TrainerForm final : public RoundedScreen,
     chart::BoardShape BoardShape() const;
     bool QuestionOpen() const;
     void MoveCursor(game::CursorMove move);
-    void ToggleIndicator(std::size_t index);
     // Gives the keys back to the screen: a typed code never keeps them.
     void TakeKeysBack();
 
