@@ -13,6 +13,7 @@
 #include "trainer/fnv1a.h"
 #include "trainer/pool_cache.h"
 #include "trainer/trainer_question.h"
+#include "trainer/volatility.h"
 
 namespace velmora::trainer {
 namespace {
@@ -75,6 +76,10 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history) {
         badBefore[static_cast<std::size_t>(line)] =
             badBefore[static_cast<std::size_t>(line - 1)] + (history.LineLoads(line) ? 0 : 1);
     }
+    // Half a cold build went on the logarithms of the same weeks, taken once
+    // for each of the fifty windows that show them.
+    const WeeklyReturns returns(closes);
+    constexpr int kShownCount = kLastShownWeek - kFirstShownWeek + 1;
     std::vector<int> ends;
     for (int end = kFirstWindowEnd; end <= history.LineCount(); ++end) {
         const int first = std::max(1, end - market::kWeekCount + 1);
@@ -82,11 +87,14 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history) {
             badBefore[static_cast<std::size_t>(first - 1)]) {
             continue;
         }
-        const auto shown = ShownCloses(closes, end);
-        if (shown.back() <= 0 || closes[static_cast<std::size_t>(end - 1)] <= 0) {
+        // From the first window end on, every shown week is a line of the file.
+        const int firstShownLine = end - market::kWeekCount + kFirstShownWeek;
+        const int lastShownLine = end - market::kWeekCount + kLastShownWeek;
+        if (closes[static_cast<std::size_t>(lastShownLine - 1)] <= 0 ||
+            closes[static_cast<std::size_t>(end - 1)] <= 0) {
             continue;
         }
-        if (MeasureVolatility(shown).Usable()) {
+        if (returns.Usable(static_cast<std::size_t>(firstShownLine - 1), kShownCount)) {
             ends.push_back(end);
         }
     }
