@@ -120,6 +120,7 @@ class NullTrainerWindow final : public velmora::trainer::TrainerWindow {
     void HideScreen() override {}
     void ShowRoundSummary(const velmora::trainer::RoundSummary&) override {}
     void HideRoundSummary() override {}
+    void ShowBusy(bool) override {}
     std::string message;
 };
 

@@ -1383,6 +1383,18 @@ Code: type a round&apos;s code to play it again.</translation>
         <source>Round over. New round starts another.</source>
         <translation>Round over. New round starts another.</translation>
     </message>
+    <message>
+        <source>Looking at the price files…</source>
+        <translation>Looking at the price files…</translation>
+    </message>
+    <message>
+        <source>Reading the price files: %1 of %2</source>
+        <translation>Reading the price files: %1 of %2</translation>
+    </message>
+    <message>
+        <source>The round starts as soon as they are read. Exit stops; the files read so far are not read again.</source>
+        <translation>The round starts as soon as they are read. Exit stops; the files read so far are not read again.</translation>
+    </message>
 </context>
 <context>
     <name>WindowPool</name>
