@@ -1392,8 +1392,8 @@ Code: type a round&apos;s code to play it again.</translation>
         <translation>Reading the price files: %1 of %2</translation>
     </message>
     <message>
-        <source>The round starts as soon as they are read. Exit stops; the files read so far are not read again.</source>
-        <translation>The round starts as soon as they are read. Exit stops; the files read so far are not read again.</translation>
+        <source>The round starts when they are read; Exit stops, keeping what was read.</source>
+        <translation>The round starts when they are read; Exit stops, keeping what was read.</translation>
     </message>
 </context>
 <context>

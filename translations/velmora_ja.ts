@@ -1388,8 +1388,8 @@ Code: type a round&apos;s code to play it again.</source>
         <translation>価格ファイルを読み込み中: %2 件中 %1 件</translation>
     </message>
     <message>
-        <source>The round starts as soon as they are read. Exit stops; the files read so far are not read again.</source>
-        <translation>読み込みが終わるとすぐにラウンドが始まります。「終了」で中断しても、読み込んだファイルは次回読み直しません。</translation>
+        <source>The round starts when they are read; Exit stops, keeping what was read.</source>
+        <translation>読み込みが終わるとラウンドが始まります。「終了」で中断しても、読み込んだ分は残ります。</translation>
     </message>
 </context>
 <context>

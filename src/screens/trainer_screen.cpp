@@ -244,8 +244,7 @@ void TrainerScreen::PublishReading() {
                                  {GroupedCount(filesRead_), GroupedCount(filesToRead_)});
     status_ = progress + "\n" +
               Words("TrainerScreen",
-                    "The round starts as soon as they are read. Exit stops; the files read so "
-                    "far are not read again.");
+                    "The round starts when they are read; Exit stops, keeping what was read.");
     window_.ShowStatus(status_);
     // Only a build that reads files lasts long enough for the page to show.
     if (filesToRead_ > 0) {
