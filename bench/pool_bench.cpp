@@ -2,19 +2,25 @@
 // VELMORA_BENCH_STOCKS and VELMORA_BENCH_WEEKS for another size, or
 // VELMORA_BENCH_FOLDER to use a folder written before with
 // velmora-make-data-folder). Goals: the first question of a warm second start
-// within 300 ms of pressing the button, and under 150 MB resident.
+// within 300 ms of pressing the button, and under 150 MB resident; a cold
+// build stopped by leaving the screen gives the screen back at once.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/data_folder.h"
 #include "history/answer_log.h"
+#include "screens/pool_build_runner.h"
 #include "screens/trainer_screen.h"
 #include "screens/trainer_window.h"
 #include "trainer/pool_cache.h"
@@ -120,6 +126,7 @@ class NullTrainerWindow final : public velmora::trainer::TrainerWindow {
     void HideScreen() override {}
     void ShowRoundSummary(const velmora::trainer::RoundSummary&) override {}
     void HideRoundSummary() override {}
+    void ShowBusy(bool) override {}
     std::string message;
 };
 
@@ -146,5 +153,90 @@ void BM_FirstQuestionWarmStart(benchmark::State& state) {
     state.counters["peak_resident_MB"] = PeakResidentMb();
 }
 BENCHMARK(BM_FirstQuestionWarmStart)->Unit(benchmark::kMillisecond);
+
+// The program's screen thread, for the benchmarks below: what the build
+// posts waits here until the benchmark runs it.
+class ScreenThread {
+  public:
+    velmora::trainer::PoolBuildRunner::Post Poster() {
+        return [this](std::function<void()> task) {
+            const std::lock_guard lock(mutex_);
+            tasks_.push_back(std::move(task));
+        };
+    }
+    // Runs posts as they come until done holds.
+    void RunUntil(const std::function<bool()>& done) {
+        while (!done()) {
+            std::vector<std::function<void()>> now;
+            {
+                const std::lock_guard lock(mutex_);
+                now.swap(tasks_);
+            }
+            for (const std::function<void()>& task : now) {
+                task();
+            }
+            std::this_thread::yield();
+        }
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> tasks_;
+};
+
+// BM_FirstQuestionWarmStart as the program runs it: the pool built on a
+// thread of its own and the round begun when its result is posted back.
+void BM_FirstQuestionWarmStartOnThread(benchmark::State& state) {
+    const fs::path folder = Folder().path();
+    WindowPool::FromDataFolder(folder);
+    velmora::trainer::SystemTrainerClock clock;
+    NullTrainerWindow window;
+    ScreenThread screenThread;
+    for (auto _ : state) {
+        velmora::trainer::ThreadPoolBuildRunner runner(screenThread.Poster());
+        velmora::history::HistoryAnswerLog log(folder);
+        velmora::trainer::TrainerScreen screen(window, clock, folder);
+        screen.SetAnswerLog(log);
+        screen.SetPoolBuildRunner(runner);
+        screen.Open();
+        screen.StartNewRound();
+        screenThread.RunUntil(
+            [&] { return screen.phase() != velmora::trainer::TrainerPhase::Reading; });
+        if (screen.phase() != velmora::trainer::TrainerPhase::Question) {
+            state.SkipWithError(("no question: " + window.message).c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_FirstQuestionWarmStartOnThread)->Unit(benchmark::kMillisecond);
+
+// Exit pressed a fifth of the way through a cold build: the time until the
+// screen has its thread back, the reading threads joined and the files read
+// so far kept in the cache.
+void BM_ExitDuringColdBuild(benchmark::State& state) {
+    const fs::path folder = Folder().path();
+    velmora::trainer::SystemTrainerClock clock;
+    NullTrainerWindow window;
+    ScreenThread screenThread;
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(folder / velmora::trainer::kPoolCacheName);
+        velmora::trainer::ThreadPoolBuildRunner runner(screenThread.Poster());
+        velmora::trainer::TrainerScreen screen(window, clock, folder);
+        screen.SetPoolBuildRunner(runner);
+        screen.StartNewRound();
+        screenThread.RunUntil([&] {
+            return screen.filesToRead() > 0 && screen.filesRead() >= screen.filesToRead() / 5;
+        });
+        state.ResumeTiming();
+        screen.Exit();
+        state.PauseTiming();
+        kept = velmora::trainer::ReadPoolCache(folder).size();
+        state.ResumeTiming();
+    }
+    state.counters["files_kept"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_ExitDuringColdBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

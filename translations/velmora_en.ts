@@ -1383,6 +1383,18 @@ Code: type a round&apos;s code to play it again.</translation>
         <source>Round over. New round starts another.</source>
         <translation>Round over. New round starts another.</translation>
     </message>
+    <message>
+        <source>Looking at the price files…</source>
+        <translation>Looking at the price files…</translation>
+    </message>
+    <message>
+        <source>Reading the price files: %1 of %2</source>
+        <translation>Reading the price files: %1 of %2</translation>
+    </message>
+    <message>
+        <source>The round starts when they are read; Exit stops, keeping what was read.</source>
+        <translation>The round starts when they are read; Exit stops, keeping what was read.</translation>
+    </message>
 </context>
 <context>
     <name>WindowPool</name>

@@ -1379,6 +1379,18 @@ Code: type a round&apos;s code to play it again.</source>
         <source>Round over. New round starts another.</source>
         <translation>ラウンド終了。「新しいラウンド」で次を始めます。</translation>
     </message>
+    <message>
+        <source>Looking at the price files…</source>
+        <translation>価格ファイルを確認しています…</translation>
+    </message>
+    <message>
+        <source>Reading the price files: %1 of %2</source>
+        <translation>価格ファイルを読み込み中: %2 件中 %1 件</translation>
+    </message>
+    <message>
+        <source>The round starts when they are read; Exit stops, keeping what was read.</source>
+        <translation>読み込みが終わるとラウンドが始まります。「終了」で中断しても、読み込んだ分は残ります。</translation>
+    </message>
 </context>
 <context>
     <name>WindowPool</name>

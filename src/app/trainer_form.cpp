@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -46,8 +47,15 @@ TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem:
       menu_(menu),
       help_(help),
       answerLog_(dataDir, TellLostAnswer(this)),
+      poolBuilds_([this](std::function<void()> task) {
+          // Queued to the screen's thread, guarded as every handler is; dropped
+          // if the screen is gone by then.
+          QMetaObject::invokeMethod(
+              this, [task = std::move(task)] { RunHandler(task); }, Qt::QueuedConnection);
+      }),
       trainer_(*this, clock_, std::move(dataDir)) {
     trainer_.SetAnswerLog(answerLog_);
+    trainer_.SetPoolBuildRunner(poolBuilds_);
     // Fixed: the title must not name a stock before the answer.
     setFont(ScreenFont(15));
     CreateControls();
@@ -401,6 +409,15 @@ void TrainerForm::ShowMessage(const std::string& text) {
     box->setObjectName(QStringLiteral("trainerMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void TrainerForm::ShowBusy(bool busy) {
+    // The arrow with the hourglass: busy, and still taking clicks and keys.
+    if (busy) {
+        setCursor(Qt::BusyCursor);
+    } else {
+        unsetCursor();
+    }
 }
 
 void TrainerForm::ShowMenu() {

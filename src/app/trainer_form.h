@@ -10,6 +10,7 @@
 #include "app/trainer_screen_port.h"
 #include "history/background_answer_log.h"
 #include "screens/board_cursor.h"
+#include "screens/pool_build_runner.h"
 #include "screens/trainer_screen.h"
 #include "screens/trainer_window.h"
 
@@ -58,6 +59,11 @@ class TrainerForm final : public RoundedScreen,
     using LeaveConfirmation = std::function<void(std::function<void()> leave)>;
     void SetLeaveConfirmation(LeaveConfirmation confirm) { confirmLeave_ = std::move(confirm); }
 
+    // What reads the price files for a round; a test gives one it can hold.
+    void SetPoolSource(trainer::TrainerScreen::PoolSource source) {
+        trainer_.SetPoolSource(std::move(source));
+    }
+
     // The statistics screen, which a round's summary leads to.
     void SetStatisticsScreen(std::function<RoundedScreen*()> provider) {
         statisticsScreen_ = std::move(provider);
@@ -86,6 +92,7 @@ class TrainerForm final : public RoundedScreen,
     void HideScreen() override;
     void ShowRoundSummary(const trainer::RoundSummary& summary) override;
     void HideRoundSummary() override;
+    void ShowBusy(bool busy) override;
     void CreateRoundSummary();
     // Runs action at once when no round is in progress, else once the player
     // agrees to drop it.
@@ -98,6 +105,9 @@ class TrainerForm final : public RoundedScreen,
     HelpViewer& help_;
     trainer::SystemTrainerClock clock_;
     history::BackgroundAnswerLog answerLog_;
+    // The price files are read on a thread of its own, so the window keeps
+    // painting; before trainer_, which stops it on the way out.
+    trainer::ThreadPoolBuildRunner poolBuilds_;
     trainer::TrainerScreen trainer_;
     // The game's keyboard place on the board, also here.
     game::BoardCursor cursor_;

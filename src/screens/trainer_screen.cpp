@@ -1,7 +1,9 @@
 #include "screens/trainer_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
@@ -31,8 +33,25 @@ std::string ReturnText(CoinTenths paid, std::int64_t staked) {
     return Fill(Words("TrainerScreen", "%1 per coin staked"), {figure});
 }
 
-// A white page with a line of text, for the start of the screen.
-void DrawStartPage(platform::Bitmap& bitmap) {
+// "5,000": counts of files, grouped as in both languages.
+std::string GroupedCount(int count) {
+    std::string digits = std::to_string(count);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), 1, ',');
+    }
+    return digits;
+}
+
+// How far the reading of the price files has come, for the start page.
+struct ReadingLine {
+    std::string text;  // UTF-8
+    int read = 0;
+    int toRead = 0;
+};
+
+// A white page with a line of text, for the start of the screen; with the
+// reading's line and a bar that fills as the files are read.
+void DrawStartPage(platform::Bitmap& bitmap, const ReadingLine* reading = nullptr) {
     bitmap.SetSize(chart::kChartWidth, chart::kChartHeight);
     platform::Canvas canvas(bitmap);
     canvas.brush.color = platform::palette::white;
@@ -47,15 +66,42 @@ void DrawStartPage(platform::Bitmap& bitmap) {
     canvas.DrawText(40, 190,
                     platform::Utf8ToCp932(Words(
                         "TrainerScreen", "Odds are fair: guessing returns 1.00 per coin staked.")));
+    if (reading == nullptr) {
+        return;
+    }
+    canvas.DrawText(40, 230, platform::Utf8ToCp932(reading->text));
+    constexpr int kLeft = 40;
+    constexpr int kRight = chart::kChartWidth - 40;
+    constexpr int kTop = 252;
+    constexpr int kBottom = 266;
+    canvas.pen.color = platform::palette::black;
+    canvas.Rectangle(kLeft, kTop, kRight, kBottom);
+    if (reading->toRead > 0) {
+        const std::int64_t inside = kRight - kLeft - 2;
+        const int filled = static_cast<int>(inside * reading->read / reading->toRead);
+        canvas.brush.color = platform::palette::blue;
+        canvas.FillRect(kLeft + 1, kTop + 1, kLeft + 1 + filled, kBottom - 1);
+    }
 }
 
 }  // namespace
 
 TrainerScreen::TrainerScreen(TrainerWindow& window, TrainerClock& clock,
                              std::filesystem::path dataDir)
-    : window_(window), clock_(clock), dataDir_(std::move(dataDir)) {}
+    : window_(window),
+      clock_(clock),
+      dataDir_(std::move(dataDir)),
+      source_([](const std::filesystem::path& folder, const PoolBuildControl& control) {
+          return WindowPool::Build(folder, control);
+      }) {}
+
+TrainerScreen::~TrainerScreen() {
+    // The build's posts name this screen; none may run once it is gone.
+    runner_->Stop();
+}
 
 void TrainerScreen::Open() {
+    StopReading();
     window_.HideRoundSummary();
     phase_ = TrainerPhase::Start;
     round_.clear();
@@ -74,6 +120,10 @@ void TrainerScreen::Open() {
 
 void TrainerScreen::LanguageChanged(const chart::ChartLabels& labels) {
     labels_ = labels;
+    if (phase_ == TrainerPhase::Reading) {
+        PublishReading();
+        return;
+    }
     if (phase_ == TrainerPhase::Start) {
         if (!status_.empty()) {
             Open();
@@ -85,7 +135,10 @@ void TrainerScreen::LanguageChanged(const chart::ChartLabels& labels) {
 }
 
 void TrainerScreen::StartNewRound() {
-    LoadPool();
+    WithFreshPool([this] { BeginFreshRound(); });
+}
+
+void TrainerScreen::BeginFreshRound() {
     const auto answeredSet = answerLog_->AnsweredWindows(history::Mode::Trainer);
     // From the answers to the windows: a whole exchange has millions of windows.
     std::vector<bool> answered(static_cast<std::size_t>(pool_.WindowCount()), false);
@@ -103,30 +156,29 @@ void TrainerScreen::StartNewRound() {
     BeginRound(seed.value_or(start & kSeedMask));
 }
 
-bool TrainerScreen::StartCodeRound(std::string_view code) {
+void TrainerScreen::StartCodeRound(std::string_view code) {
     const auto decoded = DecodeChallengeCode(code);
     if (!decoded) {
         window_.ShowMessage(Fill(
             Words("TrainerScreen", "\"%1\" is no round code: a code has 10 letters and digits."),
             {code}));
-        return false;
+        return;
     }
-    LoadPool();
-    if (!CodeFitsFolder(*decoded, pool_.Fingerprint())) {
-        window_.ShowMessage(Fill(
-            Words("TrainerScreen",
-                  "The code %1 was made with other price files than those in this data folder, "
-                  "so its round cannot be played here."),
-            {code}));
-        return false;
-    }
-    BeginRound(decoded->seed);
-    return true;
+    WithFreshPool([this, decoded = *decoded, code = std::string(code)] {
+        if (!CodeFitsFolder(decoded, pool_.Fingerprint())) {
+            window_.ShowMessage(
+                Fill(Words("TrainerScreen",
+                           "The code %1 was made with other price files than those in this data "
+                           "folder, so its round cannot be played here."),
+                     {code}));
+            return;
+        }
+        BeginRound(decoded.seed);
+    });
 }
 
 void TrainerScreen::StartDailyRound(std::string_view isoDate) {
-    LoadPool();
-    BeginRound(DailySeed(isoDate));
+    WithFreshPool([this, seed = DailySeed(isoDate)] { BeginRound(seed); });
 }
 
 void TrainerScreen::StartTodaysRound() {
@@ -134,8 +186,109 @@ void TrainerScreen::StartTodaysRound() {
     StartDailyRound(clock_.UtcNow().substr(0, 10));
 }
 
-void TrainerScreen::LoadPool() {
-    pool_ = WindowPool::FromDataFolder(dataDir_);
+void TrainerScreen::WithFreshPool(std::function<void()> then) {
+    // The last round asked for is the one the player wants.
+    afterPool_ = std::move(then);
+    if (phase_ == TrainerPhase::Reading) {
+        return;
+    }
+    phase_ = TrainerPhase::Reading;
+    round_.clear();
+    questionNumber_ = 0;
+    question_.reset();
+    code_.clear();
+    window_.HideRoundSummary();
+    window_.SetAnswerButton(AnswerButton::NewRound);
+    filesRead_ = 0;
+    filesToRead_ = 0;
+    busy_.emplace(window_);
+    PublishReading();
+    // The work runs on the runner's thread: it touches only its own copies
+    // and hands everything for the screen to post.
+    runner_->Run([this, source = source_, dataDir = dataDir_](std::stop_token stop,
+                                                              const PoolBuildRunner::Post& post) {
+        const PoolBuildControl control{
+            stop, [this, &post](int read, int toRead) {
+                // A hundred steps are enough to see it move.
+                const int step = std::max(1, toRead / 100);
+                if (read % step == 0 || read == toRead) {
+                    post([this, read, toRead] { ShowReading(read, toRead); });
+                }
+            }};
+        auto outcome = std::make_shared<PoolOutcome>();
+        try {
+            outcome->pool = source(dataDir, control);
+        } catch (...) {
+            // Shown on the screen's thread, as any error of a handler is:
+            // none may end this thread.
+            outcome->failure = std::current_exception();
+        }
+        post([this, outcome] { PoolRead(*outcome); });
+    });
+}
+
+void TrainerScreen::ShowReading(int read, int toRead) {
+    if (phase_ != TrainerPhase::Reading) {
+        return;
+    }
+    // The reading threads post in turn, not always in order.
+    filesRead_ = std::max(filesRead_, read);
+    filesToRead_ = toRead;
+    PublishReading();
+}
+
+void TrainerScreen::PublishReading() {
+    const std::string progress =
+        filesToRead_ == 0 ? Words("TrainerScreen", "Looking at the price files…")
+                          : Fill(Words("TrainerScreen", "Reading the price files: %1 of %2"),
+                                 {GroupedCount(filesRead_), GroupedCount(filesToRead_)});
+    status_ = progress + "\n" +
+              Words("TrainerScreen",
+                    "The round starts when they are read; Exit stops, keeping what was read.");
+    window_.ShowStatus(status_);
+    // Only a build that reads files lasts long enough for the page to show.
+    if (filesToRead_ > 0) {
+        const ReadingLine line{progress, filesRead_, filesToRead_};
+        DrawStartPage(chartBitmap_, &line);
+        window_.ShowChart(chartBitmap_);
+    }
+}
+
+void TrainerScreen::PoolRead(PoolOutcome& outcome) {
+    if (phase_ != TrainerPhase::Reading) {
+        return;
+    }
+    // The work has ended; its thread goes too.
+    runner_->Stop();
+    busy_.reset();
+    const std::function<void()> then = std::move(afterPool_);
+    afterPool_ = nullptr;
+    phase_ = TrainerPhase::Start;
+    // The start page under whatever follows: a refused code or an empty pool
+    // leaves it on screen.
+    Open();
+    if (outcome.failure) {
+        std::rethrow_exception(outcome.failure);
+    }
+    if (!outcome.pool) {
+        return;  // a source stopped without being asked to
+    }
+    pool_ = std::move(*outcome.pool);
+    ReportUnread();
+    then();
+}
+
+void TrainerScreen::StopReading() {
+    if (phase_ != TrainerPhase::Reading) {
+        return;
+    }
+    runner_->Stop();
+    afterPool_ = nullptr;
+    busy_.reset();
+    phase_ = TrainerPhase::Start;
+}
+
+void TrainerScreen::ReportUnread() {
     if (pool_.UnreadStocks().empty() || unreadReported_) {
         return;
     }
@@ -316,6 +469,8 @@ void TrainerScreen::AnswerOrNext() {
         case TrainerPhase::RoundOver:
             StartNewRound();
             return;
+        case TrainerPhase::Reading:
+            return;  // the round asked for is on its way
         case TrainerPhase::Question:
             Settle();
             return;
@@ -379,6 +534,7 @@ void TrainerScreen::TogglesChanged(const chart::IndicatorToggles& toggles) {
 }
 
 void TrainerScreen::Exit() {
+    StopReading();
     window_.ShowMenu();
     window_.HideScreen();
 }

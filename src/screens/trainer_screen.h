@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +14,8 @@
 #include "chart/draw_chart.h"
 #include "history/answer_log.h"
 #include "platform/bitmap.h"
+#include "platform/busy_scope.h"
+#include "screens/pool_build_runner.h"
 #include "screens/trainer_window.h"
 #include "trainer/coin_tenths.h"
 #include "trainer/fair_board.h"
@@ -22,6 +27,7 @@ namespace velmora::trainer {
 
 enum class TrainerPhase {
     Start,      // no round yet: choose a new round, today's challenge or a code
+    Reading,    // the price files are read; the round last asked for starts after
     Question,   // stakes may change
     Answer,     // settled and recorded, everything revealed
     RoundOver,  // the tenth answer is shown; the next press starts a new round
@@ -34,6 +40,10 @@ inline constexpr int kCoinsPerQuestion = 10;
 // one, forwards its events and shows what it is told through TrainerWindow.
 // Every answer goes to the answer log it is given.
 //
+// A round starts on the pool of windows as the price files are now; the
+// files are read where the pool build runner runs it, on a thread of its own
+// in the program, and the round begins when they are.
+//
 //   TrainerScreen screen(window, clock, dataDir);
 //   screen.StartNewRound();                          // windows not answered yet
 //   screen.Stake({BoardColumn::X8, 0});              // a coin on x8, top band
@@ -41,7 +51,21 @@ inline constexpr int kCoinsPerQuestion = 10;
 //   screen.AnswerOrNext();                           // next question
 class TrainerScreen {
   public:
+    // Builds the pool from a data folder: WindowPool::Build, unless a test
+    // holds it.
+    using PoolSource = std::function<std::optional<WindowPool>(const std::filesystem::path&,
+                                                               const PoolBuildControl&)>;
+
     TrainerScreen(TrainerWindow& window, TrainerClock& clock, std::filesystem::path dataDir);
+    TrainerScreen(const TrainerScreen&) = delete;
+    TrainerScreen& operator=(const TrainerScreen&) = delete;
+    // Stops a build still running; none of what it posted runs after.
+    ~TrainerScreen();
+
+    // Where the pool is built; by default at once, on the caller's thread.
+    // runner must outlive the screen.
+    void SetPoolBuildRunner(PoolBuildRunner& runner) { runner_ = &runner; }
+    void SetPoolSource(PoolSource source) { source_ = std::move(source); }
 
     // Where answers go and earlier ones come from; a log that keeps nothing
     // until this is called. log must outlive the screen.
@@ -49,17 +73,22 @@ class TrainerScreen {
     // Plays on without keeping answers: a data folder played read-only.
     void KeepNothing() { answerLog_ = &nullLog_; }
 
-    // The screen was opened from the menu: the start page.
+    // The screen was opened from the menu: the start page. A build still
+    // running is stopped.
     void Open();
     // The player's language changed: the page, the chart and the status lines
     // are worded again, where the screen was opened.
     void LanguageChanged(const chart::ChartLabels& labels);
+    // The three ways into a round read the price files first. Asked while
+    // they are read, a round takes the place of the one asked before and
+    // starts when they are.
+    //
     // A round of windows this data folder's trainer has not answered yet; when
     // fewer than a round's worth are left, the cycle starts over.
     void StartNewRound();
-    // The round of a code as typed. False, with a message, for a code that is
-    // malformed or was made on other price files.
-    bool StartCodeRound(std::string_view code);
+    // The round of a code as typed. A malformed code is refused with a message
+    // at once, one made on other price files once the files are read.
+    void StartCodeRound(std::string_view code);
     // The round every player with the same data gets on isoDate ("2026-12-16").
     void StartDailyRound(std::string_view isoDate);
     // The daily round of the current UTC date.
@@ -76,9 +105,14 @@ class TrainerScreen {
     void ShowWeek(int week);
     void ClearReadout();
     void TogglesChanged(const chart::IndicatorToggles& toggles);
+    // Back to the menu; a build still running is stopped.
     void Exit();
 
     TrainerPhase phase() const { return phase_; }
+    // While Reading: the weekly files read so far and those to read, as last
+    // told; 0 of 0 while the build is still looking at which files changed.
+    int filesRead() const { return filesRead_; }
+    int filesToRead() const { return filesToRead_; }
     const std::string& code() const { return code_; }
     // 1-based number of the question on screen, 0 before a round.
     int questionNumber() const { return questionNumber_; }
@@ -98,8 +132,21 @@ class TrainerScreen {
     const RoundSummary& roundSummary() const { return summary_; }
 
   private:
-    // Reads the data folder's windows; says once which stocks it left out.
-    void LoadPool();
+    // What a build hands back to the screen's thread.
+    struct PoolOutcome {
+        std::optional<WindowPool> pool;
+        std::exception_ptr failure;
+    };
+
+    // Reads the data folder's windows, then runs then; see StartNewRound.
+    void WithFreshPool(std::function<void()> then);
+    void ShowReading(int read, int toRead);
+    void PublishReading();
+    void PoolRead(PoolOutcome& outcome);
+    void StopReading();
+    // Says once which stocks the pool left out.
+    void ReportUnread();
+    void BeginFreshRound();
     // Starts the round of seed: its windows in order.
     void BeginRound(std::uint64_t seed);
     void ShowQuestion();
@@ -114,6 +161,15 @@ class TrainerScreen {
     std::filesystem::path dataDir_;
     history::NullAnswerLog nullLog_;
     history::AnswerLog* answerLog_ = &nullLog_;
+
+    InlinePoolBuildRunner inlineRunner_;
+    PoolBuildRunner* runner_ = &inlineRunner_;
+    PoolSource source_;
+    // What runs once the pool is read: the round last asked for.
+    std::function<void()> afterPool_;
+    std::optional<platform::BusyScope<TrainerWindow>> busy_;
+    int filesRead_ = 0;
+    int filesToRead_ = 0;
 
     TrainerPhase phase_ = TrainerPhase::Start;
     WindowPool pool_;

@@ -45,6 +45,9 @@ class TrainerWindow {
     // The end of a round: the summary, until HideRoundSummary.
     virtual void ShowRoundSummary(const RoundSummary& summary) = 0;
     virtual void HideRoundSummary() = 0;
+    // The price files are read for a round, or no longer: the window shows
+    // the screen busy and still answers.
+    virtual void ShowBusy(bool busy) = 0;
 };
 
 }  // namespace velmora::trainer

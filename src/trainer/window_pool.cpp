@@ -13,6 +13,7 @@
 #include "trainer/fnv1a.h"
 #include "trainer/pool_cache.h"
 #include "trainer/trainer_question.h"
+#include "trainer/volatility.h"
 
 namespace velmora::trainer {
 namespace {
@@ -30,17 +31,28 @@ std::string StockKey(const master::StockLine& stock) {
 struct FileToRead {
     std::size_t stock = 0;
     FileStamp stamp;
+    bool read = false;  // looked at before any stop: readable, or why not in reason
     bool readable = false;
     std::string reason;  // why it could not be read
 };
 
 // Reads the files and works out their hashes and windows, on every core: a
-// first start on a whole exchange reads hundreds of megabytes.
+// first start on a whole exchange reads hundreds of megabytes. Each thread
+// looks at the stop before it takes the next file.
 void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& files,
-               std::vector<PoolStock>& stocks) {
+               std::vector<PoolStock>& stocks, const PoolBuildControl& control) {
+    if (files.empty()) {
+        return;
+    }
+    const int toRead = static_cast<int>(files.size());
+    if (control.progress) {
+        control.progress(0, toRead);
+    }
     std::atomic<std::size_t> next = 0;
+    std::atomic<int> read = 0;
     const auto work = [&] {
-        for (std::size_t i = next++; i < files.size(); i = next++) {
+        for (std::size_t i = next++; i < files.size() && !control.stop.stop_requested();
+             i = next++) {
             PoolStock& stock = stocks[files[i].stock];
             try {
                 const WeeklyHistory history = WeeklyHistory::Read(dataDir / stock.fileName);
@@ -52,6 +64,10 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
             } catch (const platform::Error& e) {
                 // Gone or unreadable since it was looked at: left out like a missing file.
                 files[i].reason = e.what();
+            }
+            files[i].read = true;
+            if (control.progress) {
+                control.progress(++read, toRead);
             }
         }
     };
@@ -75,6 +91,10 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history) {
         badBefore[static_cast<std::size_t>(line)] =
             badBefore[static_cast<std::size_t>(line - 1)] + (history.LineLoads(line) ? 0 : 1);
     }
+    // Half a cold build went on the logarithms of the same weeks, taken once
+    // for each of the fifty windows that show them.
+    const WeeklyReturns returns(closes);
+    constexpr int kShownCount = kLastShownWeek - kFirstShownWeek + 1;
     std::vector<int> ends;
     for (int end = kFirstWindowEnd; end <= history.LineCount(); ++end) {
         const int first = std::max(1, end - market::kWeekCount + 1);
@@ -82,11 +102,14 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history) {
             badBefore[static_cast<std::size_t>(first - 1)]) {
             continue;
         }
-        const auto shown = ShownCloses(closes, end);
-        if (shown.back() <= 0 || closes[static_cast<std::size_t>(end - 1)] <= 0) {
+        // From the first window end on, every shown week is a line of the file.
+        const int firstShownLine = end - market::kWeekCount + kFirstShownWeek;
+        const int lastShownLine = end - market::kWeekCount + kLastShownWeek;
+        if (closes[static_cast<std::size_t>(lastShownLine - 1)] <= 0 ||
+            closes[static_cast<std::size_t>(end - 1)] <= 0) {
             continue;
         }
-        if (MeasureVolatility(shown).Usable()) {
+        if (returns.Usable(static_cast<std::size_t>(firstShownLine - 1), kShownCount)) {
             ends.push_back(end);
         }
     }
@@ -131,6 +154,13 @@ WindowPool::WindowPool(std::vector<PoolStock> stocks, std::filesystem::path data
 
 WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir,
                                       std::chrono::system_clock::time_point now) {
+    // Never asked to stop, it always gives a pool.
+    return *Build(dataDir, PoolBuildControl{}, now);
+}
+
+std::optional<WindowPool> WindowPool::Build(const std::filesystem::path& dataDir,
+                                            const PoolBuildControl& control,
+                                            std::chrono::system_clock::time_point now) {
     master::MasterList list;
     list.Load(dataDir / "MMst.dat");
     const std::int64_t nowNs =
@@ -143,6 +173,10 @@ WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir,
     std::vector<Unread> unread;
     int masterLine = 0;
     for (const std::string& line : list.Lines()) {
+        if (control.stop.stop_requested()) {
+            // Nothing read yet that the cache does not hold.
+            return std::nullopt;
+        }
         ++masterLine;
         try {
             master::StockLine stock = master::ParseStockLine(line);
@@ -171,12 +205,15 @@ WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir,
             unread.push_back({masterLine, e.what()});
         }
     }
-    ReadFiles(dataDir, toRead, stocks);
+    ReadFiles(dataDir, toRead, stocks, control);
+    // A file not read before a stop has nothing worked out to keep.
+    const bool stopped = std::any_of(toRead.begin(), toRead.end(),
+                                     [](const FileToRead& file) { return !file.read; });
 
     std::vector<bool> unreadable(stocks.size(), false);
     for (const FileToRead& file : toRead) {
         unreadable[file.stock] = !file.readable;
-        if (!file.readable) {
+        if (file.read && !file.readable) {
             unread.push_back({masterLines[file.stock], file.reason});
         }
     }
@@ -202,6 +239,9 @@ WindowPool WindowPool::FromDataFolder(const std::filesystem::path& dataDir,
             // A folder the player may not write to: the pool is right all the
             // same, the next start just reads the files again.
         }
+    }
+    if (stopped) {
+        return std::nullopt;
     }
     return WindowPool(std::move(readable), dataDir, std::move(unread));
 }

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +46,16 @@ struct WindowRef {
 std::vector<int> QuestionEnds(const WeeklyHistory& history);
 std::vector<EndRun> ToEndRuns(const std::vector<int>& ascendingEnds);
 
+// What a build of the pool is told while it runs.
+struct PoolBuildControl {
+    // Once a stop is asked for, the build ends after the files it is reading.
+    std::stop_token stop;
+    // (files read, files to read) as the weekly files are read: first with 0
+    // read, then after each file, from the threads reading them. Never called
+    // when the cache holds every file.
+    std::function<void(int read, int toRead)> progress;
+};
+
 // Every question window of the stocks in a data folder, in an order that does
 // not depend on the master list's order: stocks sorted by weekly file name,
 // windows by end line. Two folders with the same weekly files give the same
@@ -69,6 +81,13 @@ class WindowPool {
     // kept in the cache, as it might change again unseen within one clock tick.
     static WindowPool FromDataFolder(
         const std::filesystem::path& dataDir,
+        std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+    // FromDataFolder, telling control how far it got and stopping when it
+    // says so. Stopped before every file was read, it gives nothing; the cache
+    // then keeps what the files read before the stop yielded, so that the
+    // next build reads only the rest.
+    static std::optional<WindowPool> Build(
+        const std::filesystem::path& dataDir, const PoolBuildControl& control,
         std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
     // The stocks left out, in the master list's order.

@@ -352,6 +352,10 @@ class ScreenLanguageTest : public QObject {
         auto& trainer = screens_->Trainer();
         ExpectOneLanguage(language, "trainer, start", trainer);
         Click(trainer, "roundButton");
+        // The round starts once the price files are read, on a thread of their own.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return trainer.Trainer().phase() != velmora::trainer::TrainerPhase::Reading; },
+            10000));
         QCOMPARE(trainer.Trainer().phase(), velmora::trainer::TrainerPhase::Question);
         // A coin on the top x8 band, by keys: the board's cells lie where the
         // question's prices put them.

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -21,11 +23,14 @@
 #include "controls/image_toggle.h"
 #include "history/history_database.h"
 #include "history/statistics.h"
+#include "screens/held_build.h"
 #include "screens/trainer_screen.h"
 #include "temp_dir.h"
+#include "trainer/pool_cache.h"
 
 using velmora::app::ProgramScreens;
 using velmora::controls::ImageButton;
+using velmora::testing::HeldBuild;
 using velmora::testing::TempDir;
 using velmora::trainer::TrainerPhase;
 using Window = std::tuple<std::string, std::string, int>;
@@ -82,6 +87,9 @@ class TrainerFlowTest : public QObject {
         return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
     }
     QString Status() { return Control<QLabel>(screens_->Trainer(), "statusLine")->text(); }
+    // The price files are read on a thread of their own: a round starts
+    // once they are.
+    void AwaitPool() { QTRY_VERIFY_WITH_TIMEOUT(Rules().phase() != TrainerPhase::Reading, 10000); }
 
     // Stakes 2 coins on an x8 band and 1 on the lower x2 half of every
     // question, answers each and moves on.
@@ -162,6 +170,7 @@ class TrainerFlowTest : public QObject {
 
     void aRoundOfTenKeepsTenAnswersWithTheirStakes() {
         Click(screens_->Trainer(), "roundButton");
+        AwaitPool();
         const std::vector<Window> windows = RoundWindows();
         QCOMPARE(windows.size(), std::size_t{10});
         PlayRound();
@@ -185,6 +194,7 @@ class TrainerFlowTest : public QObject {
     void aRoundEndsWithItsSummaryAndItsWaysOn() {
         auto& trainer = screens_->Trainer();
         Click(trainer, "roundButton");
+        AwaitPool();
         const std::vector<Window> windows = RoundWindows();
         const std::string code = Rules().code();
         auto* panel = Control<QWidget>(trainer, "roundSummary");
@@ -211,6 +221,7 @@ class TrainerFlowTest : public QObject {
             QString::fromStdString(velmora::history::FixedTwo(figures.band->low))));
 
         QTest::mouseClick(Control<QPushButton>(trainer, "replayButton"), Qt::LeftButton);
+        AwaitPool();
         QCOMPARE(Rules().phase(), TrainerPhase::Question);
         QCOMPARE(Rules().code(), code);
         QCOMPARE(RoundWindows(), windows);
@@ -226,9 +237,11 @@ class TrainerFlowTest : public QObject {
 
     void aSecondRoundNeverRepeatsAWindow() {
         Click(screens_->Trainer(), "roundButton");
+        AwaitPool();
         const std::vector<Window> first = RoundWindows();
         PlayRound();
         Click(screens_->Trainer(), "answerButton");  // the round is over: a new one
+        AwaitPool();
         QCOMPARE(Rules().phase(), TrainerPhase::Question);
         const std::vector<Window> second = RoundWindows();
         QCOMPARE(second.size(), std::size_t{10});
@@ -239,6 +252,7 @@ class TrainerFlowTest : public QObject {
 
     void playACodeReplaysTheSameWindows() {
         Click(screens_->Trainer(), "roundButton");
+        AwaitPool();
         const std::vector<Window> first = RoundWindows();
         const std::string code = Rules().code();
         PlayRound();
@@ -246,6 +260,7 @@ class TrainerFlowTest : public QObject {
         auto* edit = Control<QLineEdit>(screens_->Trainer(), "codeField");
         QTest::keyClicks(edit, QString::fromStdString(code).toLower());
         Click(screens_->Trainer(), "codeButton");
+        AwaitPool();
         QCOMPARE(Rules().phase(), TrainerPhase::Question);
         QCOMPARE(Rules().code(), code);
         QCOMPARE(RoundWindows(), first);
@@ -257,6 +272,7 @@ class TrainerFlowTest : public QObject {
         // The sample data's fingerprint does not end in these bits.
         QTest::keyClicks(edit, QStringLiteral("0000000000"));
         Click(screens_->Trainer(), "codeButton");
+        AwaitPool();
         QCOMPARE(Rules().phase(), TrainerPhase::Start);
         auto* box = screens_->Trainer().findChild<QMessageBox*>(QStringLiteral("trainerMessage"));
         QVERIFY(box != nullptr);
@@ -267,6 +283,7 @@ class TrainerFlowTest : public QObject {
     void aRoundByKeysLeavesTheStakesOfTheSameRoundByMouse() {
         QVERIFY(QTest::qWaitForWindowActive(&screens_->Trainer()));
         Click(screens_->Trainer(), "roundButton");
+        AwaitPool();
         const std::string code = Rules().code();
         PlayRound();
 
@@ -277,6 +294,7 @@ class TrainerFlowTest : public QObject {
         QVERIFY(edit->hasFocus());
         QTest::keyClicks(edit, QString::fromStdString(code));
         Key(Qt::Key_Return);
+        AwaitPool();
         QCOMPARE(Rules().code(), code);
         QVERIFY(!edit->hasFocus());
         PlayRoundByKeys();
@@ -300,6 +318,7 @@ class TrainerFlowTest : public QObject {
         auto& trainer = screens_->Trainer();
         QVERIFY(QTest::qWaitForWindowActive(&trainer));
         Click(trainer, "roundButton");
+        AwaitPool();
         auto* candles = Control<velmora::controls::ImageToggle>(trainer, "indicator.candles");
         const bool candlesOn = candles->Checked();
         Key(Qt::Key_Space);  // a coin on the board, not a press of a control
@@ -322,6 +341,7 @@ class TrainerFlowTest : public QObject {
         QVERIFY(!edit->hasFocus());
         const std::string before = Rules().code();
         Key(Qt::Key_N);
+        AwaitPool();
         QVERIFY(edit->text().isEmpty());
         QVERIFY(Rules().code() != before);
     }
@@ -332,6 +352,7 @@ class TrainerFlowTest : public QObject {
         auto& trainer = screens_->Trainer();
         QVERIFY(QTest::qWaitForWindowActive(&trainer));
         Click(trainer, "roundButton");
+        AwaitPool();
         auto* chart = Control<velmora::controls::ImageControl>(trainer, "chartImage");
         for (int step = 0; step < 20 && QApplication::focusWidget() != chart; ++step) {
             Key(Qt::Key_Tab);
@@ -363,9 +384,11 @@ class TrainerFlowTest : public QObject {
 
     void todaysChallengeAndExit() {
         Click(screens_->Trainer(), "todayButton");
+        AwaitPool();
         QCOMPARE(Rules().phase(), TrainerPhase::Question);
         const std::vector<Window> today = RoundWindows();
         Click(screens_->Trainer(), "todayButton");
+        AwaitPool();
         QCOMPARE(RoundWindows(), today);
         Click(screens_->Trainer(), "exitButton");
         QVERIFY(!screens_->Trainer().isVisible());
@@ -391,6 +414,7 @@ class TrainerFlowTest : public QObject {
         auto& trainer = screens_->Trainer();
         QVERIFY(QTest::qWaitForWindowActive(&trainer));
         Click(trainer, "roundButton");
+        AwaitPool();
         QCOMPARE(asked_, 0);             // nothing to drop yet
         Click(trainer, "answerButton");  // the first answer
         Click(trainer, "answerButton");
@@ -399,10 +423,13 @@ class TrainerFlowTest : public QObject {
         leaveAnswer_ = leave;
         if (way == "New round") {
             Click(trainer, "roundButton");
+            AwaitPool();
         } else if (way == "N") {
             Key(Qt::Key_N);
+            AwaitPool();
         } else if (way == "Today") {
             Click(trainer, "todayButton");
+            AwaitPool();
         } else if (way == "Exit") {
             Click(trainer, "exitButton");
         } else if (way == "Esc") {
@@ -425,12 +452,80 @@ class TrainerFlowTest : public QObject {
         }
     }
 
+    // While the price files are read the window goes on: a timer keeps
+    // firing, the page and the status line count the files, the cursor says
+    // busy. Exit stops the reading; a reading let go plays its round.
+    void theWindowAnswersWhileThePriceFilesAreRead() {
+        auto& trainer = screens_->Trainer();
+        HeldBuild stopped(3);
+        trainer.SetPoolSource(stopped.Source());
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start();
+
+        Click(trainer, "roundButton");
+        QCOMPARE(Rules().phase(), TrainerPhase::Reading);
+        QTRY_VERIFY(stopped.Held());
+        QTRY_VERIFY2(Status().contains(QStringLiteral("Reading the price files: ")),
+                     qPrintable(Status()));
+        QCOMPARE(trainer.cursor().shape(), Qt::BusyCursor);
+        const int before = ticks;
+        QTest::qWait(300);
+        QVERIFY2(ticks - before >= 10, qPrintable(QString::number(ticks - before)));
+        QCOMPARE(Rules().phase(), TrainerPhase::Reading);
+        const QImage page =
+            Control<velmora::controls::ImageControl>(trainer, "chartImage")->Picture();
+        QCOMPARE(page.pixelColor(42, 258), QColor(Qt::blue));
+
+        Click(trainer, "exitButton");
+        QVERIFY(stopped.Stopped());
+        QVERIFY(!trainer.isVisible());
+        QVERIFY(screens_->Menu().isVisible());
+        QCOMPARE(trainer.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(asked_, 0);
+
+        Click(screens_->Menu(), "trainButton");
+        HeldBuild released(3);
+        trainer.SetPoolSource(released.Source());
+        Click(trainer, "todayButton");
+        QTRY_VERIFY(released.Held());
+        released.Release();
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QCOMPARE(trainer.cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!released.Stopped());
+    }
+
+    // The program closed while the files are read ends at once, with a
+    // whole cache of the files read so far.
+    void closingDuringTheReadingEndsAtOnce() {
+        HeldBuild held(3);
+        screens_->Trainer().SetPoolSource(held.Source());
+        Click(screens_->Trainer(), "roundButton");
+        QTRY_VERIFY(held.Held());
+        screens_.reset();
+        QVERIFY(held.Stopped());
+        QCoreApplication::processEvents();  // what the build posted is gone with the screen
+        const velmora::testing::TempDir& dir = *dir_;
+        const std::string bytes = [&] {
+            std::ifstream in(dir.path() / "Data" / velmora::trainer::kPoolCacheName,
+                             std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        const auto cache = velmora::trainer::ParsePoolCache(bytes);
+        QVERIFY(cache.has_value());
+        QVERIFY(cache->size() >= 3);
+    }
+
     // Unanswered by a test, the question is a box that waits without
     // blocking; its Stay keeps the round and its Leave leaves.
     void theQuestionBoxStaysOrLeaves() {
         auto& trainer = screens_->Trainer();
         trainer.SetLeaveConfirmation({});
         Click(trainer, "roundButton");
+        AwaitPool();
         const std::string code = Rules().code();
         for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
             Click(trainer, "exitButton");

@@ -2,15 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <set>
+#include <thread>
 
+#include "held_build.h"
+#include "platform/errors.h"
+#include "posted_tasks.h"
 #include "temp_dir.h"
+#include "trainer/challenge_code.h"
+#include "trainer/pool_cache.h"
 #include "trainer/weekly_lines.h"
 
 namespace velmora::trainer {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::HeldBuild;
+using testing::PostedTasks;
 using testing::RandomWalkCloses;
 using testing::SeededNormal;
 using testing::TempDir;
@@ -26,8 +36,14 @@ class FakeWindow final : public TrainerWindow {
     void HideScreen() override { hidden = true; }
     void ShowRoundSummary(const RoundSummary& s) override { summary = s; }
     void HideRoundSummary() override { summary.reset(); }
+    void ShowBusy(bool on) override {
+        busy = on;
+        ++busyChanges;
+    }
 
     int charts = 0;
+    bool busy = false;
+    int busyChanges = 0;
     std::string status;
     AnswerButton button = AnswerButton::Answer;
     std::vector<std::string> messages;
@@ -58,7 +74,20 @@ void WriteFolder(const TempDir& dir, const std::vector<std::pair<std::string, in
     dir.Write("MMst.dat", master);
 }
 
-class TrainerScreenTest : public ::testing::Test {
+// A data folder with its answer log and the fakes a screen on it needs.
+class TrainerFolderTest : public ::testing::Test {
+  protected:
+    std::vector<history::AnswerRecord> Answers() {
+        return history::HistoryDatabase(history::HistoryDatabase::FileIn(dir.path())).Answers();
+    }
+
+    TempDir dir;
+    FakeWindow window;
+    FakeClock clock;
+    history::HistoryAnswerLog log{dir.path()};
+};
+
+class TrainerScreenTest : public TrainerFolderTest {
   protected:
     TrainerScreenTest() {
         WriteFolder(dir, {{"1111", 70}, {"2222", 75}});  // 10 + 15 windows
@@ -79,14 +108,6 @@ class TrainerScreenTest : public ::testing::Test {
             }
         }
     }
-    std::vector<history::AnswerRecord> Answers() {
-        return history::HistoryDatabase(history::HistoryDatabase::FileIn(dir.path())).Answers();
-    }
-
-    TempDir dir;
-    FakeWindow window;
-    FakeClock clock;
-    history::HistoryAnswerLog log{dir.path()};
     TrainerScreen screen{window, clock, dir.path()};
 };
 
@@ -218,17 +239,21 @@ TEST_F(TrainerScreenTest, ACodeReplaysItsRoundOnlyOnTheSamePriceFiles) {
     WriteFolder(copy, {{"2222", 75}, {"1111", 70}});
     FakeWindow otherWindow;
     TrainerScreen other(otherWindow, clock, copy.path());
-    ASSERT_TRUE(other.StartCodeRound(code));
+    other.StartCodeRound(code);
+    ASSERT_EQ(other.phase(), TrainerPhase::Question);
     EXPECT_EQ(other.RoundWindowList(), windows);
     EXPECT_EQ(other.code(), code);
 
     TempDir different;
     WriteFolder(different, {{"1111", 70}, {"2222", 76}});
     TrainerScreen refused(otherWindow, clock, different.path());
-    EXPECT_FALSE(refused.StartCodeRound(code));
+    refused.StartCodeRound(code);
+    EXPECT_EQ(refused.phase(), TrainerPhase::Start);
     ASSERT_EQ(otherWindow.messages.size(), 1u);
     EXPECT_NE(otherWindow.messages[0].find("other price files"), std::string::npos);
-    EXPECT_FALSE(refused.StartCodeRound("nonsense"));
+    refused.StartCodeRound("nonsense");
+    ASSERT_EQ(otherWindow.messages.size(), 2u);
+    EXPECT_NE(otherWindow.messages[1].find("no round code"), std::string::npos);
     EXPECT_EQ(refused.phase(), TrainerPhase::Start);
 }
 
@@ -286,6 +311,176 @@ TEST_F(TrainerScreenTest, AQuestionWhosePriceFileChangedSinceTheRoundBeganIsNotS
     // A new round is drawn from the files as they are now.
     screen.StartNewRound();
     EXPECT_EQ(screen.phase(), TrainerPhase::Question);
+}
+
+// Threads of this process now.
+int ThreadCount() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
+// Whether the process is back to count threads: a joined thread may stay
+// listed a moment while the system clears it away, a thread left running
+// stays.
+bool ThreadsBackTo(int count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (ThreadCount() != count) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+constexpr int kBuildStocks = 40;
+
+// A data folder of kBuildStocks stocks, every one a file to read.
+void WriteBuildFolder(const TempDir& dir) {
+    std::vector<std::pair<std::string, int>> stocks;
+    for (int i = 0; i < kBuildStocks; ++i) {
+        stocks.emplace_back(std::to_string(5000 + i), 75 + i);
+    }
+    WriteFolder(dir, stocks);
+}
+
+// The program's way of building: a thread of its own, posts to the screen's
+// thread, which these tests run.
+class TrainerBuildTest : public TrainerFolderTest {
+  protected:
+    TrainerBuildTest() {
+        WriteBuildFolder(dir);
+        screen->SetAnswerLog(log);
+        screen->SetPoolBuildRunner(runner);
+        screen->SetPoolSource(build.Source());
+    }
+    // Asks for a round and waits until the build holds, its progress shown.
+    void StartHeld(const std::function<void()>& ask) {
+        ask();
+        ASSERT_EQ(screen->phase(), TrainerPhase::Reading);
+        ASSERT_TRUE(posted.RunUntil([&] { return build.Held() && screen->filesRead() >= 5; }));
+    }
+    PostedTasks posted;
+    ThreadPoolBuildRunner runner{[this](std::function<void()> task) { posted.Post(task); }};
+    HeldBuild build{5};
+    std::optional<TrainerScreen> screen{std::in_place, window, clock, dir.path()};
+};
+
+TEST_F(TrainerBuildTest, TheScreenSaysItReadsThePriceFilesAndPlaysTheRoundAskedLast) {
+    const int threadsBefore = ThreadCount();
+    StartHeld([&] { screen->StartNewRound(); });
+    EXPECT_TRUE(window.busy);
+    EXPECT_EQ(screen->filesToRead(), kBuildStocks);
+    EXPECT_NE(window.status.find("Reading the price files: "), std::string::npos) << window.status;
+    EXPECT_NE(window.status.find(" of 40"), std::string::npos) << window.status;
+    // The page's bar has begun to fill, and is far from full.
+    const platform::Bitmap& page = screen->chartBitmap();
+    EXPECT_EQ(page.Pixel(42, 258), platform::palette::blue);
+    EXPECT_EQ(page.Pixel(chart::kChartWidth - 45, 258), platform::palette::white);
+
+    // Asked while the files are read: the board is closed, Answer waits,
+    // and the round asked last is the one played.
+    screen->Stake({BoardColumn::X8, 0});
+    screen->AnswerOrNext();
+    screen->StartCodeRound("nonsense");
+    screen->StartDailyRound("2026-12-16");
+    EXPECT_EQ(screen->phase(), TrainerPhase::Reading);
+    ASSERT_EQ(window.messages.size(), 1u);  // the malformed code, at once
+    EXPECT_EQ(StakeSum(screen->stakes()), 0);
+
+    build.Release();
+    ASSERT_TRUE(posted.RunUntil([&] { return screen->phase() != TrainerPhase::Reading; }));
+    EXPECT_EQ(screen->phase(), TrainerPhase::Question);
+    EXPECT_FALSE(window.busy);
+    EXPECT_EQ(window.busyChanges, 2);
+    EXPECT_EQ(screen->code(),
+              EncodeChallengeCode(DailySeed("2026-12-16"),
+                                  WindowPool::FromDataFolder(dir.path()).Fingerprint()));
+    EXPECT_TRUE(Answers().empty());
+    EXPECT_FALSE(runner.HasThread());
+    EXPECT_TRUE(ThreadsBackTo(threadsBefore));
+}
+
+TEST_F(TrainerBuildTest, LeavingDuringABuildStopsItAndKeepsAWholeCache) {
+    TempDir whole;
+    WriteBuildFolder(whole);
+    WindowPool::FromDataFolder(whole.path(),
+                               std::chrono::system_clock::now() + std::chrono::minutes(1));
+    const PoolCache expected = ReadPoolCache(whole.path());
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(kBuildStocks));
+
+    const int threadsBefore = ThreadCount();
+    StartHeld([&] { screen->StartNewRound(); });
+    screen->Exit();
+    // Stopped and gone at once, not released.
+    EXPECT_TRUE(build.Stopped());
+    EXPECT_FALSE(runner.HasThread());
+    EXPECT_TRUE(ThreadsBackTo(threadsBefore));
+    EXPECT_EQ(screen->phase(), TrainerPhase::Start);
+    EXPECT_TRUE(window.menuShown);
+    EXPECT_FALSE(window.busy);
+    // What it posted before the stop never runs.
+    const std::string status = window.status;
+    const int charts = window.charts;
+    posted.RunPosted();
+    EXPECT_EQ(window.status, status);
+    EXPECT_EQ(window.charts, charts);
+    EXPECT_TRUE(window.messages.empty());
+
+    // A whole cache of the files read before the stop, each as a build to
+    // the end works it out.
+    ASSERT_TRUE(ParsePoolCache(dir.Read(std::string(kPoolCacheName))));
+    const PoolCache kept = ReadPoolCache(dir.path());
+    EXPECT_GE(kept.size(), 5u);
+    EXPECT_LT(kept.size(), static_cast<std::size_t>(kBuildStocks));
+    for (const auto& [name, file] : kept) {
+        EXPECT_EQ(file.hash, expected.at(name).hash) << name;
+        EXPECT_EQ(file.questionEnds, expected.at(name).questionEnds) << name;
+    }
+}
+
+TEST_F(TrainerBuildTest, ClosingThePlaceDuringABuildStopsItWithoutRunningWhatItPosted) {
+    const int threadsBefore = ThreadCount();
+    struct Way {
+        const char* what;
+        void (*leave)(std::optional<TrainerScreen>& screen);
+    };
+    for (const Way way :
+         {Way{"the screen opened again", [](std::optional<TrainerScreen>& s) { s->Open(); }},
+          Way{"the program closing", [](std::optional<TrainerScreen>& s) { s.reset(); }}}) {
+        HeldBuild held(5);
+        FakeWindow quiet;
+        screen.emplace(quiet, clock, dir.path());
+        screen->SetPoolBuildRunner(runner);
+        screen->SetPoolSource(held.Source());
+        fs::remove(dir.path() / kPoolCacheName);
+        screen->StartNewRound();
+        ASSERT_TRUE(posted.RunUntil([&] { return held.Held(); })) << way.what;
+        const int messages = static_cast<int>(quiet.messages.size());
+        way.leave(screen);
+        EXPECT_TRUE(held.Stopped()) << way.what;
+        EXPECT_FALSE(runner.HasThread()) << way.what;
+        EXPECT_TRUE(ThreadsBackTo(threadsBefore)) << way.what;
+        EXPECT_FALSE(quiet.busy) << way.what;
+        posted.RunPosted();  // would touch a screen that is gone
+        EXPECT_EQ(static_cast<int>(quiet.messages.size()), messages) << way.what;
+        ASSERT_TRUE(ParsePoolCache(dir.Read(std::string(kPoolCacheName)))) << way.what;
+        if (screen) {
+            EXPECT_EQ(screen->phase(), TrainerPhase::Start) << way.what;
+        }
+        screen.reset();  // before its window and its build
+    }
+}
+
+TEST_F(TrainerBuildTest, AFolderThatCannotBeReadIsSaidOnTheScreensThread) {
+    std::filesystem::remove(dir.path() / "MMst.dat");
+    screen->StartNewRound();
+    build.Release();
+    EXPECT_THROW(posted.RunUntil([&] { return screen->phase() != TrainerPhase::Reading; }),
+                 platform::FileOpenError);
+    EXPECT_EQ(screen->phase(), TrainerPhase::Start);
+    EXPECT_FALSE(window.busy);
+    EXPECT_FALSE(runner.HasThread());
 }
 
 }  // namespace

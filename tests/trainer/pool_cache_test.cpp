@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -185,6 +186,72 @@ TEST(PoolCache, ADamagedOrForeignCacheIsIgnoredAndRebuilt) {
     }
     for (std::size_t size = 0; size < bytes.size(); ++size) {
         ASSERT_FALSE(ParsePoolCache(bytes.substr(0, size))) << size;
+    }
+}
+
+// A stopped build gives no pool, and leaves a whole cache of the files it read
+// before the stop, worked out as a build to the end works them out.
+TEST(PoolCache, AStoppedBuildKeepsWhatItReadAndTheNextReadsOnlyTheRest) {
+    constexpr int kStocks = 48;  // enough for several reading threads
+    const auto write = [](const TempDir& dir) {
+        std::string master;
+        for (int i = 0; i < kStocks; ++i) {
+            const std::string code = std::to_string(4000 + i);
+            SeededNormal normal(static_cast<std::uint64_t>(i) + 1);
+            dir.Write("W" + code + "TSE.dat",
+                      WeeklyFileText(RandomWalkCloses(normal, 70 + i, 900, 0.03), code));
+            master += "-0001," + code + ",N,R,TSE,S,M,T\r\n";
+        }
+        dir.Write("MMst.dat", master);
+    };
+    TempDir whole;
+    write(whole);
+    const Seen expected = SeenOf(WindowPool::FromDataFolder(whole.path(), Later()));
+    const PoolCache expectedCache = ReadPoolCache(whole.path());
+    ASSERT_EQ(expectedCache.size(), static_cast<std::size_t>(kStocks));
+
+    struct Case {
+        const char* when;
+        int stopAfter;  // files read when the stop is asked for; -1 before the build
+    };
+    for (const Case c : {Case{"before the build", -1}, Case{"before the first file", 0},
+                         Case{"after five files", 5}}) {
+        TempDir dir;
+        write(dir);
+        std::stop_source stop;
+        if (c.stopAfter < 0) {
+            stop.request_stop();
+        }
+        const PoolBuildControl stopping{stop.get_token(), [&](int read, int) {
+                                            if (read == c.stopAfter) {
+                                                stop.request_stop();
+                                            }
+                                        }};
+        EXPECT_FALSE(WindowPool::Build(dir.path(), stopping, Later())) << c.when;
+
+        const PoolCache kept = ReadPoolCache(dir.path());
+        if (c.stopAfter <= 0) {
+            EXPECT_FALSE(fs::exists(dir.path() / kPoolCacheName)) << c.when;
+        } else {
+            // Whole: it parses, checksum and all.
+            ASSERT_TRUE(ParsePoolCache(dir.Read(std::string(kPoolCacheName)))) << c.when;
+            // The threads finish the files they hold, no more.
+            EXPECT_GE(kept.size(), static_cast<std::size_t>(c.stopAfter)) << c.when;
+            EXPECT_LT(kept.size(), static_cast<std::size_t>(kStocks)) << c.when;
+        }
+        for (const auto& [name, file] : kept) {
+            const CachedFile& full = expectedCache.at(name);
+            EXPECT_EQ(file.hash, full.hash) << c.when << ' ' << name;
+            EXPECT_EQ(file.questionEnds, full.questionEnds) << c.when << ' ' << name;
+        }
+
+        std::atomic<int> toRead = -1;
+        const PoolBuildControl counting{{}, [&](int, int files) { toRead = files; }};
+        const std::optional<WindowPool> pool = WindowPool::Build(dir.path(), counting, Later());
+        ASSERT_TRUE(pool) << c.when;
+        EXPECT_EQ(toRead, kStocks - static_cast<int>(kept.size())) << c.when;
+        EXPECT_EQ(SeenOf(*pool), expected) << c.when;
+        EXPECT_EQ(ReadPoolCache(dir.path()).size(), static_cast<std::size_t>(kStocks)) << c.when;
     }
 }
 
