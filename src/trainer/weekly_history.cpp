@@ -25,26 +25,6 @@ std::string_view WeeklyHistory::Line(int line) const {
     return std::string_view(text_).substr(span.start, span.size);
 }
 
-bool WeeklyHistory::LineLoads(int line) const {
-    std::vector<std::string_view> fields;
-    platform::SplitCommaFieldViews(Line(line), fields);
-    if (fields.size() < 8) {
-        return false;
-    }
-    for (std::size_t field = 3; field <= 7; ++field) {
-        try {
-            if (field == 7) {
-                platform::ParseRoundedUnits(fields[field], 0);
-            } else {
-                platform::ParseRoundedInt(fields[field], priceDecimals_);
-            }
-        } catch (const platform::Error&) {
-            return false;
-        }
-    }
-    return true;
-}
-
 WeeklyHistory WeeklyHistory::Read(const std::filesystem::path& file) {
     return WeeklyHistory(platform::ReadFileBytes(file), file);
 }
@@ -65,23 +45,35 @@ void WeeklyHistory::LoadWindow(int endLine, market::Weeks& weeks) const {
                            priceDecimals_);
 }
 
-std::vector<std::int32_t> WeeklyHistory::Closes() const {
-    std::vector<std::int32_t> closes;
-    closes.reserve(lines_.size());
+std::vector<WeeklyHistory::LineFacts> WeeklyHistory::ReadLineFacts() const {
+    std::vector<LineFacts> facts;
+    facts.reserve(lines_.size());
     std::vector<std::string_view> fields;
+    const auto reads = [](auto parse) {
+        try {
+            parse();
+            return true;
+        } catch (const platform::Error&) {
+            return false;
+        }
+    };
     for (int line = 1; line <= LineCount(); ++line) {
         platform::SplitCommaFieldViews(Line(line), fields);
-        std::int32_t close = 0;
-        if (fields.size() > 6) {
-            try {
-                close = platform::ParseRoundedInt(fields[6], priceDecimals_);
-            } catch (const platform::Error&) {
-                close = 0;
-            }
+        LineFacts& fact = facts.emplace_back();
+        const bool closeReads =
+            fields.size() > 6 &&
+            reads([&] { fact.close = platform::ParseRoundedInt(fields[6], priceDecimals_); });
+        if (!closeReads) {
+            fact.close = 0;
         }
-        closes.push_back(close);
+        fact.loads = closeReads && fields.size() >= 8;
+        for (const std::size_t field : {3, 4, 5}) {
+            fact.loads = fact.loads &&
+                         reads([&] { platform::ParseRoundedInt(fields[field], priceDecimals_); });
+        }
+        fact.loads = fact.loads && reads([&] { platform::ParseRoundedUnits(fields[7], 0); });
     }
-    return closes;
+    return facts;
 }
 
 }  // namespace velmora::trainer

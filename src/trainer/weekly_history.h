@@ -38,12 +38,16 @@ class WeeklyHistory {
     // the line as the loader does. IndexError for an endLine outside the file.
     void LoadWindow(int endLine, market::Weeks& weeks) const;
 
-    // Close (field 6, in units of the file's decimals as the loader reads it) of every line, 0 for
-    // a line whose close cannot be read: such a line never prices a window.
-    std::vector<std::int32_t> Closes() const;
-
-    // Whether the loader reads every field it stores from line (1-based).
-    bool LineLoads(int line) const;
+    // What the pool needs of one line: its close (field 6, in units of the
+    // file's decimals as the loader reads it; 0 when it cannot be read, and
+    // such a line never prices a window), and whether the loader reads every
+    // field it stores from the line.
+    struct LineFacts {
+        std::int32_t close = 0;
+        bool loads = false;
+    };
+    // The facts of every line, oldest first, in one pass over the file.
+    std::vector<LineFacts> ReadLineFacts() const;
 
     const std::string& text() const { return text_; }
     std::string_view Line(int line) const;

@@ -83,13 +83,15 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
 }  // namespace
 
 std::vector<int> QuestionEnds(const WeeklyHistory& history) {
-    const std::vector<std::int32_t> closes = history.Closes();
+    const std::vector<WeeklyHistory::LineFacts> facts = history.ReadLineFacts();
+    std::vector<std::int32_t> closes;
+    closes.reserve(facts.size());
     // badBefore[i]: unreadable lines among the first i, so a window's lines
     // are checked in constant time.
-    std::vector<int> badBefore(closes.size() + 1, 0);
-    for (int line = 1; line <= history.LineCount(); ++line) {
-        badBefore[static_cast<std::size_t>(line)] =
-            badBefore[static_cast<std::size_t>(line - 1)] + (history.LineLoads(line) ? 0 : 1);
+    std::vector<int> badBefore(facts.size() + 1, 0);
+    for (std::size_t line = 1; line <= facts.size(); ++line) {
+        closes.push_back(facts[line - 1].close);
+        badBefore[line] = badBefore[line - 1] + (facts[line - 1].loads ? 0 : 1);
     }
     // Half a cold build went on the logarithms of the same weeks, taken once
     // for each of the fifty windows that show them.
