@@ -25,6 +25,13 @@ char DetectSeparator(std::string_view headerLine);
 // fields may hold separators.
 std::vector<std::string> SplitCsvRow(std::string_view line, char separator);
 
+// SplitCsvRow without copying the fields: each is a view into line or, for a
+// quoted field that has to be unescaped, into unquoted, which the caller
+// keeps from line to line so that its memory is reused. The views stay valid
+// until line or unquoted changes.
+void SplitCsvFields(std::string_view line, char separator, std::vector<std::string_view>& fields,
+                    std::string& unquoted);
+
 // text without leading and trailing ASCII blanks (space, tab).
 std::string_view TrimBlanks(std::string_view text);
 

@@ -1,5 +1,8 @@
 #include "import/line_reader.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/encoding.h"
 #include "platform/words.h"
 
@@ -9,6 +12,30 @@ namespace {
 // Bytes looked at before the encoding is decided: enough for a byte order
 // mark and for the zero bytes of UTF-16 without one.
 constexpr std::size_t kEncodingSample = 128;
+
+// The first CR or LF in bytes at or after from, or npos. Eight bytes at a
+// time: XOR with a byte repeated makes a zero byte where they are equal.
+std::size_t FindLineEnd(std::string_view bytes, std::size_t from) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    constexpr std::uint64_t kLf = kOnes * '\n';
+    constexpr std::uint64_t kCr = kOnes * '\r';
+    const auto hasZeroByte = [](std::uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+    std::size_t i = from;
+    for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if ((hasZeroByte(word ^ kLf) | hasZeroByte(word ^ kCr)) != 0) {
+            break;
+        }
+    }
+    for (; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || bytes[i] == '\r') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
 
 }  // namespace
 
@@ -50,11 +77,9 @@ void LineReader::AddText(std::string_view bytes) {
         start = 1;
     }
     afterCr_ = false;
-    for (std::size_t i = start; i < bytes.size(); ++i) {
+    for (std::size_t i = FindLineEnd(bytes, start); i != std::string_view::npos;
+         i = FindLineEnd(bytes, start)) {
         const char c = bytes[i];
-        if (c != '\r' && c != '\n') {
-            continue;
-        }
         if (partial_.empty()) {
             AddLine(bytes.substr(start, i - start));
         } else {

@@ -149,6 +149,54 @@ std::optional<std::string> Plain(std::string_view body, char decimal, char group
 
 }  // namespace
 
+std::optional<PlainNumber> ReadPlainNumber(std::string_view cell, char mark) {
+    // Up to 15 digits the digits are exact in a double and 10^15 is too, so
+    // one division rounds to the same double as parsing the text does.
+    constexpr std::size_t kMaxDigits = 15;
+    static constexpr std::array<double, kMaxDigits + 1> kPowersOfTen{
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = cell.data();
+    const char* const end = p + cell.size();
+    if (cell.empty() || cell.size() > kMaxDigits + 1) {
+        return std::nullopt;
+    }
+    std::int64_t digits = 0;
+    while (p != end && IsDigit(*p)) {
+        digits = digits * 10 + (*p - '0');
+        ++p;
+    }
+    const std::size_t wholeDigits = static_cast<std::size_t>(p - cell.data());
+    if (wholeDigits == 0 || wholeDigits > kMaxDigits) {
+        return std::nullopt;
+    }
+    PlainNumber number;
+    if (p == end) {
+        number.value = static_cast<double>(digits);
+        number.rounded = digits;
+        return number;
+    }
+    if (*p != mark) {
+        return std::nullopt;
+    }
+    const std::int64_t whole = digits;
+    const char* const fraction = ++p;
+    bool restNonZero = false;
+    while (p != end && IsDigit(*p)) {
+        digits = digits * 10 + (*p - '0');
+        restNonZero = restNonZero || (p != fraction && *p != '0');
+        ++p;
+    }
+    const auto fractionDigits = static_cast<std::size_t>(p - fraction);
+    if (p != end || fractionDigits == 0 || wholeDigits + fractionDigits > kMaxDigits) {
+        return std::nullopt;
+    }
+    number.value = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+    const char first = *fraction;
+    const bool roundUp = first > '5' || (first == '5' && (restNonZero || whole % 2 == 1));
+    number.rounded = whole + (roundUp ? 1 : 0);
+    return number;
+}
+
 bool IsMissingValue(std::string_view cell) {
     static constexpr std::array<std::string_view, 12> kMissing{
         "", "-", "--", "null", "NULL", "Null", "N/A", "n/a", "NA", "NaN", "nan", "\xE2\x80\x94"};

@@ -16,9 +16,9 @@
 namespace velmora::importer {
 namespace {
 
-bool IsBlankRow(const std::vector<std::string>& cells) {
+bool IsBlankRow(const std::vector<std::string_view>& cells) {
     return std::all_of(cells.begin(), cells.end(),
-                       [](const std::string& c) { return TrimBlanks(c).empty(); });
+                       [](std::string_view c) { return TrimBlanks(c).empty(); });
 }
 
 }  // namespace
@@ -52,10 +52,12 @@ struct PriceCsvReader::State {
     HeaderFinder headerFinder;
     std::optional<Header> header;
     std::optional<DecimalDecision> decimal;
-    std::deque<RowCells> waiting;  // rows whose numbers wait for the decimal mark
-    bool stopped = false;          // the header had problems: nothing more is read
-    int rows = 0;                  // data rows read after the header
-    int usable = 0;                // rows passed on
+    std::deque<HeldRow> waiting;           // rows whose numbers wait for the decimal mark
+    std::vector<std::string_view> fields;  // of the line being read, reused
+    std::string unquoted;                  // the quoted fields that SplitCsvFields unescapes
+    bool stopped = false;                  // the header had problems: nothing more is read
+    int rows = 0;                          // data rows read after the header
+    int usable = 0;                        // rows passed on
     std::string ticker;
     std::string name;
     DayMonthDecision dates;
@@ -77,12 +79,12 @@ void PriceCsvReader::State::AddLine(std::string_view text, int line) {
         }
         return;
     }
-    std::vector<std::string> split = SplitCsvRow(text, header->separator);
-    if (IsBlankRow(split)) {
+    SplitCsvFields(text, header->separator, fields, unquoted);
+    if (IsBlankRow(fields)) {
         return;
     }
     ++rows;
-    std::optional<RowCells> cells = CellsOf(split, *header, line, RowProblems());
+    const std::optional<RowCells> cells = CellsOf(fields, *header, line, RowProblems());
     if (!cells) {
         return;
     }
@@ -94,11 +96,11 @@ void PriceCsvReader::State::AddLine(std::string_view text, int line) {
     }
     const bool readable = decimal->Note(*cells);
     if (!decimal->decided() && (!readable || !waiting.empty())) {
-        waiting.push_back(std::move(*cells));
+        waiting.emplace_back(*cells);
         return;
     }
-    for (const RowCells& held : waiting) {
-        Read(held);
+    for (const HeldRow& held : waiting) {
+        Read(held.View());
     }
     waiting.clear();
     Read(*cells);

@@ -1,6 +1,8 @@
 #include "import/row_reader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "import/csv_text.h"
 #include "platform/errors.h"
@@ -18,9 +20,23 @@ std::string NotANumber(PriceColumn column, std::string_view cell) {
                           {ColumnLabel(column), TrimBlanks(cell)});
 }
 
+char MarkCharacter(DecimalMark mark) {
+    return mark == DecimalMark::Comma ? ',' : '.';
+}
+
 // Reads one price cell; a price must round to a whole price above 0.
 std::optional<PriceText> ReadPrice(std::string_view cell, PriceColumn column, DecimalMark mark,
                                    int line, ProblemCollector& problems) {
+    // Most cells are plain numbers whose text is the price as it stands.
+    const char markCharacter = MarkCharacter(mark);
+    if (const auto plain = ReadPlainNumber(cell, markCharacter);
+        plain && plain->rounded > 0 && plain->rounded <= std::numeric_limits<std::int32_t>::max()) {
+        PriceText price{std::string(cell), plain->value};
+        if (markCharacter != '.') {
+            std::replace(price.text.begin(), price.text.end(), markCharacter, '.');
+        }
+        return price;
+    }
     const std::string label(ColumnLabel(column));
     if (IsMissingValue(cell)) {
         problems.Add(line, label + " is missing");
@@ -56,6 +72,9 @@ std::optional<PriceText> ReadPrice(std::string_view cell, PriceColumn column, De
 // A missing volume ("-", or no volume column) is no volume.
 std::optional<double> ReadVolume(std::string_view cell, DecimalMark mark, int line,
                                  ProblemCollector& problems) {
+    if (const auto plain = ReadPlainNumber(cell, MarkCharacter(mark))) {
+        return plain->value;
+    }
     if (IsMissingValue(cell)) {
         return 0.0;
     }
@@ -95,14 +114,29 @@ std::optional<std::string> CleanNumber(std::string_view cell) {
     return number ? std::optional(number->text) : std::nullopt;
 }
 
-std::optional<RowCells> CellsOf(std::vector<std::string>& cells, const Header& header, int line,
-                                ProblemCollector& problems) {
+HeldRow::HeldRow(const RowCells& row) : line(row.line) {
+    for (std::size_t c = 0; c < cell.size(); ++c) {
+        cell[c] = std::string(row.cell[c]);
+    }
+}
+
+RowCells HeldRow::View() const {
+    RowCells row;
+    row.line = line;
+    for (std::size_t c = 0; c < cell.size(); ++c) {
+        row.cell[c] = cell[c];
+    }
+    return row;
+}
+
+std::optional<RowCells> CellsOf(std::span<const std::string_view> fields, const Header& header,
+                                int line, ProblemCollector& problems) {
     const int needed = header.FieldsNeeded();
-    if (static_cast<int>(cells.size()) < needed) {
+    if (static_cast<int>(fields.size()) < needed) {
         problems.Add(line, platform::Fill(
                                platform::Words(
                                    "Import", "the row has %1 fields; the header's columns need %2"),
-                               {std::to_string(cells.size()), std::to_string(needed)}));
+                               {std::to_string(fields.size()), std::to_string(needed)}));
         return std::nullopt;
     }
     RowCells row;
@@ -110,8 +144,7 @@ std::optional<RowCells> CellsOf(std::vector<std::string>& cells, const Header& h
     for (int c = 0; c < kPriceColumnCount; ++c) {
         const int field = header.index[static_cast<std::size_t>(c)];
         if (field >= 0) {
-            row.cell[static_cast<std::size_t>(c)] =
-                std::move(cells[static_cast<std::size_t>(field)]);
+            row.cell[static_cast<std::size_t>(c)] = fields[static_cast<std::size_t>(field)];
         }
     }
     return row;

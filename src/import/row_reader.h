@@ -2,8 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "import/date_text.h"
 #include "import/header_finder.h"
@@ -14,14 +15,25 @@
 namespace velmora::importer {
 
 // The cells of one data row that an import reads, by PriceColumn; empty for
-// a column the header does not name.
+// a column the header does not name. They are views into the line being
+// read, so a row is read while its line is at hand; HeldRow keeps one longer.
 struct RowCells {
+    int line = 0;
+    std::array<std::string_view, kPriceColumnCount> cell;
+
+    std::string_view operator[](PriceColumn c) const {
+        return cell[static_cast<std::size_t>(static_cast<int>(c))];
+    }
+};
+
+// A row's cells copied, for a row that waits until later lines decide how
+// it reads.
+struct HeldRow {
     int line = 0;
     std::array<std::string, kPriceColumnCount> cell;
 
-    const std::string& operator[](PriceColumn c) const {
-        return cell[static_cast<std::size_t>(static_cast<int>(c))];
-    }
+    explicit HeldRow(const RowCells& row);
+    RowCells View() const;
 };
 
 // A data row before its date is settled.
@@ -31,10 +43,10 @@ struct PendingRow {
     std::string dateText;
 };
 
-// The header's cells of a split line; a row shorter than the header's
+// The header's cells of a split line (views into the same bytes); a row shorter than the header's
 // columns is a problem.
-std::optional<RowCells> CellsOf(std::vector<std::string>& cells, const Header& header, int line,
-                                ProblemCollector& problems);
+std::optional<RowCells> CellsOf(std::span<const std::string_view> fields, const Header& header,
+                                int line, ProblemCollector& problems);
 
 // Reads a row's date and numbers, written with mark. A row that cannot be a
 // price (a missing or unreadable value, a price that is not above 0, a high
