@@ -118,13 +118,4 @@ std::vector<std::string> SplitCsvRow(std::string_view line, char separator) {
     return std::vector<std::string>(views.begin(), views.end());
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace velmora::importer

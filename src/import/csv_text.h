@@ -32,7 +32,17 @@ std::vector<std::string> SplitCsvRow(std::string_view line, char separator);
 void SplitCsvFields(std::string_view line, char separator, std::vector<std::string_view>& fields,
                     std::string& unquoted);
 
-// text without leading and trailing ASCII blanks (space, tab).
-std::string_view TrimBlanks(std::string_view text);
+// text without leading and trailing ASCII blanks (space, tab). Inline: it
+// runs on several cells of every row.
+inline std::string_view TrimBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 }  // namespace velmora::importer

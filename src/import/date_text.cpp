@@ -151,9 +151,39 @@ std::string NoDateReason(int y) {
     return platform::Words("Import", "no such date");
 }
 
+// 2004-08-19, 2004/08/19 and 2004.08.19: most downloads' dates, read
+// without the general grammar (which reads them the same). Nothing for any
+// other text and for dates that do not exist.
+std::optional<DateReading> ReadPlainDate(std::string_view text) {
+    const auto digit = [&text](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    const auto separator = [&text](std::size_t i) {
+        return text[i] == '-' || text[i] == '/' || text[i] == '.';
+    };
+    if (text.size() != 10 || !separator(4) || !separator(7)) {
+        return std::nullopt;
+    }
+    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (!digit(i)) {
+            return std::nullopt;
+        }
+    }
+    const auto number = [&text](std::size_t i, std::size_t n) {
+        int value = 0;
+        for (std::size_t k = i; k < i + n; ++k) {
+            value = value * 10 + (text[k] - '0');
+        }
+        return value;
+    };
+    const auto date = MakeDate(number(0, 4), number(5, 2), number(8, 2));
+    return date ? std::optional(DateReading{.date = *date}) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<DateReading> ReadDateText(std::string_view text, std::string& why) {
+    if (auto plain = ReadPlainDate(text)) {
+        return plain;
+    }
     Tokens tokens;
     if (!Tokenize(WithoutTime(text), tokens, why)) {
         return std::nullopt;

@@ -7,7 +7,7 @@ DayMonthDecision::DayMonthDecision(DayMonthOrder order, ProblemCollector& proble
                                    DatedHandler onDated)
     : order_(order), problems_(problems), onDated_(std::move(onDated)) {}
 
-void DayMonthDecision::Add(PendingRow row) {
+void DayMonthDecision::Add(PendingRow&& row) {
     if (order_ == DayMonthOrder::Unknown || orderFromEvidence_) {
         const DayMonthOrder evidence = OrderEvidence(row.reading);
         if (evidence != DayMonthOrder::Unknown) {

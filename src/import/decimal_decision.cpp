@@ -29,16 +29,13 @@ bool DecimalDecision::Note(const RowCells& row) {
     for (const PriceColumn c : {PriceColumn::Open, PriceColumn::High, PriceColumn::Low,
                                 PriceColumn::Close, PriceColumn::Volume}) {
         const std::string_view cell = row[c];
-        if (cell.empty()) {
-            continue;
-        }
-        // Digits alone read the same with either mark.
-        if (std::all_of(cell.begin(), cell.end(), [](char d) { return d >= '0' && d <= '9'; })) {
-            continue;
-        }
         // Once decided, only a cell holding the other mark can tell otherwise.
         if (decided() &&
             cell.find(mark_ == DecimalMark::Point ? ',' : '.') == std::string_view::npos) {
+            continue;
+        }
+        // Digits alone (and nothing) read the same with either mark.
+        if (std::all_of(cell.begin(), cell.end(), [](char d) { return d >= '0' && d <= '9'; })) {
             continue;
         }
         switch (ShapeOf(cell)) {

@@ -1,5 +1,6 @@
 #include "import/line_reader.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -25,7 +26,13 @@ std::size_t FindLineEnd(std::string_view bytes, std::size_t from) {
     for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes.data() + i, sizeof word);
-        if ((hasZeroByte(word ^ kLf) | hasZeroByte(word ^ kCr)) != 0) {
+        const std::uint64_t found = hasZeroByte(word ^ kLf) | hasZeroByte(word ^ kCr);
+        if (found != 0) {
+            // The lowest flag is exact (a false one only follows a true one);
+            // the loaded word is little-endian, its first byte lowest.
+            if constexpr (std::endian::native == std::endian::little) {
+                return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+            }
             break;
         }
     }

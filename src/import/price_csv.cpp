@@ -88,10 +88,10 @@ void PriceCsvReader::State::AddLine(std::string_view text, int line) {
     if (!cells) {
         return;
     }
-    if (ticker.empty()) {
+    if (ticker.empty() && header->Has(PriceColumn::Ticker)) {
         ticker = TrimBlanks((*cells)[PriceColumn::Ticker]);
     }
-    if (name.empty()) {
+    if (name.empty() && header->Has(PriceColumn::Name)) {
         name = TrimBlanks((*cells)[PriceColumn::Name]);
     }
     const bool readable = decimal->Note(*cells);

@@ -24,28 +24,30 @@ char MarkCharacter(DecimalMark mark) {
     return mark == DecimalMark::Comma ? ',' : '.';
 }
 
-// Reads one price cell; a price must round to a whole price above 0.
-std::optional<PriceText> ReadPrice(std::string_view cell, PriceColumn column, DecimalMark mark,
-                                   int line, ProblemCollector& problems) {
+// Reads one price cell into price; a price must round to a whole price
+// above 0. False, with the problem reported, when it does not.
+bool ReadPrice(std::string_view cell, PriceColumn column, DecimalMark mark, int line,
+               ProblemCollector& problems, PriceText& price) {
     // Most cells are plain numbers whose text is the price as it stands.
     const char markCharacter = MarkCharacter(mark);
     if (const auto plain = ReadPlainNumber(cell, markCharacter);
         plain && plain->rounded > 0 && plain->rounded <= std::numeric_limits<std::int32_t>::max()) {
-        PriceText price{std::string(cell), plain->value};
+        price.text.assign(cell);
+        price.value = plain->value;
         if (markCharacter != '.') {
             std::replace(price.text.begin(), price.text.end(), markCharacter, '.');
         }
-        return price;
+        return true;
     }
     const std::string label(ColumnLabel(column));
     if (IsMissingValue(cell)) {
         problems.Add(line, label + " is missing");
-        return std::nullopt;
+        return false;
     }
     const std::optional<NumberText> number = ReadNumber(cell, mark);
     if (!number) {
         problems.Add(line, NotANumber(column, cell));
-        return std::nullopt;
+        return false;
     }
     const std::string& text = number->text;
     std::int32_t whole = 0;
@@ -56,7 +58,7 @@ std::optional<PriceText> ReadPrice(std::string_view cell, PriceColumn column, De
             line, platform::Fill(
                       platform::Words("Import", "%1 %2 is beyond the whole numbers the game keeps"),
                       {label, text}));
-        return std::nullopt;
+        return false;
     }
     if (whole <= 0) {
         problems.Add(
@@ -64,9 +66,10 @@ std::optional<PriceText> ReadPrice(std::string_view cell, PriceColumn column, De
                                                  "%1 %2 is not above 0 as a whole price; the game "
                                                  "would take the week for one without prices"),
                                  {label, text}));
-        return std::nullopt;
+        return false;
     }
-    return PriceText{text, number->value};
+    price = PriceText{text, number->value};
+    return true;
 }
 
 // A missing volume ("-", or no volume column) is no volume.
@@ -154,7 +157,8 @@ std::optional<PendingRow> ReadRow(const RowCells& cells, DecimalMark mark,
                                   ProblemCollector& problems) {
     const int line = cells.line;
     const std::size_t problemsBefore = problems.problems().size();
-    PendingRow row;
+    std::optional<PendingRow> read(std::in_place);
+    PendingRow& row = *read;
     row.price.line = line;
     row.dateText = std::string(TrimBlanks(cells[PriceColumn::Date]));
     std::string why;
@@ -168,16 +172,17 @@ std::optional<PendingRow> ReadRow(const RowCells& cells, DecimalMark mark,
         problems.Add(line, platform::Words("Import", "the row has no prices"));
         return std::nullopt;
     }
-    std::array<std::optional<PriceText>, 4> prices;
+    // Read in place; a row with any price unread has a problem and is dropped.
+    const std::array<PriceText*, 4> prices{&row.price.open, &row.price.high, &row.price.low,
+                                           &row.price.close};
+    bool allRead = true;
     for (std::size_t i = 0; i < kPriceColumns.size(); ++i) {
-        prices[i] = ReadPrice(cells[kPriceColumns[i]], kPriceColumns[i], mark, line, problems);
+        allRead = ReadPrice(cells[kPriceColumns[i]], kPriceColumns[i], mark, line, problems,
+                            *prices[i]) &&
+                  allRead;
     }
     const auto volume = ReadVolume(cells[PriceColumn::Volume], mark, line, problems);
-    if (prices[0] && prices[1] && prices[2] && prices[3]) {
-        row.price.open = *prices[0];
-        row.price.high = *prices[1];
-        row.price.low = *prices[2];
-        row.price.close = *prices[3];
+    if (allRead) {
         CheckCandle(row.price, problems);
     }
     if (!reading || problems.problems().size() != problemsBefore) {
@@ -185,7 +190,7 @@ std::optional<PendingRow> ReadRow(const RowCells& cells, DecimalMark mark,
     }
     row.price.volume = *volume;
     row.reading = *reading;
-    return row;
+    return read;
 }
 
 }  // namespace velmora::importer
