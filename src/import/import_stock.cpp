@@ -303,10 +303,15 @@ void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*
                           [&] { result.writtenAlone = DisplayPath(weeklyStaged.file().string()); });
             return;
         }
-        // Many: each weekly file is whole before the list names it.
+        // Many: each weekly file is whole, and on disk, before the list names
+        // it. Replaced together, they share their flushes.
+        std::vector<platform::NewContent> weekly;
+        weekly.reserve(ready.size());
+        for (const PreparedStock* stock : ready) {
+            weekly.push_back({stock->result.weeklyFile, stock->weeklyText});
+        }
+        platform::ReplaceFiles(weekly);
         for (PreparedStock* stock : ready) {
-            platform::StagedFile weeklyStaged(stock->result.weeklyFile, stock->weeklyText);
-            weeklyStaged.Commit();
             stock->weeklyText.clear();
             stock->weeklyText.shrink_to_fit();
         }

@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 
@@ -105,6 +108,9 @@ std::filesystem::path WritableTarget(const std::filesystem::path& file) {
 }
 
 StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes)
+    : StagedFile(file, bytes, Flush::Now) {}
+
+StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes, Flush flush)
     : file_(file), target_(WritableTarget(file)) {
     temporary_ = FolderOf(target_) / TemporaryName();
     struct stat old {};
@@ -145,10 +151,22 @@ StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes
         }
         written += static_cast<std::size_t>(n);
     }
+    if (flush == Flush::Now) {
+        FlushNow();
+    } else {
+#ifdef __linux__
+        // Starts the writing now, so that the flush later mostly waits for
+        // what is done already; only a hint, so its failure is no error.
+        static_cast<void>(::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE));
+#endif
+    }
+    cleanup.armed = false;
+}
+
+void StagedFile::FlushNow() {
     if (::fsync(fd_) != 0) {
         Fail(file_, "flush failed", errno);
     }
-    cleanup.armed = false;
 }
 
 StagedFile::~StagedFile() {
@@ -160,7 +178,7 @@ StagedFile::~StagedFile() {
     }
 }
 
-void StagedFile::Commit() {
+void StagedFile::Rename() {
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         Fail(file_, "cannot replace the file", errno);
     }
@@ -169,11 +187,48 @@ void StagedFile::Commit() {
     fd_ = -1;
     // The data was flushed before the rename; a failing close loses nothing.
     ::close(fd);
+}
+
+void StagedFile::Commit() {
+    Rename();
     SyncFolder(FolderOf(target_));
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     StagedFile(file, bytes).Commit();
+}
+
+void ReplaceFiles(std::span<const NewContent> files) {
+    // Each staged file holds a descriptor until its rename; a group keeps
+    // well below the usual limit of open files.
+    constexpr std::size_t kGroup = 64;
+    // Synced also when a rename fails, so that the renames before it last.
+    struct FolderSync {
+        std::set<std::filesystem::path> folders;
+        ~FolderSync() {
+            for (const std::filesystem::path& folder : folders) {
+                SyncFolder(folder);
+            }
+        }
+    } synced;
+    std::vector<std::unique_ptr<StagedFile>> group;
+    group.reserve(kGroup);
+    for (std::size_t first = 0; first < files.size(); first += kGroup) {
+        const std::size_t end = std::min(files.size(), first + kGroup);
+        group.clear();
+        for (std::size_t i = first; i < end; ++i) {
+            group.push_back(std::unique_ptr<StagedFile>(
+                new StagedFile(files[i].file, files[i].bytes, StagedFile::Flush::Later)));
+        }
+        // Every file of the group is whole on disk before any of them is renamed.
+        for (const auto& staged : group) {
+            staged->FlushNow();
+        }
+        for (const auto& staged : group) {
+            staged->Rename();
+            synced.folders.insert(FolderOf(staged->target()));
+        }
+    }
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder) noexcept {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 namespace velmora::platform {
+
+struct NewContent;
 
 // The new content of a file, written to a temporary file in the target's
 // folder and flushed to disk, waiting to be renamed over the target. Until
@@ -37,6 +40,13 @@ class StagedFile {
     const std::filesystem::path& file() const { return file_; }
 
   private:
+    friend void ReplaceFiles(std::span<const NewContent> files);
+    enum class Flush { Now, Later };
+    StagedFile(const std::filesystem::path& file, std::string_view bytes, Flush flush);
+    void FlushNow();
+    // The rename alone; the folder is synced by the caller.
+    void Rename();
+
     std::filesystem::path file_;
     std::filesystem::path target_;
     std::filesystem::path temporary_;
@@ -49,6 +59,21 @@ class StagedFile {
 // at once). Throws FileWriteError naming the file; the old file then stays
 // whole.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// A file and the bytes that replace it.
+struct NewContent {
+    std::filesystem::path file;
+    std::string_view bytes;
+};
+
+// Replaces many files, each as WriteFileAtomically replaces one, with the
+// disk's flushes shared instead of two for every file: a group of files is
+// written to temporary files, then all of them are flushed, then renamed over
+// their targets, and each folder is synced once at the end. Whatever
+// happens, each target is its whole old or its whole new content, and when
+// this returns, every new one is on disk. Throws FileWriteError naming the
+// file that failed; the groups before its own are replaced then, the rest not.
+void ReplaceFiles(std::span<const NewContent> files);
 
 // The file a write to file lands in: file, or the end of its chain of
 // symbolic links. Throws FileWriteError when that is anything but a regular
