@@ -30,8 +30,8 @@ bool DecimalDecision::Note(const RowCells& row) {
                                 PriceColumn::Close, PriceColumn::Volume}) {
         const std::string_view cell = row[c];
         // Once decided, only a cell holding the other mark can tell otherwise.
-        if (decided() &&
-            cell.find(mark_ == DecimalMark::Point ? ',' : '.') == std::string_view::npos) {
+        if (decided() && std::find(cell.begin(), cell.end(),
+                                   mark_ == DecimalMark::Point ? ',' : '.') == cell.end()) {
             continue;
         }
         // Digits alone (and nothing) read the same with either mark.

@@ -1,9 +1,6 @@
 #include "import/line_reader.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
-
+#include "import/csv_text.h"
 #include "platform/encoding.h"
 #include "platform/words.h"
 
@@ -13,36 +10,6 @@ namespace {
 // Bytes looked at before the encoding is decided: enough for a byte order
 // mark and for the zero bytes of UTF-16 without one.
 constexpr std::size_t kEncodingSample = 128;
-
-// The first CR or LF in bytes at or after from, or npos. Eight bytes at a
-// time: XOR with a byte repeated makes a zero byte where they are equal.
-std::size_t FindLineEnd(std::string_view bytes, std::size_t from) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighs = 0x8080808080808080u;
-    constexpr std::uint64_t kLf = kOnes * '\n';
-    constexpr std::uint64_t kCr = kOnes * '\r';
-    const auto hasZeroByte = [](std::uint64_t w) { return (w - kOnes) & ~w & kHighs; };
-    std::size_t i = from;
-    for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + i, sizeof word);
-        const std::uint64_t found = hasZeroByte(word ^ kLf) | hasZeroByte(word ^ kCr);
-        if (found != 0) {
-            // The lowest flag is exact (a false one only follows a true one);
-            // the loaded word is little-endian, its first byte lowest.
-            if constexpr (std::endian::native == std::endian::little) {
-                return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-            }
-            break;
-        }
-    }
-    for (; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' || bytes[i] == '\r') {
-            return i;
-        }
-    }
-    return std::string_view::npos;
-}
 
 }  // namespace
 
@@ -84,8 +51,8 @@ void LineReader::AddText(std::string_view bytes) {
         start = 1;
     }
     afterCr_ = false;
-    for (std::size_t i = FindLineEnd(bytes, start); i != std::string_view::npos;
-         i = FindLineEnd(bytes, start)) {
+    for (std::size_t i = FindEitherByte(bytes, start, '\n', '\r'); i != std::string_view::npos;
+         i = FindEitherByte(bytes, start, '\n', '\r')) {
         const char c = bytes[i];
         if (partial_.empty()) {
             AddLine(bytes.substr(start, i - start));

@@ -155,44 +155,44 @@ std::optional<PlainNumber> ReadPlainNumber(std::string_view cell, char mark) {
     constexpr std::size_t kMaxDigits = 15;
     static constexpr std::array<double, kMaxDigits + 1> kPowersOfTen{
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* p = cell.data();
-    const char* const end = p + cell.size();
-    if (cell.empty() || cell.size() > kMaxDigits + 1) {
+    const std::size_t size = cell.size();
+    if (size == 0 || size > kMaxDigits + 1) {
         return std::nullopt;
     }
+    // One pass without a branch on the characters, which differ from cell to
+    // cell: a mispredicted branch costs more than the whole loop.
     std::int64_t digits = 0;
-    while (p != end && IsDigit(*p)) {
-        digits = digits * 10 + (*p - '0');
-        ++p;
+    std::int64_t whole = 0;
+    std::size_t marks = 0;
+    std::size_t markAt = size;
+    bool other = false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = cell[i];
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
+        const bool isDigit = digit < 10;
+        const bool isMark = c == mark;
+        other |= !isDigit & !isMark;
+        markAt = isMark & (marks == 0) ? i : markAt;
+        marks += isMark ? 1 : 0;
+        digits = isDigit ? digits * 10 + digit : digits;
+        whole = isDigit & (marks == 0) ? whole * 10 + digit : whole;
     }
-    const std::size_t wholeDigits = static_cast<std::size_t>(p - cell.data());
-    if (wholeDigits == 0 || wholeDigits > kMaxDigits) {
+    if (other || marks > 1 || markAt == 0 || markAt + 1 == size || size - marks > kMaxDigits) {
         return std::nullopt;
     }
     PlainNumber number;
-    if (p == end) {
+    if (marks == 0) {
         number.value = static_cast<double>(digits);
         number.rounded = digits;
         return number;
     }
-    if (*p != mark) {
-        return std::nullopt;
-    }
-    const std::int64_t whole = digits;
-    const char* const fraction = ++p;
+    number.value = static_cast<double>(digits) / kPowersOfTen[size - markAt - 1];
+    const char first = cell[markAt + 1];
     bool restNonZero = false;
-    while (p != end && IsDigit(*p)) {
-        digits = digits * 10 + (*p - '0');
-        restNonZero = restNonZero || (p != fraction && *p != '0');
-        ++p;
+    for (std::size_t i = markAt + 2; i < size; ++i) {
+        restNonZero |= cell[i] != '0';
     }
-    const auto fractionDigits = static_cast<std::size_t>(p - fraction);
-    if (p != end || fractionDigits == 0 || wholeDigits + fractionDigits > kMaxDigits) {
-        return std::nullopt;
-    }
-    number.value = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
-    const char first = *fraction;
-    const bool roundUp = first > '5' || (first == '5' && (restNonZero || whole % 2 == 1));
+    const bool roundUp = (first > '5') | ((first == '5') & (restNonZero | (whole % 2 == 1)));
     number.rounded = whole + (roundUp ? 1 : 0);
     return number;
 }

@@ -51,6 +51,9 @@ struct PriceCsvReader::State {
     LineReader lineReader;
     HeaderFinder headerFinder;
     std::optional<Header> header;
+    std::optional<PlainRowCutter> cutter;  // for the lines without quotes
+    RowCells plainCells;                   // the cells it cuts, kept from line to line
+    PendingRow pending;                    // the row being read, kept likewise
     std::optional<DecimalDecision> decimal;
     std::deque<HeldRow> waiting;           // rows whose numbers wait for the decimal mark
     std::vector<std::string_view> fields;  // of the line being read, reused
@@ -76,17 +79,25 @@ void PriceCsvReader::State::AddLine(std::string_view text, int line) {
         } else if (header) {
             ticker = header->ticker;
             decimal.emplace(options.decimal, header->separator, problems);
+            cutter.emplace(*header);
         }
         return;
     }
-    SplitCsvFields(text, header->separator, fields, unquoted);
-    if (IsBlankRow(fields)) {
-        return;
-    }
-    ++rows;
-    const std::optional<RowCells> cells = CellsOf(fields, *header, line, RowProblems());
-    if (!cells) {
-        return;
+    std::optional<RowCells> split;
+    const RowCells* cells = &plainCells;
+    if (!cutter->Cut(text, line, plainCells)) {
+        SplitCsvFields(text, header->separator, fields, unquoted);
+        if (IsBlankRow(fields)) {
+            return;
+        }
+        split = CellsOf(fields, *header, line, RowProblems());
+        ++rows;
+        if (!split) {
+            return;
+        }
+        cells = &*split;
+    } else {
+        ++rows;
     }
     if (ticker.empty() && header->Has(PriceColumn::Ticker)) {
         ticker = TrimBlanks((*cells)[PriceColumn::Ticker]);
@@ -99,16 +110,18 @@ void PriceCsvReader::State::AddLine(std::string_view text, int line) {
         waiting.emplace_back(*cells);
         return;
     }
-    for (const HeldRow& held : waiting) {
-        Read(held.View());
+    if (!waiting.empty()) {
+        for (const HeldRow& held : waiting) {
+            Read(held.View());
+        }
+        waiting.clear();
     }
-    waiting.clear();
     Read(*cells);
 }
 
 void PriceCsvReader::State::Read(const RowCells& cells) {
-    if (auto row = ReadRow(cells, decimal->mark(), RowProblems())) {
-        dates.Add(std::move(*row));
+    if (ReadRow(cells, decimal->mark(), RowProblems(), pending)) {
+        dates.Add(std::move(pending));
     }
 }
 

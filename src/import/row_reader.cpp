@@ -1,7 +1,9 @@
 #include "import/row_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "import/csv_text.h"
@@ -132,6 +134,79 @@ RowCells HeldRow::View() const {
     return row;
 }
 
+PlainRowCutter::PlainRowCutter(const Header& header)
+    : separator_(header.separator),
+      columnOfField_(static_cast<std::size_t>(header.FieldsNeeded()), -1) {
+    for (int c = 0; c < kPriceColumnCount; ++c) {
+        const int field = header.index[static_cast<std::size_t>(c)];
+        if (field >= 0) {
+            columnOfField_[static_cast<std::size_t>(field)] = c;
+        }
+    }
+}
+
+bool PlainRowCutter::Cut(std::string_view line, int lineNumber, RowCells& row) const {
+    row.line = lineNumber;
+    const std::size_t needed = columnOfField_.size();
+    std::size_t field = 0;
+    std::size_t start = 0;  // of the field being cut
+    // Ends the field at end; true while more fields are wanted.
+    const auto take = [&](std::size_t end) {
+        const std::string_view cell = line.substr(start, end - start);
+        if (const int column = columnOfField_[field]; column >= 0) {
+            row.cell[static_cast<std::size_t>(column)] = cell;
+        }
+        start = end + 1;
+        return ++field < needed;
+    };
+    // Eight bytes at a time: a mask of the separators and quotes among them,
+    // taken lowest first. Bytes past the end of the line read as zero, which
+    // is neither.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    const auto zeroBytes = [](std::uint64_t w) { return ~(((w & kLow7) + kLow7) | w | kLow7); };
+    const std::uint64_t separators = kOnes * static_cast<unsigned char>(separator_);
+    const std::uint64_t quotes = kOnes * static_cast<unsigned char>('"');
+    for (std::size_t base = 0; base < line.size(); base += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        const std::size_t left = line.size() - base;
+        if (left >= sizeof word) {
+            std::memcpy(&word, line.data() + base, sizeof word);
+        } else if (line.size() >= sizeof word) {
+            // The line's last eight bytes, shifted so that those read already
+            // fall off: one load, where a copy of fewer bytes would stall.
+            std::memcpy(&word, line.data() + line.size() - sizeof word, sizeof word);
+            word = std::endian::native == std::endian::little ? word >> (8 * (sizeof word - left))
+                                                              : word << (8 * (sizeof word - left));
+        } else {
+            std::memcpy(&word, line.data() + base, left);
+        }
+        if constexpr (std::endian::native == std::endian::big) {
+            word = __builtin_bswap64(word);
+        }
+        const std::uint64_t quote = zeroBytes(word ^ quotes);
+        std::uint64_t found = zeroBytes(word ^ separators) | quote;
+        while (found != 0) {
+            const std::uint64_t lowest = found & (~found + 1);
+            if ((lowest & quote) != 0) {
+                return false;
+            }
+            const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(lowest)) / 8;
+            if (field == 0 && TrimBlanks(line.substr(0, at)).empty()) {
+                return false;
+            }
+            if (!take(at)) {
+                return true;
+            }
+            found &= found - 1;
+        }
+    }
+    if (field == 0 && TrimBlanks(line).empty()) {
+        return false;
+    }
+    return !take(line.size());
+}
+
 std::optional<RowCells> CellsOf(std::span<const std::string_view> fields, const Header& header,
                                 int line, ProblemCollector& problems) {
     const int needed = header.FieldsNeeded();
@@ -153,24 +228,25 @@ std::optional<RowCells> CellsOf(std::span<const std::string_view> fields, const 
     return row;
 }
 
-std::optional<PendingRow> ReadRow(const RowCells& cells, DecimalMark mark,
-                                  ProblemCollector& problems) {
+bool ReadRow(const RowCells& cells, DecimalMark mark, ProblemCollector& problems, PendingRow& row) {
     const int line = cells.line;
     const std::size_t problemsBefore = problems.problems().size();
-    std::optional<PendingRow> read(std::in_place);
-    PendingRow& row = *read;
     row.price.line = line;
-    row.dateText = std::string(TrimBlanks(cells[PriceColumn::Date]));
+    row.dateText.clear();
+    const std::string_view dateText = TrimBlanks(cells[PriceColumn::Date]);
     std::string why;
-    const std::optional<DateReading> reading = ReadDateText(row.dateText, why);
+    const std::optional<DateReading> reading = ReadDateText(dateText, why);
     if (!reading) {
-        problems.Add(line, platform::Fill(platform::Words("Import", "date \"%1\": %2"),
-                                          {row.dateText, why}));
+        problems.Add(line,
+                     platform::Fill(platform::Words("Import", "date \"%1\": %2"), {dateText, why}));
+    } else if (reading->yearLast) {
+        // Only dates that wait for their order are named again later.
+        row.dateText = std::string(dateText);
     }
     if (std::all_of(kPriceColumns.begin(), kPriceColumns.end(),
                     [&](PriceColumn c) { return IsMissingValue(cells[c]); })) {
         problems.Add(line, platform::Words("Import", "the row has no prices"));
-        return std::nullopt;
+        return false;
     }
     // Read in place; a row with any price unread has a problem and is dropped.
     const std::array<PriceText*, 4> prices{&row.price.open, &row.price.high, &row.price.low,
@@ -186,11 +262,11 @@ std::optional<PendingRow> ReadRow(const RowCells& cells, DecimalMark mark,
         CheckCandle(row.price, problems);
     }
     if (!reading || problems.problems().size() != problemsBefore) {
-        return std::nullopt;
+        return false;
     }
     row.price.volume = *volume;
     row.reading = *reading;
-    return read;
+    return true;
 }
 
 }  // namespace velmora::importer
