@@ -105,7 +105,12 @@ void PriceCsvReader::State::AddLine(std::string_view text, int line) {
     if (name.empty() && header->Has(PriceColumn::Name)) {
         name = TrimBlanks((*cells)[PriceColumn::Name]);
     }
-    const bool readable = decimal->Note(*cells);
+    // Once decided, only a cell holding the other mark can tell otherwise,
+    // and cells cut at the separators hold none when it is the separator.
+    const char otherMark = decimal->mark() == DecimalMark::Point ? ',' : '.';
+    const bool readable =
+        (decimal->decided() && cells == &plainCells && otherMark == header->separator) ||
+        decimal->Note(*cells);
     if (!decimal->decided() && (!readable || !waiting.empty())) {
         waiting.emplace_back(*cells);
         return;

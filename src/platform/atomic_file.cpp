@@ -107,10 +107,7 @@ std::filesystem::path WritableTarget(const std::filesystem::path& file) {
     Fail(file, "cannot follow the symbolic links", ELOOP);
 }
 
-StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes)
-    : StagedFile(file, bytes, Flush::Now) {}
-
-StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes, Flush flush)
+StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes, Flushing flush)
     : file_(file), target_(WritableTarget(file)) {
     temporary_ = FolderOf(target_) / TemporaryName();
     struct stat old {};
@@ -151,8 +148,8 @@ StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes
         }
         written += static_cast<std::size_t>(n);
     }
-    if (flush == Flush::Now) {
-        FlushNow();
+    if (flush == Flushing::Now) {
+        Flush();
     } else {
 #ifdef __linux__
         // Starts the writing now, so that the flush later mostly waits for
@@ -163,10 +160,14 @@ StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes
     cleanup.armed = false;
 }
 
-void StagedFile::FlushNow() {
+void StagedFile::Flush() {
+    if (flushed_) {
+        return;
+    }
     if (::fsync(fd_) != 0) {
         Fail(file_, "flush failed", errno);
     }
+    flushed_ = true;
 }
 
 StagedFile::~StagedFile() {
@@ -179,6 +180,7 @@ StagedFile::~StagedFile() {
 }
 
 void StagedFile::Rename() {
+    Flush();
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         Fail(file_, "cannot replace the file", errno);
     }
@@ -218,11 +220,11 @@ void ReplaceFiles(std::span<const NewContent> files) {
         group.clear();
         for (std::size_t i = first; i < end; ++i) {
             group.push_back(std::unique_ptr<StagedFile>(
-                new StagedFile(files[i].file, files[i].bytes, StagedFile::Flush::Later)));
+                new StagedFile(files[i].file, files[i].bytes, StagedFile::Flushing::Later)));
         }
         // Every file of the group is whole on disk before any of them is renamed.
         for (const auto& staged : group) {
-            staged->FlushNow();
+            staged->Flush();
         }
         for (const auto& staged : group) {
             staged->Rename();

@@ -24,14 +24,25 @@ struct NewContent;
 // removes it.
 class StagedFile {
   public:
+    // Later: the temporary file is written but flushed only by Flush (or
+    // Commit), so that files staged one after another share the disk's
+    // flushes when they are flushed after all are written.
+    enum class Flushing { Now, Later };
+
     // Throws FileWriteError naming file; nothing is left behind then.
-    StagedFile(const std::filesystem::path& file, std::string_view bytes);
+    StagedFile(const std::filesystem::path& file, std::string_view bytes,
+               Flushing flush = Flushing::Now);
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
     ~StagedFile();
 
-    // Renames the temporary file over the target and syncs the folder.
-    // Throws FileWriteError; the target then keeps its old content.
+    // Flushes the temporary file to disk, when staged with Flushing::Later.
+    // Throws FileWriteError; the target stays as it is.
+    void Flush();
+
+    // Renames the temporary file over the target and syncs the folder; a
+    // file not flushed yet is flushed first. Throws FileWriteError; the
+    // target then keeps its old content.
     void Commit();
 
     // The file that Commit replaces: file itself, or where its links lead.
@@ -41,16 +52,14 @@ class StagedFile {
 
   private:
     friend void ReplaceFiles(std::span<const NewContent> files);
-    enum class Flush { Now, Later };
-    StagedFile(const std::filesystem::path& file, std::string_view bytes, Flush flush);
-    void FlushNow();
-    // The rename alone; the folder is synced by the caller.
+    // The rename alone (after a flush); the folder is synced by the caller.
     void Rename();
 
     std::filesystem::path file_;
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     int fd_ = -1;
+    bool flushed_ = false;
     bool committed_ = false;
 };
 
