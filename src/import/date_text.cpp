@@ -139,7 +139,8 @@ std::optional<year_month_day> MakeDate(int y, int m, int d) {
     }
     const year_month_day date{year(y), month(static_cast<unsigned>(m)),
                               day(static_cast<unsigned>(d))};
-    return date.ok() ? std::optional(date) : std::nullopt;
+    // Every month has 28 days; only later days need the month's length.
+    return d <= 28 || date.ok() ? std::optional(date) : std::nullopt;
 }
 
 // Why a date with year y could not be made.
@@ -174,8 +175,20 @@ std::optional<DateReading> ReadPlainDate(std::string_view text) {
         }
         return value;
     };
-    const auto date = MakeDate(number(0, 4), number(5, 2), number(8, 2));
-    return date ? std::optional(DateReading{.date = *date}) : std::nullopt;
+    const int y = number(0, 4);
+    const int m = number(5, 2);
+    const int d = number(8, 2);
+    if (y < kFirstYear || y > kLastYear || m < 1 || m > 12 || d < 1) {
+        return std::nullopt;
+    }
+    // Built in place rather than through MakeDate's optional: once a row.
+    std::optional<DateReading> reading(std::in_place);
+    reading->date =
+        year_month_day{year(y), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d))};
+    if (d > 28 && !reading->date.ok()) {
+        return std::nullopt;
+    }
+    return reading;
 }
 
 }  // namespace

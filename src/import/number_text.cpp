@@ -149,7 +149,7 @@ std::optional<std::string> Plain(std::string_view body, char decimal, char group
 
 }  // namespace
 
-std::optional<PlainNumber> ReadPlainNumber(std::string_view cell, char mark) {
+bool ReadPlainNumber(std::string_view cell, char mark, PlainNumber& number) {
     // Up to 15 digits the digits are exact in a double and 10^15 is too, so
     // one division rounds to the same double as parsing the text does.
     constexpr std::size_t kMaxDigits = 15;
@@ -157,7 +157,7 @@ std::optional<PlainNumber> ReadPlainNumber(std::string_view cell, char mark) {
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const std::size_t size = cell.size();
     if (size == 0 || size > kMaxDigits + 1) {
-        return std::nullopt;
+        return false;
     }
     // One pass without a branch on the characters, which differ from cell to
     // cell: a mispredicted branch costs more than the whole loop.
@@ -178,13 +178,12 @@ std::optional<PlainNumber> ReadPlainNumber(std::string_view cell, char mark) {
         whole = isDigit & (marks == 0) ? whole * 10 + digit : whole;
     }
     if (other || marks > 1 || markAt == 0 || markAt + 1 == size || size - marks > kMaxDigits) {
-        return std::nullopt;
+        return false;
     }
-    PlainNumber number;
     if (marks == 0) {
         number.value = static_cast<double>(digits);
         number.rounded = digits;
-        return number;
+        return true;
     }
     number.value = static_cast<double>(digits) / kPowersOfTen[size - markAt - 1];
     const char first = cell[markAt + 1];
@@ -194,7 +193,7 @@ std::optional<PlainNumber> ReadPlainNumber(std::string_view cell, char mark) {
     }
     const bool roundUp = (first > '5') | ((first == '5') & (restNonZero | (whole % 2 == 1)));
     number.rounded = whole + (roundUp ? 1 : 0);
-    return number;
+    return true;
 }
 
 bool IsMissingValue(std::string_view cell) {

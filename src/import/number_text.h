@@ -50,9 +50,10 @@ struct PlainNumber {
     std::int64_t rounded = 0;
 };
 
-// The cell read as a PlainNumber; nothing for any other cell, and for one of
-// more than 15 digits, which ReadNumber reads.
-std::optional<PlainNumber> ReadPlainNumber(std::string_view cell, char mark);
+// Reads the cell into number; false for any other cell, and for one of more
+// than 15 digits, which ReadNumber reads. (An out parameter: an optional
+// returned and taken apart at once stalls on every cell.)
+bool ReadPlainNumber(std::string_view cell, char mark, PlainNumber& number);
 
 // A cell that stands for no value: empty, "-", "null", "N/A", "NaN".
 bool IsMissingValue(std::string_view cell);

@@ -32,10 +32,10 @@ bool ReadPrice(std::string_view cell, PriceColumn column, DecimalMark mark, int 
                ProblemCollector& problems, PriceText& price) {
     // Most cells are plain numbers whose text is the price as it stands.
     const char markCharacter = MarkCharacter(mark);
-    if (const auto plain = ReadPlainNumber(cell, markCharacter);
-        plain && plain->rounded > 0 && plain->rounded <= std::numeric_limits<std::int32_t>::max()) {
+    if (PlainNumber plain; ReadPlainNumber(cell, markCharacter, plain) && plain.rounded > 0 &&
+                           plain.rounded <= std::numeric_limits<std::int32_t>::max()) {
         price.text.assign(cell);
-        price.value = plain->value;
+        price.value = plain.value;
         if (markCharacter != '.') {
             std::replace(price.text.begin(), price.text.end(), markCharacter, '.');
         }
@@ -77,8 +77,8 @@ bool ReadPrice(std::string_view cell, PriceColumn column, DecimalMark mark, int 
 // A missing volume ("-", or no volume column) is no volume.
 std::optional<double> ReadVolume(std::string_view cell, DecimalMark mark, int line,
                                  ProblemCollector& problems) {
-    if (const auto plain = ReadPlainNumber(cell, MarkCharacter(mark))) {
-        return plain->value;
+    if (PlainNumber plain; ReadPlainNumber(cell, MarkCharacter(mark), plain)) {
+        return plain.value;
     }
     if (IsMissingValue(cell)) {
         return 0.0;
