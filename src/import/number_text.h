@@ -55,6 +55,11 @@ struct PlainNumber {
 // returned and taken apart at once stalls on every cell.)
 bool ReadPlainNumber(std::string_view cell, char mark, PlainNumber& number);
 
+// ReadPlainNumber for a cell that lies inside around, whose bytes may all be
+// read: a cell of up to eight bytes is then read as one word.
+bool ReadPlainNumber(std::string_view cell, std::string_view around, char mark,
+                     PlainNumber& number);
+
 // A cell that stands for no value: empty, "-", "null", "N/A", "NaN".
 bool IsMissingValue(std::string_view cell);
 

@@ -28,11 +28,12 @@ char MarkCharacter(DecimalMark mark) {
 
 // Reads one price cell into price; a price must round to a whole price
 // above 0. False, with the problem reported, when it does not.
-bool ReadPrice(std::string_view cell, PriceColumn column, DecimalMark mark, int line,
-               ProblemCollector& problems, PriceText& price) {
+bool ReadPrice(std::string_view cell, std::string_view around, PriceColumn column, DecimalMark mark,
+               int line, ProblemCollector& problems, PriceText& price) {
     // Most cells are plain numbers whose text is the price as it stands.
     const char markCharacter = MarkCharacter(mark);
-    if (PlainNumber plain; ReadPlainNumber(cell, markCharacter, plain) && plain.rounded > 0 &&
+    if (PlainNumber plain; ReadPlainNumber(cell, around, markCharacter, plain) &&
+                           plain.rounded > 0 &&
                            plain.rounded <= std::numeric_limits<std::int32_t>::max()) {
         price.text.assign(cell);
         price.value = plain.value;
@@ -75,9 +76,9 @@ bool ReadPrice(std::string_view cell, PriceColumn column, DecimalMark mark, int 
 }
 
 // A missing volume ("-", or no volume column) is no volume.
-std::optional<double> ReadVolume(std::string_view cell, DecimalMark mark, int line,
-                                 ProblemCollector& problems) {
-    if (PlainNumber plain; ReadPlainNumber(cell, MarkCharacter(mark), plain)) {
+std::optional<double> ReadVolume(std::string_view cell, std::string_view around, DecimalMark mark,
+                                 int line, ProblemCollector& problems) {
+    if (PlainNumber plain; ReadPlainNumber(cell, around, MarkCharacter(mark), plain)) {
         return plain.value;
     }
     if (IsMissingValue(cell)) {
@@ -147,6 +148,7 @@ PlainRowCutter::PlainRowCutter(const Header& header)
 
 bool PlainRowCutter::Cut(std::string_view line, int lineNumber, RowCells& row) const {
     row.line = lineNumber;
+    row.text = line;
     const std::size_t needed = columnOfField_.size();
     std::size_t field = 0;
     std::size_t start = 0;  // of the field being cut
@@ -253,11 +255,11 @@ bool ReadRow(const RowCells& cells, DecimalMark mark, ProblemCollector& problems
                                            &row.price.close};
     bool allRead = true;
     for (std::size_t i = 0; i < kPriceColumns.size(); ++i) {
-        allRead = ReadPrice(cells[kPriceColumns[i]], kPriceColumns[i], mark, line, problems,
-                            *prices[i]) &&
+        allRead = ReadPrice(cells[kPriceColumns[i]], cells.text, kPriceColumns[i], mark, line,
+                            problems, *prices[i]) &&
                   allRead;
     }
-    const auto volume = ReadVolume(cells[PriceColumn::Volume], mark, line, problems);
+    const auto volume = ReadVolume(cells[PriceColumn::Volume], cells.text, mark, line, problems);
     if (allRead) {
         CheckCandle(row.price, problems);
     }

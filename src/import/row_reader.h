@@ -21,6 +21,9 @@ namespace velmora::importer {
 struct RowCells {
     int line = 0;
     std::array<std::string_view, kPriceColumnCount> cell;
+    // The line all cells lie in, whose bytes around a cell may be read; empty
+    // when the cells are not all views into one line.
+    std::string_view text;
 
     std::string_view operator[](PriceColumn c) const {
         return cell[static_cast<std::size_t>(static_cast<int>(c))];
