@@ -140,8 +140,12 @@ void BM_ImportOneDailyFile(benchmark::State& state) {
 BENCHMARK(BM_ImportOneDailyFile)->Arg(51'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A data site's bulk download: files files of rows daily rows in a folder
-// tree, imported end to end into an empty data folder. Goals: 150 MB/s or
-// more, under 100 MB resident (run it alone: --benchmark_filter=BulkImport).
+// tree, imported end to end with threads reading threads (0: one per core)
+// into an empty data folder. Goals: 150 MB/s or more on two cores, under
+// 100 MB resident (run it alone, pinned to two cores:
+//   taskset -c 0,1 velmora_import_bench --benchmark_filter=BulkImport).
+// read_s and write_s split the time at the point where the reading is over
+// and the good stocks are written.
 void BM_BulkImport(benchmark::State& state) {
     ScratchFolder scratch;
     const fs::path tree = scratch.path() / "download";
@@ -149,23 +153,39 @@ void BM_BulkImport(benchmark::State& state) {
         tree, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const long before = PeakResidentKiB();
     int run = 0;
+    double readSeconds = 0;
+    double writeSeconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto writing = start;
         const auto result = velmora::importer::ImportMany(
             {.paths = {tree},
-             .options = {.dataDir = scratch.path() / ("Data" + std::to_string(run++))}});
+             .options = {.dataDir = scratch.path() / ("Data" + std::to_string(run++))},
+             .threads = static_cast<int>(state.range(2)),
+             .onWriting = [&writing](int) { writing = std::chrono::steady_clock::now(); }});
+        const auto end = std::chrono::steady_clock::now();
         if (result.failed > 0 || !result.problems.empty()) {
             state.SkipWithError("some files were not imported");
             break;
         }
         benchmark::DoNotOptimize(result.imported);
+        readSeconds += std::chrono::duration<double>(writing - start).count();
+        writeSeconds += std::chrono::duration<double>(end - writing).count();
     }
+    const auto iterations = static_cast<double>(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
     state.counters["input_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["MB"] = benchmark::Counter(static_cast<double>(bytes) / 1e6,
+                                              benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["read_s"] = readSeconds / iterations;
+    state.counters["write_s"] = writeSeconds / iterations;
     state.counters["peak_RSS_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024;
     state.counters["RSS_before_MiB"] = static_cast<double>(before) / 1024;
 }
 BENCHMARK(BM_BulkImport)
-    ->Args({2'000, 2'500})
+    ->ArgNames({"files", "rows", "threads"})
+    ->Args({2'000, 2'500, 2})
+    ->Args({2'000, 2'500, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

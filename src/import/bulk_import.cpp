@@ -192,7 +192,8 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                         *stock = PrepareStock(bytes, job->name,
                                               {.given = request.given,
                                                .fileName = fs::path(job->name).filename().string()},
-                                              request.options);
+                                              request.options,
+                                              job->bytes ? job->bytes->size() : job->size);
                     } catch (const std::exception& e) {
                         // One input that breaks the reader must not stop the others.
                         stock->result.problems.push_back(

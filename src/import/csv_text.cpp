@@ -1,5 +1,7 @@
 #include "import/csv_text.h"
 
+#include <algorithm>
+
 #include "platform/encoding.h"
 #include "platform/errors.h"
 
@@ -43,49 +45,77 @@ char DetectSeparator(std::string_view headerLine) {
     return ',';
 }
 
-std::vector<std::string> SplitCsvRow(std::string_view line, char separator) {
-    std::vector<std::string> fields;
+void SplitCsvFields(std::string_view line, char separator, std::vector<std::string_view>& fields,
+                    std::string& unquoted) {
+    fields.clear();
+    unquoted.clear();
+    // Every field built in unquoted takes fewer bytes than it had in line, so
+    // this reserve keeps unquoted from moving while views point into it.
+    unquoted.reserve(line.size());
     std::size_t i = 0;
     while (true) {
-        std::string field;
         std::size_t start = i;
         while (start < line.size() && line[start] == ' ') {
             ++start;
         }
-        if (start < line.size() && line[start] == '"') {
-            i = start + 1;
-            while (i < line.size()) {
-                if (line[i] == '"') {
-                    if (i + 1 < line.size() && line[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += line[i++];
+        if (start >= line.size() || line[start] != '"') {
+            // Unquoted: the field runs to the separator, leading blanks and all.
+            const std::size_t end = line.find(separator, i);
+            if (end == std::string_view::npos) {
+                fields.push_back(line.substr(i));
+                return;
             }
+            fields.push_back(line.substr(i, end - i));
+            i = end + 1;
+            continue;
         }
-        // Anything after a closing quote (or an unquoted field) runs to the separator.
+        // Quoted: "" inside stands for one quote; anything after the closing
+        // quote runs to the separator and belongs to the field too.
+        const std::size_t built = unquoted.size();
+        i = start + 1;
+        std::size_t contentEnd = line.size();
+        bool escaped = false;
+        while (i < line.size()) {
+            const std::size_t quote = line.find('"', i);
+            if (quote == std::string_view::npos) {
+                unquoted.append(line.substr(i));
+                i = line.size();
+                break;
+            }
+            unquoted.append(line.substr(i, quote - i));
+            if (quote + 1 < line.size() && line[quote + 1] == '"') {
+                unquoted += '"';
+                escaped = true;
+                i = quote + 2;
+                continue;
+            }
+            contentEnd = quote;
+            i = quote + 1;
+            break;
+        }
         const std::size_t end = line.find(separator, i);
-        field.append(
-            line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
-        fields.push_back(std::move(field));
+        const std::string_view rest =
+            line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
+        if (!escaped && rest.empty()) {
+            // The common case needs no copy: the text between the quotes.
+            unquoted.resize(built);
+            fields.push_back(line.substr(start + 1, std::min(contentEnd, line.size()) - start - 1));
+        } else {
+            unquoted.append(rest);
+            fields.push_back(std::string_view(unquoted).substr(built));
+        }
         if (end == std::string_view::npos) {
-            return fields;
+            return;
         }
         i = end + 1;
     }
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+std::vector<std::string> SplitCsvRow(std::string_view line, char separator) {
+    std::vector<std::string_view> views;
+    std::string unquoted;
+    SplitCsvFields(line, separator, views, unquoted);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 }  // namespace velmora::importer

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +28,55 @@ char DetectSeparator(std::string_view headerLine);
 // fields may hold separators.
 std::vector<std::string> SplitCsvRow(std::string_view line, char separator);
 
-// text without leading and trailing ASCII blanks (space, tab).
-std::string_view TrimBlanks(std::string_view text);
+// SplitCsvRow without copying the fields: each is a view into line or, for a
+// quoted field that has to be unescaped, into unquoted, which the caller
+// keeps from line to line so that its memory is reused. The views stay valid
+// until line or unquoted changes.
+void SplitCsvFields(std::string_view line, char separator, std::vector<std::string_view>& fields,
+                    std::string& unquoted);
+
+// The first a or b in bytes at or after from, or npos. Eight bytes at a time
+// (XOR with a byte repeated makes a zero byte where they are equal): lines
+// and fields of every row are found with it.
+inline std::size_t FindEitherByte(std::string_view bytes, std::size_t from, char a, char b) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    const std::uint64_t repeatedA = kOnes * static_cast<unsigned char>(a);
+    const std::uint64_t repeatedB = kOnes * static_cast<unsigned char>(b);
+    const auto hasZeroByte = [](std::uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+    std::size_t i = from;
+    for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        const std::uint64_t found = hasZeroByte(word ^ repeatedA) | hasZeroByte(word ^ repeatedB);
+        if (found != 0) {
+            // The lowest flag is exact (a false one only follows a true one);
+            // the loaded word is little-endian, its first byte lowest.
+            if constexpr (std::endian::native == std::endian::little) {
+                return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+            }
+            break;
+        }
+    }
+    for (; i < bytes.size(); ++i) {
+        if (bytes[i] == a || bytes[i] == b) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// text without leading and trailing ASCII blanks (space, tab). Inline: it
+// runs on several cells of every row.
+inline std::string_view TrimBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 }  // namespace velmora::importer

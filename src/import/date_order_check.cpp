@@ -11,7 +11,7 @@ constexpr int kKeptOrderBreaks = 100;
 
 void DateOrderCheck::Add(const DailyPrice& row) {
     if (previous_) {
-        const DailyPrice& before = *previous_;
+        const Dated& before = *previous_;
         if (row.date == before.date) {
             problems_.Add(
                 row.line,
@@ -36,9 +36,9 @@ void DateOrderCheck::Add(const DailyPrice& row) {
         }
     }
     if (!first_) {
-        first_ = row;
+        first_ = Dated{row.date, row.line};
     }
-    previous_ = row;
+    previous_ = Dated{row.date, row.line};
 }
 
 bool DateOrderCheck::newestFirst() const {

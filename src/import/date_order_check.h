@@ -25,9 +25,15 @@ class DateOrderCheck {
         int count = 0;
     };
 
+    // Only where a row was and its date; its prices are not needed here.
+    struct Dated {
+        std::chrono::sys_days date{};
+        int line = 0;
+    };
+
     ProblemCollector& problems_;
-    std::optional<DailyPrice> first_;
-    std::optional<DailyPrice> previous_;
+    std::optional<Dated> first_;
+    std::optional<Dated> previous_;
     Breaks risingBreaks_;   // steps down, wrong if the file runs oldest first
     Breaks fallingBreaks_;  // steps up, wrong if it runs newest first
 };

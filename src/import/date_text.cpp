@@ -1,9 +1,9 @@
 #include "import/date_text.h"
 #include "platform/words.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <vector>
 
 namespace velmora::importer {
 namespace {
@@ -45,9 +45,33 @@ std::string_view WithoutTime(std::string_view text) {
     return cut == std::string_view::npos ? text : text.substr(0, cut);
 }
 
+// No date has more tokens than this; a text with more is read on only to
+// find a word that is no month name.
+constexpr std::size_t kKeptTokens = 4;
+
+struct Tokens {
+    std::array<Token, kKeptTokens> kept{};
+    std::size_t count = 0;  // all of them, kept or not
+
+    void Add(const Token& token) {
+        if (count < kept.size()) {
+            kept[count] = token;
+        }
+        ++count;
+    }
+    const Token& operator[](std::size_t i) const { return kept[i]; }
+};
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 // Splits into numbers and month names; other letters are an error, anything
-// that is neither a digit nor a letter separates.
-bool Tokenize(std::string_view text, std::vector<Token>& tokens, std::string& why) {
+// that is neither a digit nor a letter separates. Runs once a row, so it
+// allocates nothing.
+bool Tokenize(std::string_view text, Tokens& tokens, std::string& why) {
+    // Longer than the longest month or weekday name, a word is neither.
+    constexpr std::size_t kLongestName = 9;
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -60,26 +84,35 @@ bool Tokenize(std::string_view text, std::vector<Token>& tokens, std::string& wh
                 }
                 ++i;
             }
-            tokens.push_back({Token::Number, value, i - start});
-        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-            std::string word;
-            while (i < text.size() &&
-                   ((text[i] >= 'a' && text[i] <= 'z') || (text[i] >= 'A' && text[i] <= 'Z'))) {
-                word += static_cast<char>(text[i] | 0x20);
+            tokens.Add({Token::Number, value, i - start});
+        } else if (IsAsciiLetter(c)) {
+            const std::size_t start = i;
+            std::array<char, kLongestName> lower{};
+            while (i < text.size() && IsAsciiLetter(text[i])) {
+                if (i - start < lower.size()) {
+                    lower[i - start] = static_cast<char>(text[i] | 0x20);
+                }
                 ++i;
             }
+            const std::size_t length = i - start;
+            const std::string_view word(lower.data(), std::min(length, lower.size()));
             bool known = false;
-            for (std::size_t m = 0; m < kMonthNames.size() && !known; ++m) {
+            for (std::size_t m = 0; m < kMonthNames.size() && !known && length <= kLongestName;
+                 ++m) {
                 if (NameMatches(word, kMonthNames[m])) {
-                    tokens.push_back({Token::Month, static_cast<int>(m) + 1, 0});
+                    tokens.Add({Token::Month, static_cast<int>(m) + 1, 0});
                     known = true;
                 }
             }
             for (const std::string_view weekday : kWeekdayNames) {
-                known = known || NameMatches(word, weekday);
+                known = known || (length <= kLongestName && NameMatches(word, weekday));
             }
             if (!known) {
-                why = "\"" + word + "\" is not a month name";
+                std::string all(text.substr(start, length));
+                for (char& letter : all) {
+                    letter = static_cast<char>(letter | 0x20);
+                }
+                why = "\"" + all + "\" is not a month name";
                 return false;
             }
         } else {
@@ -106,7 +139,8 @@ std::optional<year_month_day> MakeDate(int y, int m, int d) {
     }
     const year_month_day date{year(y), month(static_cast<unsigned>(m)),
                               day(static_cast<unsigned>(d))};
-    return date.ok() ? std::optional(date) : std::nullopt;
+    // Every month has 28 days; only later days need the month's length.
+    return d <= 28 || date.ok() ? std::optional(date) : std::nullopt;
 }
 
 // Why a date with year y could not be made.
@@ -118,16 +152,58 @@ std::string NoDateReason(int y) {
     return platform::Words("Import", "no such date");
 }
 
+// 2004-08-19, 2004/08/19 and 2004.08.19: most downloads' dates, read
+// without the general grammar (which reads them the same). Nothing for any
+// other text and for dates that do not exist.
+std::optional<DateReading> ReadPlainDate(std::string_view text) {
+    const auto digit = [&text](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    const auto separator = [&text](std::size_t i) {
+        return text[i] == '-' || text[i] == '/' || text[i] == '.';
+    };
+    if (text.size() != 10 || !separator(4) || !separator(7)) {
+        return std::nullopt;
+    }
+    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (!digit(i)) {
+            return std::nullopt;
+        }
+    }
+    const auto number = [&text](std::size_t i, std::size_t n) {
+        int value = 0;
+        for (std::size_t k = i; k < i + n; ++k) {
+            value = value * 10 + (text[k] - '0');
+        }
+        return value;
+    };
+    const int y = number(0, 4);
+    const int m = number(5, 2);
+    const int d = number(8, 2);
+    if (y < kFirstYear || y > kLastYear || m < 1 || m > 12 || d < 1) {
+        return std::nullopt;
+    }
+    // Built in place rather than through MakeDate's optional: once a row.
+    std::optional<DateReading> reading(std::in_place);
+    reading->date =
+        year_month_day{year(y), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d))};
+    if (d > 28 && !reading->date.ok()) {
+        return std::nullopt;
+    }
+    return reading;
+}
+
 }  // namespace
 
 std::optional<DateReading> ReadDateText(std::string_view text, std::string& why) {
-    std::vector<Token> tokens;
+    if (auto plain = ReadPlainDate(text)) {
+        return plain;
+    }
+    Tokens tokens;
     if (!Tokenize(WithoutTime(text), tokens, why)) {
         return std::nullopt;
     }
     std::optional<year_month_day> date;
     int y = 0;
-    const auto n = tokens.size();
+    const auto n = tokens.count;
     if (n == 1 && tokens[0].kind == Token::Number && tokens[0].digits == 8) {
         const int v = tokens[0].value;
         y = v / 10000;
@@ -207,9 +283,24 @@ std::optional<year_month_day> ResolveDate(const DateReading& reading, DayMonthOr
 }
 
 std::string FormatDate(year_month_day date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d/%02u/%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    // Once a week of every file: written by hand, for printf's cost.
+    const int y = static_cast<int>(date.year());
+    const auto m = static_cast<unsigned>(date.month());
+    const auto d = static_cast<unsigned>(date.day());
+    if (y < 0 || y > 9999 || m > 99 || d > 99) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d/%02u/%02u", y, m, d);
+        return text;
+    }
+    std::string text = "0000/00/00";
+    text[0] = static_cast<char>('0' + y / 1000);
+    text[1] = static_cast<char>('0' + y / 100 % 10);
+    text[2] = static_cast<char>('0' + y / 10 % 10);
+    text[3] = static_cast<char>('0' + y % 10);
+    text[5] = static_cast<char>('0' + m / 10 % 10);
+    text[6] = static_cast<char>('0' + m % 10);
+    text[8] = static_cast<char>('0' + d / 10 % 10);
+    text[9] = static_cast<char>('0' + d % 10);
     return text;
 }
 

@@ -7,7 +7,7 @@ DayMonthDecision::DayMonthDecision(DayMonthOrder order, ProblemCollector& proble
                                    DatedHandler onDated)
     : order_(order), problems_(problems), onDated_(std::move(onDated)) {}
 
-void DayMonthDecision::Add(PendingRow row) {
+void DayMonthDecision::Add(PendingRow&& row) {
     if (order_ == DayMonthOrder::Unknown || orderFromEvidence_) {
         const DayMonthOrder evidence = OrderEvidence(row.reading);
         if (evidence != DayMonthOrder::Unknown) {
@@ -39,6 +39,13 @@ void DayMonthDecision::Add(PendingRow row) {
 }
 
 void DayMonthDecision::Pass(PendingRow& row) {
+    if (!row.reading.yearLast) {
+        // Most dates are whole already; straight on, without an optional
+        // date on the way.
+        row.price.date = std::chrono::sys_days(row.reading.date);
+        onDated_(row.price);
+        return;
+    }
     const auto date = ResolveDate(row.reading, order_);
     if (!date) {
         if (order_ != DayMonthOrder::Unknown) {

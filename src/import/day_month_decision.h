@@ -18,7 +18,7 @@ class DayMonthDecision {
 
     DayMonthDecision(DayMonthOrder order, ProblemCollector& problems, DatedHandler onDated);
 
-    void Add(PendingRow row);
+    void Add(PendingRow&& row);
     // Passes on the rows still waiting; when their order stayed unknown,
     // that is a problem unless their dates read the same either way.
     void Finish();

@@ -1,5 +1,7 @@
 #include "import/decimal_decision.h"
 
+#include <algorithm>
+
 #include "import/csv_text.h"
 #include "platform/words.h"
 
@@ -26,12 +28,14 @@ bool DecimalDecision::Note(const RowCells& row) {
     bool readable = true;
     for (const PriceColumn c : {PriceColumn::Open, PriceColumn::High, PriceColumn::Low,
                                 PriceColumn::Close, PriceColumn::Volume}) {
-        const std::string& cell = row[c];
-        if (cell.empty()) {
+        const std::string_view cell = row[c];
+        // Once decided, only a cell holding the other mark can tell otherwise.
+        if (decided() && std::find(cell.begin(), cell.end(),
+                                   mark_ == DecimalMark::Point ? ',' : '.') == cell.end()) {
             continue;
         }
-        // Once decided, only a cell holding the other mark can tell otherwise.
-        if (decided() && cell.find(mark_ == DecimalMark::Point ? ',' : '.') == std::string::npos) {
+        // Digits alone (and nothing) read the same with either mark.
+        if (std::all_of(cell.begin(), cell.end(), [](char d) { return d >= '0' && d <= '9'; })) {
             continue;
         }
         switch (ShapeOf(cell)) {
@@ -65,7 +69,7 @@ bool DecimalDecision::Note(const RowCells& row) {
     return readable;
 }
 
-void DecimalDecision::Evidence(DecimalMark mark, const std::string& cell, int line) {
+void DecimalDecision::Evidence(DecimalMark mark, std::string_view cell, int line) {
     if (!decided()) {
         if (mark == DecimalMark::Comma && takenAsThousands_) {
             Conflict(*takenAsThousands_, DecimalMark::Point, cell, line);
@@ -79,7 +83,7 @@ void DecimalDecision::Evidence(DecimalMark mark, const std::string& cell, int li
     }
 }
 
-void DecimalDecision::Conflict(const Witness& first, DecimalMark firstMark, const std::string& cell,
+void DecimalDecision::Conflict(const Witness& first, DecimalMark firstMark, std::string_view cell,
                                int line) {
     if (conflictReported_) {
         return;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "import/number_text.h"
 #include "import/problem_collector.h"
@@ -33,8 +34,8 @@ class DecimalDecision {
         std::string cell;
         int line = 0;
     };
-    void Evidence(DecimalMark mark, const std::string& cell, int line);
-    void Conflict(const Witness& first, DecimalMark firstMark, const std::string& cell, int line);
+    void Evidence(DecimalMark mark, std::string_view cell, int line);
+    void Conflict(const Witness& first, DecimalMark firstMark, std::string_view cell, int line);
 
     DecimalMark mark_;
     bool given_;

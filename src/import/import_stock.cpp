@@ -117,7 +117,8 @@ ByteSource FileBytes(const std::filesystem::path& file) {
 }
 
 PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName,
-                           const StockNaming& naming, const ImportRequest& options) {
+                           const StockNaming& naming, const ImportRequest& options,
+                           std::uintmax_t inputBytes) {
     PreparedStock prepared;
     ImportResult& result = prepared.result;
     Problems& problems = result.problems;
@@ -161,7 +162,7 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
     }
 
     // One pass over the input; only the weeks are kept.
-    WeekGrouper grouper;
+    WeekGrouper grouper(inputBytes);
     PriceCsvReader reader(
         inputName,
         {.dateOrder = options.dateOrder, .decimal = options.decimal, .strict = options.strict},
@@ -294,19 +295,30 @@ void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*
             return;
         }
         ready = listed;
-        platform::StagedFile masterStaged(masterFile, platform::JoinTextLines(lines));
+        platform::StagedFile masterStaged(masterFile, platform::JoinTextLines(lines),
+                                          platform::StagedFile::Flushing::Later);
         if (ready.size() == 1) {
-            // One stock: its weekly file and the list change together or not at all.
+            // One stock: its weekly file and the list change together or not at all,
+            // both flushed before either is renamed.
             ImportResult& result = ready[0]->result;
-            platform::StagedFile weeklyStaged(result.weeklyFile, ready[0]->weeklyText);
+            platform::StagedFile weeklyStaged(result.weeklyFile, ready[0]->weeklyText,
+                                              platform::StagedFile::Flushing::Later);
+            weeklyStaged.Flush();
+            masterStaged.Flush();
             CommitInOrder(weeklyStaged, masterStaged,
                           [&] { result.writtenAlone = DisplayPath(weeklyStaged.file().string()); });
             return;
         }
-        // Many: each weekly file is whole before the list names it.
+        // Many: each weekly file is whole, and on disk, before the list names
+        // it. Replaced together, they share their flushes.
+        std::vector<platform::NewContent> weekly;
+        weekly.reserve(ready.size());
+        for (const PreparedStock* stock : ready) {
+            weekly.push_back({stock->result.weeklyFile, stock->weeklyText});
+        }
+        masterStaged.Flush();
+        platform::ReplaceFiles(weekly);
         for (PreparedStock* stock : ready) {
-            platform::StagedFile weeklyStaged(stock->result.weeklyFile, stock->weeklyText);
-            weeklyStaged.Commit();
             stock->weeklyText.clear();
             stock->weeklyText.shrink_to_fit();
         }
@@ -317,8 +329,10 @@ void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*
 }
 
 ImportResult ImportStock(const ImportRequest& request) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(request.csv, ec);
     PreparedStock prepared = PrepareStock(FileBytes(request.csv), request.csv.string(),
-                                          {.given = request.stock}, request);
+                                          {.given = request.stock}, request, ec ? 0 : size);
     PreparedStock* one = &prepared;
     CommitStocks(request.dataDir, std::span(&one, 1));
     if (!prepared.result.problems.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -74,9 +75,11 @@ struct StockNaming {
     std::string fileName;      // the input's name, for the code
 };
 
-// Reads, groups and checks one input without writing anything.
+// Reads, groups and checks one input without writing anything. inputBytes,
+// the input's size when known, only sizes the memory ahead.
 PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName,
-                           const StockNaming& naming, const ImportRequest& options);
+                           const StockNaming& naming, const ImportRequest& options,
+                           std::uintmax_t inputBytes = 0);
 
 // Writes prepared stocks without problems into dataDir under its save lock:
 // every weekly file first, then the master list once. A stock whose line

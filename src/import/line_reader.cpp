@@ -1,5 +1,9 @@
 #include "import/line_reader.h"
 
+#include <cstdint>
+#include <cstring>
+
+#include "import/csv_text.h"
 #include "platform/encoding.h"
 #include "platform/words.h"
 
@@ -9,6 +13,28 @@ namespace {
 // Bytes looked at before the encoding is decided: enough for a byte order
 // mark and for the zero bytes of UTF-16 without one.
 constexpr std::size_t kEncodingSample = 128;
+
+// True when every byte is ASCII and none is NUL: eight bytes at a time, no
+// early exit.
+bool IsAsciiWithoutNul(std::string_view bytes) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    std::uint64_t high = 0;
+    std::uint64_t zero = 0;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        high |= word;
+        zero |= ~(((word & kLow7) + kLow7) | word | kLow7);
+    }
+    for (; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        high |= byte;
+        zero |= byte == 0 ? kHighs : 0;
+    }
+    return ((high | zero) & kHighs) == 0;
+}
 
 }  // namespace
 
@@ -50,11 +76,9 @@ void LineReader::AddText(std::string_view bytes) {
         start = 1;
     }
     afterCr_ = false;
-    for (std::size_t i = start; i < bytes.size(); ++i) {
+    for (std::size_t i = FindEitherByte(bytes, start, '\n', '\r'); i != std::string_view::npos;
+         i = FindEitherByte(bytes, start, '\n', '\r')) {
         const char c = bytes[i];
-        if (c != '\r' && c != '\n') {
-            continue;
-        }
         if (partial_.empty()) {
             AddLine(bytes.substr(start, i - start));
         } else {
@@ -79,13 +103,15 @@ void LineReader::AddLine(std::string_view bytes) {
     if (stopped_) {
         return;
     }
-    if (bytes.find('\0') != std::string_view::npos) {
+    // Most lines are ASCII without a NUL: one pass tells.
+    const bool plain = !cp932_ && IsAsciiWithoutNul(bytes);
+    if (!plain && bytes.find('\0') != std::string_view::npos) {
         problems_.Add(line, platform::Words("Import", "the line holds a NUL byte"));
         return;
     }
     // Shift-JIS text is almost never valid UTF-8, so the first line that is
     // not settles it for the file.
-    if (cp932_ || !platform::IsValidUtf8(bytes)) {
+    if (!plain && (cp932_ || !platform::IsValidUtf8(bytes))) {
         cp932_ = true;
         const std::string decoded = platform::Cp932ToUtf8(bytes);
         onLine_(decoded, line);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "import/csv_text.h"
 #include "platform/numbers.h"
@@ -148,6 +151,124 @@ std::optional<std::string> Plain(std::string_view body, char decimal, char group
 }
 
 }  // namespace
+
+bool ReadPlainNumber(std::string_view cell, char mark, PlainNumber& number) {
+    // Up to 15 digits the digits are exact in a double and 10^15 is too, so
+    // one division rounds to the same double as parsing the text does.
+    constexpr std::size_t kMaxDigits = 15;
+    static constexpr std::array<double, kMaxDigits + 1> kPowersOfTen{
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const std::size_t size = cell.size();
+    if (size == 0 || size > kMaxDigits + 1) {
+        return false;
+    }
+    // One pass without a branch on the characters, which differ from cell to
+    // cell: a mispredicted branch costs more than the whole loop.
+    std::int64_t digits = 0;
+    std::int64_t whole = 0;
+    std::size_t marks = 0;
+    std::size_t markAt = size;
+    bool other = false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = cell[i];
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
+        const bool isDigit = digit < 10;
+        const bool isMark = c == mark;
+        other |= !isDigit & !isMark;
+        markAt = isMark & (marks == 0) ? i : markAt;
+        marks += isMark ? 1 : 0;
+        digits = isDigit ? digits * 10 + digit : digits;
+        whole = isDigit & (marks == 0) ? whole * 10 + digit : whole;
+    }
+    if (other || marks > 1 || markAt == 0 || markAt + 1 == size || size - marks > kMaxDigits) {
+        return false;
+    }
+    if (marks == 0) {
+        number.value = static_cast<double>(digits);
+        number.rounded = digits;
+        return true;
+    }
+    number.value = static_cast<double>(digits) / kPowersOfTen[size - markAt - 1];
+    const char first = cell[markAt + 1];
+    bool restNonZero = false;
+    for (std::size_t i = markAt + 2; i < size; ++i) {
+        restNonZero |= cell[i] != '0';
+    }
+    const bool roundUp = (first > '5') | ((first == '5') & (restNonZero | (whole % 2 == 1)));
+    number.rounded = whole + (roundUp ? 1 : 0);
+    return true;
+}
+
+bool ReadPlainNumber(std::string_view cell, std::string_view around, char mark,
+                     PlainNumber& number) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const std::size_t size = cell.size();
+    if constexpr (std::endian::native != std::endian::little) {
+        return ReadPlainNumber(cell, mark, number);
+    }
+    if (size == 0 || size > kWord || around.size() < kWord) {
+        return ReadPlainNumber(cell, mark, number);
+    }
+    // The eight bytes from the cell on, or the last eight of around when the
+    // cell is nearer its end; shifted so that the cell's first byte is lowest.
+    const char* const start = std::min(cell.data(), around.data() + around.size() - kWord);
+    std::uint64_t word = 0;
+    std::memcpy(&word, start, kWord);
+    word >>= 8 * static_cast<unsigned>(cell.data() - start);
+    const std::uint64_t inCell =
+        size == kWord ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    // Digits become 0 to 9; a byte that is no digit has its high bit flagged.
+    const std::uint64_t values = (word ^ (kOnes * '0')) & inCell;
+    const std::uint64_t notDigits = (((values & kLow7) + kOnes * 0x76) | values) & kHighs & inCell;
+    std::size_t markAt = size;
+    std::uint64_t digitValues = values;
+    std::size_t digitCount = size;
+    if (notDigits != 0) {
+        markAt = static_cast<std::size_t>(std::countr_zero(notDigits)) / 8;
+        // One mark, with digits before and after it.
+        if ((notDigits & (notDigits - 1)) != 0 || markAt == 0 || markAt + 1 == size ||
+            cell[markAt] != mark) {
+            return false;
+        }
+        const std::uint64_t below = (std::uint64_t{1} << (8 * markAt)) - 1;
+        digitValues = (values & below) | ((values >> 8) & ~below);
+        digitCount = size - 1;
+    }
+    // Eight digits, the first lowest, to their number: pairs, fours, eight.
+    const auto eightDigits = [](std::uint64_t v) {
+        v = (v * 10) + (v >> 8);
+        v &= 0x00FF00FF00FF00FFu;
+        v = (v * 100) + (v >> 16);
+        v &= 0x0000FFFF0000FFFFu;
+        v = (v * 10000) + (v >> 32);
+        return static_cast<std::int64_t>(v & 0xFFFFFFFFu);
+    };
+    // Leading zero digits in front (low bytes) leave the number as it is.
+    const auto number8 = [&](std::uint64_t v, std::size_t count) {
+        return count == 0 ? 0 : eightDigits(v << (8 * (kWord - count)));
+    };
+    const std::int64_t digits =
+        number8(digitValues & (digitCount == kWord ? ~std::uint64_t{0}
+                                                   : (std::uint64_t{1} << (8 * digitCount)) - 1),
+                digitCount);
+    if (markAt == size) {
+        number.value = static_cast<double>(digits);
+        number.rounded = digits;
+        return true;
+    }
+    static constexpr std::array<double, kWord> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    const std::size_t fractionDigits = size - markAt - 1;
+    number.value = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+    const std::int64_t whole = number8(values & ((std::uint64_t{1} << (8 * markAt)) - 1), markAt);
+    const auto first = static_cast<unsigned>((values >> (8 * (markAt + 1))) & 0xFF);
+    const bool restNonZero = markAt + 2 < kWord && (values >> (8 * (markAt + 2))) != 0;
+    const bool roundUp = (first > 5) | ((first == 5) & (restNonZero | (whole % 2 == 1)));
+    number.rounded = whole + (roundUp ? 1 : 0);
+    return true;
+}
 
 bool IsMissingValue(std::string_view cell) {
     static constexpr std::array<std::string_view, 12> kMissing{

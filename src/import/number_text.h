@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,25 @@ NumberShape ShapeOf(std::string_view cell);
 // billion ("628.04M"). Nothing when it is not a number.
 std::optional<NumberText> ReadNumber(std::string_view cell, DecimalMark mark,
                                      bool multipliers = false);
+
+// A cell of digits alone, or of digits, the decimal mark and digits ("1234",
+// "12.50" with a point, "12,50" with a comma): most cells of a download.
+// value is what ReadNumber gives for it, and rounded is the whole number
+// platform::ParseRoundedInt gives (half to even), both from one pass.
+struct PlainNumber {
+    double value = 0.0;
+    std::int64_t rounded = 0;
+};
+
+// Reads the cell into number; false for any other cell, and for one of more
+// than 15 digits, which ReadNumber reads. (An out parameter: an optional
+// returned and taken apart at once stalls on every cell.)
+bool ReadPlainNumber(std::string_view cell, char mark, PlainNumber& number);
+
+// ReadPlainNumber for a cell that lies inside around, whose bytes may all be
+// read: a cell of up to eight bytes is then read as one word.
+bool ReadPlainNumber(std::string_view cell, std::string_view around, char mark,
+                     PlainNumber& number);
 
 // A cell that stands for no value: empty, "-", "null", "N/A", "NaN".
 bool IsMissingValue(std::string_view cell);

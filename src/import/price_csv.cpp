@@ -16,9 +16,9 @@
 namespace velmora::importer {
 namespace {
 
-bool IsBlankRow(const std::vector<std::string>& cells) {
+bool IsBlankRow(const std::vector<std::string_view>& cells) {
     return std::all_of(cells.begin(), cells.end(),
-                       [](const std::string& c) { return TrimBlanks(c).empty(); });
+                       [](std::string_view c) { return TrimBlanks(c).empty(); });
 }
 
 }  // namespace
@@ -51,11 +51,16 @@ struct PriceCsvReader::State {
     LineReader lineReader;
     HeaderFinder headerFinder;
     std::optional<Header> header;
+    std::optional<PlainRowCutter> cutter;  // for the lines without quotes
+    RowCells plainCells;                   // the cells it cuts, kept from line to line
+    PendingRow pending;                    // the row being read, kept likewise
     std::optional<DecimalDecision> decimal;
-    std::deque<RowCells> waiting;  // rows whose numbers wait for the decimal mark
-    bool stopped = false;          // the header had problems: nothing more is read
-    int rows = 0;                  // data rows read after the header
-    int usable = 0;                // rows passed on
+    std::deque<HeldRow> waiting;           // rows whose numbers wait for the decimal mark
+    std::vector<std::string_view> fields;  // of the line being read, reused
+    std::string unquoted;                  // the quoted fields that SplitCsvFields unescapes
+    bool stopped = false;                  // the header had problems: nothing more is read
+    int rows = 0;                          // data rows read after the header
+    int usable = 0;                        // rows passed on
     std::string ticker;
     std::string name;
     DayMonthDecision dates;
@@ -74,39 +79,54 @@ void PriceCsvReader::State::AddLine(std::string_view text, int line) {
         } else if (header) {
             ticker = header->ticker;
             decimal.emplace(options.decimal, header->separator, problems);
+            cutter.emplace(*header);
         }
         return;
     }
-    std::vector<std::string> split = SplitCsvRow(text, header->separator);
-    if (IsBlankRow(split)) {
-        return;
+    std::optional<RowCells> split;
+    const RowCells* cells = &plainCells;
+    if (!cutter->Cut(text, line, plainCells)) {
+        SplitCsvFields(text, header->separator, fields, unquoted);
+        if (IsBlankRow(fields)) {
+            return;
+        }
+        split = CellsOf(fields, *header, line, RowProblems());
+        ++rows;
+        if (!split) {
+            return;
+        }
+        cells = &*split;
+    } else {
+        ++rows;
     }
-    ++rows;
-    std::optional<RowCells> cells = CellsOf(split, *header, line, RowProblems());
-    if (!cells) {
-        return;
-    }
-    if (ticker.empty()) {
+    if (ticker.empty() && header->Has(PriceColumn::Ticker)) {
         ticker = TrimBlanks((*cells)[PriceColumn::Ticker]);
     }
-    if (name.empty()) {
+    if (name.empty() && header->Has(PriceColumn::Name)) {
         name = TrimBlanks((*cells)[PriceColumn::Name]);
     }
-    const bool readable = decimal->Note(*cells);
+    // Once decided, only a cell holding the other mark can tell otherwise,
+    // and cells cut at the separators hold none when it is the separator.
+    const char otherMark = decimal->mark() == DecimalMark::Point ? ',' : '.';
+    const bool readable =
+        (decimal->decided() && cells == &plainCells && otherMark == header->separator) ||
+        decimal->Note(*cells);
     if (!decimal->decided() && (!readable || !waiting.empty())) {
-        waiting.push_back(std::move(*cells));
+        waiting.emplace_back(*cells);
         return;
     }
-    for (const RowCells& held : waiting) {
-        Read(held);
+    if (!waiting.empty()) {
+        for (const HeldRow& held : waiting) {
+            Read(held.View());
+        }
+        waiting.clear();
     }
-    waiting.clear();
     Read(*cells);
 }
 
 void PriceCsvReader::State::Read(const RowCells& cells) {
-    if (auto row = ReadRow(cells, decimal->mark(), RowProblems())) {
-        dates.Add(std::move(*row));
+    if (ReadRow(cells, decimal->mark(), RowProblems(), pending)) {
+        dates.Add(std::move(pending));
     }
 }
 

@@ -9,6 +9,14 @@ std::chrono::sys_days WeekMonday(std::chrono::sys_days date) {
     return date - (weekday - std::chrono::Monday);
 }
 
+WeekGrouper::WeekGrouper(std::uintmax_t inputBytes) {
+    // A daily row takes 25 bytes at the least, five rows a week; and the
+    // years an import reads (1900 to 2100) hold fewer than 10,500 weeks.
+    constexpr std::uintmax_t kBytesAWeek = 5 * 25;
+    constexpr std::uintmax_t kMostWeeks = 10'500;
+    weeks_.reserve(static_cast<std::size_t>(std::min(inputBytes / kBytesAWeek, kMostWeeks)));
+}
+
 void WeekGrouper::Add(const DailyPrice& row) {
     const std::chrono::sys_days rowMonday = WeekMonday(row.date);
     if (weeks_.empty() || rowMonday != monday_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,11 @@ std::chrono::sys_days WeekMonday(std::chrono::sys_days date);
 // (dates strictly rising or strictly falling), keeping only the weeks.
 class WeekGrouper {
   public:
+    WeekGrouper() = default;
+    // Room for the weeks of an input of inputBytes bytes, made at once: a
+    // list that doubles again and again touches twice the memory.
+    explicit WeekGrouper(std::uintmax_t inputBytes);
+
     void Add(const DailyPrice& row);
     // The weeks, oldest first.
     std::vector<WeekBar> Finish() &&;

@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 
@@ -104,7 +107,7 @@ std::filesystem::path WritableTarget(const std::filesystem::path& file) {
     Fail(file, "cannot follow the symbolic links", ELOOP);
 }
 
-StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes)
+StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes, Flushing flush)
     : file_(file), target_(WritableTarget(file)) {
     temporary_ = FolderOf(target_) / TemporaryName();
     struct stat old {};
@@ -145,10 +148,26 @@ StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes
         }
         written += static_cast<std::size_t>(n);
     }
+    if (flush == Flushing::Now) {
+        Flush();
+    } else {
+#ifdef __linux__
+        // Starts the writing now, so that the flush later mostly waits for
+        // what is done already; only a hint, so its failure is no error.
+        static_cast<void>(::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE));
+#endif
+    }
+    cleanup.armed = false;
+}
+
+void StagedFile::Flush() {
+    if (flushed_) {
+        return;
+    }
     if (::fsync(fd_) != 0) {
         Fail(file_, "flush failed", errno);
     }
-    cleanup.armed = false;
+    flushed_ = true;
 }
 
 StagedFile::~StagedFile() {
@@ -160,7 +179,8 @@ StagedFile::~StagedFile() {
     }
 }
 
-void StagedFile::Commit() {
+void StagedFile::Rename() {
+    Flush();
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         Fail(file_, "cannot replace the file", errno);
     }
@@ -169,11 +189,48 @@ void StagedFile::Commit() {
     fd_ = -1;
     // The data was flushed before the rename; a failing close loses nothing.
     ::close(fd);
+}
+
+void StagedFile::Commit() {
+    Rename();
     SyncFolder(FolderOf(target_));
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     StagedFile(file, bytes).Commit();
+}
+
+void ReplaceFiles(std::span<const NewContent> files) {
+    // Each staged file holds a descriptor until its rename; a group keeps
+    // well below the usual limit of open files.
+    constexpr std::size_t kGroup = 64;
+    // Synced also when a rename fails, so that the renames before it last.
+    struct FolderSync {
+        std::set<std::filesystem::path> folders;
+        ~FolderSync() {
+            for (const std::filesystem::path& folder : folders) {
+                SyncFolder(folder);
+            }
+        }
+    } synced;
+    std::vector<std::unique_ptr<StagedFile>> group;
+    group.reserve(kGroup);
+    for (std::size_t first = 0; first < files.size(); first += kGroup) {
+        const std::size_t end = std::min(files.size(), first + kGroup);
+        group.clear();
+        for (std::size_t i = first; i < end; ++i) {
+            group.push_back(std::unique_ptr<StagedFile>(
+                new StagedFile(files[i].file, files[i].bytes, StagedFile::Flushing::Later)));
+        }
+        // Every file of the group is whole on disk before any of them is renamed.
+        for (const auto& staged : group) {
+            staged->Flush();
+        }
+        for (const auto& staged : group) {
+            staged->Rename();
+            synced.folders.insert(FolderOf(staged->target()));
+        }
+    }
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder) noexcept {

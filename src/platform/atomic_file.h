@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 namespace velmora::platform {
+
+struct NewContent;
 
 // The new content of a file, written to a temporary file in the target's
 // folder and flushed to disk, waiting to be renamed over the target. Until
@@ -21,14 +24,25 @@ namespace velmora::platform {
 // removes it.
 class StagedFile {
   public:
+    // Later: the temporary file is written but flushed only by Flush (or
+    // Commit), so that files staged one after another share the disk's
+    // flushes when they are flushed after all are written.
+    enum class Flushing { Now, Later };
+
     // Throws FileWriteError naming file; nothing is left behind then.
-    StagedFile(const std::filesystem::path& file, std::string_view bytes);
+    StagedFile(const std::filesystem::path& file, std::string_view bytes,
+               Flushing flush = Flushing::Now);
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
     ~StagedFile();
 
-    // Renames the temporary file over the target and syncs the folder.
-    // Throws FileWriteError; the target then keeps its old content.
+    // Flushes the temporary file to disk, when staged with Flushing::Later.
+    // Throws FileWriteError; the target stays as it is.
+    void Flush();
+
+    // Renames the temporary file over the target and syncs the folder; a
+    // file not flushed yet is flushed first. Throws FileWriteError; the
+    // target then keeps its old content.
     void Commit();
 
     // The file that Commit replaces: file itself, or where its links lead.
@@ -37,10 +51,15 @@ class StagedFile {
     const std::filesystem::path& file() const { return file_; }
 
   private:
+    friend void ReplaceFiles(std::span<const NewContent> files);
+    // The rename alone (after a flush); the folder is synced by the caller.
+    void Rename();
+
     std::filesystem::path file_;
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     int fd_ = -1;
+    bool flushed_ = false;
     bool committed_ = false;
 };
 
@@ -49,6 +68,21 @@ class StagedFile {
 // at once). Throws FileWriteError naming the file; the old file then stays
 // whole.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// A file and the bytes that replace it.
+struct NewContent {
+    std::filesystem::path file;
+    std::string_view bytes;
+};
+
+// Replaces many files, each as WriteFileAtomically replaces one, with the
+// disk's flushes shared instead of two for every file: a group of files is
+// written to temporary files, then all of them are flushed, then renamed over
+// their targets, and each folder is synced once at the end. Whatever
+// happens, each target is its whole old or its whole new content, and when
+// this returns, every new one is on disk. Throws FileWriteError naming the
+// file that failed; the groups before its own are replaced then, the rest not.
+void ReplaceFiles(std::span<const NewContent> files);
 
 // The file a write to file lands in: file, or the end of its chain of
 // symbolic links. Throws FileWriteError when that is anything but a regular

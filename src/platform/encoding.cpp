@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/errors.h"
@@ -30,12 +32,19 @@ bool LooksLikeUtf16(std::string_view bytes) {
 }
 
 bool IsAscii(std::string_view bytes) {
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
+    // Eight bytes at a time and no early exit, so that it runs at memory
+    // speed: every line of an import passes here.
+    std::uint64_t seen = 0;
+    std::size_t i = 0;
+    for (; i + sizeof seen <= bytes.size(); i += sizeof seen) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        seen |= word;
     }
-    return true;
+    for (; i < bytes.size(); ++i) {
+        seen |= static_cast<unsigned char>(bytes[i]);
+    }
+    return (seen & 0x8080808080808080u) == 0;
 }
 
 std::string Cp932ToUtf8(std::string_view bytes) {
@@ -65,6 +74,9 @@ std::string Utf16ToUtf8(std::string_view bytes) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
+    if (IsAscii(bytes)) {
+        return true;
+    }
     while (!bytes.empty()) {
         const std::optional<Utf8Sequence> sequence = DecodeUtf8Sequence(bytes);
         if (!sequence) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "import/column_names.h"
 #include "import/csv_text.h"
 #include "import/number_text.h"
 #include "platform/encoding.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
 #include "utf16_text.h"
 
 namespace velmora::importer {
@@ -501,6 +505,77 @@ TEST(ReadPriceCsv, ReadsEveryCommonDownloadFormatAndNeverMisreadsOne) {
             EXPECT_NE(csv.problems[0].message.find(c.refusal), std::string::npos)
                 << c.name << ": " << csv.problems[0].message;
             EXPECT_TRUE(csv.rows.empty()) << c.name;
+        }
+    }
+}
+
+// The one-pass reader of plain cells gives what the full reader and the
+// rounding give, read from the cell alone or as a word of the line around
+// it (first, in the middle, last); every other cell is left to the full
+// reader.
+TEST(ReadPlainNumber, GivesWhatReadNumberAndRoundingGiveOrNothing) {
+    const struct {
+        const char* cell;
+        char mark;
+        bool plain;
+    } cases[] = {
+        {"7", '.', true},
+        {"100.37", '.', true},
+        {"99.5", '.', true},
+        {"2.5", '.', true},
+        {"3.5", '.', true},
+        {"0.5", '.', true},
+        {"2.51", '.', true},
+        {"2.50", '.', true},
+        {"0.05", '.', true},
+        {"12345678", '.', true},
+        {"1234.567", '.', true},
+        {"1.2345678", '.', true},
+        {"12,50", ',', true},
+        {"0,5", ',', true},
+        {"123456789012345", '.', true},
+        {"12345678901234.5", '.', true},
+        {"1234567890123456", '.', false},
+        {"12,50", '.', false},
+        {"12.50", ',', false},
+        {"1.2.3", '.', false},
+        {"12.", '.', false},
+        {".5", '.', false},
+        {"1 234", '.', false},
+        {"-5", '.', false},
+        {"+5", '.', false},
+        {"1e3", '.', false},
+        {"", '.', false},
+        {"12a", '.', false},
+        {"1,234.5", '.', false},
+    };
+    for (const auto& c : cases) {
+        const std::string cell = c.cell;
+        for (const std::string& line :
+             {cell, cell + ",1234567890", "1234567890," + cell, "12," + cell + ",34"}) {
+            const auto at = line.find(cell);
+            const std::string_view view = std::string_view(line).substr(at, cell.size());
+            for (const bool word : {false, true}) {
+                PlainNumber number;
+                const bool read = word ? ReadPlainNumber(view, line, c.mark, number)
+                                       : ReadPlainNumber(view, c.mark, number);
+                ASSERT_EQ(read, c.plain) << c.cell << " in " << line << (word ? " as a word" : "");
+                if (!read) {
+                    continue;
+                }
+                const auto full =
+                    ReadNumber(cell, c.mark == ',' ? DecimalMark::Comma : DecimalMark::Point);
+                ASSERT_TRUE(full) << c.cell;
+                EXPECT_EQ(number.value, full->value) << c.cell << " in " << line;
+                // Beyond 32 bits the importer leaves the cell to the full
+                // reader, which names the problem.
+                if (number.rounded > std::numeric_limits<std::int32_t>::max()) {
+                    EXPECT_THROW(platform::ParseRoundedInt(full->text), platform::Error) << c.cell;
+                } else {
+                    EXPECT_EQ(number.rounded, platform::ParseRoundedInt(full->text))
+                        << c.cell << " in " << line;
+                }
+            }
         }
     }
 }

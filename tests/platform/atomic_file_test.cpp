@@ -171,5 +171,94 @@ TEST(StagedFile, UncommittedChangesNothingAndLeavesNothing) {
     EXPECT_EQ(Entries(dir.path()), 1);
 }
 
+// Files in two folders, more than two groups of them; old ones keep their
+// permission bits, and a link is followed to the file it points at.
+TEST(ReplaceFiles, ReplacesEveryFileAndLeavesNoTemporary) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "a");
+    std::filesystem::create_directories(dir.path() / "b");
+    const auto name = [](int i) {
+        return std::string(i % 2 == 0 ? "a" : "b") + "/W" + std::to_string(i);
+    };
+    const auto mode = [](int i) { return i % 2 == 0 ? 0640u : 0600u; };
+    std::vector<std::string> bytes;
+    for (int i = 0; i < 150; ++i) {
+        if (i % 3 == 0) {
+            ::chmod(dir.Write(name(i), "old").c_str(), mode(i));
+        }
+        bytes.push_back("new " + std::to_string(i) + std::string(static_cast<std::size_t>(i), 'x'));
+    }
+    bytes.emplace_back("through the link");
+    dir.Write("b/real", "old");
+    std::filesystem::create_symlink("../b/real", dir.path() / "a" / "link");
+    std::vector<NewContent> files;
+    for (int i = 0; i < 150; ++i) {
+        files.push_back({dir.path() / name(i), bytes[static_cast<std::size_t>(i)]});
+    }
+    files.push_back({dir.path() / "a" / "link", bytes.back()});
+
+    ReplaceFiles(files);
+    for (int i = 0; i < 150; ++i) {
+        EXPECT_EQ(dir.Read(name(i)), bytes[static_cast<std::size_t>(i)]) << name(i);
+        if (i % 3 == 0) {
+            struct stat status {};
+            ::stat((dir.path() / name(i)).c_str(), &status);
+            EXPECT_EQ(status.st_mode & 07777, mode(i)) << name(i);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "a" / "link"));
+    EXPECT_EQ(dir.Read("b/real"), "through the link");
+    EXPECT_EQ(Entries(dir.path() / "a"), 76);  // 75 files and the link
+    EXPECT_EQ(Entries(dir.path() / "b"), 76);  // 75 files and the link's file
+}
+
+// A file that cannot be written stops the replacement before its group is
+// renamed: the groups before it are new, its own and the later ones old.
+TEST(ReplaceFiles, AFailureNamesTheFileAndLeavesItsGroupOld) {
+    const struct {
+        const char* name;
+        int failing;   // the file with a folder in its place
+        int replaced;  // the files replaced before it
+    } cases[] = {
+        {"in the first group", 10, 0},
+        {"in the second group", 100, 64},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::vector<std::string> names;
+        std::vector<NewContent> files;
+        for (int i = 0; i < 150; ++i) {
+            names.push_back("W" + std::to_string(i));
+            if (i == c.failing) {
+                std::filesystem::create_directory(dir.path() / names.back());
+            } else {
+                dir.Write(names.back(), "old");
+            }
+        }
+        for (const std::string& name : names) {
+            files.push_back({dir.path() / name, "new"});
+        }
+        try {
+            ReplaceFiles(files);
+            ADD_FAILURE() << c.name;
+        } catch (const FileWriteError& e) {
+            EXPECT_NE(std::string(e.what()).find(names[static_cast<std::size_t>(c.failing)]),
+                      std::string::npos)
+                << c.name << ": " << e.what();
+        }
+        for (int i = 0; i < 150; ++i) {
+            if (i != c.failing) {
+                EXPECT_EQ(dir.Read(names[static_cast<std::size_t>(i)]),
+                          i < c.replaced ? "new" : "old")
+                    << c.name << ", file " << i;
+            }
+        }
+        EXPECT_TRUE(
+            std::filesystem::is_directory(dir.path() / names[static_cast<std::size_t>(c.failing)]))
+            << c.name;
+        EXPECT_EQ(Entries(dir.path()), 150) << c.name;  // no temporary left
+    }
+}
+
 }  // namespace
 }  // namespace velmora::platform

@@ -26,6 +26,11 @@ std::vector<std::string> Lines(char mark, int count) {
     return lines;
 }
 
+int Entries(const std::filesystem::path& folder) {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder),
+                                          std::filesystem::directory_iterator()));
+}
+
 TEST(CrashSafeSave, KilledSavesLeaveTheOldOrTheNewFile) {
     TempDir dir;
     const auto file = dir.path() / "MMst.dat";
@@ -54,11 +59,45 @@ TEST(CrashSafeSave, KilledSavesLeaveTheOldOrTheNewFile) {
     EXPECT_GT(sawNew, 0);
     EXPECT_LT(sawNew, 60);
     RemoveStaleTemporaries(dir.path());
-    int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) {
-        ++entries;
-    }
+    const int entries = Entries(dir.path());
     EXPECT_EQ(entries, 1);
+}
+
+TEST(CrashSafeSave, KilledReplacementsOfManyFilesLeaveEachOldOrNew) {
+    TempDir dir;
+    constexpr int kFiles = 100;
+    const std::string oldText = JoinTextLines(Lines('-', 300));
+    const std::string newText = JoinTextLines(Lines('O', 200));
+    std::vector<NewContent> oldFiles;
+    std::vector<NewContent> newFiles;
+    for (int i = 0; i < kFiles; ++i) {
+        const auto file = dir.path() / ("W" + std::to_string(i) + ".dat");
+        oldFiles.push_back({file, oldText});
+        newFiles.push_back({file, newText});
+    }
+    ReplaceFiles(oldFiles);
+    const auto start = std::chrono::steady_clock::now();
+    ReplaceFiles(oldFiles);
+    const auto oneReplacement = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    int sawNew = 0;
+    int sawOld = 0;
+    velmora::testing::KillDuringWrites(
+        40, 2 * oneReplacement + 200us, [&] { ReplaceFiles(newFiles); },
+        [&] {
+            for (int i = 0; i < kFiles; ++i) {
+                const std::string now = dir.Read("W" + std::to_string(i) + ".dat");
+                ASSERT_TRUE(now == oldText || now == newText)
+                    << "torn file " << i << " of " << now.size();
+                ++(now == newText ? sawNew : sawOld);
+            }
+            ReplaceFiles(oldFiles);
+        });
+    EXPECT_GT(sawNew, 0);
+    EXPECT_GT(sawOld, 0);
+    RemoveStaleTemporaries(dir.path());
+    const int entries = Entries(dir.path());
+    EXPECT_EQ(entries, kFiles);
 }
 
 TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstIsGone) {

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "game/game_fixture.h"
+#include "import/bulk_import.h"
 #include "import/import_stock.h"
 #include "kill_during_writes.h"
 #include "master/fake_editor_window.h"
@@ -183,6 +184,85 @@ TEST(SharedFolder, KilledImportsLeaveTheOldOrTheNewPair) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data),
                             std::filesystem::directory_iterator()),
               3);  // the pair and the save lock
+}
+
+// A bulk import killed at any point: each weekly file is its old or its new
+// content (or not there yet, for a new stock), the list is old or new, and a
+// new list only stands beside new weekly files.
+TEST(SharedFolder, KilledBulkImportsLeaveWholeFilesAndTheListLast) {
+    constexpr int kStocks = 70;  // more than one group of files replaced together
+    constexpr int kAdded = 5;    // stocks only the new download has
+    TempDir dir;
+    const std::filesystem::path data = dir.path() / "Data";
+    const auto weeklyName = [](int i) { return "WS" + std::to_string(i) + "US.dat"; };
+    // Downloads of the same stocks: 14 weeks first, then 218 and a few more stocks.
+    for (int i = 0; i < kStocks + kAdded; ++i) {
+        const std::string name = "s" + std::to_string(i) + ".us.csv";
+        if (i < kStocks) {
+            std::filesystem::create_directories(dir.path() / "old");
+            std::filesystem::copy_file(kMsft, dir.path() / "old" / name);
+        }
+        std::filesystem::create_directories(dir.path() / "new");
+        std::filesystem::copy_file(kGoog, dir.path() / "new" / name);
+    }
+    const auto importInto = [&](const std::filesystem::path& into, const char* download) {
+        return ImportMany({.paths = {dir.path() / download}, .options = {.dataDir = into}});
+    };
+    ASSERT_EQ(importInto(data, "old").imported, kStocks);
+    TempDir probe;
+    ASSERT_EQ(importInto(probe.path(), "old").imported, kStocks);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(importInto(probe.path(), "new").imported, kStocks + kAdded);
+    const auto oneImport = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    const std::string oldList = platform::ReadFileBytes(data / "MMst.dat");
+    const std::string newList = platform::ReadFileBytes(probe.path() / "MMst.dat");
+    std::vector<std::string> oldWeekly;
+    std::vector<std::string> newWeekly;
+    for (int i = 0; i < kStocks + kAdded; ++i) {
+        oldWeekly.push_back(i < kStocks ? platform::ReadFileBytes(data / weeklyName(i)) : "");
+        newWeekly.push_back(platform::ReadFileBytes(probe.path() / weeklyName(i)));
+    }
+
+    int sawNew = 0;
+    int sawOld = 0;
+    velmora::testing::KillDuringWrites(
+        40, 2 * oneImport, [&] { importInto(data, "new"); },
+        [&] {
+            const std::string list = platform::ReadFileBytes(data / "MMst.dat");
+            ASSERT_TRUE(list == oldList || list == newList) << "torn list";
+            int newFiles = 0;
+            for (int i = 0; i < kStocks + kAdded; ++i) {
+                const auto file = data / weeklyName(i);
+                const std::string weekly =
+                    std::filesystem::exists(file) ? platform::ReadFileBytes(file) : "";
+                ASSERT_TRUE(weekly == oldWeekly[static_cast<std::size_t>(i)] ||
+                            weekly == newWeekly[static_cast<std::size_t>(i)])
+                    << "torn " << weeklyName(i);
+                newFiles += weekly == newWeekly[static_cast<std::size_t>(i)] ? 1 : 0;
+            }
+            // The weekly files are replaced first: a new list line never meets an old file.
+            ASSERT_TRUE(list == oldList || newFiles == kStocks + kAdded) << newFiles;
+            ASSERT_EQ(CheckMessages(data), "");
+            sawNew += list == newList ? 1 : 0;
+            sawOld += newFiles == 0 ? 1 : 0;
+            // The next round starts from the old files.
+            platform::WriteFileAtomically(data / "MMst.dat", oldList);
+            for (int i = 0; i < kStocks + kAdded; ++i) {
+                if (i < kStocks) {
+                    platform::WriteFileAtomically(data / weeklyName(i),
+                                                  oldWeekly[static_cast<std::size_t>(i)]);
+                } else {
+                    std::filesystem::remove(data / weeklyName(i));
+                }
+            }
+        });
+    EXPECT_GT(sawNew, 0);
+    EXPECT_GT(sawOld, 0);
+    platform::RemoveStaleTemporaries(data);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data),
+                            std::filesystem::directory_iterator()),
+              kStocks + 2);  // the old weekly files, the list and the save lock
 }
 
 // Every file of a folder with its bytes.
