@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -120,6 +122,40 @@ TEST(ImportStock, GoogDailyFileBecomesWeeksTheGameLoads) {
     EXPECT_EQ(weeks[1].date, "2005/12/05");
     EXPECT_EQ(weeks[1].open, 41700);
     EXPECT_EQ(weeks[1].volume, 53623500);
+}
+
+// Prices below a whole unit import and load in their own decimals, in the
+// fast reader's cells and the full reader's (a decimal comma) alike.
+TEST(ImportStock, PricesBelowOneKeepTheirDecimals) {
+    const std::pair<std::string, std::string> inputs[] = {
+        {"Date,Open,High,Low,Close,Volume\n", ","},
+        {"Datum;Eröffnung;Hoch;Tief;Schluss;Volumen\n", ";"},
+    };
+    for (const auto& [header, separator] : inputs) {
+        testing::TempDir dir;
+        std::string csv = header;
+        for (int day = 0; day < 80; ++day) {
+            const int d = 1 + day % 28;
+            const int month = 1 + day / 28;
+            std::string row = "2024-0" + std::to_string(month) + "-" + (d < 10 ? "0" : "") +
+                              std::to_string(d) + ",0.0672,0.0701,0.0650,0.06" +
+                              std::to_string(60 + day % 10) + ",12000\n";
+            if (separator == ";") {
+                std::replace(row.begin(), row.end(), ',', '|');
+                std::replace(row.begin(), row.end(), '.', ',');
+                std::replace(row.begin(), row.end(), '|', ';');
+            }
+            csv += row;
+        }
+        const auto file = dir.Write("penny.csv", csv);
+        const ImportResult result = ImportStock(Request(file, dir.path(), "PNY", "X", "Penny"));
+        ASSERT_TRUE(result.problems.empty()) << separator << Messages(result.problems);
+        const market::Weeks weeks = LoadAsTheGameDoes(dir.path(), 0);
+        EXPECT_EQ(weeks.priceDecimals(), 4) << separator;
+        EXPECT_EQ(weeks[150].open, 672) << separator;
+        EXPECT_EQ(weeks[150].high, 701) << separator;
+        EXPECT_EQ(weeks[150].low, 650) << separator;
+    }
 }
 
 TEST(ImportStock, MsftNewestFirstWithOtherDatesAndAnExtraColumn) {
