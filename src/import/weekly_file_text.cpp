@@ -13,6 +13,8 @@ WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_vie
                                  std::string_view market, double volumeUnit,
                                  const std::string& inputName) {
     WeeklyFileText result;
+    // A line is about sixty bytes; one allocation instead of a doubling per line.
+    result.text.reserve(weeks.size() * 64);
     // 2^63, the first double beyond the 64-bit volumes the game keeps.
     constexpr double kBeyondVolumes = 9223372036854775808.0;
     for (const WeekBar& week : weeks) {
