@@ -20,6 +20,7 @@ cmake --build "$build" --target velmora-data velmora-sample-prices >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 data="$work/Data"
+mkdir "$data"
 
 import() {
     "$build/bin/velmora-data" import "$@" --data-dir "$data" >/dev/null
