@@ -551,6 +551,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
         <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
     </message>
+    <message>
+        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
+        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>

@@ -551,6 +551,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
         <translation>%1 の週（%2 行目から %3 行目）の出来高がゲームの扱える上限（9223372036854775807）を超えています。--volume-unit 1000 を指定して千単位で書いてください</translation>
     </message>
+    <message>
+        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
+        <translation>%1 の週（%2 行目から %3 行目）の安値 %4 は、ファイルの最高値に合わせた小数 %5 桁では 0 になります。価格は全体で 9 桁までです</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>

@@ -20,9 +20,12 @@ struct WeeklyFileText {
 //   code,market,date,open,high,low,close,volume
 // Fields 0 and 1 (which the game does not read) name the stock so that a file
 // explains itself; the date is written 2004/08/19; prices are the input's
-// texts, since the game rounds them as it loads; the volume is the week's sum
-// divided by volumeUnit, rounded to a whole number. A volume beyond the game's
-// 32-bit range is a problem placed at the week's first input line.
+// texts (a float printed in full as the price it stands for), which the game
+// reads in the file's decimals; the volume is the week's sum divided by
+// volumeUnit, rounded to a whole number. A volume beyond the game's 64-bit
+// range, and a price that those decimals would make 0 (a file whose largest
+// price leaves too few of its nine digits for its smallest), are problems
+// placed at the week's first input line.
 // code and market are the bytes that go into the file (CP932).
 WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_view code,
                                  std::string_view market, double volumeUnit,

@@ -122,6 +122,22 @@ TEST(ComposeWeeklyFile, WritesTheGamesLineLayoutWithInputPriceTexts) {
     EXPECT_NE(thousands.text.find(",28027\r\n"), std::string::npos);
 }
 
+// Nine digits in all: next to 12345.67 a price of 0.00001 would read as 0.
+TEST(ComposeWeeklyFile, APriceTheFilesDecimalsWouldMakeZeroIsAProblem) {
+    std::vector<WeekBar> weeks{
+        {Day(2024, 1, 8), 2, 3, {"12000", 1}, {"12345.67", 1}, {"11000", 1}, {"12000", 1}, 5},
+        {Day(2024, 1, 15), 4, 8, {"0.0001", 1}, {"0.0002", 1}, {"0.00001", 1}, {"0.0001", 1}, 5},
+    };
+    const WeeklyFileText file = ComposeWeeklyFile(weeks, "A", "B", 1.0, "in.csv");
+    ASSERT_EQ(file.problems.size(), 1u);
+    EXPECT_EQ(file.problems[0].line, 4);
+    EXPECT_NE(file.problems[0].message.find("low of 0.00001"), std::string::npos)
+        << file.problems[0].message;
+    EXPECT_NE(file.problems[0].message.find("the 4 decimal places"), std::string::npos);
+    weeks[1].low.text = "0.0001";
+    EXPECT_TRUE(ComposeWeeklyFile(weeks, "A", "B", 1.0, "in.csv").problems.empty());
+}
+
 // A download that prints its floats in full gets the prices they were made from.
 TEST(ComposeWeeklyFile, WritesFloatsPrintedInFullAsTheirShortestText) {
     const std::vector<WeekBar> weeks{{Day(2003, 6, 19),
