@@ -175,10 +175,10 @@ bool ReadPlainNumber(std::string_view cell, char mark, PlainNumber& number) {
         const bool isDigit = digit < 10;
         const bool isMark = c == mark;
         other |= !isDigit & !isMark;
-        markAt = isMark & (marks == 0) ? i : markAt;
+        markAt = (isMark & (marks == 0)) ? i : markAt;
         marks += isMark ? 1 : 0;
         digits = isDigit ? digits * 10 + digit : digits;
-        whole = isDigit & (marks == 0) ? whole * 10 + digit : whole;
+        whole = (isDigit & (marks == 0)) ? whole * 10 + digit : whole;
     }
     if (other || marks > 1 || markAt == 0 || markAt + 1 == size || size - marks > kMaxDigits) {
         return false;
