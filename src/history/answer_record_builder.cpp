@@ -28,11 +28,10 @@ AnswerRecord BuildAnswerRecord(SettledQuestion question) {
     record.indicators = std::move(question.indicators);
     // The record keeps prices, whatever units the series counts in.
     const int decimals = weeks.priceDecimals();
-    const double perWhole = static_cast<double>(market::UnitsPerWhole(decimals));
     record.cells = std::move(question.cells);
     for (CellRecord& cell : record.cells) {
-        cell.low /= perWhole;
-        cell.high /= perWhole;
+        cell.low = market::PriceValue(cell.low, decimals);
+        cell.high = market::PriceValue(cell.high, decimals);
     }
     record.shownClose = market::PriceValue(weeks[market::kLastShownWeek].close, decimals);
     record.answerClose = market::PriceValue(weeks[market::kAnswerWeek].close, decimals);

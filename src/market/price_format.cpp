@@ -32,8 +32,8 @@ std::string FormatPrice(std::int64_t units, int decimals, int width) {
     return {text.rbegin(), text.rend()};
 }
 
-double PriceValue(std::int64_t units, int decimals) {
-    return static_cast<double>(units) / static_cast<double>(UnitsPerWhole(decimals));
+double PriceValue(double units, int decimals) {
+    return units / static_cast<double>(UnitsPerWhole(decimals));
 }
 
 }  // namespace velmora::market

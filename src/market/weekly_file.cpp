@@ -35,8 +35,12 @@ int WeeklyFileDecimals(std::span<const std::string_view> lines) {
         }
         platform::SplitCommaFieldViews(line, fields);
         for (std::size_t field = 3; field <= 6 && field < fields.size(); ++field) {
+            // Only a long text can be a float printed in full.
+            const std::string_view text = fields[field];
             const platform::DecimalDigits digits =
-                platform::DigitsOf(platform::WithoutBinaryNoise(fields[field]));
+                text.size() < platform::kBinaryNoiseDigits
+                    ? platform::DigitsOf(text)
+                    : platform::DigitsOf(platform::WithoutBinaryNoise(text));
             fraction = std::max(fraction, digits.fraction);
             integer = std::max(integer, digits.integer);
         }

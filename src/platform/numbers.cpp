@@ -255,7 +255,6 @@ DecimalDigits DigitsOf(std::string_view text) noexcept {
 }
 
 std::string WithoutBinaryNoise(std::string_view text) {
-    constexpr int kNoisyDigits = 16;
     const std::string_view body = TrimSpaces(text);
     int significant = 0;
     bool leading = true;
@@ -269,7 +268,7 @@ std::string WithoutBinaryNoise(std::string_view text) {
         }
     }
     const std::optional<double> value =
-        significant >= kNoisyDigits ? ParseDecimal(body) : std::nullopt;
+        significant >= kBinaryNoiseDigits ? ParseDecimal(body) : std::nullopt;
     if (!value || !std::isfinite(*value)) {
         return std::string(text);
     }

@@ -62,6 +62,10 @@ struct DecimalDigits {
 };
 DecimalDigits DigitsOf(std::string_view text) noexcept;
 
+// Significant digits from which a number is taken for a binary float printed
+// in full; no price is written with so many.
+inline constexpr int kBinaryNoiseDigits = 16;
+
 // A number printed from a binary float in full, 16 significant digits or
 // more, as the text it was made from: the shortest that reads back as the
 // same float ("26.090000152587891" is the float 26.09), else its 15

@@ -26,7 +26,7 @@ constexpr std::string_view kQuestionUsage =
 
 // A question's prices count units of its file's decimals; printed, they are prices.
 double Price(const trainer::TrainerQuestion& q, double units) {
-    return units / static_cast<double>(market::UnitsPerWhole(q.full.priceDecimals()));
+    return market::PriceValue(units, q.full.priceDecimals());
 }
 
 nlohmann::ordered_json QuestionJson(const trainer::TrainerQuestion& q) {
