@@ -372,6 +372,10 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     {
         std::vector<std::jthread> readers;
+        // Destroyed before the readers are joined, it closes the queue
+        // however this block ends: also when a thread cannot be started or
+        // the unpacking throws.
+        const QueueCloser closer(queue);
         for (int t = 0; t < threadCount; ++t) {
             readers.emplace_back([&] {
                 while (std::optional<Job> job = queue.Pop()) {
@@ -385,9 +389,6 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                 }
             });
         }
-        // Declared after the readers, so it closes the queue before they are
-        // joined, also when the unpacking throws.
-        const QueueCloser closer(queue);
         for (const fs::path& f : files) {
             Job job = importing.NewJob(f.string(), false);
             if (importing.Cancelled()) {
