@@ -22,13 +22,18 @@ std::string ProblemText(DataFolderProblem problem, const std::filesystem::path& 
     const std::string name = folder.string();
     switch (problem) {
         case DataFolderProblem::EmptyOption:
-            return "--data-dir names no folder: give the data folder's path";
+            return "--data-dir names no folder: give the data folder's path, or leave the "
+                   "option out to use the folder velmora-data --help names";
         case DataFolderProblem::EmptyEnvironment:
             return "VELMORA_DATA is set but empty: set it to the data folder's path or unset it";
         case DataFolderProblem::Missing:
-            return "the data folder " + name + " does not exist";
+            return "the data folder " + name +
+                   " does not exist: check the path (a data folder holds MMst.dat), or create "
+                   "the folder first (mkdir -p " +
+                   name + ") and import into it";
         case DataFolderProblem::NotAFolder:
-            return "the data folder " + name + " is not a folder";
+            return "the data folder " + name +
+                   " is not a folder: give the path of the folder that holds MMst.dat";
         case DataFolderProblem::NoSample:
             return "no sample data is installed, so there is nothing to fill the data folder " +
                    name + " with; name a data folder with --data-dir DIR or VELMORA_DATA";
