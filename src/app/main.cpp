@@ -35,14 +35,25 @@ void SetProgramIcon() {
     QApplication::setWindowIcon(icon);
 }
 
-// Every screen that is open comes to the front with the keyboard.
-void BringScreensForward() {
+// Every screen that is open comes to the front with the keyboard, a
+// minimised one restored, and a question waiting for an answer above them.
+// False when there was none to bring forward.
+bool BringScreensForward() {
+    bool shown = false;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && qobject_cast<velmora::app::RoundedScreen*>(window) != nullptr) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             window->raise();
             window->activateWindow();
+            shown = true;
         }
     }
+    if (QWidget* question = QApplication::activeModalWidget(); question != nullptr) {
+        question->raise();
+        question->activateWindow();
+        shown = true;
+    }
+    return shown;
 }
 
 struct StartArguments {
@@ -121,15 +132,26 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (lock && !lock->acquired()) {
-        if (app::AskRunningCopyToShow(serverName, std::chrono::seconds(2))) {
+        const app::RunningCopyAnswer answer =
+            app::AskRunningCopyToShow(serverName, std::chrono::seconds(2));
+        if (answer == app::RunningCopyAnswer::Shown) {
             return 0;
         }
+        const QString folder = QString::fromStdString(platform::DescribeDataFolder(dataFolder));
         app::ShowClosingMessage(
-            QCoreApplication::translate(
-                "Start",
-                "Velmora is already running on this data folder:\n%1\n\n"
-                "Only one copy can play at a time; use the window that is open.")
-                .arg(QString::fromStdString(platform::DescribeDataFolder(dataFolder))),
+            answer == app::RunningCopyAnswer::NotShown
+                ? QCoreApplication::translate(
+                      "Start",
+                      "Velmora is already running on this data folder:\n%1\n\n"
+                      "Its window could not be brought forward. Only one copy can play at a "
+                      "time: switch to it from the task bar or the window list.")
+                      .arg(folder)
+                : QCoreApplication::translate(
+                      "Start",
+                      "Velmora is already running on this data folder:\n%1\n\n"
+                      "It does not answer: it may still be starting, or be stuck. Only one copy "
+                      "can play at a time: use its window, or end it and start again.")
+                      .arg(folder),
             std::chrono::seconds(10));
         return 1;
     }
@@ -171,7 +193,7 @@ int main(int argc, char** argv) {
         SetProgramIcon();
         screens.CreateRemaining();
     });
-    const app::InstanceServer server(serverName, [] { BringScreensForward(); });
+    const app::InstanceServer server(serverName, [] { return BringScreensForward(); });
     menu.show();
     return QApplication::exec();
 }
