@@ -19,9 +19,11 @@
 #include "app/language.h"
 #include "app/program_screens.h"
 #include "app/program_settings.h"
+#include "app/start_questions.h"
 #include "app/velmora_application.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/font_engine.h"
 #include "platform/instance_lock.h"
 #include "platform/program_paths.h"
 
@@ -128,8 +130,14 @@ int main(int argc, char** argv) {
         lock.emplace(dataDir / ".velmora.lock");
     }
     if (lock && !lock->problem().empty()) {
-        app::ShowErrorBox(QString::fromStdString(lock->problem()));
-        return 1;
+        if (!app::AskToRemoveLockLink(nullptr, dataDir / ".velmora.lock")) {
+            return 1;
+        }
+        lock.emplace(dataDir / ".velmora.lock");
+        if (!lock->problem().empty()) {
+            app::ShowErrorBox(QString::fromStdString(lock->problem()));
+            return 1;
+        }
     }
     if (lock && !lock->acquired()) {
         const app::RunningCopyAnswer answer =
@@ -180,6 +188,11 @@ int main(int argc, char** argv) {
             std::fputs("painted\n", stdout);
             std::fflush(stdout);
             QCoreApplication::exit(0);
+            return;
+        }
+        // Asked over the menu, so that looking for the fonts does not delay it.
+        if (!app::AskAboutMissingFonts(&menu, platform::FontEngine::Shared())) {
+            QCoreApplication::exit(1);
             return;
         }
         // With the lock held no other copy is saving, so any temporary file

@@ -37,6 +37,9 @@ std::string ProblemText(DataFolderProblem problem, const std::filesystem::path& 
         case DataFolderProblem::NoSample:
             return "no sample data is installed, so there is nothing to fill the data folder " +
                    name + " with; name a data folder with --data-dir DIR or VELMORA_DATA";
+        case DataFolderProblem::NoUserFolder:
+            return "neither XDG_DATA_HOME nor HOME is set, so there is no user's data folder: "
+                   "name the data folder with --data-dir DIR or VELMORA_DATA";
         case DataFolderProblem::ReadOnly:
             return "the data folder " + name +
                    " (the Data folder beside the program) cannot be written; name another with "
@@ -80,8 +83,7 @@ std::filesystem::path UserDataFolder(const DataDirInputs& inputs) {
     if (inputs.home) {
         return std::filesystem::path(*inputs.home) / ".local" / "share" / "velmora" / "Data";
     }
-    throw FileOpenError("Cannot name the user's data folder: neither XDG_DATA_HOME nor HOME is set",
-                        {});
+    throw DataFolderError(DataFolderProblem::NoUserFolder, {});
 }
 
 std::filesystem::path ProgramDir() {
