@@ -846,8 +846,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Read-only: nothing is saved</translation>
     </message>
     <message>
-        <source>A real market: 408 US stocks and ETFs with GOOG and MSFT, weekly, 1962–2017. Add your own by dropping price files here or with Edit, Import (I).</source>
-        <translation>A real market: 408 US stocks and ETFs with GOOG and MSFT, weekly, 1962–2017. Add your own by dropping price files here or with Edit, Import (I).</translation>
+        <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
+        <translation>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</translation>
     </message>
 </context>
 <context>

@@ -845,8 +845,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>読み取り専用：保存されません</translation>
     </message>
     <message>
-        <source>A real market: 408 US stocks and ETFs with GOOG and MSFT, weekly, 1962–2017. Add your own by dropping price files here or with Edit, Import (I).</source>
-        <translation>実際の相場：米国の株式・ETF 408銘柄とグーグル、マイクロソフトの週足（1962〜2017年）。自分のデータはここへのドロップか、編集の取込(I)で追加できます。</translation>
+        <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
+        <translation>実データの米国相場：410銘柄・ETF（1962〜2017年）。自分のデータはここへドロップか編集の取込(I)で。</translation>
     </message>
 </context>
 <context>

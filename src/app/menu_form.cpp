@@ -149,8 +149,8 @@ void MenuForm::Retranslate() {
     DescribeControl(title_, QStringLiteral("Velmora"), tr("The title"), QString());
     nothingSavedLabel_->setText(tr("Read-only: nothing is saved"));
     marketNotice_->setText(
-        tr("A real market: 408 US stocks and ETFs with GOOG and MSFT, weekly, 1962–2017. Add "
-           "your own by dropping price files here or with Edit, Import (I)."));
+        tr("Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files "
+           "here, or Edit, Import (I)."));
     DescribeControl(zoomOutLabel_, tr("Smaller"), tr("Makes every screen smaller"),
                     QStringLiteral("Ctrl+-"));
     DescribeControl(zoomLabel_, tr("Zoom"), tr("The size of the screens"), QString());
