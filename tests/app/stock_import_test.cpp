@@ -303,7 +303,7 @@ class StockImportTest : public QObject {
             menu ? menu->findChild<QLabel*>(QStringLiteral("marketNotice")) : nullptr;
         if (onMenu) {
             QVERIFY(marketNotice != nullptr && marketNotice->isVisible());
-            QVERIFY(marketNotice->text().contains(QStringLiteral("US stocks")));
+            QVERIFY(marketNotice->text().contains(QStringLiteral("1962–2017")));
         }
 
         QMimeData web;
