@@ -229,8 +229,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Adds or updates stocks from price files, folders or archives; you can also drop them here</translation>
     </message>
     <message>
-        <source>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</source>
-        <translation>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</translation>
+        <source>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</source>
+        <translation>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +587,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
         <translation>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</translation>
     </message>
+    <message>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
+    </message>
+    <message>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
+    </message>
+    <message>
+        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
+        <translation>The list of names is empty; it needs a header such as ticker,name,sector</translation>
+    </message>
+    <message>
+        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
+        <translation>The list of names has no ticker column; its header must name one, as in ticker,name,sector</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header names %2</source>
+        <translation>the row has %1 fields; the header names %2</translation>
+    </message>
+    <message>
+        <source>the row names no ticker</source>
+        <translation>the row names no ticker</translation>
+    </message>
+    <message>
+        <source>the ticker %1 is listed on line %2 already; that row counts</source>
+        <translation>the ticker %1 is listed on line %2 already; that row counts</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>
@@ -848,6 +876,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Read-only: nothing is saved</source>
         <translation>Read-only: nothing is saved</translation>
+    </message>
+    <message>
+        <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
+        <translation>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1260,10 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>Updated (mark and place in the list kept):</translation>
+    </message>
+    <message>
+        <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
+        <translation>Imported with a name or sector in the nearest form the Shift-JIS list holds:</translation>
     </message>
 </context>
 <context>

@@ -131,10 +131,12 @@ class Importing {
         std::unique_ptr<PreparedStock> stock;
         try {
             try {
-                stock = std::make_unique<PreparedStock>(PrepareStock(
-                    bytes, job.name,
-                    {.given = request_.given, .fileName = fs::path(job.name).filename().string()},
-                    request_.options, job.bytes ? job.bytes->size() : job.size));
+                stock = std::make_unique<PreparedStock>(
+                    PrepareStock(bytes, job.name,
+                                 {.given = request_.given,
+                                  .fileName = fs::path(job.name).filename().string(),
+                                  .names = request_.names},
+                                 request_.options, job.bytes ? job.bytes->size() : job.size));
             } catch (const std::bad_alloc&) {
                 stock = Failed(job, platform::Words("Import", "could not read: out of memory"));
             } catch (const std::exception& e) {
