@@ -9,6 +9,16 @@
         <translation>An answer could not be saved in the history:
 %1</translation>
     </message>
+    <message>
+        <source>The answer history is being written by another program:
+%1
+
+Your answers wait and are saved as soon as it is free; none is lost. If this lasts, close the other program (another Velmora, or a database tool).</source>
+        <translation>The answer history is being written by another program:
+%1
+
+Your answers wait and are saved as soon as it is free; none is lost. If this lasts, close the other program (another Velmora, or a database tool).</translation>
+    </message>
 </context>
 <context>
     <name>Breakdowns</name>

@@ -9,6 +9,16 @@
         <translation>解答を履歴に保存できませんでした：
 %1</translation>
     </message>
+    <message>
+        <source>The answer history is being written by another program:
+%1
+
+Your answers wait and are saved as soon as it is free; none is lost. If this lasts, close the other program (another Velmora, or a database tool).</source>
+        <translation>解答履歴にほかのプログラムが書き込んでいます：
+%1
+
+解答は待たせてあり、空きしだい保存します。失われるものはありません。長く続くときは、そのプログラム（別の Velmora やデータベースのツール）を終了してください。</translation>
+    </message>
 </context>
 <context>
     <name>Breakdowns</name>
