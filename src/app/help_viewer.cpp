@@ -46,8 +46,13 @@ void HelpViewer::ApplyZoom() {
         return;
     }
     const double ratio = window_->devicePixelRatioF();
-    window_->setFixedSize(ZoomedLength(kWindowSize.width(), zoom_, ratio),
-                          ZoomedLength(kWindowSize.height(), zoom_, ratio));
+    QSize size(ZoomedLength(kWindowSize.width(), zoom_, ratio),
+               ZoomedLength(kWindowSize.height(), zoom_, ratio));
+    // The page scrolls: on a small screen the window takes what there is.
+    if (const QScreen* screen = window_->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    window_->setFixedSize(size);
     // The page's text in proportion.
     QFont font = pageFont_;
     font.setPointSizeF(font.pointSizeF() * zoom_ / 100.0 / ratio);

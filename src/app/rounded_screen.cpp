@@ -110,7 +110,11 @@ void RoundedScreen::ApplyScale() {
         }
         return font;
     };
-    setFixedSize(scaled(layoutSize_.width()), scaled(layoutSize_.height()));
+    QSize zoomed(scaled(layoutSize_.width()), scaled(layoutSize_.height()));
+    if (const QScreen* screen = this->screen(); fitsScreen_ && screen != nullptr) {
+        zoomed = zoomed.boundedTo(screen->availableGeometry().size());
+    }
+    setFixedSize(zoomed);
     setFont(scaledFont(layoutFont_));
     for (const LayoutPlace& place : layout_) {
         if (place.control.isNull()) {
