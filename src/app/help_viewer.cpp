@@ -50,7 +50,9 @@ void HelpViewer::ApplyZoom() {
                ZoomedLength(kWindowSize.height(), zoom_, ratio));
     // The page scrolls: on a small screen the window takes what there is.
     if (const QScreen* screen = window_->screen()) {
-        size = size.boundedTo(screen->availableGeometry().size());
+        // The title bar and frame, known once the window was shown, fit too.
+        const QSize frame = window_->frameGeometry().size() - window_->size();
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
     }
     window_->setFixedSize(size);
     // The page's text in proportion.
@@ -102,6 +104,13 @@ void HelpViewer::ShowContents(QWidget* from) {
     SetDataFolder(dataFolder_);
     browser_->setSource(QUrl::fromLocalFile(page));
     window_->show();
+    // Its frame is known now: on a small screen the window may have to shrink.
+    if (QScreen* screen = window_->screen();
+        screen != nullptr && !screen->availableGeometry().contains(window_->frameGeometry())) {
+        ApplyZoom();
+        const QRect area = screen->availableGeometry();
+        window_->move(area.topLeft());
+    }
     window_->raise();
     window_->activateWindow();
 }

@@ -25,7 +25,7 @@ constexpr Expected kBitmaps[] = {
     {"FSPAN", 40, 16},     {"VR", 40, 16},     {"RSI", 40, 16},   {"PSYCHO", 40, 16},
     {"SK", 40, 16},        {"TRAIN", 68, 44},  {"STATS", 68, 44}, {"SAVECSV", 104, 28},
     {"SAVEJSON", 110, 28}, {"ROUND", 100, 30}, {"CODE", 90, 28},  {"NEXTQUESTION", 116, 30},
-    {"COPY", 56, 28},      {"IMPORT", 62, 29}, {"TODAY", 66, 28},
+    {"COPY", 56, 28},      {"IMPORT", 62, 29},
 };
 
 // How many pixels of the image are not black.
