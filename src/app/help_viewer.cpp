@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "app/help_file.h"
 #include "app/key_bindings.h"
@@ -21,6 +23,24 @@ namespace velmora::app {
 namespace {
 
 constexpr const char* kContext = "HelpViewer";
+
+// The help window; it tells its viewer when the player switches language.
+class HelpWindow final : public QWidget {
+  public:
+    explicit HelpWindow(std::function<void()> languageChanged)
+        : languageChanged_(std::move(languageChanged)) {}
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange) {
+            languageChanged_();
+        }
+    }
+
+  private:
+    std::function<void()> languageChanged_;
+};
 
 }  // namespace
 
@@ -61,11 +81,31 @@ void HelpViewer::ApplyZoom() {
     window_->setFont(font);
 }
 
-void HelpViewer::ShowContents(QWidget* from) {
-    const QString page = QString::fromStdU16String(
+QString HelpViewer::PageInLanguage() const {
+    return QString::fromStdU16String(
         LocalizedHelpFile(std::filesystem::path(helpFile_.toStdU16String()),
                           CurrentLanguage().toStdString())
             .u16string());
+}
+
+void HelpViewer::LoadPage(const QString& page) {
+    // Loaded afresh each time, so the contents page is shown from its top.
+    browser_->setSource(QUrl());
+    window_->setWindowTitle(QCoreApplication::translate(kContext, "Velmora Help"));
+    SetDataFolder(dataFolder_);
+    browser_->setSource(QUrl::fromLocalFile(page));
+}
+
+void HelpViewer::LanguageChanged() {
+    // An open help window speaks the language the screens now speak.
+    const QString page = PageInLanguage();
+    if (window_ && window_->isVisible() && QFileInfo(page).isFile()) {
+        LoadPage(page);
+    }
+}
+
+void HelpViewer::ShowContents(QWidget* from) {
+    const QString page = PageInLanguage();
     if (!QFileInfo(page).isFile()) {
         ShowNotice(
             from,
@@ -73,7 +113,7 @@ void HelpViewer::ShowContents(QWidget* from) {
         return;
     }
     if (!window_) {
-        window_ = std::make_unique<QWidget>();
+        window_ = std::make_unique<HelpWindow>([this] { LanguageChanged(); });
         window_->setWindowTitle(QCoreApplication::translate(kContext, "Velmora Help"));
         dataFolderLine_ = new QLabel(window_.get());
         dataFolderLine_->setObjectName(QStringLiteral("dataFolderLine"));
@@ -98,11 +138,7 @@ void HelpViewer::ShowContents(QWidget* from) {
         window_->move(area.x() + std::max(0, (area.width() - window_->width()) / 2),
                       area.y() + std::max(0, (area.height() - window_->height()) / 2));
     }
-    // Loaded afresh each time, so the contents page is shown from its top.
-    browser_->setSource(QUrl());
-    window_->setWindowTitle(QCoreApplication::translate(kContext, "Velmora Help"));
-    SetDataFolder(dataFolder_);
-    browser_->setSource(QUrl::fromLocalFile(page));
+    LoadPage(page);
     window_->show();
     // Its frame is known now: on a small screen the window may have to shrink.
     if (QScreen* screen = window_->screen();
