@@ -228,6 +228,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</source>
         <translation>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>Market</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(no name)</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -315,10 +343,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Result</translation>
     </message>
     <message>
-        <source>Back to the menu</source>
-        <translation>Back to the menu</translation>
-    </message>
-    <message>
         <source>Nothing staked.</source>
         <translation>Nothing staked.</translation>
     </message>
@@ -330,16 +354,29 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Lost the %1 staked.</source>
         <translation>Lost the %1 staked.</translation>
     </message>
-    <message>
-        <source>Game over: %1 questions answered, %2 won, %3 coins left.</source>
-        <translation>Game over: %1 questions answered, %2 won, %3 coins left.</translation>
-    </message>
 </context>
 <context>
     <name>GameScreen</name>
     <message>
         <source>The master list holds no stocks</source>
         <translation>The master list holds no stocks</translation>
+    </message>
+</context>
+<context>
+    <name>GameSummary</name>
+    <message>
+        <source>Your game</source>
+        <translation>Your game</translation>
+    </message>
+    <message>
+        <source>%1 questions answered, %2 won (%3%)
+%4 coins left</source>
+        <translation>%1 questions answered, %2 won (%3%)
+%4 coins left</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Back to the menu</translation>
     </message>
 </context>
 <context>
@@ -785,10 +822,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>The size of the screens</source>
-        <translation>The size of the screens</translation>
-    </message>
-    <message>
         <source>Larger</source>
         <translation>Larger</translation>
     </message>
@@ -817,6 +850,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Read-only: nothing is saved</source>
         <translation>Read-only: nothing is saved</translation>
     </message>
+    <message>
+        <source>The size of the screens: %1% to %2% on this screen</source>
+        <translation>The size of the screens: %1% to %2% on this screen</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailureBox</name>
@@ -831,6 +868,14 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Stay</source>
         <translation>Stay</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenStyle</name>
+    <message>
+        <source>%1 — Velmora</source>
+        <extracomment>A window&apos;s title: the screen&apos;s name, then the program&apos;s.</extracomment>
+        <translation>%1 — Velmora</translation>
     </message>
 </context>
 <context>
@@ -920,10 +965,6 @@ Only one copy can play at a time; use the window that is open.</translation>
 <context>
     <name>StatisticsForm</name>
     <message>
-        <source>Velmora - Statistics</source>
-        <translation>Velmora - Statistics</translation>
-    </message>
-    <message>
         <source>Statistics: do you read charts better than chance?</source>
         <translation>Statistics: do you read charts better than chance?</translation>
     </message>
@@ -956,16 +997,8 @@ Only one copy can play at a time; use the window that is open.</translation>
         <translation>Answers:</translation>
     </message>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
-    </message>
-    <message>
         <source>Saves the answers as a CSV file</source>
         <translation>Saves the answers as a CSV file</translation>
-    </message>
-    <message>
-        <source>JSON</source>
-        <translation>JSON</translation>
     </message>
     <message>
         <source>Saves the answers as a JSON file</source>
@@ -990,6 +1023,18 @@ Only one copy can play at a time; use the window that is open.</translation>
     <message>
         <source>JSON (*.json);;All files (*)</source>
         <translation>JSON (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Save as JSON</source>
+        <translation>Save as JSON</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</source>
         <translation>グーグルとマイクロソフト以外のサンプルは模擬データです。実データは取込(I)かファイルのドロップで。</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>印</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>銘柄名</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>業種</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>市場</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(名前なし)</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -315,10 +343,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>結果</translation>
     </message>
     <message>
-        <source>Back to the menu</source>
-        <translation>メニューへ戻る</translation>
-    </message>
-    <message>
         <source>Nothing staked.</source>
         <translation>賭けていません。</translation>
     </message>
@@ -330,16 +354,29 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Lost the %1 staked.</source>
         <translation>賭けた %1 枚を失いました。</translation>
     </message>
-    <message>
-        <source>Game over: %1 questions answered, %2 won, %3 coins left.</source>
-        <translation>ゲームオーバー: %1 問に答え、%2 問で獲得、残り %3 枚。</translation>
-    </message>
 </context>
 <context>
     <name>GameScreen</name>
     <message>
         <source>The master list holds no stocks</source>
         <translation>銘柄リストに銘柄がありません</translation>
+    </message>
+</context>
+<context>
+    <name>GameSummary</name>
+    <message>
+        <source>Your game</source>
+        <translation>このゲームの結果</translation>
+    </message>
+    <message>
+        <source>%1 questions answered, %2 won (%3%)
+%4 coins left</source>
+        <translation>%1 問に答えて %2 問的中 (%3%)
+残りのコイン %4 枚</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>メニューに戻る</translation>
     </message>
 </context>
 <context>
@@ -784,10 +821,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>拡大率</translation>
     </message>
     <message>
-        <source>The size of the screens</source>
-        <translation>画面の大きさ</translation>
-    </message>
-    <message>
         <source>Larger</source>
         <translation>拡大</translation>
     </message>
@@ -816,6 +849,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Read-only: nothing is saved</source>
         <translation>読み取り専用：保存されません</translation>
     </message>
+    <message>
+        <source>The size of the screens: %1% to %2% on this screen</source>
+        <translation>画面の大きさ: この画面では %1% から %2% まで</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailureBox</name>
@@ -830,6 +867,14 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Stay</source>
         <translation>とどまる</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenStyle</name>
+    <message>
+        <source>%1 — Velmora</source>
+        <extracomment>A window&apos;s title: the screen&apos;s name, then the program&apos;s.</extracomment>
+        <translation>%1 — Velmora</translation>
     </message>
 </context>
 <context>
@@ -919,10 +964,6 @@ Only one copy can play at a time; use the window that is open.</source>
 <context>
     <name>StatisticsForm</name>
     <message>
-        <source>Velmora - Statistics</source>
-        <translation>Velmora - 成績</translation>
-    </message>
-    <message>
         <source>Statistics: do you read charts better than chance?</source>
         <translation>成績：偶然より上手にチャートを読めていますか？</translation>
     </message>
@@ -955,16 +996,8 @@ Only one copy can play at a time; use the window that is open.</source>
         <translation>解答：</translation>
     </message>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
-    </message>
-    <message>
         <source>Saves the answers as a CSV file</source>
         <translation>解答を CSV ファイルに保存します</translation>
-    </message>
-    <message>
-        <source>JSON</source>
-        <translation>JSON</translation>
     </message>
     <message>
         <source>Saves the answers as a JSON file</source>
@@ -989,6 +1022,18 @@ Only one copy can play at a time; use the window that is open.</source>
     <message>
         <source>JSON (*.json);;All files (*)</source>
         <translation>JSON (*.json);;すべて (*)</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>CSVで保存</translation>
+    </message>
+    <message>
+        <source>Save as JSON</source>
+        <translation>JSONで保存</translation>
     </message>
 </context>
 <context>

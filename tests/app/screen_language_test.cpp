@@ -143,7 +143,7 @@ constexpr Caption kCaptions[] = {
     {"editor", "cancelButton", "Cancel (Esc)", "キャンセル (Esc)"},
     {"trainer", "roundButton", "New round (N)", "新しいラウンド (N)"},
     {"trainer", "indicator.stochastics", "Stochastics (8)", "ストキャスティクス (8)"},
-    {"statistics", "jsonButton", "JSON", "JSON"},
+    {"statistics", "jsonButton", "Save as JSON", "JSONで保存"},
 };
 
 // What a screen says at a step of the walk through the screens, in each
