@@ -225,10 +225,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Adds or updates stocks from price files, folders or archives; you can also drop them here</translation>
     </message>
     <message>
-        <source>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</source>
-        <translation>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</translation>
-    </message>
-    <message>
         <source>Mark</source>
         <translation>Mark</translation>
     </message>
@@ -255,6 +251,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>(no name)</source>
         <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</source>
+        <translation>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</translation>
     </message>
 </context>
 <context>
@@ -592,6 +592,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
         <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</translation>
     </message>
+    <message>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
+    </message>
+    <message>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
+    </message>
+    <message>
+        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
+        <translation>The list of names is empty; it needs a header such as ticker,name,sector</translation>
+    </message>
+    <message>
+        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
+        <translation>The list of names has no ticker column; its header must name one, as in ticker,name,sector</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header names %2</source>
+        <translation>the row has %1 fields; the header names %2</translation>
+    </message>
+    <message>
+        <source>the row names no ticker</source>
+        <translation>the row names no ticker</translation>
+    </message>
+    <message>
+        <source>the ticker %1 is listed on line %2 already; that row counts</source>
+        <translation>the ticker %1 is listed on line %2 already; that row counts</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>
@@ -853,6 +881,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>The size of the screens: %1% to %2% on this screen</source>
         <translation>The size of the screens: %1% to %2% on this screen</translation>
+    </message>
+    <message>
+        <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
+        <translation>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1230,10 @@ Only one copy can play at a time; use the window that is open.</translation>
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>Updated (mark and place in the list kept):</translation>
+    </message>
+    <message>
+        <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
+        <translation>Imported with a name or sector in the nearest form the Shift-JIS list holds:</translation>
     </message>
 </context>
 <context>

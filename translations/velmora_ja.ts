@@ -225,10 +225,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>価格ファイル、フォルダー、アーカイブから銘柄を追加・更新します。ここへドロップしても取り込めます</translation>
     </message>
     <message>
-        <source>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</source>
-        <translation>グーグルとマイクロソフト以外のサンプルは模擬データです。実データは取込(I)かファイルのドロップで。</translation>
-    </message>
-    <message>
         <source>Mark</source>
         <translation>印</translation>
     </message>
@@ -255,6 +251,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>(no name)</source>
         <translation>(名前なし)</translation>
+    </message>
+    <message>
+        <source>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</source>
+        <translation>同梱の相場は実データです（米国の株式とETF、1962〜2017年）。自分のデータは取込(I)かファイルのドロップで。</translation>
     </message>
 </context>
 <context>
@@ -592,6 +592,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
         <translation>%1 の週（%2 行目から %3 行目）の安値 %4 は、ファイルの最高値に合わせた小数 %5 桁では 0 になります。価格は全体で 9 桁までです</translation>
     </message>
+    <message>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>銘柄名「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
+    </message>
+    <message>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>業種「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
+    </message>
+    <message>
+        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
+        <translation>銘柄名の一覧が空です。ticker,name,sector のような見出し行が必要です</translation>
+    </message>
+    <message>
+        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
+        <translation>銘柄名の一覧にティッカーの列がありません。見出し行に ticker,name,sector のように列名が必要です</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header names %2</source>
+        <translation>この行の項目は %1 個ですが、見出し行は %2 個です</translation>
+    </message>
+    <message>
+        <source>the row names no ticker</source>
+        <translation>この行にはティッカーがありません</translation>
+    </message>
+    <message>
+        <source>the ticker %1 is listed on line %2 already; that row counts</source>
+        <translation>ティッカー %1 は %2 行目にもあります。そちらを使います</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>
@@ -852,6 +880,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>The size of the screens: %1% to %2% on this screen</source>
         <translation>画面の大きさ: この画面では %1% から %2% まで</translation>
+    </message>
+    <message>
+        <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
+        <translation>実データの米国相場：410銘柄・ETF（1962〜2017年）。自分のデータはここへドロップか編集の取込(I)で。</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1226,10 @@ Only one copy can play at a time; use the window that is open.</source>
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>更新 (マークとリストの位置はそのまま):</translation>
+    </message>
+    <message>
+        <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
+        <translation>銘柄名・業種をシフトJISで書ける近い形にして取り込んだもの：</translation>
     </message>
 </context>
 <context>
