@@ -380,6 +380,23 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Data folder in use: %1</source>
+        <translation>Data folder in use: %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>The help file was not found:
+%1</source>
+        <translation>The help file was not found:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryDatabase</name>
     <message>
         <source>The answer history was written by a newer Velmora (schema version %1, this one knows %2)</source>

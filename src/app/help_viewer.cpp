@@ -17,12 +17,11 @@
 #include "app/key_bindings.h"
 #include "app/language.h"
 #include "app/notice.h"
+#include "app/screen_style.h"
 #include "app/zoom_steps.h"
 
 namespace velmora::app {
 namespace {
-
-constexpr const char* kContext = "HelpViewer";
 
 // The help window; it tells its viewer when the player switches language.
 class HelpWindow final : public QWidget {
@@ -51,7 +50,7 @@ void HelpViewer::SetDataFolder(const QString& description) {
     dataFolder_ = description;
     if (dataFolderLine_ != nullptr) {
         dataFolderLine_->setText(
-            QCoreApplication::translate(kContext, "Data folder in use: %1").arg(dataFolder_));
+            QCoreApplication::translate("HelpViewer", "Data folder in use: %1").arg(dataFolder_));
         dataFolderLine_->setVisible(!dataFolder_.isEmpty());
     }
 }
@@ -91,7 +90,7 @@ QString HelpViewer::PageInLanguage() const {
 void HelpViewer::LoadPage(const QString& page) {
     // Loaded afresh each time, so the contents page is shown from its top.
     browser_->setSource(QUrl());
-    window_->setWindowTitle(QCoreApplication::translate(kContext, "Velmora Help"));
+    window_->setWindowTitle(look::WindowTitle(QCoreApplication::translate("HelpViewer", "Help")));
     SetDataFolder(dataFolder_);
     browser_->setSource(QUrl::fromLocalFile(page));
 }
@@ -107,14 +106,15 @@ void HelpViewer::LanguageChanged() {
 void HelpViewer::ShowContents(QWidget* from) {
     const QString page = PageInLanguage();
     if (!QFileInfo(page).isFile()) {
-        ShowNotice(
-            from,
-            QCoreApplication::translate(kContext, "The help file was not found:\n%1").arg(page));
+        ShowNotice(from,
+                   QCoreApplication::translate("HelpViewer", "The help file was not found:\n%1")
+                       .arg(page));
         return;
     }
     if (!window_) {
         window_ = std::make_unique<HelpWindow>([this] { LanguageChanged(); });
-        window_->setWindowTitle(QCoreApplication::translate(kContext, "Velmora Help"));
+        window_->setWindowTitle(
+            look::WindowTitle(QCoreApplication::translate("HelpViewer", "Help")));
         dataFolderLine_ = new QLabel(window_.get());
         dataFolderLine_->setObjectName(QStringLiteral("dataFolderLine"));
         dataFolderLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);

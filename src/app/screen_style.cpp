@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
@@ -55,14 +56,24 @@ QString ApplicationStyleSheet(double scale) {
     sheet += QStringLiteral(
                  "QToolTip { color: %1; background: %2; border: 1px solid %3; padding: %4px; }\n")
                  .arg(Rgb(kText), Rgb(kPanel), Rgb(kLine), px(3));
-    sheet += QStringLiteral(
-                 "QMessageBox, QProgressDialog { background: %1; }\n"
-                 "QMessageBox QLabel, QProgressDialog QLabel { color: %2; background: "
-                 "transparent; }\n")
-                 .arg(Rgb(kPanel), Rgb(kText));
+    // Our dialogs: message boxes, the import's progress and its summary.
+    const QStringList dialogs{QStringLiteral("QMessageBox"), QStringLiteral("QProgressDialog"),
+                              QStringLiteral("velmora--app--ImportSummaryDialog")};
+    const auto within = [&dialogs](const QString& inner) {
+        QStringList selectors;
+        for (const QString& dialog : dialogs) {
+            selectors.append(inner.isEmpty() ? dialog : dialog + QLatin1Char(' ') + inner);
+        }
+        return selectors.join(QStringLiteral(", "));
+    };
+    sheet += QStringLiteral("%1 { background: %2; }\n").arg(within(QString()), Rgb(kPanel));
+    sheet += QStringLiteral("%1 { color: %2; background: transparent; }\n")
+                 .arg(within(QStringLiteral("QLabel")), Rgb(kText));
+    sheet +=
+        QStringLiteral("%1 { color: %2; background: %3; border: 1px solid %4; }\n")
+            .arg(within(QStringLiteral("QPlainTextEdit")), Rgb(kText), Rgb(kGround), Rgb(kLine));
     const QString buttons =
-        QStringLiteral("QMessageBox QPushButton, QProgressDialog QPushButton, %1 QPushButton")
-            .arg(ours);
+        within(QStringLiteral("QPushButton")) + QStringLiteral(", %1 QPushButton").arg(ours);
     sheet +=
         QStringLiteral(
             "%1 { color: %2; background: %3; border: 1px solid %4; border-radius: %5px;"
