@@ -298,8 +298,9 @@ void EditorForm::DeferStart() {
 }
 
 void EditorForm::SetRows(std::span<const std::string> rows) {
-    rows_->SetRows(rows);
-    FitColumns();
+    if (rows_->SetRows(rows)) {
+        FitColumns();
+    }
 }
 
 std::vector<int> EditorForm::SelectedRows() const {

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/tab_stops.h"
 
@@ -52,6 +54,18 @@ void StockRowDelegate::FitColumns(const QAbstractItemModel& model,
     // The badge: the letter with room on either side.
     widest[Column(StockColumn::Mark)] = std::max(widest[Column(StockColumn::Mark)],
                                                  metrics.horizontalAdvance(QLatin1Char('O')) + 6);
+    // Measuring every text of thousands of rows is slow: the texts longest in
+    // character cells (a wide character takes two) are measured, a few per
+    // column, which finds the widest in the list's fixed-pitch face.
+    constexpr std::size_t kMeasured = 4;
+    std::array<std::vector<std::pair<int, QString>>, kStockColumns> longest;
+    const auto cells = [](const QString& text) {
+        int count = 0;
+        for (const QChar c : text) {
+            count += c.unicode() >= 0x1100 ? 2 : 1;
+        }
+        return count;
+    };
     for (int row = 0; row < model.rowCount(); ++row) {
         const auto fields = Fields(model.index(row, 0).data().toString());
         if (!fields) {
@@ -60,7 +74,22 @@ void StockRowDelegate::FitColumns(const QAbstractItemModel& model,
         const QString* texts[] = {nullptr,       &fields->number, &fields->code,
                                   &fields->name, &fields->sector, &fields->market};
         for (int c = 1; c < kStockColumns; ++c) {
-            widest[c] = std::max(widest[c], metrics.horizontalAdvance(*texts[c]));
+            auto& kept = longest[c];
+            const int length = cells(*texts[c]);
+            if (kept.size() == kMeasured && length <= kept.back().first) {
+                continue;
+            }
+            kept.emplace_back(length, *texts[c]);
+            std::sort(kept.begin(), kept.end(),
+                      [](const auto& x, const auto& y) { return x.first > y.first; });
+            if (kept.size() > kMeasured) {
+                kept.pop_back();
+            }
+        }
+    }
+    for (int c = 1; c < kStockColumns; ++c) {
+        for (const auto& entry : longest[c]) {
+            widest[c] = std::max(widest[c], metrics.horizontalAdvance(entry.second));
         }
     }
     const int stop = std::max(1, stopDistance_);
