@@ -186,7 +186,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Leaves without saving</source>
