@@ -90,10 +90,18 @@ void RoundedScreen::ApplyScale() {
     if (layout_.empty()) {
         // Everything still stands where the layout put it.
         layoutFont_ = font();
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isWindow()) {
-                layout_.push_back({child, child->geometry(), child->font(),
-                                   child->testAttribute(Qt::WA_SetFont)});
+        std::vector<QWidget*> holders{this};
+        for (const QPointer<QWidget>& content : scaledContent_) {
+            if (!content.isNull()) {
+                holders.push_back(content.data());
+            }
+        }
+        for (QWidget* holder : holders) {
+            for (QWidget* child : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!child->isWindow()) {
+                    layout_.push_back({child, child->geometry(), child->font(),
+                                       child->testAttribute(Qt::WA_SetFont)});
+                }
             }
         }
     }

@@ -63,6 +63,9 @@ class RoundedScreen : public QWidget {
 
     // Makes the screen one that fits the screen's area (see FitsScreen).
     void SetFitsScreen(bool fits) { fitsScreen_ = fits; }
+    // The controls on content (a scrolled page of the screen, say) grow with
+    // the zoom as the screen's own do. Called before the first zoom.
+    void ScaleWithScreen(QWidget* content) { scaledContent_.push_back(content); }
 
     // The drag by the background; the cursor is read from the window system.
     void FormMouseDown(Qt::MouseButton button);
@@ -100,6 +103,7 @@ class RoundedScreen : public QWidget {
     QSize layoutSize_;
     QFont layoutFont_;
     std::vector<LayoutPlace> layout_;
+    std::vector<QPointer<QWidget>> scaledContent_;
 };
 
 }  // namespace velmora::app

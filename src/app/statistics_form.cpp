@@ -144,6 +144,7 @@ void StatisticsForm::CreateControls() {
     content->setObjectName(QStringLiteral("statisticsContent"));
     content->setAutoFillBackground(false);
     scroller->setWidget(content);
+    ScaleWithScreen(content);
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(scroller);

@@ -153,8 +153,12 @@ class WindowFitTest : public QObject {
                 screen->hide();
                 ++checked;
             }
-            // The statistics take the screen's area at most and scroll the rest.
+            // The statistics take the screen's area at most and scroll the rest;
+            // their text still grows with the zoom.
             QVERIFY(screens_->Statistics().width() <= Area().width());
+            auto* title = screens_->Statistics().findChild<QWidget*>(QStringLiteral("title"));
+            QVERIFY(title != nullptr);
+            QCOMPARE(title->font().pixelSize(), velmora::app::ZoomedLength(22, zoom, 1));
             // The help window is the same size however it is opened.
             help_.ShowContents(&screens_->Menu());
             QWidget* help = help_.Window();
