@@ -49,3 +49,26 @@ ChartHit HitChart(int x, int y, const BoardShape& board) {
 }
 
 }  // namespace velmora::chart
+
+namespace velmora::chart {
+
+ChartHit HitPaintedChart(double x, double y, const PaintedChartLayout& layout) {
+    if (!layout.hasChart) {
+        return std::monostate{};
+    }
+    for (int i = 0; i < market::kBoardCellCount; ++i) {
+        if (layout.cells[static_cast<std::size_t>(i)].Holds(x, y)) {
+            return market::CellAtIndex(i);
+        }
+    }
+    if (y < layout.chartTop || y >= layout.chartBottom || layout.slotWidth <= 0) {
+        return std::monostate{};
+    }
+    const double slot = (x - layout.firstSlotLeft) / layout.slotWidth;
+    if (slot < 0 || slot >= kLastChartWeek - kFirstChartWeek + 1) {
+        return BesideWeeks{};
+    }
+    return ChartWeek{kFirstChartWeek + static_cast<int>(slot)};
+}
+
+}  // namespace velmora::chart
