@@ -53,6 +53,7 @@ RoundedScreen::RoundedScreen(QSize clientSize, Frame frame)
     if (frame_ == Frame::Rounded) {
         setFixedSize(clientSize);
     } else {
+        setMinimumSize(clientSize);
         resize(clientSize);
     }
     QPalette black = palette();
@@ -108,6 +109,9 @@ void RoundedScreen::ApplyScale() {
     }
     appliedScale_ = scale;
     if (frame_ == Frame::Normal) {
+        // The smallest size grows with the text it must hold.
+        setMinimumSize(static_cast<int>(std::lround(layoutSize_.width() * scale)),
+                       static_cast<int>(std::lround(layoutSize_.height() * scale)));
         ApplyFontScale(scale);
         ScaleChanged(scale);
         return;

@@ -29,8 +29,8 @@ class RoundedScreen : public QWidget {
     // pictures.
     enum class Frame { Rounded, Normal };
 
-    // A hidden screen of the given client size (the first size of a Normal
-    // one), with NeedsShaping set.
+    // A hidden screen of the given client size (the smallest size of a
+    // Normal one at 100%), with NeedsShaping set.
     explicit RoundedScreen(QSize clientSize, Frame frame = Frame::Rounded);
 
     bool NeedsShaping() const { return needsShaping_; }

@@ -75,7 +75,9 @@ constexpr const char* kLightText = "color: #c4f6ff; background: transparent;";
 }  // namespace
 
 TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
-    : RoundedScreen(QSize(1180, 840), Frame::Normal),
+    // The smallest size at 100%: the board's cells and the round's summary
+    // still hold their text; the first size suits the screen.
+    : RoundedScreen(QSize(860, 700), Frame::Normal),
       menu_(menu),
       help_(help),
       answerLog_(dataDir, TellLostAnswer(this)),
@@ -90,7 +92,6 @@ TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem:
     trainer_.SetPoolBuildRunner(poolBuilds_);
     // Fixed: the title must not name a stock before the answer.
     setFont(ScreenFont(14));
-    setMinimumSize(860, 640);
     CreateControls();
     ConnectEvents();
     Retranslate();

@@ -154,7 +154,8 @@ CellTexts TextsOf(const OddsCell& c, const TrainerScene& scene, int bandDecimals
     if (c.stake > 0) {
         texts.stake = QString::number(c.stake);
     }
-    texts.move = Percent(ChangePercent(c.low, scene.base), bandDecimals, ja) +
+    // "+3 to +8%": one sign of percent for the pair.
+    texts.move = Signed(ChangePercent(c.low, scene.base), bandDecimals, ja) +
                  Q(scene.words.rangeTo) + Percent(ChangePercent(c.high, scene.base), bandDecimals, ja);
     if (!scene.blind) {
         const int units = scene.weeks.priceDecimals();
@@ -201,8 +202,12 @@ std::array<double, market::kBoardColumnCount> ColumnWidths(const TrainerScene& s
     return widths;
 }
 
+// The share of the price panel the scale uses; the rest keeps labels off its
+// edges.
+constexpr double kUsedHeight = 0.94;
+
 Panels LayOut(QSizeF size, const TrainerScene& scene, const Fonts& f, double axisWidth,
-              const std::array<double, market::kBoardColumnCount>& columns) {
+              const std::array<double, market::kBoardColumnCount>& columns, double cellHeight) {
     Panels p;
     const double pad = std::round(f.textMetrics.height() * 0.6);
     double y = pad;
@@ -233,12 +238,18 @@ Panels LayOut(QSizeF size, const TrainerScene& scene, const Fonts& f, double axi
     const bool deviation = scene.toggles.shortAverage || scene.toggles.longAverage;
     const bool oscillator = scene.toggles.psychoLine || scene.toggles.volumeRatio ||
                             scene.toggles.rsi || scene.toggles.stochastics;
-    const double weights = 6.0 + 1.5 + (deviation ? 1.2 : 0) + (oscillator ? 1.5 : 0);
+    const double lowerWeights = 1.5 + (deviation ? 1.2 : 0) + (oscillator ? 1.5 : 0);
     const int gaps = 1 + (deviation ? 1 : 0) + (oscillator ? 1 : 0);
     const double room = std::max(40.0, bottom - y - gaps * pad);
-    const double unit = room / weights;
+    // The price panel holds the board's six rows of text; the panels below
+    // give up room for that, down to a few lines each.
+    const double boardNeed = cellHeight * market::kMostBoardRows / kUsedHeight + 2;
+    const double lowerLeast = gaps * f.smallMetrics.height() * 2.5;
+    const double priceHeight =
+        std::max(room * 6.0 / (6.0 + lowerWeights), std::min(boardNeed, room - lowerLeast));
+    const double unit = (room - priceHeight) / lowerWeights;
     const double width = p.plotRight - p.plotLeft;
-    p.price = QRectF(p.plotLeft, y, width, unit * 6.0);
+    p.price = QRectF(p.plotLeft, y, width, priceHeight);
     y += p.price.height() + pad;
     p.volume = QRectF(p.plotLeft, y, width, unit * 1.5);
     y += p.volume->height() + pad;
@@ -285,7 +296,7 @@ LogScale FitScale(const TrainerScene& scene, const QRectF& panel, double cellHei
     }
     LogScale scale;
     scale.panel = panel;
-    const double usable = panel.height() * 0.94;
+    const double usable = panel.height() * kUsedHeight;
     scale.pixelsPerLog = usable / std::max(1e-9, hi - lo);
     scale.centre = (lo + hi) / 2;
     const double x8Rows = market::kMostBoardRows;
@@ -294,7 +305,7 @@ LogScale FitScale(const TrainerScene& scene, const QRectF& panel, double cellHei
     if (needed > scale.pixelsPerLog) {
         scale.pixelsPerLog = std::min(needed, usable / boardSpan);
         // The board wholly inside, the weeks' middle as near the centre as that allows.
-        const double half = panel.height() / 2 / scale.pixelsPerLog;
+        const double half = usable / 2 / scale.pixelsPerLog;
         scale.centre = std::clamp(scale.centre, boardHi - half, std::max(boardHi - half, boardLo + half));
     }
     return scale;
@@ -878,9 +889,7 @@ std::string ShortVolume(std::int64_t volume, bool japanese) {
             return scaled(1e8, "億");
         }
         if (volume >= 10'000) {
-            return (locale.toString(std::llround(static_cast<double>(volume) / 1e4)) +
-                    QStringLiteral("万"))
-                .toStdString();
+            return scaled(1e4, "万");
         }
         return locale.toString(static_cast<qlonglong>(volume)).toStdString();
     }
@@ -946,7 +955,7 @@ PaintedChartLayout PaintTrainerChart(QPainter& painter, QSizeF size, const Train
                                                               : QStringLiteral("999.9 M"))) +
         10;
     const Panels p = LayOut(size, scene, f, axisWidth,
-                            ColumnWidths(scene, f, bandDecimals, priceDecimals));
+                            ColumnWidths(scene, f, bandDecimals, priceDecimals), CellHeight(f));
     const LogScale scale = FitScale(scene, p.price, CellHeight(f));
 
     // The hidden weeks' ground and the divider before them.
