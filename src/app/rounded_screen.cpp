@@ -114,6 +114,9 @@ void RoundedScreen::ApplyScale() {
                        static_cast<int>(std::lround(layoutSize_.height() * scale)));
         ApplyFontScale(scale);
         ScaleChanged(scale);
+        if (placed_ && !isMaximized()) {
+            KeepOnScreen();
+        }
         return;
     }
     // Rounded as ZoomedLength rounds, which decides the zooms offered.
