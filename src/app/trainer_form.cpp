@@ -51,12 +51,17 @@ QString CoinText(trainer::CoinTenths tenths, bool sign = false) {
     return text;
 }
 
-QString PercentText(double percent, int decimals) {
-    QString text = QLocale().toString(std::abs(percent), 'f', decimals) + QStringLiteral("%");
-    if (std::abs(percent) >= 0.5 * std::pow(10.0, -decimals)) {
-        text.prepend(percent > 0 ? QChar(QLatin1Char('+')) : QChar(0x2212));
+// "+3.5" and "−2": a change with its sign, a real minus.
+QString SignedText(double value, int decimals) {
+    QString text = QLocale().toString(std::abs(value), 'f', decimals);
+    if (std::abs(value) >= 0.5 * std::pow(10.0, -decimals)) {
+        text.prepend(value > 0 ? QChar(QLatin1Char('+')) : QChar(0x2212));
     }
     return text;
+}
+
+QString PercentText(double percent, int decimals) {
+    return SignedText(percent, decimals) + QStringLiteral("%");
 }
 
 // An image control sized to its picture at scale, as a layout needs it.
@@ -256,9 +261,10 @@ void TrainerForm::CreateRoundSummary() {
     buttons->addWidget(statisticsButton_);
     buttons->addWidget(replayButton_);
     layout->addWidget(summaryTitle_);
-    layout->addWidget(summaryTable_, 1);
+    layout->addWidget(summaryTable_);
     layout->addWidget(summaryVerdict_);
     layout->addLayout(buttons);
+    layout->addStretch(1);
     chartStack_->addWidget(summaryPanel_);
     Bind(statisticsButton_, &QPushButton::clicked, this, [this] { OpenStatistics(); });
     Bind(summaryCopy_, &QPushButton::clicked, this, [this] { CopyCode(); });
@@ -272,7 +278,7 @@ void TrainerForm::CreateRoundSummary() {
 // "+3 to +8 %: 2 ✓": a staked band, its coins, and whether it won.
 QString TrainerForm::BandText(const trainer::StakedBand& band) const {
     const int decimals = band.highPercent - band.lowPercent >= 2 ? 0 : 1;
-    return tr("%1 to %2: %3").arg(PercentText(band.lowPercent, decimals),
+    return tr("%1 to %2: %3").arg(SignedText(band.lowPercent, decimals),
                                   PercentText(band.highPercent, decimals),
                                   QString::number(band.coins)) +
            (band.won ? QStringLiteral(" ✓") : QString());
@@ -320,7 +326,7 @@ void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
     for (int r = 0; r < summaryTable_->rowCount(); ++r) {
         height += summaryTable_->rowHeight(r);
     }
-    summaryTable_->setMinimumHeight(height);
+    summaryTable_->setFixedHeight(height);
     const history::ReturnFigures& f = summary.figures;
     QString verdict = tr("Staked %1 coins, result %2.")
                           .arg(QString::number(roundStaked), CoinText(roundResult, true));

@@ -273,20 +273,25 @@ double CentreX(const Panels& p, int week) {
     return SlotLeftX(p, week) + SlotWidth(p) / 2;
 }
 
-// The scale holds the drawn weeks and the whole board; where that would make
-// a band thinner than a cell's text, the scale spreads until it is not and
-// the weeks far from the board are cut by the panel.
-LogScale FitScale(const TrainerScene& scene, const QRectF& panel, double cellHeight) {
-    double lo = std::numeric_limits<double>::max();
-    double hi = std::numeric_limits<double>::lowest();
-    double boardLo = lo;
-    double boardHi = hi;
+// The chart's scale holds the drawn weeks and the whole board. The board
+// stands on it where its bands are at least as tall as a cell's text; a calm
+// window's board, whose bands would be thinner, gets a scale of its own with
+// taller bands, tied to the chart's by lines from each band edge.
+struct Scales {
+    LogScale chart;
+    LogScale board;
+    bool detached = false;
+};
+
+Scales FitScales(const TrainerScene& scene, const QRectF& panel, double cellHeight) {
+    double boardLo = std::numeric_limits<double>::max();
+    double boardHi = std::numeric_limits<double>::lowest();
     for (const OddsCell& c : scene.board) {
         boardLo = std::min(boardLo, std::log(c.low));
         boardHi = std::max(boardHi, std::log(c.high));
     }
-    lo = boardLo;
-    hi = boardHi;
+    double lo = boardLo;
+    double hi = boardHi;
     for (int week = kFirstChartWeek; week <= scene.lastWeek; ++week) {
         const market::Week& w = scene.weeks[week];
         if (w.open > 0 && w.low > 0) {
@@ -294,21 +299,41 @@ LogScale FitScale(const TrainerScene& scene, const QRectF& panel, double cellHei
             hi = std::max(hi, std::log(static_cast<double>(w.high)));
         }
     }
-    LogScale scale;
-    scale.panel = panel;
+    Scales scales;
+    LogScale& chart = scales.chart;
+    chart.panel = panel;
     const double usable = panel.height() * kUsedHeight;
-    scale.pixelsPerLog = usable / std::max(1e-9, hi - lo);
-    scale.centre = (lo + hi) / 2;
-    const double x8Rows = market::kMostBoardRows;
+    chart.pixelsPerLog = usable / std::max(1e-9, hi - lo);
+    chart.centre = (lo + hi) / 2;
+    scales.board = chart;
     const double boardSpan = std::max(1e-9, boardHi - boardLo);
-    const double needed = cellHeight * x8Rows / boardSpan;
-    if (needed > scale.pixelsPerLog) {
-        scale.pixelsPerLog = std::min(needed, usable / boardSpan);
-        // The board wholly inside, the weeks' middle as near the centre as that allows.
-        const double half = usable / 2 / scale.pixelsPerLog;
-        scale.centre = std::clamp(scale.centre, boardHi - half, std::max(boardHi - half, boardLo + half));
+    const double needed = cellHeight * market::kMostBoardRows / boardSpan;
+    if (needed > chart.pixelsPerLog * 1.0001) {
+        LogScale& board = scales.board;
+        scales.detached = true;
+        board.pixelsPerLog = std::min(needed, usable / boardSpan);
+        // The last shown close where the chart has it, unless the board
+        // would leave the panel there.
+        const double baseLog = std::log(scene.base);
+        const double baseY = chart.Y(scene.base);
+        const double half = usable / 2 / board.pixelsPerLog;
+        board.centre = std::clamp(baseLog - (panel.center().y() - baseY) / board.pixelsPerLog,
+                                  boardHi - half, std::max(boardHi - half, boardLo + half));
     }
-    return scale;
+    return scales;
+}
+
+// The plot gives up width on its right.
+void NarrowPlot(Panels& p, double by) {
+    p.plotRight -= by;
+    for (QRectF* r : {&p.price, &p.axis}) {
+        r->setRight(p.plotRight);
+    }
+    for (std::optional<QRectF>* r : {&p.volume, &p.deviation, &p.oscillator}) {
+        if (*r) {
+            (*r)->setRight(p.plotRight);
+        }
+    }
 }
 
 // Nice steps: 1, 2, 2.5, 5 times a power of ten, the smallest giving lines
@@ -954,9 +979,14 @@ PaintedChartLayout PaintTrainerChart(QPainter& painter, QSizeF size, const Train
                  f.smallMetrics.horizontalAdvance(scene.blind ? QStringLiteral("1,000%")
                                                               : QStringLiteral("999.9 M"))) +
         10;
-    const Panels p = LayOut(size, scene, f, axisWidth,
-                            ColumnWidths(scene, f, bandDecimals, priceDecimals), CellHeight(f));
-    const LogScale scale = FitScale(scene, p.price, CellHeight(f));
+    Panels p = LayOut(size, scene, f, axisWidth,
+                      ColumnWidths(scene, f, bandDecimals, priceDecimals), CellHeight(f));
+    const Scales scales = FitScales(scene, p.price, CellHeight(f));
+    const LogScale& scale = scales.chart;
+    const double fanWidth = std::round(f.textMetrics.height() * 2.5);
+    if (scales.detached) {
+        NarrowPlot(p, fanWidth);
+    }
 
     // The hidden weeks' ground and the divider before them.
     const double dividerX = SlotLeftX(p, market::kLastShownWeek + 1);
@@ -1037,7 +1067,19 @@ PaintedChartLayout PaintTrainerChart(QPainter& painter, QSizeF size, const Train
     }
 
     painter.setClipping(false);
-    DrawBoard(painter, scene, p, f, scale, layout, bandDecimals, priceDecimals);
+    if (scales.detached) {
+        // Each band edge from where the chart has it to where the board does.
+        painter.setPen(QPen(kFrame, 1));
+        for (const OddsCell& c : scene.board) {
+            if (c.cell.column == market::BoardColumn::X8) {
+                for (const double edge : {c.high, c.low}) {
+                    painter.drawLine(QPointF(p.plotRight, scale.Y(edge)),
+                                     QPointF(p.columnEdges[0], scales.board.Y(edge)));
+                }
+            }
+        }
+    }
+    DrawBoard(painter, scene, p, f, scales.board, layout, bandDecimals, priceDecimals);
 
     painter.setFont(f.title);
     painter.setPen(kInk);
