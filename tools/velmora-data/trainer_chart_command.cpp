@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -44,19 +45,42 @@ std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
 namespace {
 
 // Qt's painter and fonts need a GUI application; a tool run has none, and
-// needs no display for one.
-std::unique_ptr<QGuiApplication> PaintingApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
+// needs no display for one. Its notes about the desktop session are not the
+// tool's to print.
+class PaintingApplication {
+  public:
+    PaintingApplication() {
+        if (QCoreApplication::instance() != nullptr) {
+            return;
+        }
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (type == QtCriticalMsg || type == QtFatalMsg) {
+                    std::fprintf(stderr, "velmora-data: %s\n", qPrintable(message));
+                }
+                static_cast<void>(context);
+            });
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ~PaintingApplication() {
+        if (app_) {
+            app_.reset();
+            qInstallMessageHandler(previous_);
+        }
     }
-    static int argc = 1;
-    static char name[] = "velmora-data";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
+    PaintingApplication(const PaintingApplication&) = delete;
+    PaintingApplication& operator=(const PaintingApplication&) = delete;
+
+  private:
+    int argc_ = 1;
+    char name_[16] = "velmora-data";
+    char* argv_[2] = {name_, nullptr};
+    QtMessageHandler previous_ = nullptr;
+    std::unique_ptr<QGuiApplication> app_;
+};
 
 }  // namespace
 
@@ -93,7 +117,7 @@ int RunTrainerChart(std::string_view input, std::string_view output,
         if (stock.empty()) {
             stock = std::filesystem::path(input).stem().string();
         }
-        const auto application = PaintingApplication();
+        const PaintingApplication application;
         const chart::TrainerScene scene = trainer::TrainerSceneOf(
             *question,
             request.answer ? trainer::TrainerView::Answer : trainer::TrainerView::Question, toggles,
