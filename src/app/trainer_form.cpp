@@ -8,9 +8,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -136,6 +136,20 @@ TrainerForm::~TrainerForm() = default;
 void TrainerForm::ScaleChanged(double scale) {
     for (auto* control : findChildren<controls::ImageControl*>()) {
         FixToPicture(control, scale);
+    }
+    // Styled widgets keep the font they had; they take the zoomed one here.
+    for (QWidget* styled : {static_cast<QWidget*>(status_), static_cast<QWidget*>(summaryPanel_)}) {
+        styled->setFont(font());
+        for (auto* child : styled->findChildren<QWidget*>()) {
+            child->setFont(font());
+        }
+    }
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    summaryTitle_->setFont(titleFont);
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
+    if (summary_) {
+        ShowRoundSummary(*summary_);  // rows as tall as the new text
     }
 }
 
@@ -278,20 +292,19 @@ void TrainerForm::CreateRoundSummary() {
 // "+3 to +8 %: 2 ✓": a staked band, its coins, and whether it won.
 QString TrainerForm::BandText(const trainer::StakedBand& band) const {
     const int decimals = band.highPercent - band.lowPercent >= 2 ? 0 : 1;
-    return tr("%1 to %2: %3").arg(SignedText(band.lowPercent, decimals),
-                                  PercentText(band.highPercent, decimals),
-                                  QString::number(band.coins)) +
+    return tr("%1 to %2: %3")
+               .arg(SignedText(band.lowPercent, decimals), PercentText(band.highPercent, decimals),
+                    QString::number(band.coins)) +
            (band.won ? QStringLiteral(" ✓") : QString());
 }
 
 void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
     summary_ = summary;
     const QString code = QString::fromStdString(summary.code);
-    summaryTitle_->setText(
-        summary.dailyDate.empty()
-            ? tr("Round %1 is over.").arg(code)
-            : tr("Today's round (%1), code %2, is over.")
-                  .arg(QString::fromStdString(summary.dailyDate), code));
+    summaryTitle_->setText(summary.dailyDate.empty()
+                               ? tr("Round %1 is over.").arg(code)
+                               : tr("Today's round (%1), code %2, is over.")
+                                     .arg(QString::fromStdString(summary.dailyDate), code));
     summaryTable_->setHorizontalHeaderLabels(
         {tr("#"), tr("Stock"), tr("Bands staked"), tr("Move"), tr("Paid"), tr("Result")});
     summaryTable_->setRowCount(static_cast<int>(summary.questions.size()));
@@ -306,12 +319,13 @@ void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
         const trainer::CoinTenths result = q.payout - q.staked * trainer::kTenthsPerCoin;
         roundResult += result;
         roundStaked += q.staked;
-        const QString cells[] = {QString::number(row + 1),
-                                 QString::fromStdString(q.stock),
-                                 bands.isEmpty() ? tr("nothing staked") : bands.join(QStringLiteral("; ")),
-                                 PercentText(q.movePercent, 1),
-                                 CoinText(q.payout),
-                                 CoinText(result, true)};
+        const QString cells[] = {
+            QString::number(row + 1),
+            QString::fromStdString(q.stock),
+            bands.isEmpty() ? tr("nothing staked") : bands.join(QStringLiteral("; ")),
+            PercentText(q.movePercent, 1),
+            CoinText(q.payout),
+            CoinText(result, true)};
         for (int column = 0; column < 6; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment((column == 1 || column == 2 ? Qt::AlignLeft : Qt::AlignRight) |
@@ -331,12 +345,13 @@ void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
     QString verdict = tr("Staked %1 coins, result %2.")
                           .arg(QString::number(roundStaked), CoinText(roundResult, true));
     if (f.returnPerCoin && f.band) {
-        verdict += QLatin1Char(' ') +
-                   tr("This round returned %1 per coin staked; chance alone stays between %2 and %3 "
-                      "in 95 rounds of 100.")
-                       .arg(QString::fromStdString(history::FixedTwo(*f.returnPerCoin)),
-                            QString::fromStdString(history::FixedTwo(f.band->low)),
-                            QString::fromStdString(history::FixedTwo(f.band->high)));
+        verdict +=
+            QLatin1Char(' ') +
+            tr("This round returned %1 per coin staked; chance alone stays between %2 and %3 "
+               "in 95 rounds of 100.")
+                .arg(QString::fromStdString(history::FixedTwo(*f.returnPerCoin)),
+                     QString::fromStdString(history::FixedTwo(f.band->low)),
+                     QString::fromStdString(history::FixedTwo(f.band->high)));
     } else {
         verdict = tr("Nothing was staked this round.");
     }

@@ -27,7 +27,7 @@ using ChartHit = std::variant<std::monostate, BoardCell, ChartWeek, BesideWeeks>
 
 // The one hit test of the chart: the board's zone runs from its left edge to
 // the bitmap's right edge and from y 20 to 200, all inclusive, its cells on
-// the grid's rows or, on a board with cellRows, on their own; the week slots
+// the grid's rows; the week slots
 // from x 71 to 437.
 ChartHit HitChart(int x, int y, const BoardShape& board);
 
@@ -42,14 +42,16 @@ struct PaintedRect {
     double top = 0;
     double right = 0;
     double bottom = 0;
-    bool Holds(double x, double y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool Holds(double x, double y) const {
+        return x >= left && x < right && y >= top && y < bottom;
+    }
 };
 
 // Where the trainer's painted chart put what a press can select.
 struct PaintedChartLayout {
     bool hasChart = false;
     std::array<PaintedRect, market::kBoardCellCount> cells{};  // as market::CellIndex orders them
-    double firstSlotLeft = 0;  // left edge of week 90's slot
+    double firstSlotLeft = 0;                                  // left edge of week 90's slot
     double slotWidth = 0;
     double chartTop = 0;  // the panels' top and bottom
     double chartBottom = 0;

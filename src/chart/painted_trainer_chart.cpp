@@ -100,7 +100,8 @@ struct Fonts {
 
     static QFont Sized(QFont font, double factor, bool bold) {
         if (font.pixelSize() > 0) {
-            font.setPixelSize(std::max(6, static_cast<int>(std::lround(font.pixelSize() * factor))));
+            font.setPixelSize(
+                std::max(6, static_cast<int>(std::lround(font.pixelSize() * factor))));
         } else {
             font.setPointSizeF(font.pointSizeF() * factor);
         }
@@ -156,7 +157,8 @@ CellTexts TextsOf(const OddsCell& c, const TrainerScene& scene, int bandDecimals
     }
     // "+3 to +8%": one sign of percent for the pair.
     texts.move = Signed(ChangePercent(c.low, scene.base), bandDecimals, ja) +
-                 Q(scene.words.rangeTo) + Percent(ChangePercent(c.high, scene.base), bandDecimals, ja);
+                 Q(scene.words.rangeTo) +
+                 Percent(ChangePercent(c.high, scene.base), bandDecimals, ja);
     if (!scene.blind) {
         const int units = scene.weeks.priceDecimals();
         texts.prices = Q(GroupedPrice(c.low, units, priceDecimals, ja)) + QStringLiteral("–") +
@@ -190,9 +192,10 @@ std::array<double, market::kBoardColumnCount> ColumnWidths(const TrainerScene& s
         const QString pricesRoom =
             scene.blind ? QStringLiteral("0,000.00–0,000.00").left(priceDecimals > 0 ? 17 : 11)
                         : t.prices;
-        const double need = std::max(
-            {f.oddsMetrics.horizontalAdvance(t.odds) + StakeChipWidth(f) + 4,
-             f.smallMetrics.horizontalAdvance(t.move), f.smallMetrics.horizontalAdvance(pricesRoom)});
+        const double need =
+            std::max({f.oddsMetrics.horizontalAdvance(t.odds) + StakeChipWidth(f) + 4,
+                      f.smallMetrics.horizontalAdvance(t.move),
+                      f.smallMetrics.horizontalAdvance(pricesRoom)});
         double& w = widths[market::ColumnIndex(c.cell.column)];
         w = std::max(w, need);
     }
@@ -364,8 +367,7 @@ struct AxisLabel {
 };
 
 // Grid lines at round changes before the answer and round prices after it.
-std::vector<AxisLabel> PriceAxis(const TrainerScene& scene, const LogScale& scale,
-                                 const Fonts& f) {
+std::vector<AxisLabel> PriceAxis(const TrainerScene& scene, const LogScale& scale, const Fonts& f) {
     const bool ja = scene.words.japanese;
     const double minGap = f.smallMetrics.height() * 2.2;
     std::vector<AxisLabel> labels;
@@ -390,8 +392,7 @@ std::vector<AxisLabel> PriceAxis(const TrainerScene& scene, const LogScale& scal
     const int decimals = StepDecimals(step);
     for (double v = std::ceil(bottom / step) * step; v <= top; v += step) {
         if (v > 0) {
-            labels.push_back(
-                {scale.Y(v / perUnit), LocaleOf(ja).toString(v, 'f', decimals)});
+            labels.push_back({scale.Y(v / perUnit), LocaleOf(ja).toString(v, 'f', decimals)});
         }
     }
     return labels;
@@ -463,8 +464,9 @@ std::optional<double> PriceY(const LogScale& scale, std::int32_t units) {
 void DrawIchimoku(QPainter& painter, const TrainerScene& scene, const Panels& p,
                   const LogScale& scale) {
     const market::Weeks& w = scene.weeks;
-    const int spanEnd = scene.lastWeek >= kLastChartWeek ? kLastChartWeek
-                                                        : std::min(scene.lastWeek + 5, kLastChartWeek);
+    const int spanEnd = scene.lastWeek >= kLastChartWeek
+                            ? kLastChartWeek
+                            : std::min(scene.lastWeek + 5, kLastChartWeek);
     // The cloud between the two leading spans.
     QPolygonF upper;
     QPolygonF lower;
@@ -564,8 +566,9 @@ void DrawPriceLabels(QPainter& painter, const TrainerScene& scene, const Panels&
         const double y = scale.Y(w.close) - h / 2;
         const double x = CentreX(p, week);
         const double width = f.smallMetrics.horizontalAdvance(text) + 8;
-        const QRectF r = placer.Place({QRectF(x + 4, y, width, h), QRectF(x - 4 - width, y, width, h),
-                                       QRectF(x + 4, y - h, width, h), QRectF(x + 4, y + h, width, h)});
+        const QRectF r =
+            placer.Place({QRectF(x + 4, y, width, h), QRectF(x - 4 - width, y, width, h),
+                          QRectF(x + 4, y - h, width, h), QRectF(x + 4, y + h, width, h)});
         DrawTag(painter, r, text, Qt::white, ground);
     };
     closeTag(scene.lastWeek, kAccent);
@@ -580,9 +583,9 @@ void DrawPriceLabels(QPainter& painter, const TrainerScene& scene, const Panels&
         const double x = CentreX(p, week);
         const double y = scale.Y(units);
         const QRectF at = box(text, x, above ? y - h - 2 : y + 2);
-        const QRectF r = placer.Place({at, at.translated(at.width() / 2 + 4, 0),
-                                       at.translated(-at.width() / 2 - 4, 0),
-                                       at.translated(0, above ? -h : h)});
+        const QRectF r =
+            placer.Place({at, at.translated(at.width() / 2 + 4, 0),
+                          at.translated(-at.width() / 2 - 4, 0), at.translated(0, above ? -h : h)});
         painter.setPen(kInk);
         painter.drawText(r, Qt::AlignCenter, text);
     };
@@ -672,13 +675,14 @@ void DrawDeviation(QPainter& painter, const TrainerScene& scene, const Panels& p
     painter.setClipRect(r);
     const auto line = [&](std::int32_t market::Week::*field, const QColor& colour) {
         painter.setPen(QPen(colour, 1.2));
-        DrawLine(painter, p, kFirstChartWeek, scene.lastWeek, [&, field](int week) -> std::optional<double> {
-            const market::Week& w = scene.weeks[week];
-            if (w.close <= 0 || w.*field <= 0) {
-                return std::nullopt;
-            }
-            return y(ChangePercent(w.close, w.*field));
-        });
+        DrawLine(painter, p, kFirstChartWeek, scene.lastWeek,
+                 [&, field](int week) -> std::optional<double> {
+                     const market::Week& w = scene.weeks[week];
+                     if (w.close <= 0 || w.*field <= 0) {
+                         return std::nullopt;
+                     }
+                     return y(ChangePercent(w.close, w.*field));
+                 });
     };
     if (scene.toggles.shortAverage) {
         line(&market::Week::shortAverage, kShortAverage);
@@ -723,10 +727,11 @@ void DrawOscillators(QPainter& painter, const TrainerScene& scene, const Panels&
             continue;
         }
         painter.setPen(QPen(line.colour, 1.2));
-        DrawLine(painter, p, kFirstChartWeek, scene.lastWeek, [&](int week) -> std::optional<double> {
-            const std::int32_t v = scene.weeks[week].*line.field;
-            return v < 0 ? std::nullopt : std::optional<double>(y(v));
-        });
+        DrawLine(painter, p, kFirstChartWeek, scene.lastWeek,
+                 [&](int week) -> std::optional<double> {
+                     const std::int32_t v = scene.weeks[week].*line.field;
+                     return v < 0 ? std::nullopt : std::optional<double>(y(v));
+                 });
     }
     painter.restore();
 }
@@ -798,9 +803,15 @@ void DrawBoard(QPainter& painter, const TrainerScene& scene, const Panels& p, co
                int priceDecimals) {
     painter.setFont(f.small);
     painter.setPen(kMuted);
+    // The heads right above the board, wherever its scale puts it.
+    double boardTop = p.price.bottom();
+    for (const OddsCell& c : scene.board) {
+        boardTop = std::min(boardTop, scale.Y(c.high));
+    }
+    const double headTop = std::max(p.heads.top(), boardTop - p.heads.height());
     for (std::size_t c = 0; c < market::kBoardColumnCount; ++c) {
-        painter.drawText(QRectF(p.columnEdges[c], p.heads.top(),
-                                p.columnEdges[c + 1] - p.columnEdges[c], p.heads.height()),
+        painter.drawText(QRectF(p.columnEdges[c], headTop, p.columnEdges[c + 1] - p.columnEdges[c],
+                                p.heads.height()),
                          Qt::AlignCenter, Q(scene.words.columnHeads[c]));
     }
     for (const OddsCell& c : scene.board) {
@@ -808,7 +819,7 @@ void DrawBoard(QPainter& painter, const TrainerScene& scene, const Panels& p, co
         const QRectF r(QPointF(p.columnEdges[column], scale.Y(c.high)),
                        QPointF(p.columnEdges[column + 1], scale.Y(c.low)));
         layout.cells[static_cast<std::size_t>(market::CellIndex(c.cell))] = {r.left(), r.top(),
-                                                                            r.right(), r.bottom()};
+                                                                             r.right(), r.bottom()};
         painter.setPen(QPen(kFrame, 1));
         painter.setBrush(c.won ? kWon : (c.stake > 0 ? kStaked : kCell));
         painter.drawRect(r);
@@ -846,9 +857,11 @@ void DrawBoard(QPainter& painter, const TrainerScene& scene, const Panels& p, co
     }
     painter.setBrush(Qt::NoBrush);
     if (scene.cursor) {
-        const PaintedRect c = layout.cells[static_cast<std::size_t>(market::CellIndex(*scene.cursor))];
+        const PaintedRect c =
+            layout.cells[static_cast<std::size_t>(market::CellIndex(*scene.cursor))];
         painter.setPen(QPen(kCursor, 3));
-        painter.drawRect(QRectF(QPointF(c.left + 1.5, c.top + 1.5), QPointF(c.right - 1.5, c.bottom - 1.5)));
+        painter.drawRect(
+            QRectF(QPointF(c.left + 1.5, c.top + 1.5), QPointF(c.right - 1.5, c.bottom - 1.5)));
     }
 }
 
@@ -895,9 +908,9 @@ void PaintStartPage(QPainter& painter, QSizeF size, const TrainerStartPage& page
     const QRectF bar(pad, y, size.width() - 2 * pad, f.textMetrics.height() * 0.8);
     DrawFrame(painter, bar);
     if (page.toRead > 0) {
-        painter.fillRect(QRectF(bar.left(), bar.top(), bar.width() * page.read / page.toRead,
-                                bar.height()),
-                         kAccent);
+        painter.fillRect(
+            QRectF(bar.left(), bar.top(), bar.width() * page.read / page.toRead, bar.height()),
+            kAccent);
     }
 }
 
@@ -990,7 +1003,8 @@ PaintedChartLayout PaintTrainerChart(QPainter& painter, QSizeF size, const Train
 
     // The hidden weeks' ground and the divider before them.
     const double dividerX = SlotLeftX(p, market::kLastShownWeek + 1);
-    const double chartBottom = (p.oscillator ? *p.oscillator : (p.deviation ? *p.deviation : *p.volume)).bottom();
+    const double chartBottom =
+        (p.oscillator ? *p.oscillator : (p.deviation ? *p.deviation : *p.volume)).bottom();
     painter.fillRect(QRectF(QPointF(dividerX, p.price.top()), QPointF(p.plotRight, chartBottom)),
                      kHiddenGround);
     if (scene.blind) {
@@ -1011,7 +1025,8 @@ PaintedChartLayout PaintTrainerChart(QPainter& painter, QSizeF size, const Train
     for (const OddsCell& c : scene.board) {
         if (c.cell.column == market::BoardColumn::X8) {
             for (const double edge : {c.high, c.low}) {
-                painter.drawLine(QPointF(dividerX, scale.Y(edge)), QPointF(p.plotRight, scale.Y(edge)));
+                painter.drawLine(QPointF(dividerX, scale.Y(edge)),
+                                 QPointF(p.plotRight, scale.Y(edge)));
             }
         }
     }

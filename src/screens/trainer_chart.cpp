@@ -45,9 +45,9 @@ chart::TrainerScene TrainerSceneOf(const TrainerQuestion& question, TrainerView 
         scene.board.push_back(
             {cell.Cell(), cell.low, cell.high, cell.oddsTenths, stakes[at], answered && won[at]});
     }
-    scene.title = platform::Fill(Words("TrainerChart", "Question %1 of %2"),
-                                 {std::to_string(caption.questionNumber),
-                                  std::to_string(caption.questionCount)});
+    scene.title = platform::Fill(
+        Words("TrainerChart", "Question %1 of %2"),
+        {std::to_string(caption.questionNumber), std::to_string(caption.questionCount)});
     if (answered) {
         scene.title += "  ·  " + caption.stock + "  ·  " + question.full[kFirstShownWeek].date +
                        " – " + question.full[market::kWeekCount].date;

@@ -149,9 +149,8 @@ std::optional<std::string> TrainerScreen::RefusedCode(std::string_view code) con
 }
 
 void TrainerScreen::StartDailyRound(std::string_view isoDate) {
-    WithFreshPool([this, seed = DailySeed(isoDate), date = std::string(isoDate)] {
-        BeginRound(seed, date);
-    });
+    WithFreshPool(
+        [this, seed = DailySeed(isoDate), date = std::string(isoDate)] { BeginRound(seed, date); });
 }
 
 void TrainerScreen::StartTodaysRound() {
@@ -333,9 +332,9 @@ void TrainerScreen::DrawStartPage(std::optional<std::string> reading) {
     scene_ = {};
     scene_.words = TrainerChartWordsNow(labels_ == chart::ChartLabels::Japanese());
     scene_.page.heading = Words("TrainerScreen", "Trainer");
-    scene_.page.lines = {Words("TrainerScreen", "Ten blind questions from any week of any stock."),
-                         Words("TrainerScreen",
-                               "Odds are fair: guessing returns 1.00 per coin staked.")};
+    scene_.page.lines = {
+        Words("TrainerScreen", "Ten blind questions from any week of any stock."),
+        Words("TrainerScreen", "Odds are fair: guessing returns 1.00 per coin staked.")};
     if (reading) {
         scene_.page.reading = std::move(reading);
         scene_.page.read = filesRead_;

@@ -226,13 +226,15 @@ class TrainerFlowTest : public QObject {
                                                          : move < -0.05 ? QStringLiteral("−")
                                                                         : QStringLiteral("0")));
             const double result = a.payout - 3;
-            QCOMPARE(table->item(q, 5)->text(),
-                     (result > 0 ? QStringLiteral("+") : result < 0 ? QStringLiteral("−") : QString()) +
-                         QString::number(std::abs(result), 'f', 1));
+            QCOMPARE(table->item(q, 5)->text(), (result > 0   ? QStringLiteral("+")
+                                                 : result < 0 ? QStringLiteral("−")
+                                                              : QString()) +
+                                                    QString::number(std::abs(result), 'f', 1));
         }
         // All ten rows show without scrolling.
         QVERIFY(table->visualItemRect(table->item(9, 0)).bottom() <= table->viewport()->height());
-        QVERIFY(Control<QLabel>(trainer, "roundTitle")->text().contains(QString::fromStdString(code)));
+        QVERIFY(
+            Control<QLabel>(trainer, "roundTitle")->text().contains(QString::fromStdString(code)));
         QTest::mouseClick(Control<QPushButton>(trainer, "summaryCopyButton"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(code));
         const QString verdict = Control<QLabel>(trainer, "roundVerdict")->text();
@@ -389,7 +391,8 @@ class TrainerFlowTest : public QObject {
         leaveAnswer_ = true;
         Click(trainer, "exitButton");
         QVERIFY(!trainer.isVisible());
-        const auto kept = velmora::app::ProgramSettings().WindowGeometry(QStringLiteral("TrainerForm"));
+        const auto kept =
+            velmora::app::ProgramSettings().WindowGeometry(QStringLiteral("TrainerForm"));
         QVERIFY(kept.has_value());
         QWidget probe;
         QVERIFY(probe.restoreGeometry(*kept));

@@ -33,7 +33,8 @@ class PaintingEnvironment final : public ::testing::Environment {
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QGuiApplication> app_;
 };
-[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PaintingEnvironment);
+[[maybe_unused]] const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new PaintingEnvironment);
 
 QFont ChartFont() {
     QFont font;
@@ -83,8 +84,8 @@ TEST(PaintedTrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesNorVolumeSize
     const Stakes stakes{1, 0, 2, 0, 0, 0, 0, 3, 0, 0, 1};
     const auto scene = [&](const TrainerQuestion& q, TrainerView view, const std::string& stock,
                            std::optional<int> week = std::nullopt) {
-        chart::TrainerScene s = TrainerSceneOf(q, view, chart::IndicatorToggles::All(), stakes,
-                                               {3, 10, stock}, false);
+        chart::TrainerScene s =
+            TrainerSceneOf(q, view, chart::IndicatorToggles::All(), stakes, {3, 10, stock}, false);
         s.readoutWeek = week;
         return s;
     };
@@ -118,8 +119,10 @@ TEST(PaintedTrainerChart, TheBoardIsReadableAndHitWhereItIsDrawnAtAnySize) {
         TrainerView view;
         QSize size;
     } cases[] = {
-        {3, 0.004, TrainerView::Question, {840, 540}},  {3, 0.01, TrainerView::Question, {1400, 1000}},
-        {5, 0.04, TrainerView::Answer, {1000, 600}},    {7, 0.12, TrainerView::Question, {2400, 1400}},
+        {3, 0.004, TrainerView::Question, {840, 540}},
+        {3, 0.01, TrainerView::Question, {1400, 1000}},
+        {5, 0.04, TrainerView::Answer, {1000, 600}},
+        {7, 0.12, TrainerView::Question, {2400, 1400}},
         {11, 0.08, TrainerView::Answer, {1400, 1000}},
     };
     const double textHeight = QFontMetricsF(ChartFont()).height();
@@ -153,8 +156,8 @@ TEST(PaintedTrainerChart, TheBoardIsReadableAndHitWhereItIsDrawnAtAnySize) {
                 if (row + 1 < rows) {
                     EXPECT_NEAR(r.bottom, cell(column, row + 1).top, 1e-6);
                 }
-                const chart::ChartHit hit = chart::HitPaintedChart(
-                    (r.left + r.right) / 2, (r.top + r.bottom) / 2, layout);
+                const chart::ChartHit hit =
+                    chart::HitPaintedChart((r.left + r.right) / 2, (r.top + r.bottom) / 2, layout);
                 ASSERT_TRUE(std::holds_alternative<market::BoardCell>(hit));
                 EXPECT_EQ(std::get<market::BoardCell>(hit), (market::BoardCell{column, row}));
             }
@@ -162,8 +165,8 @@ TEST(PaintedTrainerChart, TheBoardIsReadableAndHitWhereItIsDrawnAtAnySize) {
         // The last shown close splits the board in the middle.
         EXPECT_NEAR(cell(BoardColumn::X8, 3).top, cell(BoardColumn::X2, 1).top, 1e-6);
         for (int week = chart::kFirstChartWeek; week <= chart::kLastChartWeek; ++week) {
-            const double x = layout.firstSlotLeft + (week - chart::kFirstChartWeek + 0.5) *
-                                                         layout.slotWidth;
+            const double x =
+                layout.firstSlotLeft + (week - chart::kFirstChartWeek + 0.5) * layout.slotWidth;
             EXPECT_EQ(chart::HitPaintedChart(x, layout.chartBottom - 1, layout),
                       chart::ChartHit{chart::ChartWeek{week}});
         }
@@ -180,9 +183,9 @@ TEST(PaintedTrainerChart, TextsTellTicksApartAndShortenVolumesInEachLanguage) {
         const char* english;
         const char* japanese;
     } volumes[] = {
-        {1'144'497'867, "1.1 B", "11.4億"},   {89'900'000, "89.9 M", "8,990万"},
-        {245'000'000, "245 M", "2.5億"},      {12'345, "12.3 K", "1.2万"},
-        {9'999, "9,999", "9,999"},            {0, "0", "0"},
+        {1'144'497'867, "1.1 B", "11.4億"}, {89'900'000, "89.9 M", "8,990万"},
+        {245'000'000, "245 M", "2.5億"},    {12'345, "12.3 K", "1.2万"},
+        {9'999, "9,999", "9,999"},          {0, "0", "0"},
     };
     for (const auto& v : volumes) {
         EXPECT_EQ(chart::ShortVolume(v.volume, false), v.english);

@@ -9,10 +9,10 @@
 #include <memory>
 #include <ostream>
 
+#include "chart/painted_trainer_chart.h"
 #include "import/problem.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
-#include "chart/painted_trainer_chart.h"
 #include "screens/trainer_chart.h"
 #include "tools/velmora-data/output_file.h"
 #include "trainer/trainer_question.h"
@@ -130,7 +130,8 @@ int RunTrainerChart(std::string_view input, std::string_view output,
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
-        return WriteOutput(output, std::string(png.constData(), static_cast<std::size_t>(png.size())),
+        return WriteOutput(output,
+                           std::string(png.constData(), static_cast<std::size_t>(png.size())),
                            io.out)
                    ? 0
                    : 1;
