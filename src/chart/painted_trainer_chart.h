@@ -27,13 +27,4 @@ PaintedChartLayout PaintTrainerChart(QPainter& painter, QSizeF size, const Train
 QImage RenderTrainerChart(QSize size, double devicePixelRatio, const TrainerScene& scene,
                           const QFont& font);
 
-// Texts as the chart writes them, in the language words say.
-// "1.1 B", "89.9 M", "12,345"; "11.4億", "8,990万" in Japanese.
-std::string ShortVolume(std::int64_t volume, bool japanese);
-// units of 10^-unitDecimals with decimals places, grouped: "28,000", "1,234.50".
-std::string GroupedPrice(double units, int unitDecimals, int decimals, bool japanese);
-// The fewest decimals that write every price drawn exactly: a file kept with
-// four decimals whose prices are whole gives 0.
-int TickDecimals(const market::Weeks& weeks, int lastWeek);
-
 }  // namespace velmora::chart

@@ -3,6 +3,8 @@
 
 #include "chart/painted_trainer_chart.h"
 
+#include "chart/painted_numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
