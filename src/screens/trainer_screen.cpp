@@ -33,6 +33,15 @@ std::string ReturnText(CoinTenths paid, std::int64_t staked) {
     return Fill(Words("TrainerScreen", "%1 per coin staked"), {figure});
 }
 
+// "8863 TSE 菅清水不動産", UTF-8; a stock named by its code ("SPY") once.
+std::string StockText(const master::StockLine& s) {
+    std::string text = s.code + " " + s.market;
+    if (s.name != s.code) {
+        text += " " + s.name;
+    }
+    return platform::Cp932ToUtf8(text);
+}
+
 // "5,000": counts of files, grouped as in both languages.
 std::string GroupedCount(int count) {
     std::string digits = std::to_string(count);
@@ -350,7 +359,7 @@ void TrainerScreen::Draw(std::optional<BoardCell> readoutCell) {
     TrainerCaption caption{questionNumber(), questionCount(), ""};
     if (phase_ != TrainerPhase::Question) {
         const master::StockLine& s = CurrentStock().stock;
-        caption.stock = platform::Cp932ToUtf8(s.code + " " + s.market + " " + s.name);
+        caption.stock = StockText(s);
     }
     scene_ = TrainerSceneOf(
         *question_, phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer,
@@ -379,8 +388,7 @@ void TrainerScreen::PublishStatus() {
         const CoinTenths result = lastPayout_ - staked * kTenthsPerCoin;
         // One line says what the answer earned: "won 26.0 on 10 staked".
         text += Fill(Words("TrainerScreen", "%1: won %2 on %3 staked (%4)"),
-                     {platform::Cp932ToUtf8(s.code + " " + s.market + " " + s.name),
-                      FormatCoins(lastPayout_), std::to_string(staked),
+                     {StockText(s), FormatCoins(lastPayout_), std::to_string(staked),
                       (result > 0 ? "+" : "") + FormatCoins(result)}) +
                 "\n";
     }
@@ -434,11 +442,8 @@ void TrainerScreen::Settle() {
                              (cell.high / q.shownClose - 1) * 100, won[at]});
         }
     }
-    summary_.questions.push_back(
-        {staked, payout, (q.answerClose / q.shownClose - 1) * 100,
-         platform::Cp932ToUtf8(stock.stock.code + " " + stock.stock.market + " " +
-                               stock.stock.name),
-         std::move(bands)});
+    summary_.questions.push_back({staked, payout, (q.answerClose / q.shownClose - 1) * 100,
+                                  StockText(stock.stock), std::move(bands)});
     summary_.figures.Add(record);
 
     lastPayout_ = payout;

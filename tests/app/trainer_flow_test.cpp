@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -368,6 +369,16 @@ class TrainerFlowTest : public QObject {
         Click(trainer, "roundButton");
         AwaitPool();
         QVERIFY(trainer.minimumSize() != trainer.maximumSize());
+        // It opened at most of the screen, wholly on it; a screen smaller
+        // than its smallest size gets that.
+        const QRect area = trainer.screen()->availableGeometry();
+        if (area.width() >= trainer.minimumWidth() && area.height() >= trainer.minimumHeight()) {
+            QVERIFY(trainer.width() >= area.width() * 6 / 10);
+            QVERIFY(area.contains(trainer.frameGeometry()));
+        } else {
+            QCOMPARE(trainer.width(), trainer.minimumWidth());
+            QVERIFY(area.contains(trainer.frameGeometry().topLeft()));
+        }
         trainer.resize(1400, 1000);
         QTRY_COMPARE(trainer.size(), QSize(1400, 1000));
         auto* chart = Chart();
