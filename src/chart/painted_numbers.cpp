@@ -28,11 +28,11 @@ QString Percent(double value, int decimals, bool japanese) {
     return Signed(value, decimals, japanese) + QStringLiteral("%");
 }
 
-double NiceStep(double range, double pixels, double minGap) {
+double NiceStep(double range, double pixels, double minGap, bool quarters) {
     const double raw = range * minGap / std::max(1.0, pixels);
     const double magnitude = std::pow(10.0, std::floor(std::log10(std::max(raw, 1e-12))));
     for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        if (m * magnitude >= raw) {
+        if (m * magnitude >= raw && (quarters || m != 2.5)) {
             return m * magnitude;
         }
     }

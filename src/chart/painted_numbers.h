@@ -26,9 +26,10 @@ std::string GroupedPrice(double units, int unitDecimals, int decimals, bool japa
 // exactly: a file kept with four decimals whose prices are whole gives 0.
 int TickDecimals(const market::Weeks& weeks, int lastWeek);
 
-// Grid steps of 1, 2, 2.5 or 5 times a power of ten, the smallest that puts
-// lines at least minGap pixels apart over range spread on pixels.
-double NiceStep(double range, double pixels, double minGap);
+// Grid steps of 1, 2, 2.5 or 5 times a power of ten (2.5 only with
+// quarters), the smallest that puts lines at least minGap pixels apart over
+// range spread on pixels.
+double NiceStep(double range, double pixels, double minGap, bool quarters = true);
 // The decimals a step needs: 0.25 needs 2.
 int StepDecimals(double step);
 

@@ -334,7 +334,8 @@ std::vector<AxisLabel> PriceAxis(const TrainerScene& scene, const LogScale& scal
     if (scene.blind) {
         const double top = ChangePercent(topPrice, scene.base);
         const double bottom = ChangePercent(bottomPrice, scene.base);
-        const double step = NiceStep(top - bottom, scale.panel.height(), minGap);
+        // Whole-looking changes: no "+12.5%" steps.
+        const double step = NiceStep(top - bottom, scale.panel.height(), minGap, false);
         const int decimals = StepDecimals(step);
         for (double p = std::ceil(bottom / step) * step; p <= top; p += step) {
             if (p > -100) {

@@ -211,6 +211,21 @@ TEST(PaintedTrainerChart, TextsTellTicksApartAndShortenVolumesInEachLanguage) {
     EXPECT_EQ(chart::TickDecimals(weeks, 110), 0);
     weeks[100].close = 280000001;
     EXPECT_EQ(chart::TickDecimals(weeks, 110), 4);
+    // Grid steps: lines 30 pixels apart at least, quarters only for prices.
+    const struct {
+        double range;
+        bool quarters;
+        double step;
+        int decimals;
+    } steps[] = {
+        {30, true, 5, 0},     {22, true, 2.5, 1},     {22, false, 5, 0},
+        {0.45, true, 0.05, 2}, {0.22, true, 0.025, 3}, {900, true, 100, 0},
+    };
+    for (const auto& s : steps) {
+        const double step = chart::NiceStep(s.range, 300, 30, s.quarters);
+        EXPECT_DOUBLE_EQ(step, s.step) << s.range;
+        EXPECT_EQ(chart::StepDecimals(step), s.decimals) << s.range;
+    }
     EXPECT_EQ(chart::PercentChange(112.5, 100), "+12.5%");
     EXPECT_EQ(chart::OddsText(109), "10.9");
 }
