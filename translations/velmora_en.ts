@@ -1358,6 +1358,69 @@ Remove it yourself and start again.</translation>
     </message>
 </context>
 <context>
+    <name>TrainerChart</name>
+    <message>
+        <source>6 bands</source>
+        <translation>6 bands</translation>
+    </message>
+    <message>
+        <source>3 bands</source>
+        <translation>3 bands</translation>
+    </message>
+    <message>
+        <source>2 bands</source>
+        <translation>2 bands</translation>
+    </message>
+    <message>
+        <source>pays per coin</source>
+        <translation>pays per coin</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>week</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Vol</source>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <source>of average</source>
+        <translation>of average</translation>
+    </message>
+    <message>
+        <source>staked</source>
+        <translation>staked</translation>
+    </message>
+    <message>
+        <source>10 weeks to guess</source>
+        <translation>10 weeks to guess</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>TrainerForm</name>
     <message>
         <source>Velmora Trainer</source>
@@ -1456,14 +1519,6 @@ Remove it yourself and start again.</translation>
         <translation>Round %1 is over.</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
-        <source>Staked</source>
-        <translation>Staked</translation>
-    </message>
-    <message>
         <source>Paid</source>
         <translation>Paid</translation>
     </message>
@@ -1498,6 +1553,58 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Stay</source>
         <translation>Stay</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Copy code</translation>
+    </message>
+    <message>
+        <source>Puts this round&apos;s code on the clipboard, to share it</source>
+        <translation>Puts this round&apos;s code on the clipboard, to share it</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation>%1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>Today&apos;s round (%1), code %2, is over.</source>
+        <translation>Today&apos;s round (%1), code %2, is over.</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Bands staked</source>
+        <translation>Bands staked</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>nothing staked</source>
+        <translation>nothing staked</translation>
+    </message>
+    <message>
+        <source>Staked %1 coins, result %2.</source>
+        <translation>Staked %1 coins, result %2.</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <translation>Copy code %1</translation>
+    </message>
+    <message>
+        <source>Code %1 copied.</source>
+        <translation>Code %1 copied.</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1688,14 @@ Code: type a round&apos;s code to play it again.</translation>
     <message>
         <source>The round starts when they are read; Exit stops, keeping what was read.</source>
         <translation>The round starts when they are read; Exit stops, keeping what was read.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a round code for these price files. Check it for a mistyped letter; a code made with other price files cannot be played here.</source>
+        <translation>&quot;%1&quot; is not a round code for these price files. Check it for a mistyped letter; a code made with other price files cannot be played here.</translation>
+    </message>
+    <message>
+        <source>today&apos;s round, %1</source>
+        <translation>today&apos;s round, %1</translation>
     </message>
 </context>
 <context>

@@ -1354,6 +1354,69 @@ Remove it yourself and start again.</source>
     </message>
 </context>
 <context>
+    <name>TrainerChart</name>
+    <message>
+        <source>6 bands</source>
+        <translation>6分割</translation>
+    </message>
+    <message>
+        <source>3 bands</source>
+        <translation>3分割</translation>
+    </message>
+    <message>
+        <source>2 bands</source>
+        <translation>2分割</translation>
+    </message>
+    <message>
+        <source>pays per coin</source>
+        <translation>1枚あたりの配当</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation>〜</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>始</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>安</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>終</translation>
+    </message>
+    <message>
+        <source>Vol</source>
+        <translation>出来高</translation>
+    </message>
+    <message>
+        <source>of average</source>
+        <translation>平均比</translation>
+    </message>
+    <message>
+        <source>staked</source>
+        <translation>賭け</translation>
+    </message>
+    <message>
+        <source>10 weeks to guess</source>
+        <translation>この先の10週</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>問題 %1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>TrainerForm</name>
     <message>
         <source>Velmora Trainer</source>
@@ -1452,14 +1515,6 @@ Remove it yourself and start again.</source>
         <translation>ラウンド %1 終了。</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>問題</translation>
-    </message>
-    <message>
-        <source>Staked</source>
-        <translation>賭け</translation>
-    </message>
-    <message>
         <source>Paid</source>
         <translation>払い戻し</translation>
     </message>
@@ -1494,6 +1549,58 @@ Remove it yourself and start again.</source>
     <message>
         <source>Stay</source>
         <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>コードをコピー</translation>
+    </message>
+    <message>
+        <source>Puts this round&apos;s code on the clipboard, to share it</source>
+        <translation>このラウンドのコードをクリップボードに入れます（共有用）</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation>%1〜%2: %3</translation>
+    </message>
+    <message>
+        <source>Today&apos;s round (%1), code %2, is over.</source>
+        <translation>今日のラウンド（%1、コード %2）終了。</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>銘柄</translation>
+    </message>
+    <message>
+        <source>Bands staked</source>
+        <translation>賭けた帯</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>損益</translation>
+    </message>
+    <message>
+        <source>nothing staked</source>
+        <translation>賭けなし</translation>
+    </message>
+    <message>
+        <source>Staked %1 coins, result %2.</source>
+        <translation>賭けたコイン %1 枚、損益 %2。</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <translation>コード %1 をコピー</translation>
+    </message>
+    <message>
+        <source>Code %1 copied.</source>
+        <translation>コード %1 をコピーしました。</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1684,14 @@ Code: type a round&apos;s code to play it again.</source>
     <message>
         <source>The round starts when they are read; Exit stops, keeping what was read.</source>
         <translation>読み込みが終わるとラウンドが始まります。「終了」で中断しても、読み込んだ分は残ります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a round code for these price files. Check it for a mistyped letter; a code made with other price files cannot be played here.</source>
+        <translation>「%1」はこの株価ファイルのラウンドコードではありません。打ち間違いがないか確かめてください。別の株価ファイルで作られたコードはここでは遊べません。</translation>
+    </message>
+    <message>
+        <source>today&apos;s round, %1</source>
+        <translation>今日のラウンド %1</translation>
     </message>
 </context>
 <context>

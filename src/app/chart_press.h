@@ -13,12 +13,10 @@ namespace velmora::app {
 // takes it back; on a week any of the three buttons shows its figures, beside
 // the weeks it clears them. Screen is the game's or the trainer's rules.
 template <typename Screen>
-void PressOnChart(Screen& screen, Qt::MouseButton button, QPoint at,
-                  const chart::BoardShape& board) {
+void PressOnChart(Screen& screen, Qt::MouseButton button, const chart::ChartHit& hit) {
     if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) {
         return;
     }
-    const chart::ChartHit hit = chart::HitChart(at.x(), at.y(), board);
     if (const auto* cell = std::get_if<chart::BoardCell>(&hit)) {
         if (button == Qt::LeftButton) {
             screen.Stake(*cell);
@@ -30,6 +28,12 @@ void PressOnChart(Screen& screen, Qt::MouseButton button, QPoint at,
     } else if (std::holds_alternative<chart::BesideWeeks>(hit)) {
         screen.ClearReadout();
     }
+}
+
+template <typename Screen>
+void PressOnChart(Screen& screen, Qt::MouseButton button, QPoint at,
+                  const chart::BoardShape& board) {
+    PressOnChart(screen, button, chart::HitChart(at.x(), at.y(), board));
 }
 
 }  // namespace velmora::app

@@ -1,21 +1,25 @@
 #include "app/trainer_form.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "app/answer_failure.h"
-#include "app/chart_image.h"
 #include "app/chart_press.h"
 #include "app/form_controls.h"
 #include "app/form_events.h"
@@ -23,7 +27,7 @@
 #include "app/key_bindings.h"
 #include "app/language.h"
 #include "app/screen_fonts.h"
-#include "chart/board_cursor_frame.h"
+#include "app/trainer_chart_view.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
@@ -35,15 +39,50 @@ namespace {
 
 using controls::ImageButton;
 
-// "26.0": coins from tenths.
-QString CoinText(trainer::CoinTenths tenths) {
-    return QString::number(static_cast<double>(tenths) / trainer::kTenthsPerCoin, 'f', 1);
+// "26.0": coins from tenths; "+16.0" and "−4.0" with a sign.
+QString CoinText(trainer::CoinTenths tenths, bool sign = false) {
+    const double coins = static_cast<double>(tenths) / trainer::kTenthsPerCoin;
+    QString text = QLocale().toString(std::abs(coins), 'f', 1);
+    if (sign && tenths > 0) {
+        text.prepend(QLatin1Char('+'));
+    } else if (tenths < 0) {
+        text.prepend(sign ? QChar(0x2212) : QLatin1Char('-'));
+    }
+    return text;
 }
+
+// "+3.5" and "−2": a change with its sign, a real minus.
+QString SignedText(double value, int decimals) {
+    QString text = QLocale().toString(std::abs(value), 'f', decimals);
+    if (std::abs(value) >= 0.5 * std::pow(10.0, -decimals)) {
+        text.prepend(value > 0 ? QChar(QLatin1Char('+')) : QChar(0x2212));
+    }
+    return text;
+}
+
+QString PercentText(double percent, int decimals) {
+    return SignedText(percent, decimals) + QStringLiteral("%");
+}
+
+// An image control sized to its picture at scale, as a layout needs it.
+void FixToPicture(controls::ImageControl* control, double scale) {
+    const QImage& picture = control->Picture();
+    if (picture.isNull()) {
+        return;
+    }
+    control->setFixedSize(static_cast<int>(std::lround(picture.width() * scale)),
+                          static_cast<int>(std::lround(picture.height() * scale)));
+}
+
+// The screen's light text on its dark ground.
+constexpr const char* kLightText = "color: #c4f6ff; background: transparent;";
 
 }  // namespace
 
 TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
-    : RoundedScreen(QSize(543, 548)),
+    // The smallest size at 100%: the board's cells and the round's summary
+    // still hold their text; the first size suits the screen.
+    : RoundedScreen(QSize(860, 700), Frame::Normal),
       menu_(menu),
       help_(help),
       answerLog_(dataDir, TellLostAnswer(this)),
@@ -58,10 +97,11 @@ TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem:
     trainer_.SetAnswerLog(answerLog_);
     trainer_.SetPoolBuildRunner(poolBuilds_);
     // Fixed: the title must not name a stock before the answer.
-    setFont(ScreenFont(15));
+    setFont(ScreenFont(14));
     CreateControls();
     ConnectEvents();
     Retranslate();
+    ScaleChanged(Scale());
 }
 
 void TrainerForm::Retranslate() {
@@ -80,6 +120,9 @@ void TrainerForm::Retranslate() {
     DescribeControl(codeEdit_, tr("Code"), tr("The code of a round to play again"), QString());
     DescribeControl(codeButton_, tr("Play code"), tr("Plays the round of the typed code"),
                     QString());
+    copyButton_->setText(tr("Copy code"));
+    DescribeControl(copyButton_, tr("Copy code"),
+                    tr("Puts this round's code on the clipboard, to share it"), tr("Ctrl+C"));
     DescribeControl(chart_, tr("Chart"), tr("The blind chart with the betting board at its right"),
                     QString());
     trainer_.LanguageChanged(CurrentChartLabels());
@@ -91,40 +134,70 @@ void TrainerForm::Retranslate() {
 
 TrainerForm::~TrainerForm() = default;
 
+void TrainerForm::ScaleChanged(double scale) {
+    for (auto* control : findChildren<controls::ImageControl*>()) {
+        FixToPicture(control, scale);
+    }
+    // Styled widgets keep the font they had; they take the zoomed one here.
+    for (QWidget* styled : {static_cast<QWidget*>(status_), static_cast<QWidget*>(summaryPanel_)}) {
+        styled->setFont(font());
+        for (auto* child : styled->findChildren<QWidget*>()) {
+            child->setFont(font());
+        }
+    }
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    summaryTitle_->setFont(titleFont);
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
+    if (summary_) {
+        ShowRoundSummary(*summary_);  // rows as tall as the new text
+    }
+}
+
 void TrainerForm::CreateControls() {
-    // The game screen's places for the toggles, the chart and its buttons;
-    // the round buttons and the status lines below them.
+    // The toggles along the top, the chart filling the window, its buttons,
+    // the round's buttons and the status lines below, all in layouts that
+    // follow the window's size.
     indicators_.emplace(this, IndicatorBar::Row::Level,
                         [this] { trainer_.TogglesChanged(CheckedToggles()); });
     indicators_->LoadImages();
     indicators_->Check(chart::IndicatorToggles{});
-
-    // The help mark where the game screen has it.
-    helpMark_ = HelpMark(this, {504, 4});
+    helpMark_ = HelpMark(this, {0, 0});
     Bind(helpMark_, &controls::ClickLabel::clicked, this, [this] { help_.ShowContents(this); });
+    auto* toggles = new QHBoxLayout;
+    toggles->setSpacing(2);
+    for (controls::ImageToggle* toggle : indicators_->Toggles()) {
+        toggles->addWidget(toggle);
+    }
+    toggles->addStretch(1);
+    toggles->addWidget(helpMark_);
 
-    chart_ = new controls::ImageControl(this);
+    chartStack_ = new QStackedWidget(this);
+    chart_ = new TrainerChartView(chartStack_);
     chart_->setObjectName(QStringLiteral("chartImage"));
-    chart_->setGeometry(16, 32, 510, 360);
     MakeBoardTabStop(chart_, [this] {
         if (cursor_.Show(QuestionOpen())) {
-            ShowChart(trainer_.chartBitmap());
+            ShowScene();
         }
     });
+    chartStack_->addWidget(chart_);
 
-    resetButton_ = MakeImageButton(this, "resetButton", {184, 400, 75, 25});
-    answerButton_ = MakeImageButton(this, "answerButton", {264, 400, 75, 25});
-    exitButton_ = MakeImageButton(this, "exitButton", {448, 396, 75, 25});
-    roundButton_ = MakeImageButton(this, "roundButton", {16, 440, 82, 30});
-    todayButton_ = MakeImageButton(this, "todayButton", {104, 441, 66, 28});
+    resetButton_ = MakeImageButton(this, "resetButton", {0, 0, 75, 25});
+    answerButton_ = MakeImageButton(this, "answerButton", {0, 0, 75, 25});
+    exitButton_ = MakeImageButton(this, "exitButton", {0, 0, 75, 25});
+    roundButton_ = MakeImageButton(this, "roundButton", {0, 0, 82, 30});
+    todayButton_ = MakeImageButton(this, "todayButton", {0, 0, 66, 28});
     codeEdit_ = new QLineEdit(this);
     codeEdit_->setObjectName(QStringLiteral("codeField"));
-    codeEdit_->setGeometry(184, 443, 120, 24);
-    codeEdit_->setMaxLength(16);
+    codeEdit_->setMaxLength(24);
+    codeEdit_->setMinimumWidth(150);
     // Only a click or C gives the code field the keys; Tab and a new showing
     // of the screen never do.
     codeEdit_->setFocusPolicy(Qt::ClickFocus);
-    codeButton_ = MakeImageButton(this, "codeButton", {312, 441, 70, 28});
+    codeButton_ = MakeImageButton(this, "codeButton", {0, 0, 70, 28});
+    copyButton_ = new QPushButton(this);
+    copyButton_->setObjectName(QStringLiteral("copyCodeButton"));
+    copyButton_->setFocusPolicy(Qt::NoFocus);
     SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
     SetScreenButtonImages(answerButton_, QStringLiteral("NEXT"));
     SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
@@ -132,28 +205,62 @@ void TrainerForm::CreateControls() {
     SetScreenButtonImages(todayButton_, QStringLiteral("TODAY"));
     SetScreenButtonImages(codeButton_, QStringLiteral("CODE"));
 
-    status_ = StatusLine(this, "statusLine", {16, 478, 511, 64});
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(roundButton_);
+    buttons->addWidget(todayButton_);
+    buttons->addSpacing(12);
+    buttons->addWidget(codeEdit_);
+    buttons->addWidget(codeButton_);
+    buttons->addWidget(copyButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(resetButton_);
+    buttons->addWidget(answerButton_);
+    buttons->addSpacing(24);
+    buttons->addWidget(exitButton_);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("statusLine"));
+    status_->setStyleSheet(QString::fromLatin1(kLightText));
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The round's code in it can be selected and copied by mouse.
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(6);
+    layout->addLayout(toggles);
+    layout->addWidget(chartStack_, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(status_);
     CreateRoundSummary();
 }
 
 void TrainerForm::CreateRoundSummary() {
-    summaryPanel_ = new QFrame(this);
+    summaryPanel_ = new QFrame(chartStack_);
     summaryPanel_->setObjectName(QStringLiteral("roundSummary"));
-    summaryPanel_->setGeometry(16, 32, 510, 360);
     // The screen's dark ground with its light text, so it reads as part of it.
     summaryPanel_->setStyleSheet(
         QStringLiteral("QFrame#roundSummary { background: #10202a; border: 1px solid #c4f6ff; } "
                        "QLabel { color: #c4f6ff; background: transparent; }"));
-    QFont panelFont = font();
-    panelFont.setPixelSize(13);
-    summaryPanel_->setFont(panelFont);
     auto* layout = new QVBoxLayout(summaryPanel_);
+    layout->setContentsMargins(16, 12, 16, 12);
     summaryTitle_ = new QLabel(summaryPanel_);
-    summaryTable_ = new QTableWidget(0, 4, summaryPanel_);
+    summaryTitle_->setObjectName(QStringLiteral("roundTitle"));
+    summaryTitle_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont titleFont = summaryTitle_->font();
+    titleFont.setBold(true);
+    summaryTitle_->setFont(titleFont);
+    summaryTable_ = new QTableWidget(0, 6, summaryPanel_);
     summaryTable_->setObjectName(QStringLiteral("roundTable"));
     summaryTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    summaryTable_->setSelectionMode(QAbstractItemView::NoSelection);
+    summaryTable_->setFocusPolicy(Qt::NoFocus);
     summaryTable_->verticalHeader()->hide();
-    summaryTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    summaryTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryTable_->setWordWrap(false);
+    summaryTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    summaryTable_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     summaryVerdict_ = new QLabel(summaryPanel_);
     summaryVerdict_->setObjectName(QStringLiteral("roundVerdict"));
     summaryVerdict_->setWordWrap(true);
@@ -161,15 +268,21 @@ void TrainerForm::CreateRoundSummary() {
     statisticsButton_->setObjectName(QStringLiteral("statisticsButton"));
     replayButton_ = new QPushButton(summaryPanel_);
     replayButton_->setObjectName(QStringLiteral("replayButton"));
+    summaryCopy_ = new QPushButton(summaryPanel_);
+    summaryCopy_->setObjectName(QStringLiteral("summaryCopyButton"));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(summaryCopy_);
+    buttons->addStretch(1);
     buttons->addWidget(statisticsButton_);
     buttons->addWidget(replayButton_);
     layout->addWidget(summaryTitle_);
-    layout->addWidget(summaryTable_, 1);
+    layout->addWidget(summaryTable_);
     layout->addWidget(summaryVerdict_);
     layout->addLayout(buttons);
-    summaryPanel_->hide();
+    layout->addStretch(1);
+    chartStack_->addWidget(summaryPanel_);
     Bind(statisticsButton_, &QPushButton::clicked, this, [this] { OpenStatistics(); });
+    Bind(summaryCopy_, &QPushButton::clicked, this, [this] { CopyCode(); });
     Bind(replayButton_, &QPushButton::clicked, this, [this] {
         const std::string code = summary_ ? summary_->code : std::string();
         cursor_ = {};
@@ -177,45 +290,93 @@ void TrainerForm::CreateRoundSummary() {
     });
 }
 
+// "+3 to +8 %: 2 ✓": a staked band, its coins, and whether it won.
+QString TrainerForm::BandText(const trainer::StakedBand& band) const {
+    const int decimals = band.highPercent - band.lowPercent >= 2 ? 0 : 1;
+    return tr("%1 to %2: %3")
+               .arg(SignedText(band.lowPercent, decimals), PercentText(band.highPercent, decimals),
+                    QString::number(band.coins)) +
+           (band.won ? QStringLiteral(" ✓") : QString());
+}
+
 void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
     summary_ = summary;
-    summaryTitle_->setText(tr("Round %1 is over.").arg(QString::fromStdString(summary.code)));
+    const QString code = QString::fromStdString(summary.code);
+    summaryTitle_->setText(summary.dailyDate.empty()
+                               ? tr("Round %1 is over.").arg(code)
+                               : tr("Today's round (%1), code %2, is over.")
+                                     .arg(QString::fromStdString(summary.dailyDate), code));
     summaryTable_->setHorizontalHeaderLabels(
-        {tr("Question"), tr("Staked"), tr("Paid"), tr("Move")});
+        {tr("#"), tr("Stock"), tr("Bands staked"), tr("Move"), tr("Paid"), tr("Result")});
     summaryTable_->setRowCount(static_cast<int>(summary.questions.size()));
     int row = 0;
+    trainer::CoinTenths roundResult = 0;
+    std::int64_t roundStaked = 0;
     for (const trainer::QuestionResult& q : summary.questions) {
-        const QString cells[] = {QString::number(row + 1), QString::number(q.staked),
-                                 CoinText(q.payout),
-                                 (q.movePercent > 0 ? QStringLiteral("+") : QString()) +
-                                     QString::number(q.movePercent, 'f', 1) + QStringLiteral("%")};
-        for (int column = 0; column < 4; ++column) {
+        QStringList bands;
+        for (const trainer::StakedBand& band : q.bands) {
+            bands << BandText(band);
+        }
+        const trainer::CoinTenths result = q.payout - q.staked * trainer::kTenthsPerCoin;
+        roundResult += result;
+        roundStaked += q.staked;
+        const QString cells[] = {
+            QString::number(row + 1),
+            QString::fromStdString(q.stock),
+            bands.isEmpty() ? tr("nothing staked") : bands.join(QStringLiteral("; ")),
+            PercentText(q.movePercent, 1),
+            CoinText(q.payout),
+            CoinText(result, true)};
+        for (int column = 0; column < 6; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment((column == 1 || column == 2 ? Qt::AlignLeft : Qt::AlignRight) |
+                                   Qt::AlignVCenter);
             summaryTable_->setItem(row, column, item);
         }
         ++row;
     }
+    // Every row shows: the table is as tall as its rows.
+    summaryTable_->resizeRowsToContents();
+    int height = summaryTable_->horizontalHeader()->height() + 2 * summaryTable_->frameWidth();
+    for (int r = 0; r < summaryTable_->rowCount(); ++r) {
+        height += summaryTable_->rowHeight(r);
+    }
+    summaryTable_->setFixedHeight(height);
     const history::ReturnFigures& f = summary.figures;
+    QString verdict = tr("Staked %1 coins, result %2.")
+                          .arg(QString::number(roundStaked), CoinText(roundResult, true));
     if (f.returnPerCoin && f.band) {
-        summaryVerdict_->setText(
+        verdict +=
+            QLatin1Char(' ') +
             tr("This round returned %1 per coin staked; chance alone stays between %2 and %3 "
                "in 95 rounds of 100.")
                 .arg(QString::fromStdString(history::FixedTwo(*f.returnPerCoin)),
                      QString::fromStdString(history::FixedTwo(f.band->low)),
-                     QString::fromStdString(history::FixedTwo(f.band->high))));
+                     QString::fromStdString(history::FixedTwo(f.band->high)));
     } else {
-        summaryVerdict_->setText(tr("Nothing was staked this round."));
+        verdict = tr("Nothing was staked this round.");
     }
+    summaryVerdict_->setText(verdict);
+    summaryCopy_->setText(tr("Copy code %1").arg(code));
     statisticsButton_->setText(tr("Statistics"));
     replayButton_->setText(tr("Play this round again"));
-    summaryPanel_->show();
-    summaryPanel_->raise();
+    chartStack_->setCurrentWidget(summaryPanel_);
 }
 
 void TrainerForm::HideRoundSummary() {
     summary_.reset();
-    summaryPanel_->hide();
+    chartStack_->setCurrentWidget(chart_);
+}
+
+bool TrainerForm::CopyCode() {
+    const std::string& code = summary_ ? summary_->code : trainer_.code();
+    if (code.empty()) {
+        return false;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(code));
+    status_->setText(QString::fromStdString(trainer_.status()) + QLatin1Char('\n') +
+                     tr("Code %1 copied.").arg(QString::fromStdString(code)));
+    return true;
 }
 
 void TrainerForm::OpenStatistics() {
@@ -253,14 +414,9 @@ void TrainerForm::ConnectEvents() {
             trainer_.StartTodaysRound();
         });
     });
-    const auto playCode = [this] {
-        TakeKeysBack();
-        LeaveRoundThen([this] {
-            cursor_ = {};
-            trainer_.StartCodeRound(codeEdit_->text().toStdString());
-        });
-    };
+    const auto playCode = [this] { PlayTypedCode(); };
     Bind(codeButton_, &ImageButton::clicked, this, playCode);
+    Bind(copyButton_, &QPushButton::clicked, this, [this] { CopyCode(); });
     // Return goes on: it plays the typed code while the code field has the
     // keyboard, else it answers or moves to the next question.
     const auto goOn = [this, playCode] {
@@ -277,10 +433,13 @@ void TrainerForm::ConnectEvents() {
                        {QKeySequence(Qt::Key_Enter), goOn},
                        {QKeySequence(Qt::Key_N), newRound},
                        {QKeySequence(Qt::Key_Escape), exit},
+                       // The code field keeps Ctrl+C for what is selected in it.
+                       {QKeySequence::Copy, [this] { CopyCode(); }},
                    });
-    Bind(chart_, &controls::ImageControl::pressed, this, [this](Qt::MouseButton button, QPoint at) {
-        PressOnChart(trainer_, button, at, BoardShape());
-    });
+    Bind(chart_, &TrainerChartView::pressed, this,
+         [this](Qt::MouseButton button, chart::ChartHit hit) {
+             PressOnChart(trainer_, button, hit);
+         });
 }
 
 void TrainerForm::BindKeyTable() {
@@ -300,6 +459,20 @@ void TrainerForm::BindKeyTable() {
             {QKeySequence(Qt::Key_C), [this] { codeEdit_->setFocus(Qt::ShortcutFocusReason); }},
             {QKeySequence(Qt::Key_F1), [this] { help_.ShowContents(this); }},
         });
+}
+
+void TrainerForm::PlayTypedCode() {
+    TakeKeysBack();
+    const std::string code = codeEdit_->text().trimmed().toStdString();
+    // A code that cannot be played here is refused before the round is left.
+    if (const auto refusal = trainer_.RefusedCode(code)) {
+        ShowMessage(*refusal);
+        return;
+    }
+    LeaveRoundThen([this, code] {
+        cursor_ = {};
+        trainer_.StartCodeRound(code);
+    });
 }
 
 void TrainerForm::LeaveRoundThen(std::function<void()> action) {
@@ -335,17 +508,13 @@ void TrainerForm::AskToLeaveRound(std::function<void()> leave) {
     box->open();
 }
 
-chart::BoardShape TrainerForm::BoardShape() const {
-    return trainer_.boardShape();
-}
-
 bool TrainerForm::QuestionOpen() const {
     return trainer_.phase() == trainer::TrainerPhase::Question;
 }
 
 void TrainerForm::MoveCursor(game::CursorMove move) {
     if (cursor_.Move(move, QuestionOpen())) {
-        ShowChart(trainer_.chartBitmap());
+        ShowScene();
     }
 }
 
@@ -371,18 +540,20 @@ chart::IndicatorToggles TrainerForm::CheckedToggles() const {
     return indicators_->Checked();
 }
 
-void TrainerForm::ShowChart(const platform::Bitmap& bitmap) {
-    if (!cursor_.FrameShown(QuestionOpen())) {
-        chart_->SetPicture(ChartImage(bitmap));
-        return;
+void TrainerForm::ShowChart(const chart::TrainerScene&) {
+    ShowScene();
+}
+
+void TrainerForm::ShowScene() {
+    chart::TrainerScene scene = trainer_.scene();
+    if (cursor_.FrameShown(QuestionOpen())) {
+        // The frame and its cell's figures go on a copy: the rules' scene
+        // stays as the mouse sees it.
+        scene.cursor = cursor_.Cell();
+        scene.readoutCell = cursor_.Cell();
+        scene.readoutWeek.reset();
     }
-    // The frame goes on a copy: the rules' chart stays as the mouse sees it.
-    platform::Bitmap framed = bitmap;
-    const chart::CellArea cell = chart::CellAreaOf(cursor_.Cell(), BoardShape());
-    chart::DrawBoardCursorFrame(framed, cell.left, cell.top, cell.right, cell.bottom);
-    // Cells too small for their figures name them here.
-    trainer_.CellReadout(framed, cursor_.Cell());
-    chart_->SetPicture(ChartImage(framed));
+    chart_->SetScene(std::move(scene));
 }
 
 void TrainerForm::ShowStatus(const std::string& text) {

@@ -16,6 +16,7 @@
 
 class QCloseEvent;
 class QFrame;
+class QStackedWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,10 +31,12 @@ class ImageButton;
 namespace velmora::app {
 
 class HelpViewer;
+class TrainerChartView;
 
 // The trainer screen: the blind chart with its fair board, the indicator
 // toggles, Answer/Next, Reset, Exit, and the round buttons: a new round,
-// today's challenge, or a code typed in. The rules live in
+// today's challenge, or a code typed in, and the round's code to copy. A
+// normal window the player resizes; the chart fills it. The rules live in
 // trainer::TrainerScreen; this form owns the widgets, forwards their events and
 // shows what the rules tell it.
 class TrainerForm final : public RoundedScreen,
@@ -51,6 +54,9 @@ class TrainerForm final : public RoundedScreen,
     void OpenTrainer() override;
 
     const trainer::TrainerScreen& Trainer() const { return trainer_; }
+    TrainerChartView& Chart() { return *chart_; }
+    // Puts the current round's code on the clipboard; false without a round.
+    bool CopyCode();
     // Answers of this session are not kept.
     void KeepNothing() { trainer_.KeepNothing(); }
 
@@ -71,6 +77,7 @@ class TrainerForm final : public RoundedScreen,
 
   protected:
     void Retranslate() override;
+    void ScaleChanged(double scale) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -78,13 +85,15 @@ class TrainerForm final : public RoundedScreen,
     void ConnectEvents();
     void BindKeyTable();
     chart::IndicatorToggles CheckedToggles() const;
-    chart::BoardShape BoardShape() const;
     bool QuestionOpen() const;
     void MoveCursor(game::CursorMove move);
     // Gives the keys back to the screen: a typed code never keeps them.
     void TakeKeysBack();
 
-    void ShowChart(const platform::Bitmap& bitmap) override;
+    void ShowChart(const chart::TrainerScene& scene) override;
+    // The rules' scene with the keyboard's cursor and its cell's readout.
+    void ShowScene();
+    void PlayTypedCode();
     void ShowStatus(const std::string& text) override;
     void SetAnswerButton(trainer::AnswerButton button) override;
     void ShowMessage(const std::string& text) override;
@@ -94,6 +103,7 @@ class TrainerForm final : public RoundedScreen,
     void HideRoundSummary() override;
     void ShowBusy(bool busy) override;
     void CreateRoundSummary();
+    QString BandText(const trainer::StakedBand& band) const;
     // Runs action at once when no round is in progress, else once the player
     // agrees to drop it.
     void LeaveRoundThen(std::function<void()> action);
@@ -113,7 +123,9 @@ class TrainerForm final : public RoundedScreen,
     game::BoardCursor cursor_;
 
     // Owned by the screen as their parent.
-    controls::ImageControl* chart_ = nullptr;
+    TrainerChartView* chart_ = nullptr;
+    QStackedWidget* chartStack_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
     controls::ImageButton* resetButton_ = nullptr;
     controls::ImageButton* answerButton_ = nullptr;
     controls::ImageButton* exitButton_ = nullptr;
@@ -136,6 +148,7 @@ class TrainerForm final : public RoundedScreen,
     QLabel* summaryVerdict_ = nullptr;
     QPushButton* statisticsButton_ = nullptr;
     QPushButton* replayButton_ = nullptr;
+    QPushButton* summaryCopy_ = nullptr;
     std::optional<trainer::RoundSummary> summary_;
 };
 

@@ -13,7 +13,6 @@
 #include "chart/board_picture.h"
 #include "chart/draw_chart.h"
 #include "history/answer_log.h"
-#include "platform/bitmap.h"
 #include "platform/busy_scope.h"
 #include "screens/pool_build_runner.h"
 #include "screens/trainer_window.h"
@@ -121,12 +120,11 @@ class TrainerScreen {
     int coinsInHand() const { return kCoinsPerQuestion - StakeSum(stakes_); }
     // The windows of the round, as (code, market, end line).
     std::vector<std::tuple<std::string, std::string, int>> RoundWindowList() const;
-    const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
-    // The board as last drawn, for the hit test and the cursor's frame.
-    const chart::BoardShape& boardShape() const { return boardShape_; }
-    // Writes what cell stands for over bitmap's readout band, while a
-    // question is on screen.
-    void CellReadout(platform::Bitmap& bitmap, BoardCell cell) const;
+    // What the chart shows now.
+    const chart::TrainerScene& scene() const { return scene_; }
+    // Whether code can be played on the price files read last: nothing when
+    // it can (or no files were read yet), else why not, for the player.
+    std::optional<std::string> RefusedCode(std::string_view code) const;
     const std::string& status() const { return status_; }
     // The round so far: its code, answers and return.
     const RoundSummary& roundSummary() const { return summary_; }
@@ -148,11 +146,12 @@ class TrainerScreen {
     void ReportUnread();
     void BeginFreshRound();
     // Starts the round of seed: its windows in order.
-    void BeginRound(std::uint64_t seed);
+    void BeginRound(std::uint64_t seed, std::string dailyDate = {});
     void ShowQuestion();
     void Settle();
     // The chart, with the readout of readoutCell when given.
     void Draw(std::optional<BoardCell> readoutCell = std::nullopt);
+    void DrawStartPage(std::optional<std::string> reading = std::nullopt);
     void PublishStatus();
     const PoolStock& CurrentStock() const;
 
@@ -183,8 +182,9 @@ class TrainerScreen {
     CoinTenths lastPayout_ = 0;
     double shownAt_ = 0;
     chart::IndicatorToggles toggles_;
-    platform::Bitmap chartBitmap_;
-    chart::BoardShape boardShape_;
+    chart::TrainerScene scene_;
+    // The day of the daily round being played, else empty.
+    std::string dailyDate_;
     std::string status_;
     chart::ChartLabels labels_;
 
