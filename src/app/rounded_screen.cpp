@@ -117,9 +117,7 @@ void RoundedScreen::ApplyScale() {
     }
     appliedScale_ = scale;
     if (frame_ == Frame::Normal) {
-        // The smallest size grows with the text it must hold.
-        setMinimumSize(static_cast<int>(std::lround(layoutSize_.width() * scale)),
-                       static_cast<int>(std::lround(layoutSize_.height() * scale)));
+        FitMinimumSize();
         ApplyFontScale(scale);
         ScaleChanged(scale);
         if (placed_ && !isMaximized()) {
@@ -167,6 +165,18 @@ void RoundedScreen::ApplyScale() {
     ScaleChanged(scale);
 }
 
+void RoundedScreen::FitMinimumSize() {
+    // The smallest size grows with the text it must hold; a screen that fits
+    // the screen's area keeps it, frame and all, within that area.
+    QSize smallest(static_cast<int>(std::lround(layoutSize_.width() * Scale())),
+                   static_cast<int>(std::lround(layoutSize_.height() * Scale())));
+    if (const QScreen* screen = this->screen(); fitsScreen_ && screen != nullptr) {
+        const QSize frame = frameGeometry().size() - size();
+        smallest = smallest.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    setMinimumSize(smallest);
+}
+
 void RoundedScreen::ApplyFontScale(double scale) {
     // Fonts and pictures grow; the layouts place the controls.
     if (layoutFontSet_) {
@@ -198,6 +208,9 @@ void RoundedScreen::Place() {
             !geometry || !restoreGeometry(*geometry)) {
             FirstSize();
             CentreOnScreen();
+        } else if (!isMaximized()) {
+            // Saved on another screen, or at another zoom: wholly on this one.
+            KeepOnScreen();
         }
         return;
     }
@@ -247,7 +260,14 @@ void RoundedScreen::KeepOnScreen() {
     if (screen == nullptr) {
         return;
     }
-    move(WhollyInside(frameGeometry(), screen->availableGeometry()));
+    const QRect area = screen->availableGeometry();
+    if (frame_ == Frame::Normal && fitsScreen_) {
+        // Its frame is known once shown; larger than the area, it shrinks.
+        FitMinimumSize();
+        const QSize frame = frameGeometry().size() - size();
+        resize(size().boundedTo(area.size() - frame));
+    }
+    move(WhollyInside(frameGeometry(), area));
 }
 
 void RoundedScreen::FormMouseDown(Qt::MouseButton button) {

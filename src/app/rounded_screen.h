@@ -102,6 +102,7 @@ class RoundedScreen : public QWidget {
     void MoveBy(ScreenPoint offset);
     void ApplyScale();
     void ApplyFontScale(double scale);
+    void FitMinimumSize();
     static QFont ScaledFont(QFont font, double scale);
     void FirstSize();
 

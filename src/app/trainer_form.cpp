@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "app/key_bindings.h"
 #include "app/language.h"
 #include "app/screen_fonts.h"
+#include "app/screen_style.h"
 #include "app/trainer_chart_view.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
@@ -74,8 +76,10 @@ void FixToPicture(controls::ImageControl* control, double scale) {
                           static_cast<int>(std::lround(picture.height() * scale)));
 }
 
-// The screen's light text on its dark ground.
-constexpr const char* kLightText = "color: #c4f6ff; background: transparent;";
+// A font of the type scale at the screen's scale.
+QFont TypeFont(int layoutSize, double scale, bool bold = false) {
+    return look::Font(std::max(1, static_cast<int>(std::lround(layoutSize * scale))), bold);
+}
 
 }  // namespace
 
@@ -97,7 +101,9 @@ TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem:
     trainer_.SetAnswerLog(answerLog_);
     trainer_.SetPoolBuildRunner(poolBuilds_);
     // Fixed: the title must not name a stock before the answer.
-    setFont(ScreenFont(14));
+    setFont(look::Font(look::kBodySize));
+    // Laid out for the size it is given: it never limits the zoom.
+    SetFitsScreen(true);
     CreateControls();
     ConnectEvents();
     Retranslate();
@@ -105,7 +111,7 @@ TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem:
 }
 
 void TrainerForm::Retranslate() {
-    setWindowTitle(tr("Velmora Trainer"));
+    setWindowTitle(look::WindowTitle(tr("Trainer")));
     codeEdit_->setPlaceholderText(tr("code"));
     indicators_->Retranslate();
     DescribeControl(resetButton_, tr("Reset"), tr("Takes every stake back"), QStringLiteral("R"));
@@ -120,7 +126,6 @@ void TrainerForm::Retranslate() {
     DescribeControl(codeEdit_, tr("Code"), tr("The code of a round to play again"), QString());
     DescribeControl(codeButton_, tr("Play code"), tr("Plays the round of the typed code"),
                     QString());
-    copyButton_->setText(tr("Copy code"));
     DescribeControl(copyButton_, tr("Copy code"),
                     tr("Puts this round's code on the clipboard, to share it"), tr("Ctrl+C"));
     DescribeControl(chart_, tr("Chart"), tr("The blind chart with the betting board at its right"),
@@ -145,9 +150,7 @@ void TrainerForm::ScaleChanged(double scale) {
             child->setFont(font());
         }
     }
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    summaryTitle_->setFont(titleFont);
+    summaryTitle_->setFont(TypeFont(look::kHeadingSize, scale, true));
     status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
     if (summary_) {
         ShowRoundSummary(*summary_);  // rows as tall as the new text
@@ -195,15 +198,19 @@ void TrainerForm::CreateControls() {
     // of the screen never do.
     codeEdit_->setFocusPolicy(Qt::ClickFocus);
     codeButton_ = MakeImageButton(this, "codeButton", {0, 0, 70, 28});
-    copyButton_ = new QPushButton(this);
-    copyButton_->setObjectName(QStringLiteral("copyCodeButton"));
-    copyButton_->setFocusPolicy(Qt::NoFocus);
+    copyButton_ = MakeImageButton(this, "copyCodeButton", {0, 0, 56, 28});
     SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
-    SetScreenButtonImages(answerButton_, QStringLiteral("NEXT"));
+    SetScreenButtonImages(answerButton_, QStringLiteral("NEXTQUESTION"));
     SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
     SetScreenButtonImages(roundButton_, QStringLiteral("ROUND"));
     SetScreenButtonImages(todayButton_, QStringLiteral("TODAY"));
     SetScreenButtonImages(codeButton_, QStringLiteral("CODE"));
+    SetScreenButtonImages(copyButton_, QStringLiteral("COPY"));
+    // At a round's end the answer button goes, leaving the one New round
+    // button; the row keeps its place.
+    QSizePolicy keepsPlace = answerButton_->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    answerButton_->setSizePolicy(keepsPlace);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(roundButton_);
@@ -220,7 +227,7 @@ void TrainerForm::CreateControls() {
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("statusLine"));
-    status_->setStyleSheet(QString::fromLatin1(kLightText));
+    status_->setStyleSheet(look::LabelStyle(look::kText));
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The round's code in it can be selected and copied by mouse.
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -239,18 +246,16 @@ void TrainerForm::CreateControls() {
 void TrainerForm::CreateRoundSummary() {
     summaryPanel_ = new QFrame(chartStack_);
     summaryPanel_->setObjectName(QStringLiteral("roundSummary"));
-    // The screen's dark ground with its light text, so it reads as part of it.
+    // A card of the shared palette, so it reads as part of the screen.
     summaryPanel_->setStyleSheet(
-        QStringLiteral("QFrame#roundSummary { background: #10202a; border: 1px solid #c4f6ff; } "
-                       "QLabel { color: #c4f6ff; background: transparent; }"));
+        QStringLiteral(
+            "QFrame#roundSummary { background: %1; border: 1px solid %2; } QLabel { %3 }")
+            .arg(look::kPanel.name(), look::kLine.name(), look::LabelStyle(look::kText)));
     auto* layout = new QVBoxLayout(summaryPanel_);
     layout->setContentsMargins(16, 12, 16, 12);
     summaryTitle_ = new QLabel(summaryPanel_);
     summaryTitle_->setObjectName(QStringLiteral("roundTitle"));
     summaryTitle_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont titleFont = summaryTitle_->font();
-    titleFont.setBold(true);
-    summaryTitle_->setFont(titleFont);
     summaryTable_ = new QTableWidget(0, 6, summaryPanel_);
     summaryTable_->setObjectName(QStringLiteral("roundTable"));
     summaryTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -264,12 +269,10 @@ void TrainerForm::CreateRoundSummary() {
     summaryVerdict_ = new QLabel(summaryPanel_);
     summaryVerdict_->setObjectName(QStringLiteral("roundVerdict"));
     summaryVerdict_->setWordWrap(true);
-    statisticsButton_ = new QPushButton(summaryPanel_);
-    statisticsButton_->setObjectName(QStringLiteral("statisticsButton"));
-    replayButton_ = new QPushButton(summaryPanel_);
-    replayButton_->setObjectName(QStringLiteral("replayButton"));
-    summaryCopy_ = new QPushButton(summaryPanel_);
-    summaryCopy_->setObjectName(QStringLiteral("summaryCopyButton"));
+    summaryVerdict_->setStyleSheet(look::LabelStyle(look::kGlow));
+    statisticsButton_ = look::MakeButton(summaryPanel_, "statisticsButton");
+    replayButton_ = look::MakeButton(summaryPanel_, "replayButton");
+    summaryCopy_ = look::MakeButton(summaryPanel_, "summaryCopyButton");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(summaryCopy_);
     buttons->addStretch(1);
@@ -416,7 +419,7 @@ void TrainerForm::ConnectEvents() {
     });
     const auto playCode = [this] { PlayTypedCode(); };
     Bind(codeButton_, &ImageButton::clicked, this, playCode);
-    Bind(copyButton_, &QPushButton::clicked, this, [this] { CopyCode(); });
+    Bind(copyButton_, &ImageButton::clicked, this, [this] { CopyCode(); });
     // Return goes on: it plays the typed code while the code field has the
     // keyboard, else it answers or moves to the next question.
     const auto goOn = [this, playCode] {
@@ -491,7 +494,7 @@ void TrainerForm::LeaveRoundThen(std::function<void()> action) {
 void TrainerForm::AskToLeaveRound(std::function<void()> leave) {
     // Window-modal and not waited for: the answer runs leave, or nothing.
     auto* box = new QMessageBox(
-        QMessageBox::Question, tr("Velmora Trainer"),
+        QMessageBox::Question, windowTitle(),
         tr("Leave this round? The questions answered so far stay kept; the rest of the round "
            "is dropped."),
         QMessageBox::Yes | QMessageBox::No, this);
@@ -561,22 +564,22 @@ void TrainerForm::ShowStatus(const std::string& text) {
 }
 
 void TrainerForm::SetAnswerButton(trainer::AnswerButton button) {
+    answerButton_->setVisible(button != trainer::AnswerButton::NewRound);
     switch (button) {
         case trainer::AnswerButton::Answer:
             SetScreenButtonImages(answerButton_, QStringLiteral("ANSWER"));
             return;
         case trainer::AnswerButton::Next:
-            SetScreenButtonImages(answerButton_, QStringLiteral("NEXT"));
+            SetScreenButtonImages(answerButton_, QStringLiteral("NEXTQUESTION"));
             return;
         case trainer::AnswerButton::NewRound:
-            SetScreenButtonImages(answerButton_, QStringLiteral("ROUND"));
-            return;
+            return;  // the round's New round button stands for it
     }
 }
 
 void TrainerForm::ShowMessage(const std::string& text) {
     // Window-modal and not waited for: the rules have finished their step.
-    auto* box = new QMessageBox(QMessageBox::Information, tr("Velmora Trainer"),
+    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(),
                                 QString::fromStdString(text), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("trainerMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);

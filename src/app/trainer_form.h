@@ -125,7 +125,7 @@ class TrainerForm final : public RoundedScreen,
     // Owned by the screen as their parent.
     TrainerChartView* chart_ = nullptr;
     QStackedWidget* chartStack_ = nullptr;
-    QPushButton* copyButton_ = nullptr;
+    controls::ImageButton* copyButton_ = nullptr;
     controls::ImageButton* resetButton_ = nullptr;
     controls::ImageButton* answerButton_ = nullptr;
     controls::ImageButton* exitButton_ = nullptr;

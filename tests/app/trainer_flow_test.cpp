@@ -106,13 +106,16 @@ class TrainerFlowTest : public QObject {
             Stake(Cell(0, q % 6), 2);
             Stake(Cell(2, 1), 1);
             QVERIFY(Status().contains(QStringLiteral("Coins to place: 7 of 10")));
-            QCOMPARE(trainer.windowTitle(), QStringLiteral("Velmora Trainer"));
+            QCOMPARE(trainer.windowTitle(), QStringLiteral("Trainer — Velmora"));
             Click(trainer, "answerButton");
             QCOMPARE(Rules().phase(), q < 9 ? TrainerPhase::Answer : TrainerPhase::RoundOver);
             if (q < 9) {
                 Click(trainer, "answerButton");
             }
         }
+        // The round's end leaves one New round button: the answer button goes.
+        QVERIFY(!Control<ImageButton>(trainer, "answerButton")->isVisible());
+        QVERIFY(Control<ImageButton>(trainer, "roundButton")->isVisible());
     }
 
     void Key(Qt::Key key, int times = 1) {
@@ -265,7 +268,7 @@ class TrainerFlowTest : public QObject {
         AwaitPool();
         const std::vector<Window> first = RoundWindows();
         PlayRound();
-        Click(screens_->Trainer(), "answerButton");  // the round is over: a new one
+        Click(screens_->Trainer(), "roundButton");  // the round is over: a new one
         AwaitPool();
         QCOMPARE(Rules().phase(), TrainerPhase::Question);
         const std::vector<Window> second = RoundWindows();
