@@ -1423,10 +1423,6 @@ Remove it yourself and start again.</translation>
 <context>
     <name>TrainerForm</name>
     <message>
-        <source>Velmora Trainer</source>
-        <translation>Velmora Trainer</translation>
-    </message>
-    <message>
         <source>code</source>
         <translation>code</translation>
     </message>
@@ -1605,6 +1601,10 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Code %1 copied.</source>
         <translation>Code %1 copied.</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Trainer</translation>
     </message>
 </context>
 <context>

@@ -1419,10 +1419,6 @@ Remove it yourself and start again.</source>
 <context>
     <name>TrainerForm</name>
     <message>
-        <source>Velmora Trainer</source>
-        <translation>Velmora 練習</translation>
-    </message>
-    <message>
         <source>code</source>
         <translation>コード</translation>
     </message>
@@ -1601,6 +1597,10 @@ Remove it yourself and start again.</source>
     <message>
         <source>Code %1 copied.</source>
         <translation>コード %1 をコピーしました。</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>練習</translation>
     </message>
 </context>
 <context>
