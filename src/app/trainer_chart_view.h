@@ -18,6 +18,9 @@ class TrainerChartView final : public QWidget {
     explicit TrainerChartView(QWidget* parent);
 
     void SetScene(chart::TrainerScene scene);
+    // The font the chart is measured in at the current zoom. Kept apart from
+    // the widget's font, which the application's style sheet may reset.
+    void SetChartFont(const QFont& font);
     const chart::TrainerScene& Scene() const { return scene_; }
     // Where the last painting put the cells and weeks.
     const chart::PaintedChartLayout& Layout() const { return layout_; }
@@ -37,7 +40,11 @@ class TrainerChartView final : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The chart's font, made smaller where the view is too small for it.
+    QFont FittingFont() const;
+
     chart::TrainerScene scene_;
+    QFont chartFont_;
     chart::PaintedChartLayout layout_;
     bool stale_ = true;
 };

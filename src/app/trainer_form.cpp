@@ -76,6 +76,9 @@ void FixToPicture(controls::ImageControl* control, double scale) {
                           static_cast<int>(std::lround(picture.height() * scale)));
 }
 
+// The chart's base font at 100%, in layout pixels.
+constexpr int kChartFontSize = 14;
+
 // A font of the type scale at the screen's scale.
 QFont TypeFont(int layoutSize, double scale, bool bold = false) {
     return look::Font(std::max(1, static_cast<int>(std::lround(layoutSize * scale))), bold);
@@ -101,7 +104,7 @@ TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem:
     trainer_.SetAnswerLog(answerLog_);
     trainer_.SetPoolBuildRunner(poolBuilds_);
     // Fixed: the title must not name a stock before the answer.
-    setFont(look::Font(look::kBodySize));
+    setFont(ScreenFont(14));
     // Laid out for the size it is given: it never limits the zoom.
     SetFitsScreen(true);
     CreateControls();
@@ -144,10 +147,13 @@ void TrainerForm::ScaleChanged(double scale) {
         FixToPicture(control, scale);
     }
     // Styled widgets keep the font they had; they take the zoomed one here.
+    // The chart's own type is the one its board's cells are measured in.
+    chart_->SetChartFont(TypeFont(kChartFontSize, scale));
+    const QFont body = TypeFont(look::kBodySize, scale);
     for (QWidget* styled : {static_cast<QWidget*>(status_), static_cast<QWidget*>(summaryPanel_)}) {
-        styled->setFont(font());
+        styled->setFont(body);
         for (auto* child : styled->findChildren<QWidget*>()) {
-            child->setFont(font());
+            child->setFont(body);
         }
     }
     summaryTitle_->setFont(TypeFont(look::kHeadingSize, scale, true));
@@ -219,6 +225,7 @@ void TrainerForm::CreateControls() {
     buttons->addWidget(codeEdit_);
     buttons->addWidget(codeButton_);
     buttons->addWidget(copyButton_);
+    buttons->addSpacing(12);
     buttons->addStretch(1);
     buttons->addWidget(resetButton_);
     buttons->addWidget(answerButton_);
@@ -249,8 +256,12 @@ void TrainerForm::CreateRoundSummary() {
     // A card of the shared palette, so it reads as part of the screen.
     summaryPanel_->setStyleSheet(
         QStringLiteral(
-            "QFrame#roundSummary { background: %1; border: 1px solid %2; } QLabel { %3 }")
-            .arg(look::kPanel.name(), look::kLine.name(), look::LabelStyle(look::kText)));
+            "QFrame#roundSummary { background: %1; border: 1px solid %2; } QLabel { %3 } "
+            "QTableWidget { color: %4; background: %5; gridline-color: %2; border: 1px solid %2; } "
+            "QHeaderView::section { color: %6; background: %1; border: none; "
+            "border-right: 1px solid %2; border-bottom: 1px solid %2; padding: 2px 6px; }")
+            .arg(look::kPanel.name(), look::kLine.name(), look::LabelStyle(look::kText),
+                 look::kText.name(), look::kGround.name(), look::kCaption.name()));
     auto* layout = new QVBoxLayout(summaryPanel_);
     layout->setContentsMargins(16, 12, 16, 12);
     summaryTitle_ = new QLabel(summaryPanel_);
@@ -334,6 +345,9 @@ void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment((column == 1 || column == 2 ? Qt::AlignLeft : Qt::AlignRight) |
                                    Qt::AlignVCenter);
+            if (column == 5 && result != 0) {
+                item->setForeground(result > 0 ? look::kGood : look::kBad);
+            }
             summaryTable_->setItem(row, column, item);
         }
         ++row;
