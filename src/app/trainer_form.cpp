@@ -273,7 +273,10 @@ void TrainerForm::CreateRoundSummary() {
     summaryTable_->setSelectionMode(QAbstractItemView::NoSelection);
     summaryTable_->setFocusPolicy(Qt::NoFocus);
     summaryTable_->verticalHeader()->hide();
-    summaryTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // All rows show where the window has room; a window kept smaller than
+    // its zoomed size scrolls them rather than lay the verdict over them.
+    summaryTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    summaryTable_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     summaryTable_->setWordWrap(false);
     summaryTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     summaryTable_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -290,7 +293,7 @@ void TrainerForm::CreateRoundSummary() {
     buttons->addWidget(statisticsButton_);
     buttons->addWidget(replayButton_);
     layout->addWidget(summaryTitle_);
-    layout->addWidget(summaryTable_);
+    layout->addWidget(summaryTable_, 100);
     layout->addWidget(summaryVerdict_);
     layout->addLayout(buttons);
     layout->addStretch(1);
@@ -352,13 +355,14 @@ void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
         }
         ++row;
     }
-    // Every row shows: the table is as tall as its rows.
+    // No taller than its rows, which all show where the window has room.
     summaryTable_->resizeRowsToContents();
     int height = summaryTable_->horizontalHeader()->height() + 2 * summaryTable_->frameWidth();
     for (int r = 0; r < summaryTable_->rowCount(); ++r) {
         height += summaryTable_->rowHeight(r);
     }
-    summaryTable_->setFixedHeight(height);
+    summaryTable_->setMaximumHeight(height);
+    summaryTable_->setMinimumHeight(std::min(height, summaryTable_->rowHeight(0) * 3));
     const history::ReturnFigures& f = summary.figures;
     QString verdict = tr("Staked %1 coins, result %2.")
                           .arg(QString::number(roundStaked), CoinText(roundResult, true));
