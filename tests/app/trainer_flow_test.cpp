@@ -183,8 +183,9 @@ class TrainerFlowTest : public QObject {
         QCOMPARE(windows.size(), std::size_t{10});
         PlayRound();
 
+        // Answers are written behind the screen: wait until all are stored.
+        QTRY_COMPARE_WITH_TIMEOUT(Answers().size(), std::size_t{10}, 10000);
         const auto answers = Answers();
-        QCOMPARE(answers.size(), std::size_t{10});
         for (std::size_t q = 0; q < answers.size(); ++q) {
             const auto& a = answers[q];
             QCOMPARE(a.mode, velmora::history::Mode::Trainer);
@@ -433,8 +434,9 @@ class TrainerFlowTest : public QObject {
         PlayRoundByKeys();
         QCOMPARE(edit->text(), QString::fromStdString(code));
 
+        // Answers are written behind the screen: wait until all are stored.
+        QTRY_COMPARE_WITH_TIMEOUT(Answers().size(), std::size_t{20}, 10000);
         const auto answers = Answers();
-        QCOMPARE(answers.size(), std::size_t{20});
         for (std::size_t q = 0; q < 10; ++q) {
             const auto& byMouse = answers[q];
             const auto& byKeys = answers[q + 10];
