@@ -23,29 +23,39 @@ std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir, std::
     return dataDir / name;
 }
 
+platform::DecimalDigits PriceDigitsOf(std::string_view line,
+                                      std::vector<std::string_view>& fields) {
+    platform::DecimalDigits most;
+    platform::SplitCommaFieldViews(line, fields);
+    for (std::size_t field = 3; field <= 6 && field < fields.size(); ++field) {
+        // Only a long text can be a float printed in full.
+        const std::string_view text = fields[field];
+        const platform::DecimalDigits digits =
+            text.size() < platform::kBinaryNoiseDigits
+                ? platform::DigitsOf(text)
+                : platform::DigitsOf(platform::WithoutBinaryNoise(text));
+        most.fraction = std::max(most.fraction, digits.fraction);
+        most.integer = std::max(most.integer, digits.integer);
+    }
+    return most;
+}
+
+int PriceDecimalsFor(platform::DecimalDigits most) {
+    return std::clamp(std::min(most.fraction, kMostPriceDigits - most.integer), 0,
+                      kMostPriceDecimals);
+}
+
 int WeeklyFileDecimals(std::span<const std::string_view> lines) {
-    int fraction = 0;
-    int integer = 0;
+    // Every line counts for the highest price, whole ones and whatever their
+    // other fields hold.
+    platform::DecimalDigits most;
     std::vector<std::string_view> fields;
     for (const std::string_view line : lines) {
-        // A whole price has no point and no exponent; most files are all whole.
-        if (std::none_of(line.begin(), line.end(),
-                         [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
-            continue;
-        }
-        platform::SplitCommaFieldViews(line, fields);
-        for (std::size_t field = 3; field <= 6 && field < fields.size(); ++field) {
-            // Only a long text can be a float printed in full.
-            const std::string_view text = fields[field];
-            const platform::DecimalDigits digits =
-                text.size() < platform::kBinaryNoiseDigits
-                    ? platform::DigitsOf(text)
-                    : platform::DigitsOf(platform::WithoutBinaryNoise(text));
-            fraction = std::max(fraction, digits.fraction);
-            integer = std::max(integer, digits.integer);
-        }
+        const platform::DecimalDigits digits = PriceDigitsOf(line, fields);
+        most.fraction = std::max(most.fraction, digits.fraction);
+        most.integer = std::max(most.integer, digits.integer);
     }
-    return std::clamp(std::min(fraction, kMostPriceDigits - integer), 0, kMostPriceDecimals);
+    return PriceDecimalsFor(most);
 }
 
 void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks,
