@@ -42,7 +42,7 @@ int WeeklyFileDecimals(std::span<const std::string_view> lines);
 // LoadWeeklyFile on text already read; file only names it in errors, which
 // number text's first line firstLine (for a slice of a longer file). Prices
 // are read in `decimals` places, by default those of text itself; a slice of
-// a longer file is given the file's.
+// a longer file is given the places its reader counts in.
 void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks,
                     int firstLine = 1, std::optional<int> decimals = std::nullopt);
 

@@ -334,13 +334,16 @@ TEST(QuestionCommand, ListingsDoNotWaitOnACacheThatIsNoRegularFile) {
 TEST(QuestionCommand, CodeListsNoWindowPastItsFilesEnd) {
     TempDir dir;
     WriteTwoStocks(dir);  // 120 lines each
-    trainer::WindowPool::FromDataFolder(dir.path(),
-                                        std::chrono::system_clock::now() + std::chrono::minutes(1));
+    // Built as if later, so that the cache keeps the files just written.
+    const auto later = std::chrono::system_clock::now() + std::chrono::minutes(1);
+    trainer::WindowPool::FromDataFolder(dir.path(), later);
     trainer::PoolCache cache = trainer::ReadPoolCache(dir.path());
     ASSERT_EQ(cache.size(), 2u);
     cache.at("W1111TSE.dat").questionEnds = {{61, 60}, {200, 500}};
     trainer::WritePoolCache(dir.path(), cache);
-    const std::uint64_t fingerprint = trainer::WindowPool::FromDataFolder(dir.path()).Fingerprint();
+    const std::uint64_t fingerprint =
+        trainer::WindowPool::FromDataFolder(dir.path(), later).Fingerprint();
+    ASSERT_EQ(trainer::ReadPoolCache(dir.path()), cache);
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         const std::string code = trainer::EncodeChallengeCode(seed, fingerprint);
         const CommandRun run =

@@ -283,7 +283,9 @@ TEST(PoolCache, ACacheThatIsNoRegularFileIsLeftAsItIs) {
         EXPECT_EQ(SeenOf(pool), expected) << c.what;
         EXPECT_NE(pool.CacheNotice().find(place.string()), std::string::npos) << c.what;
         EXPECT_TRUE(c.still(place)) << c.what;
-        EXPECT_TRUE(ReadPoolCache(dir.path()).empty()) << c.what;
+        EXPECT_TRUE(
+            testing::WithinAMinute([&] { return ReadPoolCache(dir.path()).empty(); }, place))
+            << c.what;
     }
 }
 
