@@ -23,8 +23,42 @@ std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir, std::
     return dataDir / name;
 }
 
+namespace {
+
+// PriceDigitsOf a line with no point and no exponent, as most are: its
+// prices have no fraction, and a whole number's digits are counted without
+// the general grammar. A field that is not one counts for nothing, as there.
+platform::DecimalDigits WholeLineDigits(std::string_view line) {
+    int most = 0;
+    std::size_t start = 0;
+    for (int field = 0; field <= 6 && start <= line.size(); ++field) {
+        const std::size_t comma = std::min(line.find(',', start), line.size());
+        if (field >= 3) {
+            std::string_view text = line.substr(start, comma - start);
+            text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+            text = text.substr(0, text.find_last_not_of(' ') + 1);
+            if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+                text.remove_prefix(1);
+            }
+            if (!text.empty() && std::all_of(text.begin(), text.end(),
+                                             [](char c) { return c >= '0' && c <= '9'; })) {
+                const std::size_t first = std::min(text.find_first_not_of('0'), text.size());
+                most = std::max(most, static_cast<int>(text.size() - first));
+            }
+        }
+        start = comma + 1;
+    }
+    return {.integer = most, .fraction = 0};
+}
+
+}  // namespace
+
 platform::DecimalDigits PriceDigitsOf(std::string_view line,
                                       std::vector<std::string_view>& fields) {
+    if (std::none_of(line.begin(), line.end(),
+                     [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
+        return WholeLineDigits(line);
+    }
     platform::DecimalDigits most;
     platform::SplitCommaFieldViews(line, fields);
     for (std::size_t field = 3; field <= 6 && field < fields.size(); ++field) {

@@ -41,7 +41,13 @@ std::optional<TrainerQuestion> MakeTrainerQuestion(const WeeklyHistory& history,
     TrainerQuestion& q = *question;
     q.endLine = endLine;
     history.LoadWindow(endLine, q.full);
-    history.LoadWindow(endLine, q.shown, history.ShownDecimals(endLine));
+    // Mostly the hidden weeks carry no other decimals than the shown ones.
+    const int shownPlaces = history.ShownDecimals(endLine);
+    if (shownPlaces == q.full.priceDecimals()) {
+        q.shown = q.full;
+    } else {
+        history.LoadWindow(endLine, q.shown, shownPlaces);
+    }
     for (int week = kLastShownWeek + 1; week <= market::kWeekCount; ++week) {
         q.shown[week] = market::Week{};
     }

@@ -177,6 +177,28 @@ TEST(LoadWeeklyFile, NineDigitCutReadsEveryLine) {
     }
 }
 
+// A line without a point or an exponent is counted on a quicker path; it
+// must count as the number grammar reads each price field.
+TEST(PriceDigitsOf, WholeLinesCountAsTheirFieldsRead) {
+    const struct {
+        const char* line;
+        int integer;
+    } cases[] = {
+        {"X,1,20010101,100,120,90,110,500", 3},
+        {"X,1,20010101,  0012 ,+7,-3000,00,99999999999", 4},  // the volume is no price
+        {"X,1,d,1 2,5,5,5,5", 1},                             // "1 2" is no number
+        {"X,1,d,abc,12x,+,-,5", 0},
+        {"X,1,d,123456789", 9},
+        {"X,1,d,,,,", 0},
+        {"Date,Open,High,Low,Close,Volume", 0},
+        {"", 0},
+    };
+    std::vector<std::string_view> fields;
+    for (const auto& c : cases) {
+        EXPECT_EQ(PriceDigitsOf(c.line, fields), (platform::DecimalDigits{c.integer, 0})) << c.line;
+    }
+}
+
 TEST(LoadWeeklyFile, LineEndsDoNotChangeWhatIsRead) {
     const Weeks crlf = Load(FileOf(3));
     EXPECT_EQ(Load(FileOf(3, "\n"))[148], crlf[148]);
