@@ -201,8 +201,15 @@ std::optional<Header> FindColumnsByContent(std::span<const NumberedLine> lines) 
         return std::nullopt;
     }
     set(PriceColumn::Date, *date);
+    // A time of day beside it: written with colons, or named so ("<TIME>" 093000).
+    const auto allTimes = [&](std::size_t f) {
+        return std::all_of(columns[f].begin(), columns[f].end(), [](const std::string& cell) {
+            return ReadTimeOfDay(TrimBlanks(cell)).has_value();
+        });
+    };
     for (std::size_t f = 0; f < fields; ++f) {
-        if (f != *date && kinds[f].time && !kinds[f].number) {
+        if (f != *date && ((kinds[f].time && !kinds[f].number) ||
+                           (namedAs(f, PriceColumn::Time) && allTimes(f)))) {
             set(PriceColumn::Time, f);
             break;
         }
@@ -213,7 +220,8 @@ std::optional<Header> FindColumnsByContent(std::span<const NumberedLine> lines) 
     // volume, a ticker or a name is never taken for a price.
     const auto namedOther = [&](std::size_t f) {
         return namedAs(f, PriceColumn::Volume) || namedAs(f, PriceColumn::Ticker) ||
-               namedAs(f, PriceColumn::Name) || namedAs(f, PriceColumn::Date);
+               namedAs(f, PriceColumn::Name) || namedAs(f, PriceColumn::Date) ||
+               header.Field(PriceColumn::Time) == static_cast<int>(f);
     };
     std::vector<std::size_t> numbers;
     for (std::size_t f = 0; f < fields; ++f) {
@@ -240,47 +248,55 @@ std::optional<Header> FindColumnsByContent(std::span<const NumberedLine> lines) 
         }
         return compared > 0;
     };
-    const auto countBelow = [&](std::size_t h) {
-        int n = 0;
+    const auto betweenOf = [&](std::size_t high, std::size_t low) {
+        std::vector<std::size_t> between;
         for (const std::size_t c : numbers) {
-            n += c != h && atMost(c, h) ? 1 : 0;
+            if (c != high && c != low && atMost(low, c) && atMost(c, high)) {
+                between.push_back(c);
+            }
         }
-        return n;
+        return between;
     };
-    const auto countAbove = [&](std::size_t l) {
-        int n = 0;
-        for (const std::size_t c : numbers) {
-            n += c != l && atMost(l, c) ? 1 : 0;
+    // How far apart two columns lie, as a share of the upper: the high and
+    // the low of a bar are near, a volume or a count is far from any price.
+    const auto spread = [&](std::size_t high, std::size_t low) {
+        double sum = 0;
+        for (std::size_t r = 0; r < sample.size(); ++r) {
+            if (values[high][r] && values[low][r] && *values[high][r] > 0) {
+                sum += (*values[high][r] - *values[low][r]) / *values[high][r];
+            }
         }
-        return n;
+        return sum;
     };
-    // The high: at or above three others in every row; of several, a named
-    // one, else the lowest (a volume above every price is no high).
+    // The high and the low: a pair with at least two prices between them in
+    // every row; of several, the one the header names, else the nearest (a
+    // volume above every price, or a time of 000000 below, widens a pair).
     std::optional<std::size_t> high;
     std::optional<std::size_t> low;
-    for (const std::size_t c : numbers) {
-        if (countBelow(c) >= 3 && (!high || namedAs(c, PriceColumn::High) ||
-                                   (!namedAs(*high, PriceColumn::High) && atMost(c, *high)))) {
-            high = c;
-        }
-    }
-    for (const std::size_t c : numbers) {
-        if (c != high && countAbove(c) >= 3 &&
-            (!low || namedAs(c, PriceColumn::Low) ||
-             (!namedAs(*low, PriceColumn::Low) && atMost(*low, c)))) {
-            low = c;
-        }
-    }
-    if (!high || !low || !atMost(*low, *high)) {
-        return std::nullopt;
-    }
     std::vector<std::size_t> between;
-    for (const std::size_t c : numbers) {
-        if (c != *high && c != *low && atMost(*low, c) && atMost(c, *high)) {
-            between.push_back(c);
+    int bestNamed = -1;
+    double bestSpread = 0;
+    for (const std::size_t h : numbers) {
+        for (const std::size_t l : numbers) {
+            if (h == l || !atMost(l, h)) {
+                continue;
+            }
+            std::vector<std::size_t> inside = betweenOf(h, l);
+            const int namedPair =
+                (namedAs(h, PriceColumn::High) ? 1 : 0) + (namedAs(l, PriceColumn::Low) ? 1 : 0);
+            const double apart = spread(h, l);
+            if (inside.size() < 2 || namedPair < bestNamed ||
+                (namedPair == bestNamed && apart >= bestSpread)) {
+                continue;
+            }
+            high = h;
+            low = l;
+            between = std::move(inside);
+            bestNamed = namedPair;
+            bestSpread = apart;
         }
     }
-    if (between.size() < 2) {
+    if (!high || !low) {
         return std::nullopt;
     }
     // Open and close: named, else the first two prices between, in order.
@@ -331,7 +347,10 @@ std::optional<Header> FindColumnsByContent(std::span<const NumberedLine> lines) 
     }
     // A ticker: named, else one text in the first field throughout.
     for (std::size_t f = 0; f < fields; ++f) {
-        if (namedAs(f, PriceColumn::Ticker) || (f == 0 && !named[f] && kinds[f].sameText)) {
+        const bool used = std::find(header.index.begin(), header.index.end(),
+                                    static_cast<int>(f)) != header.index.end();
+        if (!used && (namedAs(f, PriceColumn::Ticker) ||
+                      (f == 0 && !named[f] && kinds[f].sameText && !kinds[f].date))) {
             set(PriceColumn::Ticker, f);
             break;
         }
