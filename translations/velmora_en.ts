@@ -504,10 +504,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>the file is empty</translation>
     </message>
     <message>
-        <source>no header row naming the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines</source>
-        <translation>no header row naming the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines</translation>
-    </message>
-    <message>
         <source>no price rows follow the header</source>
         <translation>no price rows follow the header</translation>
     </message>
@@ -555,6 +551,14 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
         <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</translation>
     </message>
+    <message>
+        <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
+        <translation>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</translation>
+    </message>
+    <message>
+        <source>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
+        <translation>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>
@@ -580,6 +584,81 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Cancelling: finishing the files being read…</source>
         <translation>Cancelling: finishing the files being read…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportQuestionDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import: a few questions</source>
+        <translation>Import: a few questions</translation>
+    </message>
+    <message>
+        <source>Some files do not tell everything needed to read them right. Choose, and they are read again with your answers; nothing is guessed.</source>
+        <translation>Some files do not tell everything needed to read them right. Choose, and they are read again with your answers; nothing is guessed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) name no market (no suffix such as .us or .T): %1</source>
+        <translation>
+            <numerusform>%n file names no market (no suffix such as .us or .T): %1</numerusform>
+            <numerusform>%n files name no market (no suffix such as .us or .T): %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Market of these stocks:</source>
+        <translation>&amp;Market of these stocks:</translation>
+    </message>
+    <message>
+        <source>Point: 1,234.56</source>
+        <translation>Point: 1,234.56</translation>
+    </message>
+    <message>
+        <source>Comma: 1.234,56</source>
+        <translation>Comma: 1.234,56</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n file(s) every number reads two ways, such as “%1”: %2</source>
+        <translation>
+            <numerusform>In %n file every number reads two ways, such as “%1”: %2</numerusform>
+            <numerusform>In %n files every number reads two ways, such as “%1”: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Decimal mark:</source>
+        <translation>&amp;Decimal mark:</translation>
+    </message>
+    <message>
+        <source>Day first: 31/01/2024</source>
+        <translation>Day first: 31/01/2024</translation>
+    </message>
+    <message>
+        <source>Month first: 01/31/2024</source>
+        <translation>Month first: 01/31/2024</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n file(s) no date shows whether the day or the month comes first, such as “%1”: %2</source>
+        <translation>
+            <numerusform>In %n file no date shows whether the day or the month comes first, such as “%1”: %2</numerusform>
+            <numerusform>In %n files no date shows whether the day or the month comes first, such as “%1”: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>D&amp;ate order:</source>
+        <translation>D&amp;ate order:</translation>
+    </message>
+    <message>
+        <source>&amp;Import with these answers</source>
+        <translation>&amp;Import with these answers</translation>
+    </message>
+    <message>
+        <source>&amp;Leave these files out</source>
+        <translation>&amp;Leave these files out</translation>
     </message>
 </context>
 <context>
@@ -1101,13 +1180,6 @@ Only one copy can play at a time; use the window that is open.</translation>
         <source>line %1: %2</source>
         <translation>line %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n week(s), %2 to %3, from %4</source>
-        <translation>
-            <numerusform>%1: %n week, %2 to %3, from %4</numerusform>
-            <numerusform>%1: %n weeks, %2 to %3, from %4</numerusform>
-        </translation>
-    </message>
     <message>
         <source>… and %1 more</source>
         <translation>… and %1 more</translation>
@@ -1153,6 +1225,118 @@ Only one copy can play at a time; use the window that is open.</translation>
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>Updated (mark and place in the list kept):</translation>
+    </message>
+    <message>
+        <source>no market: the file name has no suffix such as .us or .T, and no market was chosen when the import asked</source>
+        <translation>no market: the file name has no suffix such as .us or .T, and no market was chosen when the import asked</translation>
+    </message>
+    <message>
+        <source>“%1” is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; choose the decimal mark when the import asks</source>
+        <translation>“%1” is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; choose the decimal mark when the import asks</translation>
+    </message>
+    <message>
+        <source>“%1” and “%2” on line %3 are written with different decimal marks; choose the decimal mark when the import asks</source>
+        <translation>“%1” and “%2” on line %3 are written with different decimal marks; choose the decimal mark when the import asks</translation>
+    </message>
+    <message>
+        <source>date “%1” may be day/month or month/day; choose the date order when the import asks</source>
+        <translation>date “%1” may be day/month or month/day; choose the date order when the import asks</translation>
+    </message>
+    <message numerus="yes">
+        <source>the prices make only %n week(s); a question needs at least %1</source>
+        <translation>
+            <numerusform>the prices make only %n week; a question needs at least %1</numerusform>
+            <numerusform>the prices make only %n weeks; a question needs at least %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the rows lie %n day(s) apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
+        <translation>
+            <numerusform>the rows lie %n day apart, as monthly or longer prices do; the game needs daily or weekly prices</numerusform>
+            <numerusform>the rows lie %n days apart, as monthly or longer prices do; the game needs daily or weekly prices</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the week of %1 trades more than the game&apos;s volumes can hold</source>
+        <translation>the week of %1 trades more than the game&apos;s volumes can hold</translation>
+    </message>
+    <message>
+        <source>No market chosen:</source>
+        <translation>No market chosen:</translation>
+    </message>
+    <message>
+        <source>Decimal mark not chosen:</source>
+        <translation>Decimal mark not chosen:</translation>
+    </message>
+    <message>
+        <source>Date order not chosen:</source>
+        <translation>Date order not chosen:</translation>
+    </message>
+    <message>
+        <source>Too few weeks for a question:</source>
+        <translation>Too few weeks for a question:</translation>
+    </message>
+    <message>
+        <source>Monthly or longer prices:</source>
+        <translation>Monthly or longer prices:</translation>
+    </message>
+    <message>
+        <source>Problems in the file:</source>
+        <translation>Problems in the file:</translation>
+    </message>
+    <message>
+        <source>whole prices</source>
+        <translation>whole prices</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decimal(s)</source>
+        <translation>
+            <numerusform>%n decimal</numerusform>
+            <numerusform>%n decimals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n week(s), %2 to %3, </source>
+        <translation>
+            <numerusform>%1: %n week, %2 to %3, </numerusform>
+            <numerusform>%1: %n weeks, %2 to %3, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s), </source>
+        <translation>
+            <numerusform>%n row, </numerusform>
+            <numerusform>%n rows, </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, from %1</source>
+        <translation>, from %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n week(s)</source>
+        <translation>
+            <numerusform>%1: %n week</numerusform>
+            <numerusform>%1: %n weeks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not be read:</source>
+        <translation>Could not be read:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them came from the archive(s) %1.</source>
+        <translation>
+            <numerusform>%n of them came from the archive %1.</numerusform>
+            <numerusform>%n of them came from the archives %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported, but the trainer will not ask them: it needs %n week(s) of a stock:</source>
+        <translation>
+            <numerusform>Imported, but the trainer will not ask them: it needs %n week of a stock:</numerusform>
+            <numerusform>Imported, but the trainer will not ask them: it needs %n weeks of a stock:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

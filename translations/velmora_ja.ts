@@ -504,10 +504,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>ファイルが空です</translation>
     </message>
     <message>
-        <source>no header row naming the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines</source>
-        <translation>最初の %1 行に、日付・始値・高値・安値・終値（date, open, high, low, close）の列を示す見出し行がありません</translation>
-    </message>
-    <message>
         <source>no price rows follow the header</source>
         <translation>見出しの後に価格の行がありません</translation>
     </message>
@@ -555,6 +551,14 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
         <translation>%1 の週（%2 行目から %3 行目）の安値 %4 は、ファイルの最高値に合わせた小数 %5 桁では 0 になります。価格は全体で 9 桁までです</translation>
     </message>
+    <message>
+        <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
+        <translation>日付と価格の列が見つかりません: 最初の %1 行に日付・始値・高値・安値・終値 (date, open, high, low, close) の列を示す見出し行がなく、日付と、うち一つが高値で一つが安値の四つの価格を持つ行もありません</translation>
+    </message>
+    <message>
+        <source>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
+        <translation>行の間隔が %1 日あり、月足かそれより長い価格です。ゲームには日足か週足の価格が必要です</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>
@@ -579,6 +583,77 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Cancelling: finishing the files being read…</source>
         <translation>取り消し中: 読み込み中のファイルを終えています…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportQuestionDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import: a few questions</source>
+        <translation>取り込み: いくつかの質問</translation>
+    </message>
+    <message>
+        <source>Some files do not tell everything needed to read them right. Choose, and they are read again with your answers; nothing is guessed.</source>
+        <translation>正しく読むのに必要なことを示していないファイルがあります。選ぶと、その答えでもう一度読みます。推測はしません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) name no market (no suffix such as .us or .T): %1</source>
+        <translation>
+            <numerusform>%n 件のファイル名に市場がありません（.us や .T のような末尾がありません）: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Market of these stocks:</source>
+        <translation>これらの銘柄の市場(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Point: 1,234.56</source>
+        <translation>ピリオド: 1,234.56</translation>
+    </message>
+    <message>
+        <source>Comma: 1.234,56</source>
+        <translation>コンマ: 1.234,56</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n file(s) every number reads two ways, such as “%1”: %2</source>
+        <translation>
+            <numerusform>%n 件のファイルでは、“%1” のようにどの数も二通りに読めます: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Decimal mark:</source>
+        <translation>小数点(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Day first: 31/01/2024</source>
+        <translation>日が先: 31/01/2024</translation>
+    </message>
+    <message>
+        <source>Month first: 01/31/2024</source>
+        <translation>月が先: 01/31/2024</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n file(s) no date shows whether the day or the month comes first, such as “%1”: %2</source>
+        <translation>
+            <numerusform>%n 件のファイルでは、“%1” のように日と月のどちらが先かを示す日付がありません: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>D&amp;ate order:</source>
+        <translation>日付の順(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Import with these answers</source>
+        <translation>この答えで取り込む(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Leave these files out</source>
+        <translation>これらのファイルは取り込まない(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1100,12 +1175,6 @@ Only one copy can play at a time; use the window that is open.</source>
         <source>line %1: %2</source>
         <translation>%1 行目: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n week(s), %2 to %3, from %4</source>
-        <translation>
-            <numerusform>%1: %n 週 (%2 〜 %3)、%4 から</numerusform>
-        </translation>
-    </message>
     <message>
         <source>… and %1 more</source>
         <translation>… ほか %1 件</translation>
@@ -1149,6 +1218,110 @@ Only one copy can play at a time; use the window that is open.</source>
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>更新 (マークとリストの位置はそのまま):</translation>
+    </message>
+    <message>
+        <source>no market: the file name has no suffix such as .us or .T, and no market was chosen when the import asked</source>
+        <translation>市場がありません: ファイル名に .us や .T のような末尾がなく、取り込みの質問で市場も選ばれませんでした</translation>
+    </message>
+    <message>
+        <source>“%1” is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; choose the decimal mark when the import asks</source>
+        <translation>“%1” は小数点がピリオドなら %2、コンマなら %3 で、どちらかを示す数がファイルにありません。取り込みの質問で小数点を選んでください</translation>
+    </message>
+    <message>
+        <source>“%1” and “%2” on line %3 are written with different decimal marks; choose the decimal mark when the import asks</source>
+        <translation>“%1” と %3 行目の “%2” は違う小数点で書かれています。取り込みの質問で小数点を選んでください</translation>
+    </message>
+    <message>
+        <source>date “%1” may be day/month or month/day; choose the date order when the import asks</source>
+        <translation>日付 “%1” は日/月とも月/日とも読めます。取り込みの質問で日付の順を選んでください</translation>
+    </message>
+    <message numerus="yes">
+        <source>the prices make only %n week(s); a question needs at least %1</source>
+        <translation>
+            <numerusform>価格から %n 週しかできません。出題には %1 週以上が必要です</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the rows lie %n day(s) apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
+        <translation>
+            <numerusform>行の間隔が %n 日あり、月足かそれより長い価格です。ゲームには日足か週足の価格が必要です</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the week of %1 trades more than the game&apos;s volumes can hold</source>
+        <translation>%1 の週の出来高がゲームの扱える量を超えています</translation>
+    </message>
+    <message>
+        <source>No market chosen:</source>
+        <translation>市場が選ばれていません:</translation>
+    </message>
+    <message>
+        <source>Decimal mark not chosen:</source>
+        <translation>小数点が選ばれていません:</translation>
+    </message>
+    <message>
+        <source>Date order not chosen:</source>
+        <translation>日付の順が選ばれていません:</translation>
+    </message>
+    <message>
+        <source>Too few weeks for a question:</source>
+        <translation>出題には週が足りません:</translation>
+    </message>
+    <message>
+        <source>Monthly or longer prices:</source>
+        <translation>月足かそれより長い価格:</translation>
+    </message>
+    <message>
+        <source>Problems in the file:</source>
+        <translation>ファイルの問題:</translation>
+    </message>
+    <message>
+        <source>whole prices</source>
+        <translation>整数の価格</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decimal(s)</source>
+        <translation>
+            <numerusform>小数 %n 桁</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n week(s), %2 to %3, </source>
+        <translation>
+            <numerusform>%1: %n 週、%2 〜 %3、</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s), </source>
+        <translation>
+            <numerusform>%n 行、</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, from %1</source>
+        <translation>、%1 から</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n week(s)</source>
+        <translation>
+            <numerusform>%1: %n 週</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not be read:</source>
+        <translation>読めなかったもの:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them came from the archive(s) %1.</source>
+        <translation>
+            <numerusform>そのうち %n 件はアーカイブ %1 から取り出しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported, but the trainer will not ask them: it needs %n week(s) of a stock:</source>
+        <translation>
+            <numerusform>取り込みましたが、トレーナーでは出題されません（1 銘柄に %n 週が必要です）:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -188,12 +188,20 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                         job->bytes ? ByteSource([&job](const auto& take) { take(*job->bytes); })
                                    : FileBytes(job->file);
                     auto stock = std::make_unique<PreparedStock>();
+                    ImportRequest options = request.options;
+                    master::StockEntry given = request.given;
+                    if (request.answers) {
+                        const InputAnswers answers =
+                            request.answers(job->name).value_or(InputAnswers{});
+                        options.decimal = answers.decimal;
+                        options.dateOrder = answers.dateOrder;
+                        given.market = answers.market.empty() ? given.market : answers.market;
+                    }
                     try {
-                        *stock = PrepareStock(bytes, job->name,
-                                              {.given = request.given,
-                                               .fileName = fs::path(job->name).filename().string()},
-                                              request.options,
-                                              job->bytes ? job->bytes->size() : job->size);
+                        *stock = PrepareStock(
+                            bytes, job->name,
+                            {.given = given, .fileName = fs::path(job->name).filename().string()},
+                            options, job->bytes ? job->bytes->size() : job->size);
                     } catch (const std::exception& e) {
                         // One input that breaks the reader must not stop the others.
                         stock->result.problems.push_back(
@@ -211,7 +219,13 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                 }
             });
         }
+        const auto asked = [&request](const std::string& name) {
+            return !request.answers || request.answers(name).has_value();
+        };
         for (const fs::path& f : files) {
+            if (!asked(f.string())) {
+                continue;
+            }
             if (cancelled()) {
                 newSlot(f.string());
                 continue;
@@ -247,7 +261,7 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                     }
                     const char* entryName = archive_entry_pathname(entry);
                     if (archive_entry_filetype(entry) != AE_IFREG || entryName == nullptr ||
-                        !LooksLikePriceTable(entryName)) {
+                        !LooksLikePriceTable(entryName) || !asked(a.string() + "/" + entryName)) {
                         continue;
                     }
                     Job job{.name = a.string() + "/" + entryName, .bytes = std::string()};

@@ -237,11 +237,13 @@ Problems PriceCsvReader::Finish() {
         s.orderCheck.Finish();
         if (const int gap = s.period.TypicalGap();
             gap > BarPeriod::kLongestWeeklyGap && problems.empty()) {
-            problems.AddToFile(platform::Fill(
-                platform::Words("Import",
-                                "the rows lie %1 days apart, as monthly or longer prices do; the "
-                                "game needs daily or weekly prices"),
-                {std::to_string(gap)}));
+            problems.Add(
+                0,
+                platform::Fill(platform::Words("Import",
+                                               "the rows lie %1 days apart, as monthly or longer "
+                                               "prices do; the game needs daily or weekly prices"),
+                               {std::to_string(gap)}),
+                ProblemKind::NotWeekly, {std::to_string(gap)});
         }
         if (s.rows > 0 && s.usable == 0 && problems.empty()) {
             problems.AddToFile(platform::Fill(
