@@ -559,6 +559,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
         <translation>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</translation>
     </message>
+    <message>
+        <source>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</source>
+        <translation>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>

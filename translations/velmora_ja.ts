@@ -559,6 +559,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
         <translation>行の間隔が %1 日あり、月足かそれより長い価格です。ゲームには日足か週足の価格が必要です</translation>
     </message>
+    <message>
+        <source>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</source>
+        <translation>価格は 1 週分しかありません。問題には少なくとも %2 週（隠す %3 週と見せる 1 週）が必要です</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>

@@ -220,9 +220,13 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
         problems.push_back(
             {inputName,
              std::nullopt,
-             platform::Fill(platform::Words("Import",
-                                            "the prices make only %1 weeks; a question needs at "
-                                            "least %2 (%3 hidden and 1 shown)"),
+             platform::Fill(weeks.size() == 1
+                                ? platform::Words("Import",
+                                                  "the prices make only 1 week; a question "
+                                                  "needs at least %2 (%3 hidden and 1 shown)")
+                                : platform::Words("Import",
+                                                  "the prices make only %1 weeks; a question "
+                                                  "needs at least %2 (%3 hidden and 1 shown)"),
                             {std::to_string(weeks.size()), std::to_string(kWeeksAQuestionNeeds),
                              std::to_string(kHiddenWeeks)}),
              ProblemKind::TooFewWeeks,
