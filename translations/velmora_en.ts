@@ -225,8 +225,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Adds or updates stocks from price files, folders or archives; you can also drop them here</translation>
     </message>
     <message>
-        <source>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</source>
-        <translation>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</translation>
+        <source>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</source>
+        <translation>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</translation>
     </message>
 </context>
 <context>
@@ -562,6 +562,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</source>
         <translation>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
+    </message>
+    <message>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
+    </message>
+    <message>
+        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
+        <translation>The list of names is empty; it needs a header such as ticker,name,sector</translation>
+    </message>
+    <message>
+        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
+        <translation>The list of names has no ticker column; its header must name one, as in ticker,name,sector</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header names %2</source>
+        <translation>the row has %1 fields; the header names %2</translation>
+    </message>
+    <message>
+        <source>the row names no ticker</source>
+        <translation>the row names no ticker</translation>
+    </message>
+    <message>
+        <source>the ticker %1 is listed on line %2 already; that row counts</source>
+        <translation>the ticker %1 is listed on line %2 already; that row counts</translation>
     </message>
 </context>
 <context>
@@ -899,6 +927,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Read-only: nothing is saved</source>
         <translation>Read-only: nothing is saved</translation>
+    </message>
+    <message>
+        <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
+        <translation>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1373,10 @@ Only one copy can play at a time; use the window that is open.</translation>
             <numerusform>Imported, but the trainer will not ask them: it needs %n week of a stock:</numerusform>
             <numerusform>Imported, but the trainer will not ask them: it needs %n weeks of a stock:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
+        <translation>Imported with a name or sector in the nearest form the Shift-JIS list holds:</translation>
     </message>
 </context>
 <context>

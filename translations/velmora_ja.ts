@@ -225,8 +225,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>価格ファイル、フォルダー、アーカイブから銘柄を追加・更新します。ここへドロップしても取り込めます</translation>
     </message>
     <message>
-        <source>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</source>
-        <translation>グーグルとマイクロソフト以外のサンプルは模擬データです。実データは取込(I)かファイルのドロップで。</translation>
+        <source>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</source>
+        <translation>同梱の相場は実データです（米国の株式とETF、1962〜2017年）。自分のデータは取込(I)かファイルのドロップで。</translation>
     </message>
 </context>
 <context>
@@ -563,6 +563,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</source>
         <translation>価格は 1 週分しかありません。問題には少なくとも %2 週（隠す %3 週と見せる 1 週）が必要です</translation>
     </message>
+    <message>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>銘柄名「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
+    </message>
+    <message>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>業種「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
+    </message>
+    <message>
+        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
+        <translation>銘柄名の一覧が空です。ticker,name,sector のような見出し行が必要です</translation>
+    </message>
+    <message>
+        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
+        <translation>銘柄名の一覧にティッカーの列がありません。見出し行に ticker,name,sector のように列名が必要です</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header names %2</source>
+        <translation>この行の項目は %1 個ですが、見出し行は %2 個です</translation>
+    </message>
+    <message>
+        <source>the row names no ticker</source>
+        <translation>この行にはティッカーがありません</translation>
+    </message>
+    <message>
+        <source>the ticker %1 is listed on line %2 already; that row counts</source>
+        <translation>ティッカー %1 は %2 行目にもあります。そちらを使います</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>
@@ -894,6 +922,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Read-only: nothing is saved</source>
         <translation>読み取り専用：保存されません</translation>
+    </message>
+    <message>
+        <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
+        <translation>実データの米国相場：410銘柄・ETF（1962〜2017年）。自分のデータはここへドロップか編集の取込(I)で。</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1358,10 @@ Only one copy can play at a time; use the window that is open.</source>
         <translation>
             <numerusform>取り込みましたが、トレーナーでは出題されません（1 銘柄に %n 週が必要です）:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
+        <translation>銘柄名・業種をシフトJISで書ける近い形にして取り込んだもの：</translation>
     </message>
 </context>
 <context>

@@ -454,6 +454,7 @@ QString StockImporter::SummaryText(const importer::BulkImportResult& result) {
     };
     QStringList archives;
     int members = 0;
+    QStringList refitted;
     for (const importer::FileOutcome& file : result.files) {
         const QString input = PathText(file.input);
         if (const QString archive = ArchiveOf(file.input); !archive.isEmpty()) {
@@ -487,6 +488,9 @@ QString StockImporter::SummaryText(const importer::BulkImportResult& result) {
                    tr("%1: %n week(s), %2 to %3, ", nullptr, r.weeks)
                        .arg(stock, FromUtf8(r.firstWeek), FromUtf8(r.lastWeek)) +
                    tr("%n row(s), ", nullptr, r.rows) + precision + tr(", from %1").arg(input);
+        for (const std::string& note : r.refitted) {
+            refitted << QStringLiteral("  %1: %2").arg(input, FromUtf8(note));
+        }
         if (r.weeks < trainer::kFirstWindowEnd) {
             notAsked << QStringLiteral("  ") + tr("%1: %n week(s)", nullptr, r.weeks).arg(stock);
         }
@@ -554,6 +558,8 @@ QString StockImporter::SummaryText(const importer::BulkImportResult& result) {
     section(tr("Not imported, and why:"), grouped);
     section(tr("Not read, because the import was cancelled:"), notRead);
     section(tr("Imported with rows skipped, and why:"), skippedRows);
+    section(tr("Imported with a name or sector in the nearest form the Shift-JIS list holds:"),
+            refitted);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -198,10 +198,11 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                         given.market = answers.market.empty() ? given.market : answers.market;
                     }
                     try {
-                        *stock = PrepareStock(
-                            bytes, job->name,
-                            {.given = given, .fileName = fs::path(job->name).filename().string()},
-                            options, job->bytes ? job->bytes->size() : job->size);
+                        *stock = PrepareStock(bytes, job->name,
+                                              {.given = given,
+                                               .fileName = fs::path(job->name).filename().string(),
+                                               .names = request.names},
+                                              options, job->bytes ? job->bytes->size() : job->size);
                     } catch (const std::exception& e) {
                         // One input that breaks the reader must not stop the others.
                         stock->result.problems.push_back(
