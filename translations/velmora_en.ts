@@ -1361,13 +1361,6 @@ Only one copy can play at a time; use the window that is open.</translation>
         <translation>Could not be read:</translation>
     </message>
     <message numerus="yes">
-        <source>%n of them came from the archive(s) %1.</source>
-        <translation>
-            <numerusform>%n of them came from the archive %1.</numerusform>
-            <numerusform>%n of them came from the archives %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported, but the trainer will not ask them: it needs %n week(s) of a stock:</source>
         <translation>
             <numerusform>Imported, but the trainer will not ask them: it needs %n week of a stock:</numerusform>
@@ -1377,6 +1370,13 @@ Only one copy can play at a time; use the window that is open.</translation>
     <message>
         <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
         <translation>Imported with a name or sector in the nearest form the Shift-JIS list holds:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of them came from %n archive(s): %2.</source>
+        <translation>
+            <numerusform>%1 of them came from %n archive: %2.</numerusform>
+            <numerusform>%1 of them came from %n archives: %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

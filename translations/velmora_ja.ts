@@ -1348,12 +1348,6 @@ Only one copy can play at a time; use the window that is open.</source>
         <translation>読めなかったもの:</translation>
     </message>
     <message numerus="yes">
-        <source>%n of them came from the archive(s) %1.</source>
-        <translation>
-            <numerusform>そのうち %n 件はアーカイブ %1 から取り出しました。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Imported, but the trainer will not ask them: it needs %n week(s) of a stock:</source>
         <translation>
             <numerusform>取り込みましたが、トレーナーでは出題されません（1 銘柄に %n 週が必要です）:</numerusform>
@@ -1362,6 +1356,12 @@ Only one copy can play at a time; use the window that is open.</source>
     <message>
         <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
         <translation>銘柄名・業種をシフトJISで書ける近い形にして取り込んだもの：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of them came from %n archive(s): %2.</source>
+        <translation>
+            <numerusform>そのうち %1 件は %n 個のアーカイブから取り出しました: %2。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

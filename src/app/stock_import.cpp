@@ -527,7 +527,9 @@ QString StockImporter::SummaryText(const importer::BulkImportResult& result) {
                  .arg(updated.size())
                  .arg(result.failed + unreadable);
     if (!archives.isEmpty()) {
-        lines << tr("%n of them came from the archive(s) %1.", nullptr, members)
+        lines << tr("%1 of them came from %n archive(s): %2.", nullptr,
+                    static_cast<int>(archives.size()))
+                     .arg(members)
                      .arg(archives.join(QStringLiteral(", ")));
     }
     if (result.cancelled) {

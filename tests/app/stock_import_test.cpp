@@ -445,6 +445,58 @@ class StockImportTest : public QObject {
         (void)unsure;
     }
 
+    // The counts agree with the list: an archive's members count one by one,
+    // an archive that cannot be read counts as a file not imported; one week
+    // is a week in both languages; problems are listed under their kind.
+    void theSummaryCountsWhatItLists_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("archives");
+        QTest::addColumn<QString>("oneWeek");
+        QTest::newRow("English") << "en"
+                                 << "1 of 3 files imported: 1 added, 0 updated, 2 not imported."
+                                 << "2 of them came from 1 archive: /d/a.zip."
+                                 << "the prices make only 1 week; a question needs at least 11";
+        QTest::newRow("Japanese")
+            << "ja"
+            << "3 ファイル中 1 件を取り込みました: 追加 1、更新 0、"
+               "取り込めなかったもの 2。"
+            << "そのうち 2 件は 1 個のアーカイブから取り出しました: /d/a.zip。"
+            << "価格から 1 週しかできません。出題には 11 週以上が必要です";
+    }
+    void theSummaryCountsWhatItLists() {
+        QFETCH(QString, language);
+        QFETCH(QString, counts);
+        QFETCH(QString, archives);
+        QFETCH(QString, oneWeek);
+        velmora::app::UseLanguage(language);
+        importer::BulkImportResult result;
+        importer::FileOutcome added{.input = "/d/a.zip/x.us.csv"};
+        added.result.weeks = 1;
+        added.result.rows = 1;
+        added.result.firstWeek = added.result.lastWeek = "2024/01/01";
+        added.result.row.added = true;
+        added.stock = {.code = "X", .market = "US", .name = "X"};
+        importer::FileOutcome refused{.input = "/d/a.zip/y.us.csv"};
+        refused.result.problems.push_back({"/d/a.zip/y.us.csv",
+                                           std::nullopt,
+                                           "the prices make only 1 week; --flag",
+                                           importer::ProblemKind::TooFewWeeks,
+                                           {"1", "11"}});
+        result.files = {added, refused};
+        result.imported = 1;
+        result.failed = 1;
+        result.problems.push_back({"/d/b.zip", std::nullopt, "Cannot open the archive: broken"});
+        const QString text = StockImporter::SummaryText(result);
+        velmora::app::UseLanguage(QStringLiteral("en"));
+        QVERIFY2(text.startsWith(counts + QLatin1Char('\n') + archives + QLatin1Char('\n')),
+                 qPrintable(text));
+        QVERIFY2(text.contains(oneWeek), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("/d/b.zip")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("--")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("(s)")), qPrintable(text));
+    }
+
     // The importer's reasons reach a Japanese player in Japanese.
     void aJapaneseSummaryGivesTheReasonsInJapanese() {
         velmora::app::UseLanguage(QStringLiteral("ja"));
