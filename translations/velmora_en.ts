@@ -9,6 +9,16 @@
         <translation>An answer could not be saved in the history:
 %1</translation>
     </message>
+    <message>
+        <source>The answer history is being written by another program:
+%1
+
+Your answers wait and are saved as soon as it is free; none is lost. If this lasts, close the other program (another Velmora, or a database tool).</source>
+        <translation>The answer history is being written by another program:
+%1
+
+Your answers wait and are saved as soon as it is free; none is lost. If this lasts, close the other program (another Velmora, or a database tool).</translation>
+    </message>
 </context>
 <context>
     <name>Breakdowns</name>
@@ -116,6 +126,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Quit</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Velmora found no data folder: none was named, and neither XDG_DATA_HOME nor HOME is set, so there is no folder of your own either.</source>
+        <translation>Velmora found no data folder: none was named, and neither XDG_DATA_HOME nor HOME is set, so there is no folder of your own either.</translation>
     </message>
 </context>
 <context>
@@ -349,20 +363,20 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>The answer history was written by a newer Velmora (schema version %1, this one knows %2)</translation>
     </message>
     <message>
-        <source>%1 is a named pipe, not a database</source>
-        <translation>%1 is a named pipe, not a database</translation>
+        <source>%1 is a named pipe, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 is a named pipe, not a database: move it out of the data folder, and the next answer starts a new history there</translation>
     </message>
     <message>
-        <source>%1 is a folder, not a database</source>
-        <translation>%1 is a folder, not a database</translation>
+        <source>%1 is a folder, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 is a folder, not a database: move it out of the data folder, and the next answer starts a new history there</translation>
     </message>
     <message>
-        <source>%1 is a device, not a database</source>
-        <translation>%1 is a device, not a database</translation>
+        <source>%1 is a device, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 is a device, not a database: move it out of the data folder, and the next answer starts a new history there</translation>
     </message>
     <message>
-        <source>%1 is a socket, not a database</source>
-        <translation>%1 is a socket, not a database</translation>
+        <source>%1 is a socket, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 is a socket, not a database: move it out of the data folder, and the next answer starts a new history there</translation>
     </message>
 </context>
 <context>
@@ -370,10 +384,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Cannot open the archive: %1</source>
         <translation>Cannot open the archive: %1</translation>
-    </message>
-    <message>
-        <source>cannot list: %1</source>
-        <translation>cannot list: %1</translation>
     </message>
     <message>
         <source>no such file or folder</source>
@@ -390,10 +400,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the import was cancelled before all of its files were read</source>
         <translation>the import was cancelled before all of its files were read</translation>
-    </message>
-    <message>
-        <source>Cannot unpack %1: %2</source>
-        <translation>Cannot unpack %1: %2</translation>
     </message>
     <message>
         <source>Cannot read the archive: %1</source>
@@ -590,6 +596,42 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the ticker %1 is listed on line %2 already; that row counts</source>
         <translation>the ticker %1 is listed on line %2 already; that row counts</translation>
+    </message>
+    <message>
+        <source>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</source>
+        <translation>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</translation>
+    </message>
+    <message>
+        <source>Cannot read the archive past %2: %1; the files after it were not read</source>
+        <translation>Cannot read the archive past %2: %1; the files after it were not read</translation>
+    </message>
+    <message>
+        <source>Cannot unpack %2: %1</source>
+        <translation>Cannot unpack %2: %1</translation>
+    </message>
+    <message>
+        <source>could not read: out of memory</source>
+        <translation>could not read: out of memory</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1; links inside an archive are not followed (import the file it names, or unpack the archive and import the folder)</source>
+        <translation>a symbolic link to %1; links inside an archive are not followed (import the file it names, or unpack the archive and import the folder)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device or a FIFO in the archive), so there is nothing to read</source>
+        <translation>not a regular file (a device or a FIFO in the archive), so there is nothing to read</translation>
+    </message>
+    <message>
+        <source>a hard link to %1, which the archive does not hold as a file; import that file instead</source>
+        <translation>a hard link to %1, which the archive does not hold as a file; import that file instead</translation>
+    </message>
+    <message>
+        <source>cannot list: %1; its files were not imported (make it readable, or leave it out, and import again)</source>
+        <translation>cannot list: %1; its files were not imported (make it readable, or leave it out, and import again)</translation>
+    </message>
+    <message>
+        <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
+        <translation>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</translation>
     </message>
 </context>
 <context>
@@ -954,11 +996,54 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Velmora is already running on this data folder:
 %1
 
-Only one copy can play at a time; use the window that is open.</source>
+Its window could not be brought forward. Only one copy can play at a time: switch to it from the task bar or the window list.</source>
         <translation>Velmora is already running on this data folder:
 %1
 
-Only one copy can play at a time; use the window that is open.</translation>
+Its window could not be brought forward. Only one copy can play at a time: switch to it from the task bar or the window list.</translation>
+    </message>
+    <message>
+        <source>Velmora is already running on this data folder:
+%1
+
+It does not answer: it may still be starting, or be stuck. Only one copy can play at a time: use its window, or end it and start again.</source>
+        <translation>Velmora is already running on this data folder:
+%1
+
+It does not answer: it may still be starting, or be stuck. Only one copy can play at a time: use its window, or end it and start again.</translation>
+    </message>
+</context>
+<context>
+    <name>StartQuestionTexts</name>
+    <message>
+        <source>The lock file of the data folder is a symbolic link:
+%1
+-&gt; %2
+
+Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</source>
+        <translation>The lock file of the data folder is a symbolic link:
+%1
+-&gt; %2
+
+Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</translation>
+    </message>
+    <message>
+        <source>Remove the link and start</source>
+        <translation>Remove the link and start</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>The link could not be removed:
+%1
+
+Remove it yourself and start again.</source>
+        <translation>The link could not be removed:
+%1
+
+Remove it yourself and start again.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,16 @@
         <translation>解答を履歴に保存できませんでした：
 %1</translation>
     </message>
+    <message>
+        <source>The answer history is being written by another program:
+%1
+
+Your answers wait and are saved as soon as it is free; none is lost. If this lasts, close the other program (another Velmora, or a database tool).</source>
+        <translation>解答履歴にほかのプログラムが書き込んでいます：
+%1
+
+解答は待たせてあり、空きしだい保存します。失われるものはありません。長く続くときは、そのプログラム（別の Velmora やデータベースのツール）を終了してください。</translation>
+    </message>
 </context>
 <context>
     <name>Breakdowns</name>
@@ -116,6 +126,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Quit</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>Velmora found no data folder: none was named, and neither XDG_DATA_HOME nor HOME is set, so there is no folder of your own either.</source>
+        <translation>データフォルダーが見つかりません。指定がなく、XDG_DATA_HOME も HOME も設定されていないため、あなた用のフォルダーもありません。</translation>
     </message>
 </context>
 <context>
@@ -349,20 +363,20 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>解答履歴は新しい Velmora で書かれています（スキーマ版 %1、この版が知るのは %2 まで）</translation>
     </message>
     <message>
-        <source>%1 is a named pipe, not a database</source>
-        <translation>%1 は名前付きパイプで、データベースではありません</translation>
+        <source>%1 is a named pipe, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 は名前付きパイプで、データベースではありません。データフォルダーの外へ移してください。次の解答から新しい履歴が始まります</translation>
     </message>
     <message>
-        <source>%1 is a folder, not a database</source>
-        <translation>%1 はフォルダーで、データベースではありません</translation>
+        <source>%1 is a folder, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 はフォルダーで、データベースではありません。データフォルダーの外へ移してください。次の解答から新しい履歴が始まります</translation>
     </message>
     <message>
-        <source>%1 is a device, not a database</source>
-        <translation>%1 はデバイスで、データベースではありません</translation>
+        <source>%1 is a device, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 はデバイスで、データベースではありません。データフォルダーの外へ移してください。次の解答から新しい履歴が始まります</translation>
     </message>
     <message>
-        <source>%1 is a socket, not a database</source>
-        <translation>%1 はソケットで、データベースではありません</translation>
+        <source>%1 is a socket, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 はソケットで、データベースではありません。データフォルダーの外へ移してください。次の解答から新しい履歴が始まります</translation>
     </message>
 </context>
 <context>
@@ -370,10 +384,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Cannot open the archive: %1</source>
         <translation>アーカイブを開けません: %1</translation>
-    </message>
-    <message>
-        <source>cannot list: %1</source>
-        <translation>一覧を読めません: %1</translation>
     </message>
     <message>
         <source>no such file or folder</source>
@@ -390,10 +400,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the import was cancelled before all of its files were read</source>
         <translation>すべてのファイルを読む前に取り込みが取り消されました</translation>
-    </message>
-    <message>
-        <source>Cannot unpack %1: %2</source>
-        <translation>%1 を展開できません: %2</translation>
     </message>
     <message>
         <source>Cannot read the archive: %1</source>
@@ -590,6 +596,42 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the ticker %1 is listed on line %2 already; that row counts</source>
         <translation>ティッカー %1 は %2 行目にもあります。そちらを使います</translation>
+    </message>
+    <message>
+        <source>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</source>
+        <translation>名前が UTF-8 でも Shift-JIS でもないため読めません。アーカイブの中で名前を変えてください</translation>
+    </message>
+    <message>
+        <source>Cannot read the archive past %2: %1; the files after it were not read</source>
+        <translation>%2 より先のアーカイブを読めません: %1。それより後のファイルは読んでいません</translation>
+    </message>
+    <message>
+        <source>Cannot unpack %2: %1</source>
+        <translation>%2 を展開できません: %1</translation>
+    </message>
+    <message>
+        <source>could not read: out of memory</source>
+        <translation>読めません: メモリーが足りません</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1; links inside an archive are not followed (import the file it names, or unpack the archive and import the folder)</source>
+        <translation>%1 へのシンボリックリンクです。アーカイブの中のリンクはたどりません（指す先のファイルを取り込むか、アーカイブを展開してフォルダーを取り込んでください）</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device or a FIFO in the archive), so there is nothing to read</source>
+        <translation>通常のファイルではない（アーカイブの中のデバイスか FIFO）ため、読むものがありません</translation>
+    </message>
+    <message>
+        <source>a hard link to %1, which the archive does not hold as a file; import that file instead</source>
+        <translation>%1 へのハードリンクですが、アーカイブにそのファイルがありません。そのファイルを取り込んでください</translation>
+    </message>
+    <message>
+        <source>cannot list: %1; its files were not imported (make it readable, or leave it out, and import again)</source>
+        <translation>一覧を読めません: %1。中のファイルは取り込んでいません（読めるようにするか除いてから、もう一度取り込んでください）</translation>
+    </message>
+    <message>
+        <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
+        <translation>%1 バイト目から始まる行が改行なしに 1 MiB を超えるため、価格の表ではありません（ゼロバイトのファイルかバイナリーファイル）。残りは読んでいません</translation>
     </message>
 </context>
 <context>
@@ -949,11 +991,54 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Velmora is already running on this data folder:
 %1
 
-Only one copy can play at a time; use the window that is open.</source>
+Its window could not be brought forward. Only one copy can play at a time: switch to it from the task bar or the window list.</source>
         <translation>このデータフォルダーでは Velmora がすでに動いています：
 %1
 
-同時に遊べるのは 1 つだけです。開いているウィンドウを使ってください。</translation>
+そのウィンドウを前に出せませんでした。同時に遊べるのは 1 つだけです。タスクバーかウィンドウの一覧から切り替えてください。</translation>
+    </message>
+    <message>
+        <source>Velmora is already running on this data folder:
+%1
+
+It does not answer: it may still be starting, or be stuck. Only one copy can play at a time: use its window, or end it and start again.</source>
+        <translation>このデータフォルダーでは Velmora がすでに動いています：
+%1
+
+応答がありません。まだ起動中か、止まっているのかもしれません。同時に遊べるのは 1 つだけです。そのウィンドウを使うか、終了させてから起動し直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>StartQuestionTexts</name>
+    <message>
+        <source>The lock file of the data folder is a symbolic link:
+%1
+-&gt; %2
+
+Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</source>
+        <translation>データフォルダーのロックファイルがシンボリックリンクです：
+%1
+-&gt; %2
+
+Velmora はここでリンクをたどらないため、ほかの Velmora がこのフォルダーで遊んでいるか確かめられません。リンクを消しても消えるのはリンクだけで、指す先のファイルは残ります。</translation>
+    </message>
+    <message>
+        <source>Remove the link and start</source>
+        <translation>リンクを消して起動</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>The link could not be removed:
+%1
+
+Remove it yourself and start again.</source>
+        <translation>リンクを消せませんでした：
+%1
+
+ご自分で消してから起動し直してください。</translation>
     </message>
 </context>
 <context>
