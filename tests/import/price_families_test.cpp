@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import/date_text.h"
+#include "import/line_reader.h"
 #include "import/price_csv.h"
 #include "import/week_grouping.h"
 
@@ -238,6 +239,42 @@ TEST(PriceFamilies, EachImportsOrIsRefusedForItsReason) {
         ASSERT_EQ(weeks.size(), c.weeks) << c.family;
         EXPECT_EQ(Week(weeks.front()), c.firstWeek) << c.family;
         EXPECT_EQ(csv.ticker, c.ticker) << c.family;
+    }
+}
+
+// A file that is not UTF-8 is read in the legacy encoding in which its first
+// such line is valid and names the most columns; the rest of the file follows.
+TEST(LegacyEncodings, TheEncodingIsTheOneWhoseTextNamesTheColumns) {
+    const struct {
+        const char* encoding;
+        std::string bytes;
+        std::string text;  // UTF-8
+    } cases[] = {
+        {"Shift-JIS",
+         "\x93\xFA\x95t,\x8En\x92l,\x8D\x82\x92l,\x88\xC0\x92l,\x8FI\x92l,"
+         "\x8Fo\x97\x88\x8D\x82",
+         "日付,始値,高値,安値,終値,出来高"},
+        {"GBK",
+         "\xC8\xD5\xC6\xDA,\xBF\xAA\xC5\xCC,\xD7\xEE\xB8\xDF,\xD7\xEE\xB5\xCD,\xCA\xD5\xC5"
+         "\xCC,\xB3\xC9\xBD\xBB\xC1\xBF",
+         "日期,开盘,最高,最低,收盘,成交量"},
+        {"EUC-KR",
+         "\xB3\xAF\xC2\xA5,\xBD\xC3\xB0\xA1,\xB0\xED\xB0\xA1,\xC0\xFA\xB0\xA1,\xC1\xBE\xB0"
+         "\xA1,\xB0\xC5\xB7\xA1\xB7\xAE",
+         "날짜,시가,고가,저가,종가,거래량"},
+        {"Windows-1252", "Data;Abertura;M\xE1ximo;M\xEDnimo;Fechamento;Volume",
+         "Data;Abertura;Máximo;Mínimo;Fechamento;Volume"},
+    };
+    for (const auto& c : cases) {
+        ProblemCollector problems("in.csv");
+        std::vector<std::string> lines;
+        LineReader reader(problems,
+                          [&lines](std::string_view text, int) { lines.emplace_back(text); });
+        reader.Add(c.bytes + "\n2024-01-04,1,2,1,2,3\n");
+        reader.Finish();
+        ASSERT_EQ(lines.size(), 2u) << c.encoding;
+        EXPECT_EQ(lines[0], c.text) << c.encoding;
+        EXPECT_TRUE(problems.empty()) << c.encoding;
     }
 }
 
