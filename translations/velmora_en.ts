@@ -633,6 +633,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
         <translation>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</translation>
     </message>
+    <message>
+        <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one; give --code</source>
+        <translation>no stock code: neither a ticker column nor the file name holds a letter or digit of one; give --code</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>
@@ -1462,6 +1466,10 @@ Remove it yourself and start again.</translation>
             <numerusform>%1 of them came from %n archive: %2.</numerusform>
             <numerusform>%1 of them came from %n archives: %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one; rename the file, for example to aapl.us.csv</source>
+        <translation>no stock code: neither a ticker column nor the file name holds a letter or digit of one; rename the file, for example to aapl.us.csv</translation>
     </message>
 </context>
 <context>

@@ -633,6 +633,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
         <translation>%1 バイト目から始まる行が改行なしに 1 MiB を超えるため、価格の表ではありません（ゼロバイトのファイルかバイナリーファイル）。残りは読んでいません</translation>
     </message>
+    <message>
+        <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one; give --code</source>
+        <translation>銘柄コードがありません: ティッカーの列にもファイル名にもその文字や数字がありません。--code を指定してください</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>
@@ -1447,6 +1451,10 @@ Remove it yourself and start again.</source>
         <translation>
             <numerusform>そのうち %1 件は %n 個のアーカイブから取り出しました: %2。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one; rename the file, for example to aapl.us.csv</source>
+        <translation>銘柄コードがありません: ティッカーの列にもファイル名にもその文字や数字がありません。ファイル名を aapl.us.csv のように変えてください</translation>
     </message>
 </context>
 <context>

@@ -365,6 +365,11 @@ QString StockImporter::ProblemText(const importer::Problem& problem) {
                 tr("no market: the file name has no suffix such as .us or .T, and no market "
                    "was chosen when the import asked");
             break;
+        case importer::ProblemKind::NoCode:
+            text =
+                tr("no stock code: neither a ticker column nor the file name holds a letter "
+                   "or digit of one; rename the file, for example to aapl.us.csv");
+            break;
         case importer::ProblemKind::DecimalUnknown:
             text = tr("“%1” is %2 with a decimal point but %3 with a decimal comma, and no number "
                       "in the file tells which; choose the decimal mark when the import asks")
@@ -417,6 +422,7 @@ QString KindHeading(importer::ProblemKind kind) {
             return StockImporter::tr("Too few weeks for a question:");
         case importer::ProblemKind::NotWeekly:
             return StockImporter::tr("Monthly or longer prices:");
+        case importer::ProblemKind::NoCode:
         case importer::ProblemKind::VolumeTooLarge:
         case importer::ProblemKind::Other:
             break;

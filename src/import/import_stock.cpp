@@ -250,6 +250,17 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
     }
     if (!namedByCall) {
         const master::StockEntry stock = NameStock(naming, reader, result.refitted);
+        if (stock.code.empty()) {
+            problems.push_back(
+                {inputName,
+                 std::nullopt,
+                 platform::Words("Import",
+                                 "no stock code: neither a ticker column nor the file name "
+                                 "holds a letter or digit of one; give --code"),
+                 ProblemKind::NoCode,
+                 {naming.fileName}});
+            return prepared;
+        }
         if (stock.market.empty()) {
             noMarket();
             return prepared;

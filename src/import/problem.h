@@ -15,6 +15,7 @@ namespace velmora::importer {
 enum class ProblemKind {
     Other,
     NoMarket,          // values: the file's name
+    NoCode,            // values: the file's name
     DecimalUnknown,    // values: the cell, read with a point, read with a comma
     DecimalConflict,   // values: the cell, the earlier cell, its line
     DateOrderUnknown,  // values: the date
