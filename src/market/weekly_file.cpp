@@ -29,25 +29,47 @@ namespace {
 // prices have no fraction, and a whole number's digits are counted without
 // the general grammar. A field that is not one counts for nothing, as there.
 platform::DecimalDigits WholeLineDigits(std::string_view line) {
+    // One pass over the bytes of fields 3 to 6: blanks, a sign, digits,
+    // blanks, each part optional but the digits.
+    enum class Part { Before, Digits, After, NoNumber };
     int most = 0;
-    std::size_t start = 0;
-    for (int field = 0; field <= 6 && start <= line.size(); ++field) {
-        const std::size_t comma = std::min(line.find(',', start), line.size());
-        if (field >= 3) {
-            std::string_view text = line.substr(start, comma - start);
-            text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-            text = text.substr(0, text.find_last_not_of(' ') + 1);
-            if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-                text.remove_prefix(1);
-            }
-            if (!text.empty() && std::all_of(text.begin(), text.end(),
-                                             [](char c) { return c >= '0' && c <= '9'; })) {
-                const std::size_t first = std::min(text.find_first_not_of('0'), text.size());
-                most = std::max(most, static_cast<int>(text.size() - first));
-            }
+    int field = 0;
+    int digits = 0;         // after the leading zeros
+    bool anyDigit = false;  // zeros included
+    Part part = Part::Before;
+    const auto close = [&] {
+        if (field >= 3 && anyDigit && part != Part::NoNumber) {
+            most = std::max(most, digits);
         }
-        start = comma + 1;
+    };
+    for (const char c : line) {
+        if (c == ',') {
+            close();
+            if (++field > 6) {
+                return {.integer = most, .fraction = 0};
+            }
+            digits = 0;
+            anyDigit = false;
+            part = Part::Before;
+            continue;
+        }
+        if (field < 3 || part == Part::NoNumber) {
+            continue;
+        }
+        if (c >= '0' && c <= '9') {
+            part = part == Part::After ? Part::NoNumber : Part::Digits;
+            digits += (digits > 0 || c != '0') ? 1 : 0;
+            anyDigit = true;
+        } else if (c == ' ') {
+            part = part == Part::Digits ? Part::After : part;
+        } else if ((c == '+' || c == '-') && part == Part::Before && !anyDigit) {
+            part = Part::Digits;  // a sign, then only digits
+            anyDigit = false;
+        } else {
+            part = Part::NoNumber;
+        }
     }
+    close();
     return {.integer = most, .fraction = 0};
 }
 

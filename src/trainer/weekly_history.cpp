@@ -71,24 +71,30 @@ bool Reads(auto parse) {
 
 }  // namespace
 
-std::vector<bool> WeeklyHistory::ReadLineLoads() const {
-    std::vector<bool> loads;
-    loads.reserve(lines_.size());
+WeeklyHistory::LineReadings WeeklyHistory::ReadLines() const {
+    LineReadings readings;
+    readings.places = DecimalsOf(1, LineCount());
+    readings.loads.reserve(lines_.size());
+    readings.closes.reserve(lines_.size());
     std::vector<std::string_view> fields;
     for (int line = 1; line <= LineCount(); ++line) {
         platform::SplitCommaFieldViews(Line(line), fields);
         // Whether a price is in range depends on no window's places: a window
         // keeps as many as its highest price leaves within nine digits, so a
         // price that reads whole reads in them too, and one that does not
-        // reads in none.
-        bool all = fields.size() >= 8;
-        for (const std::size_t field : {3, 4, 5, 6}) {
+        // reads in none. The file's places are a window's too.
+        std::int32_t close = 0;
+        bool all = fields.size() > 6 &&
+                   Reads([&] { close = platform::ParseRoundedInt(fields[6], readings.places); });
+        readings.closes.push_back(all ? close : 0);
+        all = all && fields.size() >= 8;
+        for (const std::size_t field : {3, 4, 5}) {
             all = all && Reads([&] { platform::ParseRoundedInt(fields[field], 0); });
         }
         all = all && Reads([&] { platform::ParseRoundedUnits(fields[7], 0); });
-        loads.push_back(all);
+        readings.loads.push_back(all);
     }
-    return loads;
+    return readings;
 }
 
 std::vector<std::int32_t> WeeklyHistory::ReadCloses(int decimals) const {

@@ -57,10 +57,16 @@ class WeeklyHistory {
     void LoadWindow(int endLine, market::Weeks& weeks,
                     std::optional<int> decimals = std::nullopt) const;
 
-    // Whether the loader reads every field it stores from each line, oldest
-    // first, in one pass over the file; a line that does not never is part
-    // of a question.
-    std::vector<bool> ReadLineLoads() const;
+    // One pass over the file, oldest line first: whether the loader reads
+    // every field it stores from each line (a line that does not never is
+    // part of a question), and each line's close in the file's places
+    // (DecimalsOf the whole file), as ReadCloses gives it.
+    struct LineReadings {
+        std::vector<bool> loads;
+        std::vector<std::int32_t> closes;
+        int places = 0;
+    };
+    LineReadings ReadLines() const;
     // The close (field 6) of every line in units of decimals places as the
     // loader reads it, oldest first; 0 where it cannot be read.
     std::vector<std::int32_t> ReadCloses(int decimals) const;

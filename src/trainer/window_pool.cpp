@@ -148,7 +148,8 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
 }  // namespace
 
 std::vector<int> QuestionEnds(const WeeklyHistory& history) {
-    const std::vector<bool> loads = history.ReadLineLoads();
+    WeeklyHistory::LineReadings readings = history.ReadLines();
+    const std::vector<bool>& loads = readings.loads;
     const auto lineCount = static_cast<std::size_t>(history.LineCount());
     // badBefore[i]: unreadable lines among the first i, so a window's lines
     // are checked in constant time.
@@ -162,6 +163,7 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history) {
     // the fifty windows that show them.
     std::array<std::vector<std::int32_t>, market::kMostPriceDecimals + 1> closes;
     std::array<std::optional<WeeklyReturns>, market::kMostPriceDecimals + 1> returns;
+    closes[static_cast<std::size_t>(readings.places)] = std::move(readings.closes);
     const auto closesIn = [&](int places) -> const std::vector<std::int32_t>& {
         std::vector<std::int32_t>& in = closes[static_cast<std::size_t>(places)];
         if (in.empty()) {

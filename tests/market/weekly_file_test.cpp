@@ -188,6 +188,8 @@ TEST(PriceDigitsOf, WholeLinesCountAsTheirFieldsRead) {
         {"X,1,20010101,  0012 ,+7,-3000,00,99999999999", 4},  // the volume is no price
         {"X,1,d,1 2,5,5,5,5", 1},                             // "1 2" is no number
         {"X,1,d,abc,12x,+,-,5", 0},
+        {"X,1,d,+ 7,77-,-+777, -5 ,5", 1},  // only " -5 " is a number
+        {"X,1,d,\t7,7\t,000,-0000,5", 0},
         {"X,1,d,123456789", 9},
         {"X,1,d,,,,", 0},
         {"Date,Open,High,Low,Close,Volume", 0},
