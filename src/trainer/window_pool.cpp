@@ -59,7 +59,9 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
                 Fnv1a hash;
                 hash.Add(history.text());
                 stock.fileHash = hash.value();
-                stock.questionEnds = ToEndRuns(QuestionEnds(history));
+                FileWindows windows = WindowsOf(history);
+                stock.questionEnds = std::move(windows.questionEnds);
+                stock.themeRuns = std::move(windows.themeRuns);
                 files[i].readable = true;
             } catch (const platform::Error& e) {
                 // Gone or unreadable since it was looked at: left out like a missing file.
@@ -82,8 +84,10 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
 
 }  // namespace
 
-std::vector<int> QuestionEnds(const WeeklyHistory& history) {
-    const std::vector<WeeklyHistory::LineFacts> facts = history.ReadLineFacts();
+namespace {
+
+std::vector<int> QuestionEnds(const WeeklyHistory& history,
+                              const std::vector<WeeklyHistory::LineFacts>& facts) {
     std::vector<std::int32_t> closes;
     closes.reserve(facts.size());
     // badBefore[i]: unreadable lines among the first i, so a window's lines
@@ -116,6 +120,41 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history) {
         }
     }
     return ends;
+}
+
+}  // namespace
+
+std::vector<int> QuestionEnds(const WeeklyHistory& history) {
+    return QuestionEnds(history, history.ReadLineFacts());
+}
+
+FileWindows WindowsOf(const WeeklyHistory& history) {
+    const std::vector<WeeklyHistory::LineFacts> facts = history.ReadLineFacts();
+    const std::vector<int> ends = QuestionEnds(history, facts);
+    FileWindows windows{ToEndRuns(ends), {}};
+    if (ends.empty()) {
+        return windows;
+    }
+    std::vector<ThemeBar> bars;
+    bars.reserve(facts.size());
+    for (const WeeklyHistory::LineFacts& line : facts) {
+        bars.push_back({line.open, line.high, line.low, line.close, line.volume});
+    }
+    const ThemeTagger tagger(bars);
+    for (const int end : ends) {
+        const ThemeSet themes = tagger.OfWindow(end);
+        if (windows.themeRuns.empty() || windows.themeRuns.back().themes != themes) {
+            windows.themeRuns.push_back({end, themes});
+        }
+    }
+    return windows;
+}
+
+ThemeSet ThemesAt(std::span<const ThemeRun> runs, int endLine) {
+    const auto after =
+        std::upper_bound(runs.begin(), runs.end(), endLine,
+                         [](int line, const ThemeRun& run) { return line < run.first; });
+    return after == runs.begin() ? 0 : std::prev(after)->themes;
 }
 
 std::vector<EndRun> ToEndRuns(const std::vector<int>& ascendingEnds) {
@@ -196,6 +235,7 @@ std::optional<WindowPool> WindowPool::Build(const std::filesystem::path& dataDir
             if (hit != cached.end() && hit->second.stamp == *stamp) {
                 entry.fileHash = hit->second.hash;
                 entry.questionEnds = hit->second.questionEnds;
+                entry.themeRuns = hit->second.themeRuns;
             } else {
                 toRead.push_back({stocks.size(), *stamp});
             }
@@ -229,8 +269,9 @@ std::optional<WindowPool> WindowPool::Build(const std::filesystem::path& dataDir
         }
         const FileStamp& stamp = stamps[s];
         if (std::max(stamp.modifiedNs, stamp.changedNs) < nowNs - kUnsettledNs) {
-            current.insert_or_assign(stocks[s].fileName,
-                                     CachedFile{stamp, stocks[s].fileHash, stocks[s].questionEnds});
+            current.insert_or_assign(
+                stocks[s].fileName,
+                CachedFile{stamp, stocks[s].fileHash, stocks[s].questionEnds, stocks[s].themeRuns});
         }
         readable.push_back(std::move(stocks[s]));
     }
@@ -262,6 +303,14 @@ WindowRef WindowPool::Window(int index) const {
         offset -= run.count;
     }
     return {};  // not reached: the stock's runs hold firstWindow_'s difference
+}
+
+ThemeSet WindowPool::Themes(int index) const {
+    return Themes(Window(index));
+}
+
+ThemeSet WindowPool::Themes(WindowRef window) const {
+    return ThemesAt(Stock(window.stock).themeRuns, window.endLine);
 }
 
 WeeklyHistory WindowPool::History(int stock) const {
