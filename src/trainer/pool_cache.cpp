@@ -17,8 +17,7 @@ constexpr std::string_view kMagic = "velmora trainer pool\n";
 // Raise whenever what a file yields changes (the question rules, the hash),
 // so that no cache of an older program is trusted.
 // 2: closes keep their file's decimals, which can change a file's question windows.
-// 3: each file's windows keep their chart themes.
-constexpr std::uint32_t kVersion = 3;
+constexpr std::uint32_t kVersion = 2;
 // Written in the machine's byte order: another order reads differently and
 // the cache is then rebuilt rather than misread.
 constexpr std::uint32_t kByteOrderMark = 0x01020304;
@@ -92,11 +91,6 @@ std::string PoolCacheBytes(const PoolCache& cache) {
             Put(bytes, run.first);
             Put(bytes, run.count);
         }
-        Put(bytes, static_cast<std::uint32_t>(file.themeRuns.size()));
-        for (const ThemeRun& run : file.themeRuns) {
-            Put(bytes, run.first);
-            Put(bytes, run.themes);
-        }
     }
     Fnv1a check;
     check.Add(bytes);
@@ -142,19 +136,6 @@ std::optional<PoolCache> ParsePoolCache(std::string_view bytes) {
             if (!in.Get(run.first) || !in.Get(run.count) || run.first < 1 || run.count < 1 ||
                 static_cast<std::uint64_t>(run.first) + static_cast<std::uint64_t>(run.count) >
                     file.stamp.size + 1) {
-                return std::nullopt;
-            }
-        }
-        std::uint32_t themeRuns = 0;
-        if (!in.Get(themeRuns) || themeRuns > in.Left() / sizeof(ThemeRun)) {
-            return std::nullopt;
-        }
-        file.themeRuns.resize(themeRuns);
-        for (ThemeRun& run : file.themeRuns) {
-            // Runs ascend, as the windows they tag.
-            const std::int32_t after = &run == file.themeRuns.data() ? 0 : (&run - 1)->first;
-            if (!in.Get(run.first) || !in.Get(run.themes) || run.first <= after ||
-                run.themes >= (ThemeSet{1} << kThemeCount)) {
                 return std::nullopt;
             }
         }

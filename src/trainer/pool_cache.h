@@ -34,7 +34,6 @@ struct CachedFile {
     FileStamp stamp;
     std::uint64_t hash = 0;
     std::vector<EndRun> questionEnds;
-    std::vector<ThemeRun> themeRuns;
     bool operator==(const CachedFile&) const = default;
 };
 

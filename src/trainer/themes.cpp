@@ -158,7 +158,9 @@ ThemeTagger::RangeTable ThemeTagger::Table(std::span<const std::int32_t> values,
     RangeTable table;
     table.max = max;
     table.levels.emplace_back(values.begin(), values.end());
-    for (std::size_t width = 1; 2 * width <= values.size(); width *= 2) {
+    // No rule asks about more than the 51 shown weeks at once.
+    for (std::size_t width = 1; 2 * width <= values.size() && 2 * width <= kShownWeeks;
+         width *= 2) {
         const std::vector<std::int32_t>& below = table.levels.back();
         std::vector<std::int32_t> level(values.size() - 2 * width + 1);
         for (std::size_t i = 0; i < level.size(); ++i) {
@@ -234,6 +236,29 @@ ThemeTagger::ThemeTagger(std::span<const ThemeBar> bars) : bars_(bars.begin(), b
         previousLog = y;
         previousPriced = priced;
     }
+    shortAverage_.assign(n + 1, 0);
+    longAverage_.assign(n + 1, 0);
+    crossCount_.assign(n + 1, 0);
+    gapCount_.assign(n + 1, 0);
+    for (std::size_t i = 1; i <= n; ++i) {
+        const int line = static_cast<int>(i);
+        shortAverage_[i] = Average(line, kShortAverage);
+        longAverage_[i] = Average(line, kLongAverage);
+        bool cross = false;
+        bool gap = false;
+        if (i > 1 && Priced(line) && Priced(line - 1)) {
+            const ThemeBar& bar = bars_[i - 1];
+            const ThemeBar& before = bars_[i - 2];
+            gap = bar.low > before.high || bar.high < before.low;
+        }
+        if (i > 1 && Priced(line) && longAverage_[i - 1] > 0) {
+            const std::int64_t now = std::int64_t{shortAverage_[i]} - longAverage_[i];
+            const std::int64_t then = std::int64_t{shortAverage_[i - 1]} - longAverage_[i - 1];
+            cross = (then <= 0 && now > 0) || (then >= 0 && now < 0);
+        }
+        crossCount_[i] = crossCount_[i - 1] + (cross ? 1 : 0);
+        gapCount_[i] = gapCount_[i - 1] + (gap ? 1 : 0);
+    }
     closeMax_ = Table(closeHigh, true);
     closeMin_ = Table(closeLow, false);
     highMax_ = Table(high, true);
@@ -255,6 +280,13 @@ std::int32_t ThemeTagger::Average(int line, int weeks) const {
         return 0;
     }
     return platform::RoundToInt32(static_cast<double>(sum) / static_cast<double>(count));
+}
+
+std::int32_t ThemeTagger::Count(const std::vector<std::int32_t>& counts, int first,
+                                int last) const {
+    return last < first ? 0
+                        : counts[static_cast<std::size_t>(last)] -
+                              counts[static_cast<std::size_t>(first - 1)];
 }
 
 // The chart's high/low midpoint of the priced lines first..last.
@@ -352,27 +384,17 @@ ThemeSet ThemeTagger::At(int lastShown) const {
         set(Theme::LowVolatility, sigma <= kLowSigma);
     }
 
-    // Recent weeks: gaps, average crosses, volume.
+    // Recent weeks, each against the week before it within the shown ones:
+    // gaps, average crosses, volume.
+    const int sinceFirst = std::max(firstShown + 1, L - kRecentWeeks + 1);
+    set(Theme::Gap, Count(gapCount_, sinceFirst, L) > 0);
+    set(Theme::MaCross, Count(crossCount_, sinceFirst, L) > 0);
     const std::int64_t shownPriced = at(pricedCount_, L) - at(pricedCount_, firstShown - 1);
     const std::int64_t shownVolume = at(volumeSum_, L) - at(volumeSum_, firstShown - 1);
-    for (int line = L - kRecentWeeks + 1; line <= L; ++line) {
-        if (line <= firstShown || !Priced(line)) {
-            continue;
-        }
+    for (int line = sinceFirst; line <= L && shownVolume > 0; ++line) {
         const ThemeBar& bar = bars_[static_cast<std::size_t>(line - 1)];
-        if (Priced(line - 1)) {
-            const ThemeBar& before = bars_[static_cast<std::size_t>(line - 2)];
-            set(Theme::Gap, bar.low > before.high || bar.high < before.low);
-        }
-        const std::int64_t now =
-            std::int64_t{Average(line, kShortAverage)} - Average(line, kLongAverage);
-        const std::int64_t then =
-            std::int64_t{Average(line - 1, kShortAverage)} - Average(line - 1, kLongAverage);
-        if (Average(line - 1, kLongAverage) > 0) {
-            set(Theme::MaCross, (then <= 0 && now > 0) || (then >= 0 && now < 0));
-        }
         set(Theme::VolumeSpike,
-            shownVolume > 0 && bar.volume * shownPriced >= kVolumeSpike * shownVolume);
+            bar.close > 0 && bar.volume * shownPriced >= kVolumeSpike * shownVolume);
     }
 
     // The chart's RSI at the last shown week.

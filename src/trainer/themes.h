@@ -104,6 +104,7 @@ class ThemeTagger {
 
     bool Priced(int line) const;
     std::int32_t Average(int line, int weeks) const;
+    std::int32_t Count(const std::vector<std::int32_t>& counts, int first, int last) const;
     std::int32_t Midpoint(int first, int last) const;
 
     std::vector<ThemeBar> bars_;
@@ -114,6 +115,10 @@ class ThemeTagger {
     std::vector<std::int64_t> returnCount_;
     std::vector<std::uint64_t> returnSum_, returnSquareSum_;
     std::vector<std::int64_t> gainSum_, lossSum_, volumeSum_;
+    // Per line: the chart's averages, and counts to it of weeks where they
+    // crossed and of gaps.
+    std::vector<std::int32_t> shortAverage_, longAverage_;
+    std::vector<std::int32_t> crossCount_, gapCount_;
     RangeTable closeMax_, closeMin_, highMax_, lowMin_;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/words.h"
 #include "trainer/fnv1a.h"
 #include "trainer/pool_cache.h"
+#include "trainer/pool_themes.h"
 #include "trainer/trainer_question.h"
 #include "trainer/volatility.h"
 
@@ -147,6 +148,8 @@ FileWindows WindowsOf(const WeeklyHistory& history) {
             windows.themeRuns.push_back({end, themes});
         }
     }
+    // Kept for the pool's lifetime: no slack, in the reading thread's arena.
+    windows.themeRuns.shrink_to_fit();
     return windows;
 }
 
@@ -235,7 +238,6 @@ std::optional<WindowPool> WindowPool::Build(const std::filesystem::path& dataDir
             if (hit != cached.end() && hit->second.stamp == *stamp) {
                 entry.fileHash = hit->second.hash;
                 entry.questionEnds = hit->second.questionEnds;
-                entry.themeRuns = hit->second.themeRuns;
             } else {
                 toRead.push_back({stocks.size(), *stamp});
             }
@@ -269,9 +271,8 @@ std::optional<WindowPool> WindowPool::Build(const std::filesystem::path& dataDir
         }
         const FileStamp& stamp = stamps[s];
         if (std::max(stamp.modifiedNs, stamp.changedNs) < nowNs - kUnsettledNs) {
-            current.insert_or_assign(
-                stocks[s].fileName,
-                CachedFile{stamp, stocks[s].fileHash, stocks[s].questionEnds, stocks[s].themeRuns});
+            current.insert_or_assign(stocks[s].fileName,
+                                     CachedFile{stamp, stocks[s].fileHash, stocks[s].questionEnds});
         }
         readable.push_back(std::move(stocks[s]));
     }
@@ -282,6 +283,10 @@ std::optional<WindowPool> WindowPool::Build(const std::filesystem::path& dataDir
             // A folder the player may not write to: the pool is right all the
             // same, the next start just reads the files again.
         }
+    }
+    if (!toRead.empty()) {
+        // Themes are kept apart, keyed by the files' bytes: a warm start never reads them.
+        UpdateThemesCache(dataDir, readable);
     }
     if (stopped) {
         return std::nullopt;
@@ -303,14 +308,6 @@ WindowRef WindowPool::Window(int index) const {
         offset -= run.count;
     }
     return {};  // not reached: the stock's runs hold firstWindow_'s difference
-}
-
-ThemeSet WindowPool::Themes(int index) const {
-    return Themes(Window(index));
-}
-
-ThemeSet WindowPool::Themes(WindowRef window) const {
-    return ThemesAt(Stock(window.stock).themeRuns, window.endLine);
 }
 
 WeeklyHistory WindowPool::History(int stock) const {

@@ -41,7 +41,9 @@ struct PoolStock {
     std::string fileName;              // the weekly file's name in the data folder
     std::uint64_t fileHash = 0;        // of the file's bytes, for the fingerprint
     std::vector<EndRun> questionEnds;  // end lines of its windows that are questions
-    std::vector<ThemeRun> themeRuns;   // the themes of those windows, by end line
+    // The themes of those windows by end line, when this build read the file
+    // (the themes cache holds the others: see PoolThemes).
+    std::optional<std::vector<ThemeRun>> themeRuns;
 };
 
 // One window: a stock of the pool and the line its window ends at.
@@ -121,9 +123,7 @@ class WindowPool {
     WeeklyHistory History(int stock) const;
     // Hash of the weekly files' names and bytes.
     std::uint64_t Fingerprint() const { return fingerprint_; }
-    // The themes of the window at index.
-    ThemeSet Themes(int index) const;
-    ThemeSet Themes(WindowRef window) const;
+    const std::filesystem::path& DataDir() const { return dataDir_; }
     // Index of the window (code, market, endLine), if it is one.
     std::optional<int> Find(const std::string& code, const std::string& market, int endLine) const;
 

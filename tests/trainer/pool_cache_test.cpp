@@ -164,7 +164,7 @@ TEST(PoolCache, ADamagedOrForeignCacheIsIgnoredAndRebuilt) {
     doctored.at("W1111TSE.dat").questionEnds = {{65, 1}};
     const std::string bytes = PoolCacheBytes(doctored);
     ASSERT_TRUE(ParsePoolCache(bytes));
-    ASSERT_FALSE(ParsePoolCache(WithVersion(bytes, 3)) == std::nullopt);
+    ASSERT_FALSE(ParsePoolCache(WithVersion(bytes, 2)) == std::nullopt);
 
     std::string flipped = bytes;
     flipped[bytes.size() / 2] = static_cast<char>(flipped[bytes.size() / 2] ^ 0x10);
@@ -175,7 +175,6 @@ TEST(PoolCache, ADamagedOrForeignCacheIsIgnoredAndRebuilt) {
         {"one bit flipped", flipped},
         {"another version", WithVersion(bytes, 999)},
         {"a cache of whole-unit closes", WithVersion(bytes, 1)},
-        {"a cache without themes", WithVersion(bytes, 2)},
         {"with more after it", bytes + "x"},
     };
     for (const auto& [what, cache] : caches) {
