@@ -7,17 +7,22 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "history/cell_blob.h"
+#include "market/board_cell.h"
 #include "platform/errors.h"
 #include "platform/words.h"
 
 namespace velmora::history {
 namespace {
 
-// Migrations[v] takes a file from schema version v to v + 1.
+std::vector<CellRecord> ReadCells(const SQLite::Column& cells);
+
+// Migrations[v] takes a file from schema version v to v + 1; an empty one is
+// done in code (MigrateInCode).
 constexpr std::array<std::string_view, HistoryDatabase::kSchemaVersion> kMigrations{{
     R"sql(
 CREATE TABLE answers (
@@ -47,7 +52,55 @@ CREATE TABLE answers (
 CREATE INDEX answers_by_window ON answers (mode, code, market, window_end_line);
 CREATE INDEX answers_by_time ON answers (answered_at);
 )sql",
+    "",
 }};
+
+// Until version 2 a trainer cell kept only its odds, 1 / P to the nearest
+// tenth. Every trainer board was priced the same way then, its bands at
+// these edges in ten-week spreads, so P follows from where the cell stood;
+// a cell whose odds do not match is left as it was and judged by 1 / odds.
+constexpr std::array<double, 7> kVersion1Edges{1.5, 1.0, 0.5, 0.0, -0.5, -1.0, -1.5};
+
+std::optional<double> Version1TrainerProbability(const CellRecord& cell) {
+    const int rows = 6 / market::X8RowsPerRow(cell.column);
+    if (cell.row < 0 || cell.row >= rows) {
+        return std::nullopt;
+    }
+    const auto span = static_cast<std::size_t>(market::X8RowsPerRow(cell.column));
+    const auto row = static_cast<std::size_t>(cell.row);
+    const auto cdf = [](double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); };
+    const double p = cdf(kVersion1Edges[row * span]) - cdf(kVersion1Edges[(row + 1) * span]);
+    const double printed = static_cast<double>(std::llround(10 / p)) / 10;
+    return std::abs(printed - cell.odds) < 1e-9 ? std::optional<double>(p) : std::nullopt;
+}
+
+void KeepTrainerProbabilities(SQLite::Database& db) {
+    SQLite::Statement rows(db, "SELECT id, cells FROM answers WHERE mode = 'trainer'");
+    SQLite::Statement update(db, "UPDATE answers SET cells = ? WHERE id = ?");
+    while (rows.executeStep()) {
+        std::vector<CellRecord> cells = ReadCells(rows.getColumn(1));
+        bool changed = false;
+        for (CellRecord& cell : cells) {
+            if (!cell.chance) {
+                cell.chance = Version1TrainerProbability(cell);
+                changed |= cell.chance.has_value();
+            }
+        }
+        if (changed) {
+            const std::string packed = PackCells(cells);
+            update.bind(1, packed.data(), static_cast<int>(packed.size()));
+            update.bind(2, rows.getColumn(0).getInt64());
+            update.exec();
+            update.reset();
+        }
+    }
+}
+
+void MigrateInCode(SQLite::Database& db, int fromVersion) {
+    if (fromVersion == 1) {
+        KeepTrainerProbabilities(db);
+    }
+}
 
 constexpr std::string_view kColumns =
     "id, answered_at, mode, code, market, name, window_end_line, first_shown_date, "
@@ -242,7 +295,12 @@ void HistoryDatabase::Open(Access access) {
     int version = db.execAndGet("PRAGMA user_version").getInt();
     RefuseNewerSchema(version);
     for (; version < kSchemaVersion; ++version) {
-        db.exec(std::string(kMigrations[static_cast<std::size_t>(version)]));
+        const std::string_view migration = kMigrations[static_cast<std::size_t>(version)];
+        if (migration.empty()) {
+            MigrateInCode(db, version);
+        } else {
+            db.exec(std::string(migration));
+        }
         db.exec("PRAGMA user_version = " + std::to_string(version + 1));
     }
     transaction.commit();

@@ -25,7 +25,8 @@ namespace velmora::history {
 class HistoryDatabase {
   public:
     // The schema version this program writes; older files are migrated forward.
-    static constexpr int kSchemaVersion = 1;
+    // 2: every trainer cell keeps the model's probability with its odds.
+    static constexpr int kSchemaVersion = 2;
 
     enum class Access { ReadWrite, ReadOnly };
 

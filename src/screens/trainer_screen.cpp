@@ -423,8 +423,10 @@ void TrainerScreen::Settle() {
     std::vector<history::CellRecord> cells;
     for (int i = 0; i < FairBoard::kCellCount; ++i) {
         const FairCell& cell = q.board.Cell(i);
+        // The model's probability is kept: the odds are rounded and judge nothing.
         cells.push_back({cell.column, cell.row, cell.low, cell.high, cell.odds,
-                         stakes_[static_cast<std::size_t>(i)], won[static_cast<std::size_t>(i)]});
+                         stakes_[static_cast<std::size_t>(i)], won[static_cast<std::size_t>(i)],
+                         cell.probability});
     }
     history::AnswerRecord record = history::BuildAnswerRecord({
         .mode = history::Mode::Trainer,

@@ -28,7 +28,8 @@ FairBoard::FairBoard(double shownClose, double sigmaWeekly) {
             cell.low =
                 std::abs(bottom) < 1e-12 ? shownClose : shownClose * std::exp(bottom * spread);
             cell.probability = NormalCdf(top) - NormalCdf(bottom);
-            cell.oddsTenths = std::llround(kTenthsPerCoin / cell.probability);
+            cell.oddsTenths =
+                static_cast<CoinTenths>(std::floor(kTenthsPerCoin / cell.probability));
             cell.odds = static_cast<double>(cell.oddsTenths) / kTenthsPerCoin;
         }
     }

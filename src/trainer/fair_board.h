@@ -22,8 +22,8 @@ struct FairCell {
     double high = 0;
     double probability = 0;  // of the 10-week close landing in the band
     // The odds printed on the cell and paid per coin staked: 1 / probability
-    // to the nearest tenth, so what is shown is what is paid and no cell
-    // strays from fair by more than rounding.
+    // rounded down to a tenth, so what is shown is what is paid and no cell
+    // pays more than it is worth (less by under a tenth).
     CoinTenths oddsTenths = 0;
     double odds = 0;  // oddsTenths in coins
 

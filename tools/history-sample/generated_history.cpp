@@ -68,10 +68,9 @@ AnswerRecord RandomWalkQuestion(std::mt19937_64& random, bool trainerOdds) {
                 a.shownClose * std::exp(spread * kEdges[static_cast<std::size_t>(row * span)]);
             cell.low = a.shownClose *
                        std::exp(spread * kEdges[static_cast<std::size_t>((row + 1) * span)]);
-            cell.odds = trainerOdds ? 1 / chances[i] : kClassicOdds[column];
-            if (!trainerOdds) {
-                cell.chance = chances[i];
-            }
+            // As the trainer prints them: 1 / P rounded down to a tenth.
+            cell.odds = trainerOdds ? std::floor(10 / chances[i]) / 10 : kClassicOdds[column];
+            cell.chance = chances[i];
             cell.won = cell.low <= a.answerClose && a.answerClose < cell.high;
             a.cells.push_back(cell);
         }
@@ -125,9 +124,10 @@ std::vector<AnswerRecord> GenerateHistory(const HistoryRecipe& recipe) {
         }
         // Trainer payouts are paid to the tenth of a coin, rounded down.
         a.payout = classic ? payout : std::floor(payout * 10 + 1e-9) / 10;
-        a.coinsBefore = coins;
-        coins += a.payout - stakes;
-        a.coinsAfter = coins;
+        // Classic plays on from its balance; the trainer hands out ten a question.
+        a.coinsBefore = classic ? coins : 10;
+        coins += classic ? a.payout - stakes : 0;
+        a.coinsAfter = a.coinsBefore + a.payout - stakes;
         a.secondsToAnswer = secondsOf(random);
         if (!classic) {
             a.roundId = "round-" + std::to_string(n / 10 + 1);

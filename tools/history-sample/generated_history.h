@@ -12,8 +12,8 @@ namespace velmora::tools {
 // tests, benchmarks and screenshots. Every question is a driftless random
 // walk of 10 weekly normal steps from the last shown close, on a board priced
 // the way the trainer prices it: six x8 bands, equal in log price, spanning
-// 1.5 standard deviations of the 10-week change either way, each cell's odds
-// 1 / its chance under that walk.
+// 1.5 standard deviations of the 10-week change either way, each cell keeping
+// its chance P under that walk and odds of 1 / P rounded down to a tenth.
 struct HistoryRecipe {
     int answers = 100;
     std::uint32_t seed = 1;
