@@ -76,6 +76,9 @@ void TrainerForm::Retranslate() {
     DescribeControl(todayButton_, tr("Today"), tr("Plays today's round, the same for everyone"),
                     QString());
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
+    practiceButton_->setText(tr("Practise weak spots"));
+    practiceButton_->setToolTip(
+        tr("A practice round: seven windows of the themes you read worst, three of the rest"));
     DescribeControl(codeEdit_, tr("Code"), tr("The code of a round to play again"), QString());
     DescribeControl(codeButton_, tr("Play code"), tr("Plays the round of the typed code"),
                     QString());
@@ -124,6 +127,9 @@ void TrainerForm::CreateControls() {
     // of the screen never do.
     codeEdit_->setFocusPolicy(Qt::ClickFocus);
     codeButton_ = MakeImageButton(this, "codeButton", {312, 441, 70, 28});
+    practiceButton_ = new QPushButton(this);
+    practiceButton_->setObjectName(QStringLiteral("practiceButton"));
+    practiceButton_->setGeometry(388, 441, 138, 28);
     SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
     SetScreenButtonImages(answerButton_, QStringLiteral("NEXT"));
     SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
@@ -160,15 +166,29 @@ void TrainerForm::CreateRoundSummary() {
     statisticsButton_->setObjectName(QStringLiteral("statisticsButton"));
     replayButton_ = new QPushButton(summaryPanel_);
     replayButton_->setObjectName(QStringLiteral("replayButton"));
+    reviewButton_ = new QPushButton(summaryPanel_);
+    reviewButton_->setObjectName(QStringLiteral("reviewButton"));
+    summaryPracticeButton_ = new QPushButton(summaryPanel_);
+    summaryPracticeButton_->setObjectName(QStringLiteral("summaryPracticeButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(statisticsButton_);
     buttons->addWidget(replayButton_);
+    buttons->addWidget(reviewButton_);
+    buttons->addWidget(summaryPracticeButton_);
     layout->addWidget(summaryTitle_);
     layout->addWidget(summaryTable_, 1);
     layout->addWidget(summaryVerdict_);
     layout->addLayout(buttons);
     summaryPanel_->hide();
     Bind(statisticsButton_, &QPushButton::clicked, this, [this] { OpenStatistics(); });
+    Bind(reviewButton_, &QPushButton::clicked, this, [this] {
+        cursor_ = {};
+        trainer_.StartReview();
+    });
+    Bind(summaryPracticeButton_, &QPushButton::clicked, this, [this] {
+        cursor_ = {};
+        trainer_.StartPracticeRound();
+    });
     Bind(replayButton_, &QPushButton::clicked, this, [this] {
         const std::string code = summary_ ? summary_->code : std::string();
         cursor_ = {};
@@ -178,7 +198,9 @@ void TrainerForm::CreateRoundSummary() {
 
 void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
     summary_ = summary;
-    summaryTitle_->setText(tr("Round %1 is over.").arg(QString::fromStdString(summary.code)));
+    summaryTitle_->setText(trainer_.practice()
+                               ? tr("The practice round is over (kept apart from rated rounds).")
+                               : tr("Round %1 is over.").arg(QString::fromStdString(summary.code)));
     summaryTable_->setHorizontalHeaderLabels(
         {tr("Question"), tr("Staked"), tr("Paid"), tr("Move")});
     summaryTable_->setRowCount(static_cast<int>(summary.questions.size()));
@@ -208,6 +230,10 @@ void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
     }
     statisticsButton_->setText(tr("Statistics"));
     replayButton_->setText(tr("Play this round again"));
+    replayButton_->setVisible(!trainer_.practice());
+    reviewButton_->setText(tr("Review misses (%1)").arg(trainer_.missCount()));
+    reviewButton_->setEnabled(trainer_.missCount() > 0);
+    summaryPracticeButton_->setText(tr("Practise weak spots"));
     summaryPanel_->show();
     summaryPanel_->raise();
 }
@@ -260,6 +286,12 @@ void TrainerForm::ConnectEvents() {
         });
     };
     Bind(codeButton_, &ImageButton::clicked, this, playCode);
+    Bind(practiceButton_, &QPushButton::clicked, this, [this] {
+        LeaveRoundThen([this] {
+            cursor_ = {};
+            trainer_.StartPracticeRound();
+        });
+    });
     // Return goes on: it plays the typed code while the code field has the
     // keyboard, else it answers or moves to the next question.
     const auto goOn = [this, playCode] {

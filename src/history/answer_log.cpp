@@ -24,4 +24,8 @@ std::set<std::tuple<std::string, std::string, int>> HistoryAnswerLog::AnsweredWi
     return Database().AnsweredWindows(mode);
 }
 
+std::vector<ThemeAnswer> HistoryAnswerLog::ThemeAnswers() {
+    return Database().ThemeAnswers();
+}
+
 }  // namespace velmora::history

@@ -26,6 +26,8 @@ class AnswerLog {
     virtual std::set<std::tuple<std::string, std::string, int>> AnsweredWindows(Mode /*mode*/) {
         return {};
     }
+    // The trainer answers with their themes and scores, oldest first.
+    virtual std::vector<ThemeAnswer> ThemeAnswers() { return {}; }
 };
 
 // Keeps nothing: the log of a screen nobody gave one.
@@ -44,6 +46,7 @@ class HistoryAnswerLog final : public AnswerLog {
     void Record(const AnswerRecord& answer) override;
     std::vector<AnswerRecord> Answers(Mode mode) override;
     std::set<std::tuple<std::string, std::string, int>> AnsweredWindows(Mode mode) override;
+    std::vector<ThemeAnswer> ThemeAnswers() override;
 
   private:
     HistoryDatabase& Database();

@@ -54,6 +54,10 @@ struct AnswerRecord {
     std::string roundId;        // empty in classic
     int questionInRound = 0;    // 1..10 in trainer, 0 in classic
     std::string challengeCode;  // empty in classic
+    // Trainer: the chart themes of the shown weeks (trainer::ThemeSet) and
+    // the kind of round (answer_themes.h; empty is a rated round).
+    std::uint32_t themes = 0;
+    std::string roundKind;
 
     bool operator==(const AnswerRecord&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "history/background_answer_log.h"
 
+#include "history/answer_score.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -102,6 +104,19 @@ std::set<std::tuple<std::string, std::string, int>> BackgroundAnswerLog::Answere
         windows.emplace(a.code, a.market, a.windowEndLine);
     }
     return windows;
+}
+
+std::vector<ThemeAnswer> BackgroundAnswerLog::ThemeAnswers() {
+    const std::vector<AnswerRecord> waiting = Waiting(Mode::Trainer);
+    HistoryDatabase* reader = Reader();
+    std::vector<ThemeAnswer> answers =
+        reader != nullptr ? reader->ThemeAnswers() : std::vector<ThemeAnswer>();
+    for (const AnswerRecord& a : waiting) {
+        answers.push_back({a.answeredAt, a.themes,
+                           std::string(a.roundKind.empty() ? kRatedRound : a.roundKind),
+                           LogScore(a.cells, a.coinsBefore)});
+    }
+    return answers;
 }
 
 void BackgroundAnswerLog::WriteInOrder() {

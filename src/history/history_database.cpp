@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "history/answer_score.h"
 #include "history/cell_blob.h"
 #include "market/board_cell.h"
 #include "platform/errors.h"
@@ -278,6 +279,7 @@ void HistoryDatabase::Open(Access access) {
         // An older file is migrated by the next writer; until then version 0,
         // a file without our table, holds no answers.
         hasAnswers_ = version > 0;
+        hasThemes_ = HasThemesTable(db);
         return;
     }
     connection_ =
@@ -303,6 +305,7 @@ void HistoryDatabase::Open(Access access) {
         }
         db.exec("PRAGMA user_version = " + std::to_string(version + 1));
     }
+    EnsureThemesTable(db);
     transaction.commit();
 }
 
@@ -368,7 +371,11 @@ std::int64_t HistoryDatabase::Insert(const AnswerRecord& answer) {
     insert.bind(i++, answer.questionInRound);
     insert.bind(i++, answer.challengeCode);
     insert.exec();
-    return db.getLastInsertRowid();
+    const std::int64_t id = db.getLastInsertRowid();
+    if (answer.mode == Mode::Trainer) {
+        InsertThemes(db, id, answer.themes, answer.roundKind);
+    }
+    return id;
 }
 
 namespace {
@@ -459,6 +466,31 @@ std::vector<ScoredAnswer> HistoryDatabase::Scores(const Filter& filter) const {
         return ReadRows<ScoredAnswer>(connection_->db, file_,
                                       "mode, indicators, cells, shown_close, trend13, payout",
                                       filter, ReadScore);
+    });
+}
+
+std::vector<ThemeAnswer> HistoryDatabase::ThemeAnswers(const Filter& filter) const {
+    if (!hasAnswers_ || !hasThemes_) {
+        return {};
+    }
+    Filter trainer = filter;
+    trainer.mode = Mode::Trainer;
+    const FilterClause where(trainer);
+    return Guarded<platform::FileOpenError>(file_, [&] {
+        SQLite::Statement query(connection_->db,
+                                "SELECT answered_at, t.themes, t.kind, cells, coins_before "
+                                "FROM answers JOIN answer_themes t ON t.answer_id = id" +
+                                    where.sql + " ORDER BY id");
+        where.Bind(query);
+        std::vector<ThemeAnswer> answers;
+        while (query.executeStep()) {
+            const std::vector<CellRecord> cells = ReadCells(query.getColumn(3));
+            answers.push_back({query.getColumn(0).getString(),
+                               static_cast<std::uint32_t>(query.getColumn(1).getInt64()),
+                               query.getColumn(2).getString(),
+                               LogScore(cells, query.getColumn(4).getDouble())});
+        }
+        return answers;
     });
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "history/answer_record.h"
+#include "history/answer_themes.h"
 #include "history/scored_answer.h"
 
 namespace velmora::history {
@@ -72,6 +73,10 @@ class HistoryDatabase {
     // The stock codes of all answers, sorted.
     std::vector<std::string> Codes() const;
 
+    // The trainer answers that pass filter (its mode ignored) with their
+    // themes and scores, oldest first; none from a history kept before themes.
+    std::vector<ThemeAnswer> ThemeAnswers(const Filter& filter = {}) const;
+
     // Windows answered in a mode, as (code, market, windowEndLine).
     std::set<std::tuple<std::string, std::string, int>> AnsweredWindows(Mode mode) const;
 
@@ -85,6 +90,7 @@ class HistoryDatabase {
     std::filesystem::path file_;
     // False for a file opened ReadOnly that has no answers table yet.
     bool hasAnswers_ = true;
+    bool hasThemes_ = true;
     std::unique_ptr<Connection> connection_;
 };
 

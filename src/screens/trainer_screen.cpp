@@ -9,12 +9,15 @@
 #include "chart/chart_text.h"
 #include "chart/indicator_names.h"
 #include "history/answer_record_builder.h"
+#include "history/answer_score.h"
+#include "history/theme_scores.h"
 #include "platform/canvas.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
 #include "platform/words.h"
 #include "screens/trainer_chart.h"
 #include "trainer/challenge_code.h"
+#include "trainer/practice_round.h"
 #include "trainer/round_draw.h"
 
 namespace velmora::trainer {
@@ -154,6 +157,72 @@ void TrainerScreen::BeginFreshRound() {
         seed = FindFreshSeed(start, std::vector<bool>(answered.size(), false));
     }
     BeginRound(seed.value_or(start & kSeedMask));
+}
+
+void TrainerScreen::StartPracticeRound() {
+    WithFreshPool([this] { BeginPracticeRound(); });
+}
+
+void TrainerScreen::BeginPracticeRound() {
+    if (!poolThemes_ || poolThemesOf_ != pool_.Fingerprint()) {
+        poolThemes_ = PoolThemes::Of(pool_);
+        poolThemesOf_ = pool_.Fingerprint();
+    }
+    const std::vector<history::ThemeAnswer> answers = answerLog_->ThemeAnswers();
+    const history::ThemeBoard board = history::ScoreThemes(answers, kThemeCount);
+    focus_ = history::WeakThemes(board) | history::DueThemes(answers, kThemeCount, clock_.UtcNow());
+    std::vector<bool> answered(static_cast<std::size_t>(pool_.WindowCount()), false);
+    for (const auto& [code, market, endLine] : answerLog_->AnsweredWindows(history::Mode::Trainer)) {
+        if (const std::optional<int> index = pool_.Find(code, market, endLine)) {
+            answered[static_cast<std::size_t>(*index)] = true;
+        }
+    }
+    round_ = PracticeWindows(pool_, *poolThemes_, focus_, answered, clock_.FreshSeedStart());
+    if (round_.empty()) {
+        phase_ = TrainerPhase::Start;
+        window_.ShowMessage(
+            Words("TrainerScreen",
+                  "No stock in the data folder has a window left for a practice round."));
+        return;
+    }
+    code_.clear();
+    roundId_ = "practice@" + clock_.UtcNow();
+    practice_ = true;
+    PlayRound();
+}
+
+void TrainerScreen::StartReview() {
+    if (misses_.empty() || round_.empty()) {
+        window_.ShowMessage(Words("TrainerScreen", "This round has no miss to review."));
+        return;
+    }
+    window_.HideRoundSummary();
+    reviewAt_ = 0;
+    ShowReview();
+}
+
+void TrainerScreen::ShowReview() {
+    const Miss& miss = misses_[static_cast<std::size_t>(reviewAt_)];
+    questionNumber_ = miss.question;
+    const WindowRef w = pool_.Window(round_[static_cast<std::size_t>(questionNumber_ - 1)]);
+    try {
+        question_ = MakeTrainerQuestion(pool_.History(w.stock), w.endLine);
+    } catch (const platform::Error&) {
+        question_.reset();
+    }
+    if (!question_) {
+        Open();
+        window_.ShowMessage(Words("TrainerScreen",
+                                  "The price file of this question changed since the round began. "
+                                  "Start a new round to play on the files as they are now."));
+        return;
+    }
+    stakes_ = miss.stakes;
+    lastPayout_ = Payout(question_->board, stakes_, question_->answerClose);
+    phase_ = TrainerPhase::Review;
+    window_.SetAnswerButton(AnswerButton::Next);
+    Draw();
+    PublishStatus();
 }
 
 void TrainerScreen::StartCodeRound(std::string_view code) {
@@ -314,6 +383,13 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
     }
     code_ = EncodeChallengeCode(seed, pool_.Fingerprint());
     roundId_ = code_ + "@" + clock_.UtcNow();
+    practice_ = false;
+    focus_ = 0;
+    PlayRound();
+}
+
+void TrainerScreen::PlayRound() {
+    misses_.clear();
     summary_ = {.code = code_, .questions = {}, .figures = {}};
     window_.HideRoundSummary();
     roundStaked_ = 0;
@@ -382,7 +458,61 @@ void TrainerScreen::Draw(std::optional<BoardCell> readoutCell) {
     window_.ShowChart(chartBitmap_);
 }
 
+namespace {
+
+// The names of the themes in set and what each suggests, a line each.
+std::string ThemeLines(ThemeSet set) {
+    std::string text;
+    for (int t = 0; t < kThemeCount; ++t) {
+        if (HasTheme(set, static_cast<Theme>(t))) {
+            text += "\n" + ThemeName(static_cast<Theme>(t)) + ": " + ThemeHint(static_cast<Theme>(t));
+        }
+    }
+    return text;
+}
+
+std::string ThemeNames(ThemeSet set) {
+    std::string text;
+    for (int t = 0; t < kThemeCount; ++t) {
+        if (HasTheme(set, static_cast<Theme>(t))) {
+            text += (text.empty() ? "" : ", ") + ThemeName(static_cast<Theme>(t));
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 void TrainerScreen::PublishStatus() {
+    if (phase_ == TrainerPhase::Review) {
+        const master::StockLine& s = CurrentStock().stock;
+        const int staked = StakeSum(stakes_);
+        const Miss& miss = misses_[static_cast<std::size_t>(reviewAt_)];
+        status_ = Fill(Words("TrainerScreen",
+                             "Review %1 of %2 (question %3; not scored): %4, paid %5 on %6 staked"),
+                       {std::to_string(reviewAt_ + 1), std::to_string(missCount()),
+                        std::to_string(questionNumber()),
+                        platform::Cp932ToUtf8(s.code + " " + s.market + " " + s.name),
+                        FormatCoins(lastPayout_), std::to_string(staked)}) +
+                  (miss.themes == 0 ? "\n" + Words("TrainerScreen", "No theme: a plain chart.")
+                                    : ThemeLines(miss.themes));
+        window_.ShowStatus(status_);
+        return;
+    }
+    if (practice_ && phase_ == TrainerPhase::Question) {
+        status_ = Fill(Words("TrainerScreen", "Practice %1 of %2 (kept as practice): %3"),
+                       {std::to_string(questionNumber()), std::to_string(questionCount()),
+                        focus_ == 0 ? Words("TrainerScreen",
+                                            "no weak theme yet, so a mixed round")
+                                    : ThemeNames(focus_)}) +
+                  "\n" +
+                  Fill(Words("TrainerScreen",
+                             "Coins to place: %1 of %2 (left click places one, right click "
+                             "takes it back)"),
+                       {std::to_string(coinsInHand()), std::to_string(kCoinsPerQuestion)});
+        window_.ShowStatus(status_);
+        return;
+    }
     std::string text =
         Fill(Words("TrainerScreen", "Question %1 of %2    round code %3"),
              {std::to_string(questionNumber()), std::to_string(questionCount()), code_}) +
@@ -445,8 +575,13 @@ void TrainerScreen::Settle() {
     record.roundId = roundId_;
     record.questionInRound = questionNumber();
     record.challengeCode = code_;
+    record.themes = ShownThemes(q.shown);
+    record.roundKind = practice_ ? std::string(history::kPracticeRound) : std::string();
     // Stored before anything is shown: an answer on screen is an answer kept.
     answerLog_->Record(record);
+    if (history::LogScore(record.cells, record.coinsBefore) < 0) {
+        misses_.push_back({questionNumber(), stakes_, record.themes});
+    }
     summary_.questions.push_back({staked, payout, (q.answerClose / q.shownClose - 1) * 100});
     summary_.figures.Add(record);
 
@@ -479,6 +614,18 @@ void TrainerScreen::AnswerOrNext() {
         case TrainerPhase::Answer:
             ++questionNumber_;
             ShowQuestion();
+            return;
+        case TrainerPhase::Review:
+            if (++reviewAt_ < missCount()) {
+                ShowReview();
+                return;
+            }
+            // The review over, the round's end as it was.
+            questionNumber_ = questionCount();
+            phase_ = TrainerPhase::RoundOver;
+            window_.SetAnswerButton(AnswerButton::NewRound);
+            PublishStatus();
+            window_.ShowRoundSummary(summary_);
             return;
     }
 }
