@@ -14,9 +14,9 @@ constexpr std::array<int, 4> kComebackDays{1, 3, 7, 14};
 // Seconds since 1970 of "2027-01-04T05:00:00Z"; nothing for other text.
 std::optional<std::int64_t> UnixSeconds(const std::string& text) {
     std::tm parts{};
-    if (text.size() < 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &parts.tm_year,
-                                        &parts.tm_mon, &parts.tm_mday, &parts.tm_hour,
-                                        &parts.tm_min, &parts.tm_sec) != 6) {
+    if (text.size() < 19 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &parts.tm_year, &parts.tm_mon,
+                    &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec) != 6) {
         return std::nullopt;
     }
     parts.tm_year -= 1900;
@@ -68,17 +68,43 @@ ThemeBoard ScoreThemes(std::span<const ThemeAnswer> answers, int themeCount) {
     board.overall = MeanOf(all);
     for (int t = 0; t < themeCount; ++t) {
         const std::vector<double>& scores = byTheme[static_cast<std::size_t>(t)];
-        if (scores.empty()) {
-            continue;
+        if (!scores.empty()) {
+            board.themes.push_back({t, MeanOf(scores), false});
         }
-        ThemeScore row{t, MeanOf(scores), false};
-        row.weak = row.score.answers >= kLeastWeakAnswers && row.score.high < board.overall.mean;
-        board.themes.push_back(row);
     }
-    std::stable_sort(board.themes.begin(), board.themes.end(),
-                     [](const ThemeScore& a, const ThemeScore& b) {
-                         return a.score.low > b.score.low;
-                     });
+    // Themes come together (a downtrend is mostly below its cloud), so a
+    // theme is judged on its answers that carry no theme found weak before
+    // it: the weakest first, until no other stays below the overall score.
+    std::uint32_t weak = 0;
+    for (bool found = true; found;) {
+        found = false;
+        double lowest = board.overall.mean;
+        ThemeScore* weakest = nullptr;
+        for (ThemeScore& row : board.themes) {
+            if (row.weak) {
+                continue;
+            }
+            std::vector<double> scores;
+            for (const ThemeAnswer& answer : answers) {
+                if ((answer.themes >> row.theme & 1u) != 0 && (answer.themes & weak) == 0) {
+                    scores.push_back(answer.score);
+                }
+            }
+            const MeanScore own = MeanOf(scores);
+            if (own.answers >= kLeastWeakAnswers && own.high < lowest) {
+                lowest = own.high;
+                weakest = &row;
+            }
+        }
+        if (weakest != nullptr) {
+            weakest->weak = true;
+            weak |= std::uint32_t{1} << weakest->theme;
+            found = true;
+        }
+    }
+    std::stable_sort(
+        board.themes.begin(), board.themes.end(),
+        [](const ThemeScore& a, const ThemeScore& b) { return a.score.low > b.score.low; });
     return board;
 }
 
@@ -121,7 +147,8 @@ std::uint32_t DueThemes(std::span<const ThemeAnswer> answers, int themeCount,
             continue;
         }
         const int step = std::min(missesInRow[i], static_cast<int>(kComebackDays.size())) - 1;
-        const std::int64_t wait = std::int64_t{kComebackDays[static_cast<std::size_t>(step)]} * 86400;
+        const std::int64_t wait =
+            std::int64_t{kComebackDays[static_cast<std::size_t>(step)]} * 86400;
         if (*nowSeconds >= lastMiss[i] + wait) {
             due |= std::uint32_t{1} << t;
         }

@@ -25,14 +25,16 @@ struct ThemeScore {
     MeanScore score;
     // At least kLeastWeakAnswers answers, and the whole interval below the
     // player's overall score over the same answers: they read this kind of
-    // chart worse than they read charts in general.
+    // chart worse than they read charts in general. Judged on the theme's
+    // answers that carry no weaker theme, so that a theme that merely comes
+    // with a weak one (below the cloud with a downtrend) is not weak for it.
     bool weak = false;
 };
 inline constexpr int kLeastWeakAnswers = 6;
 
 struct ThemeBoard {
-    MeanScore overall;     // every answer counted
-    int practice = 0;      // of them from practice rounds
+    MeanScore overall;               // every answer counted
+    int practice = 0;                // of them from practice rounds
     std::vector<ThemeScore> themes;  // themes with answers, strongest first
 };
 

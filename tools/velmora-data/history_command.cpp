@@ -17,6 +17,8 @@
 #include "tools/velmora-data/commands.h"
 #include "tools/velmora-data/output_file.h"
 #include "tools/velmora-data/statistics_json.h"
+#include "tools/velmora-data/themes_json.h"
+#include "trainer/themes.h"
 
 namespace velmora::tools {
 namespace {
@@ -234,6 +236,14 @@ int RunHistory(std::span<const std::string_view> args, CommandIo io) {
         const history::Statistics statistics = history::ComputeStatistics(scores);
         if (json) {
             nlohmann::ordered_json out = history::StatisticsJson(statistics);
+            // Themes are the trainer's: none under classic.
+            const history::ThemeBoard themes =
+                history::ScoreThemes(database && filter.mode != history::Mode::Classic
+                                         ? database->ThemeAnswers(filter)
+                                         : std::vector<history::ThemeAnswer>(),
+                                     trainer::kThemeCount);
+            out["themes"] = ThemesJson(themes);
+            out["practice_answers"] = themes.practice;
             out["filter"] = {
                 {"mode", filter.mode ? nlohmann::ordered_json(history::ModeName(*filter.mode))
                                      : nlohmann::ordered_json(nullptr)},
