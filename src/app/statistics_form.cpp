@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "app/key_bindings.h"
 #include "app/screen_fonts.h"
 #include "app/statistics_plots.h"
+#include "app/theme_dashboard.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 
@@ -63,7 +65,10 @@ std::optional<std::string> Text(const QLineEdit* edit) {
 }  // namespace
 
 StatisticsForm::StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDir)
-    : RoundedScreen(kClientSize), menu_(menu), screen_(*this, std::move(dataDir)) {
+    : RoundedScreen(kClientSize),
+      menu_(menu),
+      dataDir_(dataDir),
+      screen_(*this, std::move(dataDir)) {
     setFont(ScreenFont(15));
     CreateControls();
     Retranslate();
@@ -141,7 +146,12 @@ void StatisticsForm::CreateControls() {
     layout->addLayout(filters);
     layout->addWidget(verdict_);
     layout->addWidget(note_);
-    layout->addWidget(plots_, 1);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("statisticsTabs"));
+    tabs_->addTab(plots_, QString());
+    themes_ = new ThemeDashboard(tabs_, dataDir_);
+    tabs_->addTab(themes_, QString());
+    layout->addWidget(tabs_, 1);
     // Takes the room of the plots while they are hidden.
     layout->addStretch(0);
     layout->addLayout(buttons);
@@ -163,6 +173,9 @@ void StatisticsForm::Retranslate() {
     DescribeControl(jsonButton_, tr("JSON"), tr("Saves the answers as a JSON file"), QString());
     DescribeControl(exitButton_, tr("Exit"), tr("Goes back to the menu"), tr("Esc"));
     plots_->Retranslate();
+    themes_->Retranslate();
+    tabs_->setTabText(0, tr("Plots"));
+    tabs_->setTabText(1, tr("Themes"));
     // The figures' labels are made when they are shown: show them again.
     if (isVisible()) {
         screen_.FilterChanged(CurrentFilter());

@@ -10,6 +10,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 
 namespace velmora::controls {
 class ImageButton;
@@ -19,6 +20,7 @@ namespace velmora::app {
 
 class HelpViewer;
 class StatisticsPlots;
+class ThemeDashboard;
 
 // The statistics screen: the verdict, four plots (running return with
 // chance's band, calibration, simple strategies, breakdowns), the filters and
@@ -71,6 +73,7 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     RoundedScreen& menu_;
     Navigator* navigator_ = nullptr;
     HelpViewer* help_ = nullptr;
+    std::filesystem::path dataDir_;
     history::StatisticsScreen screen_;
 
     // Owned by the screen as their parent.
@@ -83,6 +86,9 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     QLineEdit* to_ = nullptr;
     QComboBox* stock_ = nullptr;
     StatisticsPlots* plots_ = nullptr;
+    // The plots and the theme dashboard, a tab each.
+    QTabWidget* tabs_ = nullptr;
+    ThemeDashboard* themes_ = nullptr;
     controls::ImageButton* csvButton_ = nullptr;
     controls::ImageButton* jsonButton_ = nullptr;
     controls::ImageButton* exitButton_ = nullptr;

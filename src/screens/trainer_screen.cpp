@@ -172,7 +172,8 @@ void TrainerScreen::BeginPracticeRound() {
     const history::ThemeBoard board = history::ScoreThemes(answers, kThemeCount);
     focus_ = history::WeakThemes(board) | history::DueThemes(answers, kThemeCount, clock_.UtcNow());
     std::vector<bool> answered(static_cast<std::size_t>(pool_.WindowCount()), false);
-    for (const auto& [code, market, endLine] : answerLog_->AnsweredWindows(history::Mode::Trainer)) {
+    for (const auto& [code, market, endLine] :
+         answerLog_->AnsweredWindows(history::Mode::Trainer)) {
         if (const std::optional<int> index = pool_.Find(code, market, endLine)) {
             answered[static_cast<std::size_t>(*index)] = true;
         }
@@ -465,7 +466,8 @@ std::string ThemeLines(ThemeSet set) {
     std::string text;
     for (int t = 0; t < kThemeCount; ++t) {
         if (HasTheme(set, static_cast<Theme>(t))) {
-            text += "\n" + ThemeName(static_cast<Theme>(t)) + ": " + ThemeHint(static_cast<Theme>(t));
+            text +=
+                "\n" + ThemeName(static_cast<Theme>(t)) + ": " + ThemeHint(static_cast<Theme>(t));
         }
     }
     return text;
@@ -502,8 +504,7 @@ void TrainerScreen::PublishStatus() {
     if (practice_ && phase_ == TrainerPhase::Question) {
         status_ = Fill(Words("TrainerScreen", "Practice %1 of %2 (kept as practice): %3"),
                        {std::to_string(questionNumber()), std::to_string(questionCount()),
-                        focus_ == 0 ? Words("TrainerScreen",
-                                            "no weak theme yet, so a mixed round")
+                        focus_ == 0 ? Words("TrainerScreen", "no weak theme yet, so a mixed round")
                                     : ThemeNames(focus_)}) +
                   "\n" +
                   Fill(Words("TrainerScreen",

@@ -24,7 +24,7 @@ history::AnswerRecord BlindAnswer(const trainer::TrainerQuestion& q,
     }
     history::AnswerRecord a;
     a.answeredAt =
-        "2027-01-" + std::string(day < 9 ? "0" : "") + std::to_string(day + 1) + "T10:00:00Z";
+        "2026-12-" + std::string(day < 9 ? "0" : "") + std::to_string(day + 1) + "T10:00:00Z";
     a.mode = history::Mode::Trainer;
     a.code = stock.stock.code;
     a.market = stock.stock.market;

@@ -13,7 +13,7 @@ namespace velmora::tools {
 // A simulated trainer player for the theme dashboard's tests and
 // screenshots: it knows where the close lands and puts 4 of the 10 coins on
 // that x4 band, except in charts carrying a theme of `blind`, where the 4 go
-// on a band it misses. day (0..27) dates the answer within January 2027.
+// on a band it misses. day (0..27) dates the answer within December 2026.
 history::AnswerRecord BlindAnswer(const trainer::TrainerQuestion& q,
                                   const trainer::PoolStock& stock, trainer::ThemeSet blind,
                                   int day);
