@@ -130,6 +130,10 @@ void TrainerForm::CreateControls() {
     practiceButton_ = new QPushButton(this);
     practiceButton_->setObjectName(QStringLiteral("practiceButton"));
     practiceButton_->setGeometry(388, 441, 138, 28);
+    // The screen's dark ground and light text, as the round summary's buttons.
+    practiceButton_->setStyleSheet(
+        QStringLiteral("QPushButton { background: #1c3644; color: #c4f6ff; border: 1px solid "
+                       "#c4f6ff; border-radius: 4px; font-size: 13px; }"));
     SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
     SetScreenButtonImages(answerButton_, QStringLiteral("NEXT"));
     SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));

@@ -40,7 +40,8 @@ struct ThemeBoard {
 
 // The dashboard over answers (oldest first) of themeCount themes: rows ranked
 // by their interval's lower end, highest first, so that a row needs both a
-// good score and enough answers to rank high; weak rows are those above.
+// good score and enough answers to rank high; rows of fewer than
+// kLeastWeakAnswers answers last.
 ThemeBoard ScoreThemes(std::span<const ThemeAnswer> answers, int themeCount);
 
 // The weak themes of a board, as bits.
