@@ -991,6 +991,14 @@ Only one copy can play at a time; use the window that is open.</translation>
         <source>JSON (*.json);;All files (*)</source>
         <translation>JSON (*.json);;All files (*)</translation>
     </message>
+    <message>
+        <source>Plots</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Themes</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsPlots</name>
@@ -1175,6 +1183,196 @@ Only one copy can play at a time; use the window that is open.</translation>
     </message>
 </context>
 <context>
+    <name>ThemeDashboard</name>
+    <message>
+        <source>Trainer answers of</source>
+        <translation>Trainer answers of</translation>
+    </message>
+    <message>
+        <source>the last 7 days</source>
+        <translation>the last 7 days</translation>
+    </message>
+    <message>
+        <source>the last 30 days</source>
+        <translation>the last 30 days</translation>
+    </message>
+    <message>
+        <source>the last 90 days</source>
+        <translation>the last 90 days</translation>
+    </message>
+    <message>
+        <source>all time</source>
+        <translation>all time</translation>
+    </message>
+    <message>
+        <source>Read best</source>
+        <translation>Read best</translation>
+    </message>
+    <message>
+        <source>Read worst</source>
+        <translation>Read worst</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Score per answer</source>
+        <translation>Score per answer</translation>
+    </message>
+    <message>
+        <source>95% interval</source>
+        <translation>95% interval</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
+        <translation>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</translation>
+    </message>
+    <message>
+        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
+        <translation>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</translation>
+    </message>
+    <message>
+        <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
+        <translation>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</translation>
+    </message>
+</context>
+<context>
+    <name>Themes</name>
+    <message>
+        <source>Uptrend</source>
+        <translation>Uptrend</translation>
+    </message>
+    <message>
+        <source>A steady rise often goes on, but ten weeks are long: keep the far bands.</source>
+        <translation>A steady rise often goes on, but ten weeks are long: keep the far bands.</translation>
+    </message>
+    <message>
+        <source>Downtrend</source>
+        <translation>Downtrend</translation>
+    </message>
+    <message>
+        <source>A steady fall often goes on; rebounds are sharp when they come.</source>
+        <translation>A steady fall often goes on; rebounds are sharp when they come.</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>A quiet range tends to hold for a while; breaks out of it are often large.</source>
+        <translation>A quiet range tends to hold for a while; breaks out of it are often large.</translation>
+    </message>
+    <message>
+        <source>New high</source>
+        <translation>New high</translation>
+    </message>
+    <message>
+        <source>New highs tend to draw buyers; the odds already price the spread.</source>
+        <translation>New highs tend to draw buyers; the odds already price the spread.</translation>
+    </message>
+    <message>
+        <source>New low</source>
+        <translation>New low</translation>
+    </message>
+    <message>
+        <source>New lows draw sellers, but the spread of outcomes is wide.</source>
+        <translation>New lows draw sellers, but the spread of outcomes is wide.</translation>
+    </message>
+    <message>
+        <source>After a crash</source>
+        <translation>After a crash</translation>
+    </message>
+    <message>
+        <source>After a crash the spread stays wide: both a rebound and a further fall.</source>
+        <translation>After a crash the spread stays wide: both a rebound and a further fall.</translation>
+    </message>
+    <message>
+        <source>After a rally</source>
+        <translation>After a rally</translation>
+    </message>
+    <message>
+        <source>After a sharp rally pullbacks are common; the spread stays wide.</source>
+        <translation>After a sharp rally pullbacks are common; the spread stays wide.</translation>
+    </message>
+    <message>
+        <source>High volatility</source>
+        <translation>High volatility</translation>
+    </message>
+    <message>
+        <source>Wild weeks: the board is wide, and far bands come in more often.</source>
+        <translation>Wild weeks: the board is wide, and far bands come in more often.</translation>
+    </message>
+    <message>
+        <source>Low volatility</source>
+        <translation>Low volatility</translation>
+    </message>
+    <message>
+        <source>Calm weeks: calm tends to last, but it ends abruptly.</source>
+        <translation>Calm weeks: calm tends to last, but it ends abruptly.</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>A recent gap: news moved the price; gaps are often partly filled.</source>
+        <translation>A recent gap: news moved the price; gaps are often partly filled.</translation>
+    </message>
+    <message>
+        <source>Above the cloud</source>
+        <translation>Above the cloud</translation>
+    </message>
+    <message>
+        <source>Above the cloud the trend is up; the cloud below is support.</source>
+        <translation>Above the cloud the trend is up; the cloud below is support.</translation>
+    </message>
+    <message>
+        <source>Below the cloud</source>
+        <translation>Below the cloud</translation>
+    </message>
+    <message>
+        <source>Below the cloud the trend is down; the cloud above is resistance.</source>
+        <translation>Below the cloud the trend is down; the cloud above is resistance.</translation>
+    </message>
+    <message>
+        <source>Average cross</source>
+        <translation>Average cross</translation>
+    </message>
+    <message>
+        <source>The averages just crossed: a turn that often needs weeks to show.</source>
+        <translation>The averages just crossed: a turn that often needs weeks to show.</translation>
+    </message>
+    <message>
+        <source>RSI overbought</source>
+        <translation>RSI overbought</translation>
+    </message>
+    <message>
+        <source>RSI 70 or more: strong buying, often followed by a pause.</source>
+        <translation>RSI 70 or more: strong buying, often followed by a pause.</translation>
+    </message>
+    <message>
+        <source>RSI oversold</source>
+        <translation>RSI oversold</translation>
+    </message>
+    <message>
+        <source>RSI 30 or less: strong selling, often followed by a rebound.</source>
+        <translation>RSI 30 or less: strong selling, often followed by a rebound.</translation>
+    </message>
+    <message>
+        <source>Volume spike</source>
+        <translation>Volume spike</translation>
+    </message>
+    <message>
+        <source>A volume spike marks news: the next weeks are often wider.</source>
+        <translation>A volume spike marks news: the next weeks are often wider.</translation>
+    </message>
+</context>
+<context>
     <name>TrainerForm</name>
     <message>
         <source>Velmora Trainer</source>
@@ -1316,6 +1514,22 @@ Only one copy can play at a time; use the window that is open.</translation>
         <source>Stay</source>
         <translation>Stay</translation>
     </message>
+    <message>
+        <source>Practise weak spots</source>
+        <translation>Practise weak spots</translation>
+    </message>
+    <message>
+        <source>A practice round: seven windows of the themes you read worst, three of the rest</source>
+        <translation>A practice round: seven windows of the themes you read worst, three of the rest</translation>
+    </message>
+    <message>
+        <source>The practice round is over (kept apart from rated rounds).</source>
+        <translation>The practice round is over (kept apart from rated rounds).</translation>
+    </message>
+    <message>
+        <source>Review misses (%1)</source>
+        <translation>Review misses (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TrainerScreen</name>
@@ -1398,6 +1612,34 @@ Code: type a round&apos;s code to play it again.</translation>
     <message>
         <source>The round starts when they are read; Exit stops, keeping what was read.</source>
         <translation>The round starts when they are read; Exit stops, keeping what was read.</translation>
+    </message>
+    <message>
+        <source>No stock in the data folder has a window left for a practice round.</source>
+        <translation>No stock in the data folder has a window left for a practice round.</translation>
+    </message>
+    <message>
+        <source>This round has no miss to review.</source>
+        <translation>This round has no miss to review.</translation>
+    </message>
+    <message>
+        <source>Review %1 of %2 (question %3; not scored): %4, paid %5 on %6 staked</source>
+        <translation>Review %1 of %2 (question %3; not scored): %4, paid %5 on %6 staked</translation>
+    </message>
+    <message>
+        <source>No theme: a plain chart.</source>
+        <translation>No theme: a plain chart.</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2 (kept as practice): %3</source>
+        <translation>Practice %1 of %2 (kept as practice): %3</translation>
+    </message>
+    <message>
+        <source>no weak theme yet, so a mixed round</source>
+        <translation>no weak theme yet, so a mixed round</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2 (kept as practice)</source>
+        <translation>Practice %1 of %2 (kept as practice)</translation>
     </message>
 </context>
 <context>

@@ -990,6 +990,14 @@ Only one copy can play at a time; use the window that is open.</source>
         <source>JSON (*.json);;All files (*)</source>
         <translation>JSON (*.json);;すべて (*)</translation>
     </message>
+    <message>
+        <source>Plots</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>テーマ</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsPlots</name>
@@ -1171,6 +1179,196 @@ Only one copy can play at a time; use the window that is open.</source>
     </message>
 </context>
 <context>
+    <name>ThemeDashboard</name>
+    <message>
+        <source>Trainer answers of</source>
+        <translation>トレーナーの回答:</translation>
+    </message>
+    <message>
+        <source>the last 7 days</source>
+        <translation>直近7日</translation>
+    </message>
+    <message>
+        <source>the last 30 days</source>
+        <translation>直近30日</translation>
+    </message>
+    <message>
+        <source>the last 90 days</source>
+        <translation>直近90日</translation>
+    </message>
+    <message>
+        <source>all time</source>
+        <translation>全期間</translation>
+    </message>
+    <message>
+        <source>Read best</source>
+        <translation>得意なテーマ</translation>
+    </message>
+    <message>
+        <source>Read worst</source>
+        <translation>苦手なテーマ</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Score per answer</source>
+        <translation>1回答あたりのスコア</translation>
+    </message>
+    <message>
+        <source>95% interval</source>
+        <translation>95%区間</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>回答数</translation>
+    </message>
+    <message>
+        <source>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
+        <translation>スコア:モデルの公正なオッズでの1問のコインの対数成長。実力なしなら0。回答が6つ以上あり、区間全体が全体のスコアより下にあるテーマは苦手(赤)です。より苦手なテーマを含む回答は除いて判定します。「苦手を練習」でそれらを練習できます。</translation>
+    </message>
+    <message>
+        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
+        <translation>この期間にテーマ付きのトレーナーの回答はまだありません。トレーナーでラウンドを遊ぶと、各チャートのテーマが回答と一緒に記録されます。</translation>
+    </message>
+    <message>
+        <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
+        <translation>全体で1回答あたり %1(95%: %2 ~ %3)、%4 回答、うち練習ラウンド %5。</translation>
+    </message>
+</context>
+<context>
+    <name>Themes</name>
+    <message>
+        <source>Uptrend</source>
+        <translation>上昇トレンド</translation>
+    </message>
+    <message>
+        <source>A steady rise often goes on, but ten weeks are long: keep the far bands.</source>
+        <translation>安定した上昇は続くことが多いが、10週は長い。遠い帯も残しておこう。</translation>
+    </message>
+    <message>
+        <source>Downtrend</source>
+        <translation>下降トレンド</translation>
+    </message>
+    <message>
+        <source>A steady fall often goes on; rebounds are sharp when they come.</source>
+        <translation>安定した下落は続くことが多い。反発が来るときは急だ。</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>レンジ</translation>
+    </message>
+    <message>
+        <source>A quiet range tends to hold for a while; breaks out of it are often large.</source>
+        <translation>静かなレンジはしばらく続きやすいが、抜けるときは大きく動くことが多い。</translation>
+    </message>
+    <message>
+        <source>New high</source>
+        <translation>高値更新</translation>
+    </message>
+    <message>
+        <source>New highs tend to draw buyers; the odds already price the spread.</source>
+        <translation>高値更新は買いを呼びやすい。値幅はオッズがすでに織り込んでいる。</translation>
+    </message>
+    <message>
+        <source>New low</source>
+        <translation>安値更新</translation>
+    </message>
+    <message>
+        <source>New lows draw sellers, but the spread of outcomes is wide.</source>
+        <translation>安値更新は売りを呼ぶが、結果の幅は広い。</translation>
+    </message>
+    <message>
+        <source>After a crash</source>
+        <translation>暴落後</translation>
+    </message>
+    <message>
+        <source>After a crash the spread stays wide: both a rebound and a further fall.</source>
+        <translation>暴落の後は値幅が広いまま。反発もさらなる下落もある。</translation>
+    </message>
+    <message>
+        <source>After a rally</source>
+        <translation>急騰後</translation>
+    </message>
+    <message>
+        <source>After a sharp rally pullbacks are common; the spread stays wide.</source>
+        <translation>急騰の後は押し戻しがよくある。値幅は広いまま。</translation>
+    </message>
+    <message>
+        <source>High volatility</source>
+        <translation>高ボラティリティ</translation>
+    </message>
+    <message>
+        <source>Wild weeks: the board is wide, and far bands come in more often.</source>
+        <translation>荒い週が続く。盤は広く、遠い帯に入ることも多い。</translation>
+    </message>
+    <message>
+        <source>Low volatility</source>
+        <translation>低ボラティリティ</translation>
+    </message>
+    <message>
+        <source>Calm weeks: calm tends to last, but it ends abruptly.</source>
+        <translation>穏やかな週が続く。穏やかさは続きやすいが、終わるときは突然だ。</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>窓</translation>
+    </message>
+    <message>
+        <source>A recent gap: news moved the price; gaps are often partly filled.</source>
+        <translation>最近の窓:ニュースで価格が動いた。窓は一部埋まることが多い。</translation>
+    </message>
+    <message>
+        <source>Above the cloud</source>
+        <translation>雲の上</translation>
+    </message>
+    <message>
+        <source>Above the cloud the trend is up; the cloud below is support.</source>
+        <translation>雲の上は上昇基調。下の雲が支えになる。</translation>
+    </message>
+    <message>
+        <source>Below the cloud</source>
+        <translation>雲の下</translation>
+    </message>
+    <message>
+        <source>Below the cloud the trend is down; the cloud above is resistance.</source>
+        <translation>雲の下は下降基調。上の雲が抵抗になる。</translation>
+    </message>
+    <message>
+        <source>Average cross</source>
+        <translation>移動平均クロス</translation>
+    </message>
+    <message>
+        <source>The averages just crossed: a turn that often needs weeks to show.</source>
+        <translation>移動平均が交差したばかり。転換がはっきりするまで数週かかることが多い。</translation>
+    </message>
+    <message>
+        <source>RSI overbought</source>
+        <translation>RSI 買われすぎ</translation>
+    </message>
+    <message>
+        <source>RSI 70 or more: strong buying, often followed by a pause.</source>
+        <translation>RSI 70以上:強い買い。その後は一服することが多い。</translation>
+    </message>
+    <message>
+        <source>RSI oversold</source>
+        <translation>RSI 売られすぎ</translation>
+    </message>
+    <message>
+        <source>RSI 30 or less: strong selling, often followed by a rebound.</source>
+        <translation>RSI 30以下:強い売り。その後は反発することが多い。</translation>
+    </message>
+    <message>
+        <source>Volume spike</source>
+        <translation>出来高急増</translation>
+    </message>
+    <message>
+        <source>A volume spike marks news: the next weeks are often wider.</source>
+        <translation>出来高の急増はニュースのしるし。次の週は値幅が広がることが多い。</translation>
+    </message>
+</context>
+<context>
     <name>TrainerForm</name>
     <message>
         <source>Velmora Trainer</source>
@@ -1312,6 +1510,22 @@ Only one copy can play at a time; use the window that is open.</source>
         <source>Stay</source>
         <translation>続ける</translation>
     </message>
+    <message>
+        <source>Practise weak spots</source>
+        <translation>苦手を練習</translation>
+    </message>
+    <message>
+        <source>A practice round: seven windows of the themes you read worst, three of the rest</source>
+        <translation>練習ラウンド:苦手なテーマの問題が7問、残りから3問</translation>
+    </message>
+    <message>
+        <source>The practice round is over (kept apart from rated rounds).</source>
+        <translation>練習ラウンドが終わりました(通常のラウンドとは別に記録)。</translation>
+    </message>
+    <message>
+        <source>Review misses (%1)</source>
+        <translation>外した問題を見直す(%1)</translation>
+    </message>
 </context>
 <context>
     <name>TrainerScreen</name>
@@ -1394,6 +1608,34 @@ Code: type a round&apos;s code to play it again.</source>
     <message>
         <source>The round starts when they are read; Exit stops, keeping what was read.</source>
         <translation>読み込みが終わるとラウンドが始まります。「終了」で中断しても、読み込んだ分は残ります。</translation>
+    </message>
+    <message>
+        <source>No stock in the data folder has a window left for a practice round.</source>
+        <translation>データフォルダの銘柄に、練習ラウンドに使える問題が残っていません。</translation>
+    </message>
+    <message>
+        <source>This round has no miss to review.</source>
+        <translation>このラウンドには見直す外れがありません。</translation>
+    </message>
+    <message>
+        <source>Review %1 of %2 (question %3; not scored): %4, paid %5 on %6 staked</source>
+        <translation>見直し %1/%2(第%3問、採点なし):%4、%6 賭けて %5 の払い戻し</translation>
+    </message>
+    <message>
+        <source>No theme: a plain chart.</source>
+        <translation>テーマなし:普通のチャート。</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2 (kept as practice): %3</source>
+        <translation>練習 %1/%2(練習として記録):%3</translation>
+    </message>
+    <message>
+        <source>no weak theme yet, so a mixed round</source>
+        <translation>苦手なテーマはまだないので、混ぜたラウンド</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2 (kept as practice)</source>
+        <translation>練習 %1/%2(練習として記録)</translation>
     </message>
 </context>
 <context>
