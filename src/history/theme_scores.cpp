@@ -102,14 +102,13 @@ ThemeBoard ScoreThemes(std::span<const ThemeAnswer> answers, int themeCount) {
             found = true;
         }
     }
-    std::stable_sort(
-        board.themes.begin(), board.themes.end(),
-        [](const ThemeScore& a, const ThemeScore& b) {
-            // Too few answers say little either way: they rank last.
-            const bool aCounts = a.score.answers >= kLeastWeakAnswers;
-            const bool bCounts = b.score.answers >= kLeastWeakAnswers;
-            return aCounts != bCounts ? aCounts : a.score.low > b.score.low;
-        });
+    std::stable_sort(board.themes.begin(), board.themes.end(),
+                     [](const ThemeScore& a, const ThemeScore& b) {
+                         // Too few answers say little either way: they rank last.
+                         const bool aCounts = a.score.answers >= kLeastWeakAnswers;
+                         const bool bCounts = b.score.answers >= kLeastWeakAnswers;
+                         return aCounts != bCounts ? aCounts : a.score.low > b.score.low;
+                     });
     return board;
 }
 

@@ -515,11 +515,11 @@ void TrainerScreen::PublishStatus() {
         return;
     }
     std::string text =
-        (practice_ ? Fill(Words("TrainerScreen", "Practice %1 of %2 (kept as practice)"),
-                          {std::to_string(questionNumber()), std::to_string(questionCount())})
-                   : Fill(Words("TrainerScreen", "Question %1 of %2    round code %3"),
-                          {std::to_string(questionNumber()), std::to_string(questionCount()),
-                           code_})) +
+        (practice_
+             ? Fill(Words("TrainerScreen", "Practice %1 of %2 (kept as practice)"),
+                    {std::to_string(questionNumber()), std::to_string(questionCount())})
+             : Fill(Words("TrainerScreen", "Question %1 of %2    round code %3"),
+                    {std::to_string(questionNumber()), std::to_string(questionCount()), code_})) +
         "\n";
     const int staked = StakeSum(stakes_);
     if (phase_ == TrainerPhase::Question) {
