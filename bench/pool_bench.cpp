@@ -286,6 +286,21 @@ void BM_PracticeDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_PracticeDraw)->Unit(benchmark::kMillisecond);
 
+// The next practice round of the same screen: the themes loaded already.
+void BM_PracticeDrawLoaded(benchmark::State& state) {
+    const WindowPool pool = WindowPool::FromDataFolder(Folder().path());
+    const auto themes = velmora::trainer::PoolThemes::Of(pool);
+    const velmora::trainer::ThemeSet focus =
+        velmora::trainer::ThemeBit(velmora::trainer::Theme::Downtrend);
+    const std::vector<bool> answered(static_cast<std::size_t>(pool.WindowCount()), false);
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            velmora::trainer::PracticeWindows(pool, themes, focus, answered, ++seed));
+    }
+}
+BENCHMARK(BM_PracticeDrawLoaded)->Unit(benchmark::kMillisecond);
+
 // Practise weak spots pressed on a warm start, as the screen does it: the
 // pool from its cache, the history's themes scored, the themes loaded, the
 // round drawn and its first question shown.

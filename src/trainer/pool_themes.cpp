@@ -221,19 +221,25 @@ PoolThemes PoolThemes::Of(const WindowPool& pool) {
         }
         if (const auto hit = cache->find(stock.fileName);
             hit != cache->end() && hit->second.fileHash == stock.fileHash) {
-            runs = hit->second.runs;
+            runs = std::move(hit->second.runs);
             continue;
         }
         try {
             runs = WindowsOf(pool.History(s)).themeRuns;
-            cache->insert_or_assign(stock.fileName, CachedThemes{stock.fileHash, runs});
             tagged = true;
         } catch (const platform::Error&) {
             // Gone since the pool was built: its windows carry no theme.
         }
     }
     if (tagged) {
-        WriteThemesCache(pool.DataDir(), *cache);
+        // The pool's stocks as they are now, each with the runs it has.
+        ThemesCache current;
+        for (int s = 0; s < pool.StockCount(); ++s) {
+            current.insert_or_assign(
+                pool.Stock(s).fileName,
+                CachedThemes{pool.Stock(s).fileHash, themes.runs_[static_cast<std::size_t>(s)]});
+        }
+        WriteThemesCache(pool.DataDir(), current);
     }
     return themes;
 }
