@@ -1226,7 +1226,7 @@ Only one copy can play at a time; use the window that is open.</source>
     </message>
     <message>
         <source>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
-        <translation>スコア:モデルの公正なオッズでの1問のコインの対数成長。実力なしなら0。回答が6つ以上あり、区間全体が全体のスコアより下にあるテーマは苦手(赤)です。より苦手なテーマを含む回答は除いて判定します。「苦手を練習」でそれらを練習できます。</translation>
+        <translation>スコア:モデルの公正なオッズでの1問のコインの対数成長。実力なしなら0。回答が6つ以上あり、区間全体が全体のスコアより下にあるテーマは苦手(赤)です。より苦手なテーマを含む回答は除いて判定します。「苦手を特訓」でそれらを練習できます。</translation>
     </message>
     <message>
         <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
@@ -1234,7 +1234,7 @@ Only one copy can play at a time; use the window that is open.</source>
     </message>
     <message>
         <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
-        <translation>全体で1回答あたり %1(95%: %2 ~ %3)、%4 回答、うち練習ラウンド %5。</translation>
+        <translation>全体で1回答あたり %1(95%: %2 ~ %3)、%4 回答、うち特訓ラウンド %5。</translation>
     </message>
 </context>
 <context>
@@ -1512,15 +1512,15 @@ Only one copy can play at a time; use the window that is open.</source>
     </message>
     <message>
         <source>Practise weak spots</source>
-        <translation>苦手を練習</translation>
+        <translation>苦手を特訓</translation>
     </message>
     <message>
         <source>A practice round: seven windows of the themes you read worst, three of the rest</source>
-        <translation>練習ラウンド:苦手なテーマの問題が7問、残りから3問</translation>
+        <translation>特訓ラウンド:苦手なテーマの問題が7問、残りから3問</translation>
     </message>
     <message>
         <source>The practice round is over (kept apart from rated rounds).</source>
-        <translation>練習ラウンドが終わりました(通常のラウンドとは別に記録)。</translation>
+        <translation>特訓ラウンドが終わりました(通常のラウンドとは別に記録)。</translation>
     </message>
     <message>
         <source>Review misses (%1)</source>
@@ -1611,7 +1611,7 @@ Code: type a round&apos;s code to play it again.</source>
     </message>
     <message>
         <source>No stock in the data folder has a window left for a practice round.</source>
-        <translation>データフォルダの銘柄に、練習ラウンドに使える問題が残っていません。</translation>
+        <translation>データフォルダの銘柄に、特訓ラウンドに使える問題が残っていません。</translation>
     </message>
     <message>
         <source>This round has no miss to review.</source>
@@ -1627,7 +1627,7 @@ Code: type a round&apos;s code to play it again.</source>
     </message>
     <message>
         <source>Practice %1 of %2 (kept as practice): %3</source>
-        <translation>練習 %1/%2(練習として記録):%3</translation>
+        <translation>特訓 %1/%2(特訓として記録):%3</translation>
     </message>
     <message>
         <source>no weak theme yet, so a mixed round</source>
@@ -1635,7 +1635,7 @@ Code: type a round&apos;s code to play it again.</source>
     </message>
     <message>
         <source>Practice %1 of %2 (kept as practice)</source>
-        <translation>練習 %1/%2(練習として記録)</translation>
+        <translation>特訓 %1/%2(特訓として記録)</translation>
     </message>
 </context>
 <context>
