@@ -1182,7 +1182,7 @@ Only one copy can play at a time; use the window that is open.</source>
     <name>ThemeDashboard</name>
     <message>
         <source>Trainer answers of</source>
-        <translation>トレーナーの回答:</translation>
+        <translation>練習モードの回答:</translation>
     </message>
     <message>
         <source>the last 7 days</source>
