@@ -191,7 +191,8 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
                     try {
                         *stock = PrepareStock(bytes, job->name,
                                               {.given = request.given,
-                                               .fileName = fs::path(job->name).filename().string()},
+                                               .fileName = fs::path(job->name).filename().string(),
+                                               .names = request.names},
                                               request.options,
                                               job->bytes ? job->bytes->size() : job->size);
                     } catch (const std::exception& e) {

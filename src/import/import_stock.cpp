@@ -13,6 +13,7 @@
 #include "import/week_grouping.h"
 #include "import/weekly_file_text.h"
 #include "market/weekly_file.h"
+#include "master/list_text.h"
 #include "master/mark_save.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
@@ -48,8 +49,26 @@ std::string FileNameSafe(std::string_view text) {
     return out;
 }
 
-// The stock as the list gets it, with what the file and its name tell.
-master::StockEntry NameStock(const StockNaming& naming, const PriceCsvReader& reader) {
+// A name or sector from the data, made fit for the list; what changed is
+// noted for the summary. message has %1 for the text, %2 for its new form
+// and %3 for the characters replaced.
+std::string Refit(const std::string& utf8, const std::string& message,
+                  std::vector<std::string>& notes) {
+    master::ListText fit = master::FitListText(utf8);
+    if (!fit.replaced.empty()) {
+        std::string characters;
+        for (const std::string& c : fit.replaced) {
+            characters += (characters.empty() ? "\"" : " \"") + c + "\"";
+        }
+        notes.push_back(platform::Fill(message, {utf8, fit.text, characters}));
+    }
+    return std::move(fit.text);
+}
+
+// The stock as the list gets it, with what the file, its name and the list
+// of names tell.
+master::StockEntry NameStock(const StockNaming& naming, const PriceCsvReader& reader,
+                             std::vector<std::string>& notes) {
     master::StockEntry stock = naming.given;
     std::string ticker = reader.ticker();
     if (ticker.empty()) {
@@ -62,8 +81,24 @@ master::StockEntry NameStock(const StockNaming& naming, const PriceCsvReader& re
     if (stock.market.empty()) {
         stock.market = market;
     }
+    const ListedStock* listed =
+        naming.names != nullptr ? naming.names->Find(stock.code, naming.fileName) : nullptr;
     if (stock.name.empty()) {
-        stock.name = reader.name().empty() ? stock.code : reader.name();
+        const std::string& found =
+            listed != nullptr && !listed->name.empty() ? listed->name : reader.name();
+        stock.name = found.empty() ? stock.code
+                                   : Refit(found,
+                                           platform::Words("Import",
+                                                           "the name \"%1\" is written \"%2\": the "
+                                                           "master list cannot hold %3"),
+                                           notes);
+    }
+    if (!stock.sector && listed != nullptr && !listed->sector.empty()) {
+        stock.sector = Refit(listed->sector,
+                             platform::Words("Import",
+                                             "the sector \"%1\" is written \"%2\": the master "
+                                             "list cannot hold %3"),
+                             notes);
     }
     return stock;
 }
@@ -179,7 +214,7 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
         return prepared;
     }
     if (!namedByCall) {
-        const master::StockEntry stock = NameStock(naming, reader);
+        const master::StockEntry stock = NameStock(naming, reader, result.refitted);
         if (stock.market.empty()) {
             problems.push_back(
                 {inputName, std::nullopt,

@@ -9,6 +9,7 @@
 
 #include "import/bulk_import.h"
 #include "master/master_list.h"
+#include "platform/encoding.h"
 #include "temp_dir.h"
 #include "tools/velmora-data/commands.h"
 
@@ -198,6 +199,81 @@ TEST(BulkImport, ACancelWritesWhatWasReadAndNamesTheRest) {
             dir.Read((data.filename() / kept.result.weeklyFile.filename()).string());
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 12);
     }
+}
+
+// Names and sectors come from a list of names, else from the file's name
+// column; what the Shift-JIS list cannot hold is written in its nearest form
+// and said, never dropped.
+TEST(BulkImport, NamesAndSectorsComeFromAListOrTheNameColumn) {
+    testing::TempDir dir;
+    dir.Write("daily/el.us.txt", DailyCsv(12));
+    dir.Write("daily/bf-b.us.txt", DailyCsv(12));
+    dir.Write("daily/spy.us.txt", DailyCsv(12));
+    dir.Write("daily/ab.us.txt", DailyCsv(12));
+    dir.Write("daily/7203.jp.csv", DailyCsv(12));
+    // Not in the list: the name column names it.
+    dir.Write("daily/tsla.us.csv",
+              DailyCsv(12, "Name,Date,Open,High,Low,Close,Volume", "\"Tesla, Inc.\""));
+    // In the list without a name: still the name column.
+    dir.Write("daily/ibm.us.csv", DailyCsv(12, "Name,Date,Open,High,Low,Close,Volume", "IBM Corp"));
+    const auto list = dir.Write("stocks.csv",
+                                "file,ticker,name,sector,kind\n"
+                                "el.us.txt,EL,Estée Lauder Companies (The),Consumer Staples,stock\n"
+                                "bf-b.us.txt,BF.B,Brown–Forman,Consumer Staples,stock\n"
+                                ",SPY,,,etf\n"
+                                ",AB,,,stock\n"
+                                ",7203,トヨタ自動車,輸送用機器,stock\n"
+                                ",IBM,,Information Technology,stock\n"
+                                "cut,short\n"
+                                ",spy,Other,,etf\n");
+    const auto data = dir.path() / "Data";
+    std::filesystem::create_directory(data);
+
+    const CommandRun run = Import({(dir.path() / "daily").string(), "--names", list.string(),
+                                   "--memo", "実データ", "--data-dir", data.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* line :
+         {"stocks.csv:8: the row has 2 fields; the header names 5",
+          "stocks.csv:9: the ticker spy is listed on line 4 already",
+          "el.us.txt: the name \"Estée Lauder Companies (The)\" is written \"Estee Lauder "
+          "Companies (The)\": the master list cannot hold \"é\"",
+          "bf-b.us.txt: the name \"Brown–Forman\" is written \"Brown-Forman\"",
+          "tsla.us.csv: the name \"Tesla, Inc.\" is written \"Tesla Inc.\": the master list "
+          "cannot hold \",\""}) {
+        EXPECT_NE(run.err.find(line), std::string::npos) << line << "\n" << run.err;
+    }
+    EXPECT_NE(run.out.find("Imported 7 of 7 files"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("3 names or sectors were written in the nearest form"),
+              std::string::npos)
+        << run.out;
+
+    master::MasterList master;
+    master.Load(data / "MMst.dat");
+    std::vector<std::string> lines;
+    for (int row = 0; row < master.Count(); ++row) {
+        lines.push_back(platform::Cp932ToUtf8(master.Line(row).substr(6)));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "7203,トヨタ自動車,,JP,輸送用機器,実データ,JP",
+                         "AB,AB,,US,,実データ,US",
+                         "BF-B,Brown-Forman,,US,Consumer Staples,実データ,US",
+                         "EL,Estee Lauder Companies (The),,US,Consumer Staples,実データ,US",
+                         "IBM,IBM Corp,,US,Information Technology,実データ,US",
+                         "SPY,SPY,,US,ETF,実データ,US",
+                         "TSLA,Tesla Inc.,,US,,実データ,US",
+                     }));
+
+    // A list the import cannot use stops it before anything is written.
+    const auto noTicker = dir.Write("names.csv", "name,sector\nApple,Tech\n");
+    const auto other = dir.path() / "Other";
+    std::filesystem::create_directory(other);
+    const CommandRun refused = Import({(dir.path() / "daily").string(), "--names",
+                                       noTicker.string(), "--data-dir", other.string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("names.csv:1: The list of names has no ticker column"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_TRUE(std::filesystem::is_empty(other));
 }
 
 TEST(BulkImport, ExitStatusSaysWhetherItCouldRun) {
