@@ -154,22 +154,31 @@ std::string ThemeHint(Theme theme) {
     return platform::Words("Themes", kThemeWords[static_cast<std::size_t>(theme)].hint);
 }
 
-ThemeTagger::RangeTable ThemeTagger::Table(std::span<const std::int32_t> values, bool max) {
-    RangeTable table;
-    table.max = max;
-    table.levels.emplace_back(values.begin(), values.end());
+std::vector<std::int32_t>& ThemeTagger::RangeTable::Start(std::size_t size, bool isMax) {
+    max = isMax;
+    levels.resize(std::max<std::size_t>(levels.size(), 1));
+    levels[0].assign(size, isMax ? std::numeric_limits<std::int32_t>::min()
+                                 : std::numeric_limits<std::int32_t>::max());
+    return levels[0];
+}
+
+void ThemeTagger::RangeTable::Build() {
+    const std::size_t size = levels[0].size();
     // No rule asks about more than the 51 shown weeks at once.
-    for (std::size_t width = 1; 2 * width <= values.size() && 2 * width <= kShownWeeks;
-         width *= 2) {
-        const std::vector<std::int32_t>& below = table.levels.back();
-        std::vector<std::int32_t> level(values.size() - 2 * width + 1);
+    std::size_t k = 1;
+    for (std::size_t width = 1; 2 * width <= size && 2 * width <= kShownWeeks; width *= 2, ++k) {
+        if (levels.size() <= k) {
+            levels.emplace_back();
+        }
+        const std::vector<std::int32_t>& below = levels[k - 1];
+        std::vector<std::int32_t>& level = levels[k];
+        level.resize(size - 2 * width + 1);
         for (std::size_t i = 0; i < level.size(); ++i) {
             level[i] =
                 max ? std::max(below[i], below[i + width]) : std::min(below[i], below[i + width]);
         }
-        table.levels.push_back(std::move(level));
     }
-    return table;
+    // Levels a longer series needed are kept for the next, unused here.
 }
 
 std::int32_t ThemeTagger::RangeTable::Query(int first, int last) const {
@@ -181,7 +190,12 @@ std::int32_t ThemeTagger::RangeTable::Query(int first, int last) const {
     return max ? std::max(a, b) : std::min(a, b);
 }
 
-ThemeTagger::ThemeTagger(std::span<const ThemeBar> bars) : bars_(bars.begin(), bars.end()) {
+ThemeTagger::ThemeTagger(std::span<const ThemeBar> bars) {
+    Tag(bars);
+}
+
+void ThemeTagger::Tag(std::span<const ThemeBar> bars) {
+    bars_.assign(bars.begin(), bars.end());
     const std::size_t n = bars_.size();
     const auto prefix = [n](auto& sums) { sums.assign(n + 1, 0); };
     prefix(pricedCount_);
@@ -197,9 +211,10 @@ ThemeTagger::ThemeTagger(std::span<const ThemeBar> bars) : bars_(bars.begin(), b
     prefix(gainSum_);
     prefix(lossSum_);
     prefix(volumeSum_);
-    std::vector<std::int32_t> closeHigh(n + 1, std::numeric_limits<std::int32_t>::min());
-    std::vector<std::int32_t> closeLow(n + 1, std::numeric_limits<std::int32_t>::max());
-    std::vector<std::int32_t> high(closeHigh), low(closeLow);
+    std::vector<std::int32_t>& closeHigh = closeMax_.Start(n + 1, true);
+    std::vector<std::int32_t>& closeLow = closeMin_.Start(n + 1, false);
+    std::vector<std::int32_t>& high = highMax_.Start(n + 1, true);
+    std::vector<std::int32_t>& low = lowMin_.Start(n + 1, false);
     std::uint64_t previousLog = 0;
     std::int32_t previousClose = 0;
     bool previousPriced = false;
@@ -259,10 +274,9 @@ ThemeTagger::ThemeTagger(std::span<const ThemeBar> bars) : bars_(bars.begin(), b
         crossCount_[i] = crossCount_[i - 1] + (cross ? 1 : 0);
         gapCount_[i] = gapCount_[i - 1] + (gap ? 1 : 0);
     }
-    closeMax_ = Table(closeHigh, true);
-    closeMin_ = Table(closeLow, false);
-    highMax_ = Table(high, true);
-    lowMin_ = Table(low, false);
+    for (RangeTable* table : {&closeMax_, &closeMin_, &highMax_, &lowMin_}) {
+        table->Build();
+    }
 }
 
 bool ThemeTagger::Priced(int line) const {

@@ -82,7 +82,11 @@ struct ThemeBar {
 // whole file or only the weeks the chart shows.
 class ThemeTagger {
   public:
+    ThemeTagger() = default;
     explicit ThemeTagger(std::span<const ThemeBar> bars);  // line 1 first
+    // Tags another series, reusing the storage of the last: the pool tags
+    // thousands of files on each reading thread.
+    void Tag(std::span<const ThemeBar> bars);
 
     // The themes of the chart whose last shown week is line lastShown
     // (1-based): its 51 shown weeks are lastShown - 50 to lastShown.
@@ -98,9 +102,11 @@ class ThemeTagger {
         // levels_[k][i]: best of lines i .. i + 2^k - 1.
         std::vector<std::vector<std::int32_t>> levels;
         bool max = true;
+        // Level 0 of size lines, each the worst value, to be filled; then Build.
+        std::vector<std::int32_t>& Start(std::size_t size, bool isMax);
+        void Build();
         std::int32_t Query(int first, int last) const;
     };
-    static RangeTable Table(std::span<const std::int32_t> values, bool max);
 
     bool Priced(int line) const;
     std::int32_t Average(int line, int weeks) const;

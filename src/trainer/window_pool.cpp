@@ -52,6 +52,7 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
     std::atomic<std::size_t> next = 0;
     std::atomic<int> read = 0;
     const auto work = [&] {
+        ThemeTagger tagger;
         for (std::size_t i = next++; i < files.size() && !control.stop.stop_requested();
              i = next++) {
             PoolStock& stock = stocks[files[i].stock];
@@ -60,7 +61,7 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
                 Fnv1a hash;
                 hash.Add(history.text());
                 stock.fileHash = hash.value();
-                FileWindows windows = WindowsOf(history);
+                FileWindows windows = WindowsOf(history, tagger);
                 stock.questionEnds = std::move(windows.questionEnds);
                 stock.themeRuns = std::move(windows.themeRuns);
                 files[i].readable = true;
@@ -130,6 +131,11 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history) {
 }
 
 FileWindows WindowsOf(const WeeklyHistory& history) {
+    ThemeTagger tagger;
+    return WindowsOf(history, tagger);
+}
+
+FileWindows WindowsOf(const WeeklyHistory& history, ThemeTagger& tagger) {
     const std::vector<WeeklyHistory::LineFacts> facts = history.ReadLineFacts();
     const std::vector<int> ends = QuestionEnds(history, facts);
     FileWindows windows{ToEndRuns(ends), {}};
@@ -141,7 +147,7 @@ FileWindows WindowsOf(const WeeklyHistory& history) {
     for (const WeeklyHistory::LineFacts& line : facts) {
         bars.push_back({line.open, line.high, line.low, line.close, line.volume});
     }
-    const ThemeTagger tagger(bars);
+    tagger.Tag(bars);
     for (const int end : ends) {
         const ThemeSet themes = tagger.OfWindow(end);
         if (windows.themeRuns.empty() || windows.themeRuns.back().themes != themes) {

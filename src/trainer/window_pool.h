@@ -64,6 +64,8 @@ struct FileWindows {
     std::vector<ThemeRun> themeRuns;
 };
 FileWindows WindowsOf(const WeeklyHistory& history);
+// The same, tagging with tagger, whose storage a thread reuses from file to file.
+FileWindows WindowsOf(const WeeklyHistory& history, ThemeTagger& tagger);
 // The themes runs give the window ending at endLine; 0 before the first run.
 ThemeSet ThemesAt(std::span<const ThemeRun> runs, int endLine);
 
