@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <set>
 #include <thread>
 
 #include "held_build.h"
+#include "history/answer_score.h"
+#include "history/history_database.h"
 #include "platform/errors.h"
 #include "posted_tasks.h"
 #include "temp_dir.h"
@@ -173,6 +176,57 @@ TEST_F(TrainerScreenTest, ARoundOfTenRecordsEveryAnswerWithItsStakes) {
     // The next round starts without it.
     screen.AnswerOrNext();
     EXPECT_FALSE(window.summary);
+}
+
+TEST_F(TrainerScreenTest, AReviewShowsTheMissesAndKeepsNothingAndPracticeIsKeptAsPractice) {
+    screen.StartNewRound();
+    const auto rated = screen.RoundWindowList();
+    PlayRound();
+    const std::vector<history::AnswerRecord> answers = Answers();
+    ASSERT_EQ(answers.size(), 10u);
+    int misses = 0;
+    for (const history::AnswerRecord& a : answers) {
+        misses += history::LogScore(a.cells, a.coinsBefore) < 0 ? 1 : 0;
+    }
+    ASSERT_GT(misses, 0);
+    EXPECT_EQ(screen.missCount(), misses);
+
+    screen.StartReview();
+    for (int m = 0; m < misses; ++m) {
+        EXPECT_EQ(screen.phase(), TrainerPhase::Review);
+        EXPECT_NE(window.status.find("Review " + std::to_string(m + 1) + " of "), std::string::npos)
+            << window.status;
+        // Nothing can be staked in a review.
+        const Stakes before = screen.stakes();
+        screen.Stake({BoardColumn::X8, 0});
+        EXPECT_EQ(screen.stakes(), before);
+        screen.AnswerOrNext();
+    }
+    EXPECT_EQ(screen.phase(), TrainerPhase::RoundOver);
+    EXPECT_TRUE(window.summary);
+    EXPECT_EQ(Answers().size(), 10u);
+
+    screen.StartPracticeRound();
+    ASSERT_EQ(screen.questionCount(), 10);
+    EXPECT_TRUE(screen.practice());
+    for (const auto& w : screen.RoundWindowList()) {
+        EXPECT_EQ(std::find(rated.begin(), rated.end(), w), rated.end());
+    }
+    EXPECT_NE(window.status.find("Practice 1 of 10"), std::string::npos) << window.status;
+    PlayRound();
+    const auto themed =
+        history::HistoryDatabase(history::HistoryDatabase::FileIn(dir.path())).ThemeAnswers();
+    ASSERT_EQ(themed.size(), 20u);
+    const std::vector<history::AnswerRecord> all = Answers();
+    for (std::size_t i = 0; i < themed.size(); ++i) {
+        EXPECT_EQ(themed[i].kind, i < 10 ? "rated" : "practice");
+        EXPECT_EQ(all[i].challengeCode.empty(), i >= 10);
+        // Each answer keeps the themes of the chart it showed.
+        const WeeklyHistory file =
+            WeeklyHistory::Read(dir.path() / ("W" + all[i].code + "TSE.dat"));
+        EXPECT_EQ(themed[i].themes,
+                  ShownThemes(MakeTrainerQuestion(file, all[i].windowEndLine)->shown));
+    }
 }
 
 TEST_F(TrainerScreenTest, NothingBeforeTheAnswerNamesTheStock) {
