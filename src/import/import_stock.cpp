@@ -3,12 +3,14 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <set>
 
 #include "import/commit_in_order.h"
+#include "import/line_length_guard.h"
 #include "import/question_weeks.h"
 #include "import/week_grouping.h"
 #include "import/weekly_file_text.h"
@@ -203,9 +205,16 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
         {.dateOrder = options.dateOrder, .decimal = options.decimal, .strict = options.strict},
         [&grouper](const DailyPrice& row) { grouper.Add(row); });
     try {
-        bytes([&reader](std::string_view piece) { reader.Add(piece); });
+        LineLengthGuard guard;
+        bytes([&reader, &guard](std::string_view piece) {
+            guard.Check(piece);
+            reader.Add(piece);
+        });
     } catch (const platform::Error& e) {
         problems.push_back(ProblemFrom(e));
+        if (problems.back().file.empty()) {
+            problems.back().file = inputName;
+        }
         return prepared;
     }
     problems = reader.Finish();
@@ -345,19 +354,33 @@ void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*
             return;
         }
         // Many: each weekly file is whole, and on disk, before the list names
-        // it. Replaced together, they share their flushes.
+        // it. Replaced together, they share their flushes; when one of them or
+        // the list cannot be written (a full disk), every weekly file replaced
+        // by then is put back, so the import is one change or none.
         std::vector<platform::NewContent> weekly;
         weekly.reserve(ready.size());
         for (const PreparedStock* stock : ready) {
             weekly.push_back({stock->result.weeklyFile, stock->weeklyText});
         }
         masterStaged.Flush();
-        platform::ReplaceFiles(weekly);
+        platform::ReplacedFiles replaced;
+        try {
+            platform::ReplaceFiles(weekly, &replaced);
+            masterStaged.Commit();
+        } catch (const platform::Error&) {
+            const std::vector<std::filesystem::path> kept = replaced.Restore();
+            for (PreparedStock* stock : ready) {
+                if (std::find(kept.begin(), kept.end(),
+                              platform::WritableTarget(stock->result.weeklyFile)) != kept.end()) {
+                    stock->result.writtenAlone = DisplayPath(stock->result.weeklyFile.string());
+                }
+            }
+            throw;
+        }
         for (PreparedStock* stock : ready) {
             stock->weeklyText.clear();
             stock->weeklyText.shrink_to_fit();
         }
-        masterStaged.Commit();
     } catch (const platform::Error& e) {
         failAll(ProblemFrom(e));
     }

@@ -162,15 +162,16 @@ int RunVelmoraData(std::span<const std::string_view> args, CommandIo io) {
                 return 0;
             }
             // Whatever a command did not expect still ends in one line and a status.
+            // The command is named, so that a line in a script's log says which call failed.
+            const std::string failed = "velmora-data " + std::string(c.name) + ": could not run: ";
             try {
                 return c.run(args.subspan(1), io);
             } catch (const std::bad_alloc&) {
-                io.err << "velmora-data: could not run: out of memory\n";
+                io.err << failed << "out of memory\n";
             } catch (const std::exception& e) {
-                io.err << "velmora-data: could not run: " << importer::DisplayText(e.what())
-                       << '\n';
+                io.err << failed << importer::DisplayText(e.what()) << '\n';
             } catch (...) {
-                io.err << "velmora-data: could not run: an unexpected error occurred\n";
+                io.err << failed << "an unexpected error occurred\n";
             }
             return 2;
         }

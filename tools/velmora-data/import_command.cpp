@@ -141,6 +141,12 @@ int ImportAll(importer::BulkImportRequest request, CommandIo io) {
         const std::string name = importer::DisplayPath(file.input);
         if (!r.problems.empty()) {
             io.err << name << ": not imported: " << FirstOf(r.problems) << '\n';
+            // Put back failed too: say so rather than "nothing was written".
+            if (!r.writtenAlone.empty()) {
+                io.err << name << ": but " << r.writtenAlone
+                       << " was replaced all the same and could not be put back; the master list "
+                          "is unchanged, so import the file again\n";
+            }
             continue;
         }
         added += r.row.added ? 1 : 0;
