@@ -8,7 +8,8 @@
 %1</source>
         <translation>An answer could not be saved in the history:
 %1</translation>
-    </message><message>
+    </message>
+    <message>
         <source>The answer history is being written by another program:
 %1
 
@@ -125,7 +126,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Quit</source>
         <translation>Quit</translation>
-    </message><message>
+    </message>
+    <message>
         <source>Velmora found no data folder: none was named, and neither XDG_DATA_HOME nor HOME is set, so there is no folder of your own either.</source>
         <translation>Velmora found no data folder: none was named, and neither XDG_DATA_HOME nor HOME is set, so there is no folder of your own either.</translation>
     </message>
@@ -225,8 +227,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Save</translation>
     </message>
     <message>
-        <source>Don't save</source>
-        <translation>Don't save</translation>
+        <source>Don&apos;t save</source>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>Import</source>
@@ -432,20 +434,20 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>not a date</translation>
     </message>
     <message>
-        <source>date "%1" is written in another day/month order than "%2" on line %3</source>
-        <translation>date "%1" is written in another day/month order than "%2" on line %3</translation>
+        <source>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</source>
+        <translation>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</translation>
     </message>
     <message>
-        <source>date "%1": no such date in day/month order</source>
-        <translation>date "%1": no such date in day/month order</translation>
+        <source>date &quot;%1&quot;: no such date in day/month order</source>
+        <translation>date &quot;%1&quot;: no such date in day/month order</translation>
     </message>
     <message>
-        <source>date "%1": no such date in month/day order</source>
-        <translation>date "%1": no such date in month/day order</translation>
+        <source>date &quot;%1&quot;: no such date in month/day order</source>
+        <translation>date &quot;%1&quot;: no such date in month/day order</translation>
     </message>
     <message>
-        <source>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
-        <translation>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</translation>
+        <source>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
+        <translation>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</translation>
     </message>
     <message>
         <source>a decimal comma</source>
@@ -456,12 +458,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>a decimal point</translation>
     </message>
     <message>
-        <source>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</source>
-        <translation>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</translation>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</source>
+        <translation>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</translation>
     </message>
     <message>
-        <source>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
-        <translation>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</translation>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
+        <translation>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</translation>
     </message>
     <message>
         <source>two columns for %1: fields %2 and %3</source>
@@ -520,8 +522,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>no row holds a usable price; all %1 were skipped</translation>
     </message>
     <message>
-        <source>%1 is not a number: "%2"</source>
-        <translation>%1 is not a number: "%2"</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <translation>%1 is not a number: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 %2 is beyond the whole numbers the game keeps</source>
@@ -536,12 +538,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 lies outside low %3 to high %4</translation>
     </message>
     <message>
-        <source>the row has %1 fields; the header's columns need %2</source>
-        <translation>the row has %1 fields; the header's columns need %2</translation>
+        <source>the row has %1 fields; the header&apos;s columns need %2</source>
+        <translation>the row has %1 fields; the header&apos;s columns need %2</translation>
     </message>
     <message>
-        <source>date "%1": %2</source>
-        <translation>date "%1": %2</translation>
+        <source>date &quot;%1&quot;: %2</source>
+        <translation>date &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the row has no prices</source>
@@ -552,20 +554,20 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 is not above 0</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
-        <translation>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
+        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</source>
-        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</translation>
+        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
+        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</translation>
     </message>
     <message>
-        <source>the name "%1" is written "%2": the master list cannot hold %3</source>
-        <translation>the name "%1" is written "%2": the master list cannot hold %3</translation>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
     </message>
     <message>
-        <source>the sector "%1" is written "%2": the master list cannot hold %3</source>
-        <translation>the sector "%1" is written "%2": the master list cannot hold %3</translation>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
     </message>
     <message>
         <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
@@ -587,7 +589,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the ticker %1 is listed on line %2 already; that row counts</source>
         <translation>the ticker %1 is listed on line %2 already; that row counts</translation>
     </message>
-<message>
+    <message>
         <source>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</source>
         <translation>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</translation>
     </message>
@@ -623,7 +625,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
         <translation>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>ImportProgressDialog</name>
     <message>
@@ -866,7 +868,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message>
         <source>English</source>
-        <extracomment>The name of this translation's language, written in that language.</extracomment>
+        <extracomment>The name of this translation&apos;s language, written in that language.</extracomment>
         <translation>English</translation>
     </message>
     <message>
@@ -929,6 +931,39 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
     </message>
 </context>
 <context>
+    <name>StartQuestionTexts</name>
+    <message>
+        <source>The lock file of the data folder is a symbolic link:
+%1
+-&gt; %2
+
+Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</source>
+        <translation>The lock file of the data folder is a symbolic link:
+%1
+-&gt; %2
+
+Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</translation>
+    </message>
+    <message>
+        <source>Remove the link and start</source>
+        <translation>Remove the link and start</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>The link could not be removed:
+%1
+
+Remove it yourself and start again.</source>
+        <translation>The link could not be removed:
+%1
+
+Remove it yourself and start again.</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>%1 trainer question</source>
@@ -979,8 +1014,8 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
         <translation>No answers yet: play a game or a trainer round, and your answers are judged here.</translation>
     </message>
     <message>
-        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
-        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
+        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
+        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
     </message>
     <message>
         <source>%1 per coin.</source>
@@ -1315,12 +1350,12 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
         <translation>Answers</translation>
     </message>
     <message>
-        <source>Score: the log growth of a question's coins at the model's fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
-        <translation>Score: the log growth of a question's coins at the model's fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</translation>
+        <source>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
+        <translation>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</translation>
     </message>
     <message>
-        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart's themes are kept with your answer.</source>
-        <translation>No trainer answers with themes in this period yet: play a round of Train, and each chart's themes are kept with your answer.</translation>
+        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
+        <translation>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</translation>
     </message>
     <message>
         <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
@@ -1513,8 +1548,8 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
         <translation>Today</translation>
     </message>
     <message>
-        <source>Plays today's round, the same for everyone</source>
-        <translation>Plays today's round, the same for everyone</translation>
+        <source>Plays today&apos;s round, the same for everyone</source>
+        <translation>Plays today&apos;s round, the same for everyone</translation>
     </message>
     <message>
         <source>Code</source>
@@ -1638,14 +1673,14 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
     <message>
         <source>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</source>
+Code: type a round&apos;s code to play it again.</source>
         <translation>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</translation>
+Code: type a round&apos;s code to play it again.</translation>
     </message>
     <message>
-        <source>"%1" is no round code: a code has 10 letters and digits.</source>
-        <translation>"%1" is no round code: a code has 10 letters and digits.</translation>
+        <source>&quot;%1&quot; is no round code: a code has 10 letters and digits.</source>
+        <translation>&quot;%1&quot; is no round code: a code has 10 letters and digits.</translation>
     </message>
     <message>
         <source>The code %1 was made with other price files than those in this data folder, so its round cannot be played here.</source>
@@ -1733,39 +1768,6 @@ Code: type a round's code to play it again.</translation>
     <message>
         <source>Cannot read %1</source>
         <translation>Cannot read %1</translation>
-    </message>
-</context>
-<context>
-    <name>StartQuestionTexts</name>
-    <message>
-        <source>The lock file of the data folder is a symbolic link:
-%1
--&gt; %2
-
-Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</source>
-        <translation>The lock file of the data folder is a symbolic link:
-%1
--&gt; %2
-
-Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</translation>
-    </message>
-    <message>
-        <source>Remove the link and start</source>
-        <translation>Remove the link and start</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>The link could not be removed:
-%1
-
-Remove it yourself and start again.</source>
-        <translation>The link could not be removed:
-%1
-
-Remove it yourself and start again.</translation>
     </message>
 </context>
 </TS>
