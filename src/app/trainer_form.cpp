@@ -78,8 +78,10 @@ void TrainerForm::Retranslate() {
                     QString());
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
     practiceButton_->setText(tr("Practise weak spots"));
-    practiceButton_->setToolTip(
-        tr("A practice round: seven windows of the themes you read worst, three of the rest"));
+    DescribeControl(
+        practiceButton_, tr("Practise weak spots"),
+        tr("A practice round: seven windows of the themes you read worst, three of the rest"),
+        QStringLiteral("P"));
     DescribeControl(codeEdit_, tr("Code"), tr("The code of a round to play again"), QString());
     DescribeControl(codeButton_, tr("Play code"), tr("Plays the round of the typed code"),
                     QString());
@@ -291,12 +293,13 @@ void TrainerForm::ConnectEvents() {
         });
     };
     Bind(codeButton_, &ImageButton::clicked, this, playCode);
-    Bind(practiceButton_, &QPushButton::clicked, this, [this] {
+    const auto practise = [this] {
         LeaveRoundThen([this] {
             cursor_ = {};
             trainer_.StartPracticeRound();
         });
-    });
+    };
+    Bind(practiceButton_, &QPushButton::clicked, this, practise);
     // Return goes on: it plays the typed code while the code field has the
     // keyboard, else it answers or moves to the next question.
     const auto goOn = [this, playCode] {
@@ -312,6 +315,7 @@ void TrainerForm::ConnectEvents() {
                        {QKeySequence(Qt::Key_Return), goOn},
                        {QKeySequence(Qt::Key_Enter), goOn},
                        {QKeySequence(Qt::Key_N), newRound},
+                       {QKeySequence(Qt::Key_P), practise},
                        {QKeySequence(Qt::Key_Escape), exit},
                    });
     Bind(chart_, &controls::ImageControl::pressed, this, [this](Qt::MouseButton button, QPoint at) {
