@@ -227,8 +227,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Save</translation>
     </message>
     <message>
-        <source>Don't save</source>
-        <translation>Don't save</translation>
+        <source>Don&apos;t save</source>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>Import</source>
@@ -241,7 +241,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</source>
         <translation>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</translation>
-    </message><message>
+    </message>
+    <message>
         <source>Mark</source>
         <translation>Mark</translation>
     </message>
@@ -366,12 +367,47 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Lost the %1 staked.</source>
         <translation>Lost the %1 staked.</translation>
-    </message></context>
+    </message>
+</context>
 <context>
     <name>GameScreen</name>
     <message>
         <source>The master list holds no stocks</source>
         <translation>The master list holds no stocks</translation>
+    </message>
+</context>
+<context>
+    <name>GameSummary</name>
+    <message>
+        <source>Your game</source>
+        <translation>Your game</translation>
+    </message>
+    <message>
+        <source>%1 questions answered, %2 won (%3%)
+%4 coins left</source>
+        <translation>%1 questions answered, %2 won (%3%)
+%4 coins left</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Back to the menu</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Data folder in use: %1</source>
+        <translation>Data folder in use: %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>The help file was not found:
+%1</source>
+        <translation>The help file was not found:
+%1</translation>
     </message>
 </context>
 <context>
@@ -452,20 +488,20 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>not a date</translation>
     </message>
     <message>
-        <source>date "%1" is written in another day/month order than "%2" on line %3</source>
-        <translation>date "%1" is written in another day/month order than "%2" on line %3</translation>
+        <source>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</source>
+        <translation>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</translation>
     </message>
     <message>
-        <source>date "%1": no such date in day/month order</source>
-        <translation>date "%1": no such date in day/month order</translation>
+        <source>date &quot;%1&quot;: no such date in day/month order</source>
+        <translation>date &quot;%1&quot;: no such date in day/month order</translation>
     </message>
     <message>
-        <source>date "%1": no such date in month/day order</source>
-        <translation>date "%1": no such date in month/day order</translation>
+        <source>date &quot;%1&quot;: no such date in month/day order</source>
+        <translation>date &quot;%1&quot;: no such date in month/day order</translation>
     </message>
     <message>
-        <source>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
-        <translation>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</translation>
+        <source>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
+        <translation>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</translation>
     </message>
     <message>
         <source>a decimal comma</source>
@@ -476,12 +512,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>a decimal point</translation>
     </message>
     <message>
-        <source>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</source>
-        <translation>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</translation>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</source>
+        <translation>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</translation>
     </message>
     <message>
-        <source>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
-        <translation>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</translation>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
+        <translation>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</translation>
     </message>
     <message>
         <source>two columns for %1: fields %2 and %3</source>
@@ -540,8 +576,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>no row holds a usable price; all %1 were skipped</translation>
     </message>
     <message>
-        <source>%1 is not a number: "%2"</source>
-        <translation>%1 is not a number: "%2"</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <translation>%1 is not a number: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 %2 is beyond the whole numbers the game keeps</source>
@@ -556,12 +592,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 lies outside low %3 to high %4</translation>
     </message>
     <message>
-        <source>the row has %1 fields; the header's columns need %2</source>
-        <translation>the row has %1 fields; the header's columns need %2</translation>
+        <source>the row has %1 fields; the header&apos;s columns need %2</source>
+        <translation>the row has %1 fields; the header&apos;s columns need %2</translation>
     </message>
     <message>
-        <source>date "%1": %2</source>
-        <translation>date "%1": %2</translation>
+        <source>date &quot;%1&quot;: %2</source>
+        <translation>date &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the row has no prices</source>
@@ -572,20 +608,20 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 is not above 0</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
-        <translation>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
+        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</source>
-        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</translation>
+        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
+        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</translation>
     </message>
     <message>
-        <source>the name "%1" is written "%2": the master list cannot hold %3</source>
-        <translation>the name "%1" is written "%2": the master list cannot hold %3</translation>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
     </message>
     <message>
-        <source>the sector "%1" is written "%2": the master list cannot hold %3</source>
-        <translation>the sector "%1" is written "%2": the master list cannot hold %3</translation>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
     </message>
     <message>
         <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
@@ -882,7 +918,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message>
         <source>English</source>
-        <extracomment>The name of this translation's language, written in that language.</extracomment>
+        <extracomment>The name of this translation&apos;s language, written in that language.</extracomment>
         <translation>English</translation>
     </message>
     <message>
@@ -904,7 +940,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
         <translation>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</translation>
-    </message><message>
+    </message>
+    <message>
         <source>The size of the screens: %1% to %2% on this screen</source>
         <translation>The size of the screens: %1% to %2% on this screen</translation>
     </message>
@@ -922,6 +959,14 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Stay</source>
         <translation>Stay</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenStyle</name>
+    <message>
+        <source>%1 — Velmora</source>
+        <extracomment>A window&apos;s title: the screen&apos;s name, then the program&apos;s.</extracomment>
+        <translation>%1 — Velmora</translation>
     </message>
 </context>
 <context>
@@ -1031,8 +1076,8 @@ Remove it yourself and start again.</translation>
         <translation>No answers yet: play a game or a trainer round, and your answers are judged here.</translation>
     </message>
     <message>
-        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
-        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
+        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
+        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
     </message>
     <message>
         <source>%1 per coin.</source>
@@ -1121,7 +1166,7 @@ Remove it yourself and start again.</translation>
         <source>Themes</source>
         <translation>Themes</translation>
     </message>
-<message>
+    <message>
         <source>Statistics</source>
         <translation>Statistics</translation>
     </message>
@@ -1367,12 +1412,12 @@ Remove it yourself and start again.</translation>
         <translation>Answers</translation>
     </message>
     <message>
-        <source>Score: the log growth of a question's coins at the model's fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
-        <translation>Score: the log growth of a question's coins at the model's fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</translation>
+        <source>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
+        <translation>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</translation>
     </message>
     <message>
-        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart's themes are kept with your answer.</source>
-        <translation>No trainer answers with themes in this period yet: play a round of Train, and each chart's themes are kept with your answer.</translation>
+        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
+        <translation>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</translation>
     </message>
     <message>
         <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
@@ -1565,8 +1610,8 @@ Remove it yourself and start again.</translation>
         <translation>Today</translation>
     </message>
     <message>
-        <source>Plays today's round, the same for everyone</source>
-        <translation>Plays today's round, the same for everyone</translation>
+        <source>Plays today&apos;s round, the same for everyone</source>
+        <translation>Plays today&apos;s round, the same for everyone</translation>
     </message>
     <message>
         <source>Code</source>
@@ -1690,14 +1735,14 @@ Remove it yourself and start again.</translation>
     <message>
         <source>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</source>
+Code: type a round&apos;s code to play it again.</source>
         <translation>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</translation>
+Code: type a round&apos;s code to play it again.</translation>
     </message>
     <message>
-        <source>"%1" is no round code: a code has 10 letters and digits.</source>
-        <translation>"%1" is no round code: a code has 10 letters and digits.</translation>
+        <source>&quot;%1&quot; is no round code: a code has 10 letters and digits.</source>
+        <translation>&quot;%1&quot; is no round code: a code has 10 letters and digits.</translation>
     </message>
     <message>
         <source>The code %1 was made with other price files than those in this data folder, so its round cannot be played here.</source>
@@ -1785,48 +1830,6 @@ Code: type a round's code to play it again.</translation>
     <message>
         <source>Cannot read %1</source>
         <translation>Cannot read %1</translation>
-    </message>
-</context>
-<context>
-    <name>GameSummary</name>
-    <message>
-        <source>Your game</source>
-        <translation>Your game</translation>
-    </message>
-    <message>
-        <source>%1 questions answered, %2 won (%3%)
-%4 coins left</source>
-        <translation>%1 questions answered, %2 won (%3%)
-%4 coins left</translation>
-    </message>
-    <message>
-        <source>Back to the menu</source>
-        <translation>Back to the menu</translation>
-    </message>
-</context>
-<context>
-    <name>HelpViewer</name>
-    <message>
-        <source>Data folder in use: %1</source>
-        <translation>Data folder in use: %1</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>The help file was not found:
-%1</source>
-        <translation>The help file was not found:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenStyle</name>
-    <message>
-        <source>%1 — Velmora</source>
-        <extracomment>A window's title: the screen's name, then the program's.</extracomment>
-        <translation>%1 — Velmora</translation>
     </message>
 </context>
 </TS>
