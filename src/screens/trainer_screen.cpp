@@ -165,6 +165,9 @@ void TrainerScreen::StartPracticeRound() {
 
 void TrainerScreen::BeginPracticeRound() {
     if (!poolThemes_ || poolThemesOf_ != pool_.Fingerprint()) {
+        // Read from their cache at once; only files it lacks (none after a
+        // build that read them) are tagged here, under a busy cursor.
+        const platform::BusyScope<TrainerWindow> busy(window_);
         poolThemes_ = PoolThemes::Of(pool_);
         poolThemesOf_ = pool_.Fingerprint();
     }
