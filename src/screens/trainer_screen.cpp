@@ -160,13 +160,13 @@ void TrainerScreen::BeginFreshRound() {
 }
 
 void TrainerScreen::StartPracticeRound() {
-    WithFreshPool([this] { BeginPracticeRound(); });
+    WithFreshPool([this] { BeginPracticeRound(); }, true);
 }
 
 void TrainerScreen::BeginPracticeRound() {
     if (!poolThemes_ || poolThemesOf_ != pool_.Fingerprint()) {
-        // Read from their cache at once; only files it lacks (none after a
-        // build that read them) are tagged here, under a busy cursor.
+        // Loaded with the pool unless another round's build was running
+        // when practice was asked for: then here, under a busy cursor.
         const platform::BusyScope<TrainerWindow> busy(window_);
         poolThemes_ = PoolThemes::Of(pool_);
         poolThemesOf_ = pool_.Fingerprint();
@@ -259,7 +259,7 @@ void TrainerScreen::StartTodaysRound() {
     StartDailyRound(clock_.UtcNow().substr(0, 10));
 }
 
-void TrainerScreen::WithFreshPool(std::function<void()> then) {
+void TrainerScreen::WithFreshPool(std::function<void()> then, bool withThemes) {
     // The last round asked for is the one the player wants.
     afterPool_ = std::move(then);
     if (phase_ == TrainerPhase::Reading) {
@@ -278,8 +278,8 @@ void TrainerScreen::WithFreshPool(std::function<void()> then) {
     PublishReading();
     // The work runs on the runner's thread: it touches only its own copies
     // and hands everything for the screen to post.
-    runner_->Run([this, source = source_, dataDir = dataDir_](std::stop_token stop,
-                                                              const PoolBuildRunner::Post& post) {
+    runner_->Run([this, source = source_, dataDir = dataDir_, withThemes](
+                     std::stop_token stop, const PoolBuildRunner::Post& post) {
         const PoolBuildControl control{
             stop, [this, &post](int read, int toRead) {
                 // A hundred steps are enough to see it move.
@@ -291,6 +291,10 @@ void TrainerScreen::WithFreshPool(std::function<void()> then) {
         auto outcome = std::make_shared<PoolOutcome>();
         try {
             outcome->pool = source(dataDir, control);
+            if (withThemes && outcome->pool && !stop.stop_requested()) {
+                // Files the themes cache lacks are tagged here, off the screen's thread.
+                outcome->themes = PoolThemes::Of(*outcome->pool);
+            }
         } catch (...) {
             // Shown on the screen's thread, as any error of a handler is:
             // none may end this thread.
@@ -347,6 +351,10 @@ void TrainerScreen::PoolRead(PoolOutcome& outcome) {
         return;  // a source stopped without being asked to
     }
     pool_ = std::move(*outcome.pool);
+    if (outcome.themes) {
+        poolThemes_ = std::move(outcome.themes);
+        poolThemesOf_ = pool_.Fingerprint();
+    }
     ReportUnread();
     then();
 }

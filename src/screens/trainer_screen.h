@@ -148,11 +148,13 @@ class TrainerScreen {
     // What a build hands back to the screen's thread.
     struct PoolOutcome {
         std::optional<WindowPool> pool;
+        std::optional<PoolThemes> themes;
         std::exception_ptr failure;
     };
 
     // Reads the data folder's windows, then runs then; see StartNewRound.
-    void WithFreshPool(std::function<void()> then);
+    // withThemes loads their themes on the same thread too, for practice.
+    void WithFreshPool(std::function<void()> then, bool withThemes = false);
     void ShowReading(int read, int toRead);
     void PublishReading();
     void PoolRead(PoolOutcome& outcome);
