@@ -227,8 +227,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Save</translation>
     </message>
     <message>
-        <source>Don't save</source>
-        <translation>Don't save</translation>
+        <source>Don&apos;t save</source>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>Import</source>
@@ -488,20 +488,20 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>not a date</translation>
     </message>
     <message>
-        <source>date "%1" is written in another day/month order than "%2" on line %3</source>
-        <translation>date "%1" is written in another day/month order than "%2" on line %3</translation>
+        <source>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</source>
+        <translation>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</translation>
     </message>
     <message>
-        <source>date "%1": no such date in day/month order</source>
-        <translation>date "%1": no such date in day/month order</translation>
+        <source>date &quot;%1&quot;: no such date in day/month order</source>
+        <translation>date &quot;%1&quot;: no such date in day/month order</translation>
     </message>
     <message>
-        <source>date "%1": no such date in month/day order</source>
-        <translation>date "%1": no such date in month/day order</translation>
+        <source>date &quot;%1&quot;: no such date in month/day order</source>
+        <translation>date &quot;%1&quot;: no such date in month/day order</translation>
     </message>
     <message>
-        <source>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
-        <translation>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</translation>
+        <source>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
+        <translation>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</translation>
     </message>
     <message>
         <source>a decimal comma</source>
@@ -512,12 +512,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>a decimal point</translation>
     </message>
     <message>
-        <source>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</source>
-        <translation>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</translation>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</source>
+        <translation>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</translation>
     </message>
     <message>
-        <source>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
-        <translation>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</translation>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
+        <translation>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</translation>
     </message>
     <message>
         <source>two columns for %1: fields %2 and %3</source>
@@ -572,8 +572,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>no row holds a usable price; all %1 were skipped</translation>
     </message>
     <message>
-        <source>%1 is not a number: "%2"</source>
-        <translation>%1 is not a number: "%2"</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <translation>%1 is not a number: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 %2 is beyond the whole numbers the game keeps</source>
@@ -588,12 +588,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 lies outside low %3 to high %4</translation>
     </message>
     <message>
-        <source>the row has %1 fields; the header's columns need %2</source>
-        <translation>the row has %1 fields; the header's columns need %2</translation>
+        <source>the row has %1 fields; the header&apos;s columns need %2</source>
+        <translation>the row has %1 fields; the header&apos;s columns need %2</translation>
     </message>
     <message>
-        <source>date "%1": %2</source>
-        <translation>date "%1": %2</translation>
+        <source>date &quot;%1&quot;: %2</source>
+        <translation>date &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the row has no prices</source>
@@ -604,20 +604,20 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 is not above 0</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
-        <translation>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
+        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</source>
-        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</translation>
+        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
+        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</translation>
     </message>
     <message>
-        <source>the name "%1" is written "%2": the master list cannot hold %3</source>
-        <translation>the name "%1" is written "%2": the master list cannot hold %3</translation>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
     </message>
     <message>
-        <source>the sector "%1" is written "%2": the master list cannot hold %3</source>
-        <translation>the sector "%1" is written "%2": the master list cannot hold %3</translation>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
     </message>
     <message>
         <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
@@ -675,7 +675,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
         <translation>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</translation>
     </message>
-<message>
+    <message>
         <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
         <translation>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</translation>
     </message>
@@ -716,6 +716,81 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Cancelling: finishing the files being read…</source>
         <translation>Cancelling: finishing the files being read…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportQuestionDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import: a few questions</source>
+        <translation>Import: a few questions</translation>
+    </message>
+    <message>
+        <source>Some files do not tell everything needed to read them right. Choose, and they are read again with your answers; nothing is guessed.</source>
+        <translation>Some files do not tell everything needed to read them right. Choose, and they are read again with your answers; nothing is guessed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) name no market (no suffix such as .us or .T): %1</source>
+        <translation>
+            <numerusform>%n file names no market (no suffix such as .us or .T): %1</numerusform>
+            <numerusform>%n files name no market (no suffix such as .us or .T): %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Market of these stocks:</source>
+        <translation>&amp;Market of these stocks:</translation>
+    </message>
+    <message>
+        <source>Point: 1,234.56</source>
+        <translation>Point: 1,234.56</translation>
+    </message>
+    <message>
+        <source>Comma: 1.234,56</source>
+        <translation>Comma: 1.234,56</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n file(s) every number reads two ways, such as “%1”: %2</source>
+        <translation>
+            <numerusform>In %n file every number reads two ways, such as “%1”: %2</numerusform>
+            <numerusform>In %n files every number reads two ways, such as “%1”: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Decimal mark:</source>
+        <translation>&amp;Decimal mark:</translation>
+    </message>
+    <message>
+        <source>Day first: 31/01/2024</source>
+        <translation>Day first: 31/01/2024</translation>
+    </message>
+    <message>
+        <source>Month first: 01/31/2024</source>
+        <translation>Month first: 01/31/2024</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n file(s) no date shows whether the day or the month comes first, such as “%1”: %2</source>
+        <translation>
+            <numerusform>In %n file no date shows whether the day or the month comes first, such as “%1”: %2</numerusform>
+            <numerusform>In %n files no date shows whether the day or the month comes first, such as “%1”: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>D&amp;ate order:</source>
+        <translation>D&amp;ate order:</translation>
+    </message>
+    <message>
+        <source>&amp;Import with these answers</source>
+        <translation>&amp;Import with these answers</translation>
+    </message>
+    <message>
+        <source>&amp;Leave these files out</source>
+        <translation>&amp;Leave these files out</translation>
     </message>
 </context>
 <context>
@@ -930,7 +1005,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message>
         <source>English</source>
-        <extracomment>The name of this translation's language, written in that language.</extracomment>
+        <extracomment>The name of this translation&apos;s language, written in that language.</extracomment>
         <translation>English</translation>
     </message>
     <message>
@@ -977,7 +1052,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <name>ScreenStyle</name>
     <message>
         <source>%1 — Velmora</source>
-        <extracomment>A window's title: the screen's name, then the program's.</extracomment>
+        <extracomment>A window&apos;s title: the screen&apos;s name, then the program&apos;s.</extracomment>
         <translation>%1 — Velmora</translation>
     </message>
 </context>
@@ -1088,8 +1163,8 @@ Remove it yourself and start again.</translation>
         <translation>No answers yet: play a game or a trainer round, and your answers are judged here.</translation>
     </message>
     <message>
-        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
-        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
+        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
+        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
     </message>
     <message>
         <source>%1 per coin.</source>
@@ -1349,7 +1424,8 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
         <translation>Imported with a name or sector in the nearest form the Shift-JIS list holds:</translation>
-    </message><message>
+    </message>
+    <message>
         <source>no market: the file name has no suffix such as .us or .T, and no market was chosen when the import asked</source>
         <translation>no market: the file name has no suffix such as .us or .T, and no market was chosen when the import asked</translation>
     </message>
@@ -1380,8 +1456,8 @@ Remove it yourself and start again.</translation>
         </translation>
     </message>
     <message>
-        <source>the week of %1 trades more than the game's volumes can hold</source>
-        <translation>the week of %1 trades more than the game's volumes can hold</translation>
+        <source>the week of %1 trades more than the game&apos;s volumes can hold</source>
+        <translation>the week of %1 trades more than the game&apos;s volumes can hold</translation>
     </message>
     <message>
         <source>No market chosen:</source>
@@ -1532,12 +1608,12 @@ Remove it yourself and start again.</translation>
         <translation>Answers</translation>
     </message>
     <message>
-        <source>Score: the log growth of a question's coins at the model's fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
-        <translation>Score: the log growth of a question's coins at the model's fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</translation>
+        <source>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
+        <translation>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</translation>
     </message>
     <message>
-        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart's themes are kept with your answer.</source>
-        <translation>No trainer answers with themes in this period yet: play a round of Train, and each chart's themes are kept with your answer.</translation>
+        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
+        <translation>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</translation>
     </message>
     <message>
         <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
@@ -1730,8 +1806,8 @@ Remove it yourself and start again.</translation>
         <translation>Today</translation>
     </message>
     <message>
-        <source>Plays today's round, the same for everyone</source>
-        <translation>Plays today's round, the same for everyone</translation>
+        <source>Plays today&apos;s round, the same for everyone</source>
+        <translation>Plays today&apos;s round, the same for everyone</translation>
     </message>
     <message>
         <source>Code</source>
@@ -1855,14 +1931,14 @@ Remove it yourself and start again.</translation>
     <message>
         <source>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</source>
+Code: type a round&apos;s code to play it again.</source>
         <translation>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</translation>
+Code: type a round&apos;s code to play it again.</translation>
     </message>
     <message>
-        <source>"%1" is no round code: a code has 10 letters and digits.</source>
-        <translation>"%1" is no round code: a code has 10 letters and digits.</translation>
+        <source>&quot;%1&quot; is no round code: a code has 10 letters and digits.</source>
+        <translation>&quot;%1&quot; is no round code: a code has 10 letters and digits.</translation>
     </message>
     <message>
         <source>The code %1 was made with other price files than those in this data folder, so its round cannot be played here.</source>
@@ -1950,81 +2026,6 @@ Code: type a round's code to play it again.</translation>
     <message>
         <source>Cannot read %1</source>
         <translation>Cannot read %1</translation>
-    </message>
-</context>
-<context>
-    <name>ImportQuestionDialog</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Import: a few questions</source>
-        <translation>Import: a few questions</translation>
-    </message>
-    <message>
-        <source>Some files do not tell everything needed to read them right. Choose, and they are read again with your answers; nothing is guessed.</source>
-        <translation>Some files do not tell everything needed to read them right. Choose, and they are read again with your answers; nothing is guessed.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) name no market (no suffix such as .us or .T): %1</source>
-        <translation>
-            <numerusform>%n file names no market (no suffix such as .us or .T): %1</numerusform>
-            <numerusform>%n files name no market (no suffix such as .us or .T): %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Market of these stocks:</source>
-        <translation>&amp;Market of these stocks:</translation>
-    </message>
-    <message>
-        <source>Point: 1,234.56</source>
-        <translation>Point: 1,234.56</translation>
-    </message>
-    <message>
-        <source>Comma: 1.234,56</source>
-        <translation>Comma: 1.234,56</translation>
-    </message>
-    <message numerus="yes">
-        <source>In %n file(s) every number reads two ways, such as “%1”: %2</source>
-        <translation>
-            <numerusform>In %n file every number reads two ways, such as “%1”: %2</numerusform>
-            <numerusform>In %n files every number reads two ways, such as “%1”: %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Decimal mark:</source>
-        <translation>&amp;Decimal mark:</translation>
-    </message>
-    <message>
-        <source>Day first: 31/01/2024</source>
-        <translation>Day first: 31/01/2024</translation>
-    </message>
-    <message>
-        <source>Month first: 01/31/2024</source>
-        <translation>Month first: 01/31/2024</translation>
-    </message>
-    <message numerus="yes">
-        <source>In %n file(s) no date shows whether the day or the month comes first, such as “%1”: %2</source>
-        <translation>
-            <numerusform>In %n file no date shows whether the day or the month comes first, such as “%1”: %2</numerusform>
-            <numerusform>In %n files no date shows whether the day or the month comes first, such as “%1”: %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>D&amp;ate order:</source>
-        <translation>D&amp;ate order:</translation>
-    </message>
-    <message>
-        <source>&amp;Import with these answers</source>
-        <translation>&amp;Import with these answers</translation>
-    </message>
-    <message>
-        <source>&amp;Leave these files out</source>
-        <translation>&amp;Leave these files out</translation>
     </message>
 </context>
 </TS>

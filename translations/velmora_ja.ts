@@ -227,7 +227,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>保存</translation>
     </message>
     <message>
-        <source>Don't save</source>
+        <source>Don&apos;t save</source>
         <translation>保存しない</translation>
     </message>
     <message>
@@ -488,19 +488,19 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>日付ではありません</translation>
     </message>
     <message>
-        <source>date "%1" is written in another day/month order than "%2" on line %3</source>
+        <source>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</source>
         <translation>日付「%1」は %3 行目の「%2」と日・月の順序が違います</translation>
     </message>
     <message>
-        <source>date "%1": no such date in day/month order</source>
+        <source>date &quot;%1&quot;: no such date in day/month order</source>
         <translation>日付「%1」: 日/月の順では存在しない日付です</translation>
     </message>
     <message>
-        <source>date "%1": no such date in month/day order</source>
+        <source>date &quot;%1&quot;: no such date in month/day order</source>
         <translation>日付「%1」: 月/日の順では存在しない日付です</translation>
     </message>
     <message>
-        <source>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
+        <source>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
         <translation>日付「%1」は日/月とも月/日とも読めます。--date-order dmy か --date-order mdy を指定してください</translation>
     </message>
     <message>
@@ -512,11 +512,11 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>小数点にピリオド</translation>
     </message>
     <message>
-        <source>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</source>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</source>
         <translation>「%1」は%2を使っていますが、%4 行目の「%3」は%5を使っています。--decimal point か --decimal comma を指定してください</translation>
     </message>
     <message>
-        <source>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
         <translation>「%1」は小数点がピリオドなら %2、コンマなら %3 で、ファイル中のどの数もどちらか決めません。--decimal point か --decimal comma を指定してください</translation>
     </message>
     <message>
@@ -572,7 +572,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>使える価格の行がありません。%1 行すべてを飛ばしました</translation>
     </message>
     <message>
-        <source>%1 is not a number: "%2"</source>
+        <source>%1 is not a number: &quot;%2&quot;</source>
         <translation>%1 が数ではありません:「%2」</translation>
     </message>
     <message>
@@ -588,11 +588,11 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 が安値 %3 から高値 %4 の範囲の外です</translation>
     </message>
     <message>
-        <source>the row has %1 fields; the header's columns need %2</source>
+        <source>the row has %1 fields; the header&apos;s columns need %2</source>
         <translation>この行の項目は %1 個ですが、見出しの列には %2 個必要です</translation>
     </message>
     <message>
-        <source>date "%1": %2</source>
+        <source>date &quot;%1&quot;: %2</source>
         <translation>日付「%1」: %2</translation>
     </message>
     <message>
@@ -604,19 +604,19 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 が 0 以下です</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
         <translation>%1 の週（%2 行目から %3 行目）の出来高がゲームの扱える上限（9223372036854775807）を超えています。--volume-unit 1000 を指定して千単位で書いてください</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</source>
+        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
         <translation>%1 の週（%2 行目から %3 行目）の安値 %4 は、ファイルの最高値に合わせた小数 %5 桁では 0 になります。価格は全体で 9 桁までです</translation>
     </message>
     <message>
-        <source>the name "%1" is written "%2": the master list cannot hold %3</source>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
         <translation>銘柄名「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
     </message>
     <message>
-        <source>the sector "%1" is written "%2": the master list cannot hold %3</source>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
         <translation>業種「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
     </message>
     <message>
@@ -675,7 +675,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
         <translation>%1 バイト目から始まる行が改行なしに 1 MiB を超えるため、価格の表ではありません（ゼロバイトのファイルかバイナリーファイル）。残りは読んでいません</translation>
     </message>
-<message>
+    <message>
         <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
         <translation>日付と価格の列が見つかりません: 最初の %1 行に日付・始値・高値・安値・終値 (date, open, high, low, close) の列を示す見出し行がなく、日付と、うち一つが高値で一つが安値の四つの価格を持つ行もありません</translation>
     </message>
@@ -715,6 +715,77 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Cancelling: finishing the files being read…</source>
         <translation>取り消し中: 読み込み中のファイルを終えています…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportQuestionDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import: a few questions</source>
+        <translation>取り込み: いくつかの質問</translation>
+    </message>
+    <message>
+        <source>Some files do not tell everything needed to read them right. Choose, and they are read again with your answers; nothing is guessed.</source>
+        <translation>正しく読むのに必要なことを示していないファイルがあります。選ぶと、その答えでもう一度読みます。推測はしません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) name no market (no suffix such as .us or .T): %1</source>
+        <translation>
+            <numerusform>%n 件のファイル名に市場がありません（.us や .T のような末尾がありません）: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Market of these stocks:</source>
+        <translation>これらの銘柄の市場(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Point: 1,234.56</source>
+        <translation>ピリオド: 1,234.56</translation>
+    </message>
+    <message>
+        <source>Comma: 1.234,56</source>
+        <translation>コンマ: 1.234,56</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n file(s) every number reads two ways, such as “%1”: %2</source>
+        <translation>
+            <numerusform>%n 件のファイルでは、“%1” のようにどの数も二通りに読めます: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Decimal mark:</source>
+        <translation>小数点(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Day first: 31/01/2024</source>
+        <translation>日が先: 31/01/2024</translation>
+    </message>
+    <message>
+        <source>Month first: 01/31/2024</source>
+        <translation>月が先: 01/31/2024</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n file(s) no date shows whether the day or the month comes first, such as “%1”: %2</source>
+        <translation>
+            <numerusform>%n 件のファイルでは、“%1” のように日と月のどちらが先かを示す日付がありません: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>D&amp;ate order:</source>
+        <translation>日付の順(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Import with these answers</source>
+        <translation>この答えで取り込む(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Leave these files out</source>
+        <translation>これらのファイルは取り込まない(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -929,7 +1000,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message>
         <source>English</source>
-        <extracomment>The name of this translation's language, written in that language.</extracomment>
+        <extracomment>The name of this translation&apos;s language, written in that language.</extracomment>
         <translation>日本語</translation>
     </message>
     <message>
@@ -976,7 +1047,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <name>ScreenStyle</name>
     <message>
         <source>%1 — Velmora</source>
-        <extracomment>A window's title: the screen's name, then the program's.</extracomment>
+        <extracomment>A window&apos;s title: the screen&apos;s name, then the program&apos;s.</extracomment>
         <translation>%1 — Velmora</translation>
     </message>
 </context>
@@ -1087,7 +1158,7 @@ Remove it yourself and start again.</source>
         <translation>まだ解答がありません。ゲームか練習のラウンドを遊ぶと、ここで解答を判定します。</translation>
     </message>
     <message>
-        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
+        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
         <translation>クラシックの偶然の線: クラシックの倍率（8、4、2）は公平ではないため、各マスの確率は、練習が倍率を決めるのと同じく、表示した週の週次ボラティリティでの 10 週の値動きをドリフトなしの正規分布とみたときの、そのマスの価格帯の確率です。あなたのクラシックの賭け方では、腕がなくても %1</translation>
     </message>
     <message>
@@ -1346,7 +1417,8 @@ Remove it yourself and start again.</source>
     <message>
         <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
         <translation>銘柄名・業種をシフトJISで書ける近い形にして取り込んだもの：</translation>
-    </message><message>
+    </message>
+    <message>
         <source>no market: the file name has no suffix such as .us or .T, and no market was chosen when the import asked</source>
         <translation>市場がありません: ファイル名に .us や .T のような末尾がなく、取り込みの質問で市場も選ばれませんでした</translation>
     </message>
@@ -1375,7 +1447,7 @@ Remove it yourself and start again.</source>
         </translation>
     </message>
     <message>
-        <source>the week of %1 trades more than the game's volumes can hold</source>
+        <source>the week of %1 trades more than the game&apos;s volumes can hold</source>
         <translation>%1 の週の出来高がゲームの扱える量を超えています</translation>
     </message>
     <message>
@@ -1521,11 +1593,11 @@ Remove it yourself and start again.</source>
         <translation>回答数</translation>
     </message>
     <message>
-        <source>Score: the log growth of a question's coins at the model's fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
+        <source>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
         <translation>スコア:モデルの公正なオッズでの1問のコインの対数成長。実力なしなら0。回答が6つ以上あり、区間全体が全体のスコアより下にあるテーマは苦手(赤)です。より苦手なテーマを含む回答は除いて判定します。「苦手を特訓」でそれらを練習できます。</translation>
     </message>
     <message>
-        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart's themes are kept with your answer.</source>
+        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
         <translation>この期間にテーマ付きのトレーナーの回答はまだありません。トレーナーでラウンドを遊ぶと、各チャートのテーマが回答と一緒に記録されます。</translation>
     </message>
     <message>
@@ -1719,7 +1791,7 @@ Remove it yourself and start again.</source>
         <translation>今日</translation>
     </message>
     <message>
-        <source>Plays today's round, the same for everyone</source>
+        <source>Plays today&apos;s round, the same for everyone</source>
         <translation>今日のラウンド（全員共通）を遊びます</translation>
     </message>
     <message>
@@ -1844,13 +1916,13 @@ Remove it yourself and start again.</source>
     <message>
         <source>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</source>
+Code: type a round&apos;s code to play it again.</source>
         <translation>新しいラウンド: まだ解答していない 10 問。
 今日: 同じ価格ファイルを持つ全員に同じラウンド。
 コード: ラウンドのコードを入力するともう一度遊べます。</translation>
     </message>
     <message>
-        <source>"%1" is no round code: a code has 10 letters and digits.</source>
+        <source>&quot;%1&quot; is no round code: a code has 10 letters and digits.</source>
         <translation>「%1」はラウンドのコードではありません。コードは英数字 10 文字です。</translation>
     </message>
     <message>
@@ -1939,77 +2011,6 @@ Code: type a round's code to play it again.</source>
     <message>
         <source>Cannot read %1</source>
         <translation>%1 を読めません</translation>
-    </message>
-</context>
-<context>
-    <name>ImportQuestionDialog</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>ほか %n 件</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Import: a few questions</source>
-        <translation>取り込み: いくつかの質問</translation>
-    </message>
-    <message>
-        <source>Some files do not tell everything needed to read them right. Choose, and they are read again with your answers; nothing is guessed.</source>
-        <translation>正しく読むのに必要なことを示していないファイルがあります。選ぶと、その答えでもう一度読みます。推測はしません。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) name no market (no suffix such as .us or .T): %1</source>
-        <translation>
-            <numerusform>%n 件のファイル名に市場がありません（.us や .T のような末尾がありません）: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Market of these stocks:</source>
-        <translation>これらの銘柄の市場(&amp;M):</translation>
-    </message>
-    <message>
-        <source>Point: 1,234.56</source>
-        <translation>ピリオド: 1,234.56</translation>
-    </message>
-    <message>
-        <source>Comma: 1.234,56</source>
-        <translation>コンマ: 1.234,56</translation>
-    </message>
-    <message numerus="yes">
-        <source>In %n file(s) every number reads two ways, such as “%1”: %2</source>
-        <translation>
-            <numerusform>%n 件のファイルでは、“%1” のようにどの数も二通りに読めます: %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&amp;Decimal mark:</source>
-        <translation>小数点(&amp;D):</translation>
-    </message>
-    <message>
-        <source>Day first: 31/01/2024</source>
-        <translation>日が先: 31/01/2024</translation>
-    </message>
-    <message>
-        <source>Month first: 01/31/2024</source>
-        <translation>月が先: 01/31/2024</translation>
-    </message>
-    <message numerus="yes">
-        <source>In %n file(s) no date shows whether the day or the month comes first, such as “%1”: %2</source>
-        <translation>
-            <numerusform>%n 件のファイルでは、“%1” のように日と月のどちらが先かを示す日付がありません: %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>D&amp;ate order:</source>
-        <translation>日付の順(&amp;A):</translation>
-    </message>
-    <message>
-        <source>&amp;Import with these answers</source>
-        <translation>この答えで取り込む(&amp;I)</translation>
-    </message>
-    <message>
-        <source>&amp;Leave these files out</source>
-        <translation>これらのファイルは取り込まない(&amp;L)</translation>
     </message>
 </context>
 </TS>
