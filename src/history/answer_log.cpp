@@ -24,4 +24,8 @@ std::set<std::tuple<std::string, std::string, int>> HistoryAnswerLog::AnsweredWi
     return Database().AnsweredWindows(mode);
 }
 
+HistoryDatabase::Totals HistoryAnswerLog::TotalsOf(Mode mode) {
+    return Database().TotalsOf(mode);
+}
+
 }  // namespace velmora::history

@@ -26,6 +26,15 @@ class AnswerLog {
     virtual std::set<std::tuple<std::string, std::string, int>> AnsweredWindows(Mode /*mode*/) {
         return {};
     }
+    // Coins staked and paid over the answers of mode, without reading them.
+    virtual HistoryDatabase::Totals TotalsOf(Mode mode) {
+        HistoryDatabase::Totals totals;
+        for (const AnswerRecord& a : Answers(mode)) {
+            totals.staked += StakeSum(a);
+            totals.paid += a.payout;
+        }
+        return totals;
+    }
 };
 
 // Keeps nothing: the log of a screen nobody gave one.
@@ -44,6 +53,7 @@ class HistoryAnswerLog final : public AnswerLog {
     void Record(const AnswerRecord& answer) override;
     std::vector<AnswerRecord> Answers(Mode mode) override;
     std::set<std::tuple<std::string, std::string, int>> AnsweredWindows(Mode mode) override;
+    HistoryDatabase::Totals TotalsOf(Mode mode) override;
 
   private:
     HistoryDatabase& Database();

@@ -407,58 +407,151 @@ struct FilterClause {
     std::string sql = " WHERE 1";
 };
 
-// Rows of columns under filter, oldest first, each made by read into a vector
-// sized by a count first, so that a long history is not moved as it grows.
-template <typename Record, typename Read>
-std::vector<Record> ReadRows(SQLite::Database& db, const std::filesystem::path& file,
-                             std::string_view columns, const HistoryDatabase::Filter& filter,
-                             Read read) {
+std::int64_t CountRows(SQLite::Database& db, const HistoryDatabase::Filter& filter) {
     const FilterClause where(filter);
     SQLite::Statement count(db, "SELECT count(*) FROM answers" + where.sql);
     where.Bind(count);
     count.executeStep();
-    std::vector<Record> records;
-    records.reserve(static_cast<std::size_t>(count.getColumn(0).getInt64()));
+    return count.getColumn(0).getInt64();
+}
+
+// Rows of columns under filter, oldest first, each read into one record that
+// is handed to each and then reused.
+template <typename Record, typename Read>
+void ForEachRow(SQLite::Database& db, const std::filesystem::path& file, std::string_view columns,
+                const HistoryDatabase::Filter& filter, Read read,
+                const std::function<void(const Record&)>& each) {
+    const FilterClause where(filter);
     SQLite::Statement query(
         db, "SELECT " + std::string(columns) + " FROM answers" + where.sql + " ORDER BY id");
     where.Bind(query);
+    Record record;
     while (query.executeStep()) {
-        records.push_back(
-            platform::WithErrorContext({.file = file.string()}, [&] { return read(query); }));
+        platform::WithErrorContext({.file = file.string()}, [&] { read(query, record); });
+        each(record);
     }
-    return records;
 }
 
-ScoredAnswer ReadScore(SQLite::Statement& row) {
-    ScoredAnswer a;
+constexpr std::string_view kScoreColumns =
+    "mode, indicators, cells, shown_close, answer_close, trend13, payout, coins_before";
+
+void ReadScore(SQLite::Statement& row, ScoredAnswer& a) {
     a.mode = ParseMode(row.getColumn(0).getText()).value_or(Mode::Classic);
     a.indicatorBits = IndicatorBits(row.getColumn(1).getText());
-    a.cells = ReadCells(row.getColumn(2));
+    const SQLite::Column cells = row.getColumn(2);
+    UnpackCellsInto(std::string_view(static_cast<const char*>(cells.getBlob()),
+                                     static_cast<std::size_t>(cells.getBytes())),
+                    a.cells);
     a.shownClose = row.getColumn(3).getDouble();
-    a.trend13 = row.getColumn(4).getDouble();
-    a.payout = row.getColumn(5).getDouble();
-    return a;
+    a.answerClose = row.getColumn(4).getDouble();
+    a.trend13 = row.getColumn(5).getDouble();
+    a.payout = row.getColumn(6).getDouble();
+    a.coinsBefore = row.getColumn(7).getDouble();
+}
+
+void ReadWholeAnswer(SQLite::Statement& row, AnswerRecord& a) {
+    a = ReadAnswer(row);
+}
+
+// Every record of a filter in a vector sized by a count first.
+template <typename Record>
+std::vector<Record> Collect(std::int64_t count,
+                            const std::function<void(const std::function<void(const Record&)>&)>&
+                                forEach) {
+    std::vector<Record> records;
+    records.reserve(static_cast<std::size_t>(count));
+    forEach([&](const Record& r) { records.push_back(r); });
+    return records;
 }
 
 }  // namespace
 
 std::vector<AnswerRecord> HistoryDatabase::Answers(const Filter& filter) const {
-    if (!hasAnswers_) {
-        return {};
-    }
-    return Guarded<platform::FileOpenError>(file_, [&] {
-        return ReadRows<AnswerRecord>(connection_->db, file_, kColumns, filter, ReadAnswer);
+    return Collect<AnswerRecord>(Count(filter), [&](const auto& each) {
+        ForEachAnswer(filter, each);
     });
 }
 
 std::vector<ScoredAnswer> HistoryDatabase::Scores(const Filter& filter) const {
+    return Collect<ScoredAnswer>(Count(filter), [&](const auto& each) {
+        ForEachScore(filter, each);
+    });
+}
+
+void HistoryDatabase::ForEachAnswer(const Filter& filter,
+                                    const std::function<void(const AnswerRecord&)>& each) const {
     if (!hasAnswers_) {
-        return {};
+        return;
+    }
+    Guarded<platform::FileOpenError>(file_, [&] {
+        ForEachRow<AnswerRecord>(connection_->db, file_, kColumns, filter, ReadWholeAnswer, each);
+    });
+}
+
+void HistoryDatabase::ForEachScore(const Filter& filter,
+                                   const std::function<void(const ScoredAnswer&)>& each) const {
+    if (!hasAnswers_) {
+        return;
+    }
+    Guarded<platform::FileOpenError>(file_, [&] {
+        ForEachRow<ScoredAnswer>(connection_->db, file_, kScoreColumns, filter, ReadScore, each);
+    });
+}
+
+std::int64_t HistoryDatabase::Count(const Filter& filter) const {
+    if (!hasAnswers_) {
+        return 0;
+    }
+    return Guarded<platform::FileOpenError>(file_,
+                                            [&] { return CountRows(connection_->db, filter); });
+}
+
+HistoryDatabase::Totals HistoryDatabase::TotalsOf(Mode mode,
+                                                  std::span<const AnswerRecord> pending) const {
+    Totals totals;
+    const auto addPending = [&](const auto& held) {
+        for (const AnswerRecord& a : pending) {
+            if (a.mode == mode && !held(a)) {
+                totals.staked += StakeSum(a);
+                totals.paid += a.payout;
+            }
+        }
+    };
+    if (!hasAnswers_) {
+        addPending([](const AnswerRecord&) { return false; });
+        return totals;
     }
     return Guarded<platform::FileOpenError>(file_, [&] {
-        return ReadRows<ScoredAnswer>(connection_->db, file_,
-                                      "mode, indicators, cells, shown_close, trend13, payout",
-                                      filter, ReadScore);
+        // One read transaction: an answer written meanwhile is counted once.
+        SQLite::Transaction snapshot(connection_->db, SQLite::TransactionBehavior::DEFERRED);
+        // What was staked is what the coins lost before the payout came in.
+        SQLite::Statement query(connection_->db,
+                                "SELECT total(coins_before - coins_after + payout), total(payout) "
+                                "FROM answers WHERE mode = ?");
+        query.bind(1, std::string(ModeName(mode)));
+        query.executeStep();
+        totals = {query.getColumn(0).getDouble(), query.getColumn(1).getDouble()};
+        addPending([this](const AnswerRecord& a) { return Holds(a); });
+        return totals;
+    });
+}
+
+bool HistoryDatabase::Holds(const AnswerRecord& answer) const {
+    if (!hasAnswers_) {
+        return false;
+    }
+    return Guarded<platform::FileOpenError>(file_, [&] {
+        SQLite::Statement query(connection_->db, "SELECT " + std::string(kColumns) +
+                                                     " FROM answers WHERE answered_at = ?");
+        query.bind(1, answer.answeredAt);
+        while (query.executeStep()) {
+            AnswerRecord stored = ReadAnswer(query);
+            stored.id = answer.id;
+            if (stored == answer) {
+                return true;
+            }
+        }
+        return false;
     });
 }
 

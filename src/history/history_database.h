@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -69,6 +70,25 @@ class HistoryDatabase {
     // The same answers with only what the statistics need: several times
     // faster to read for a long history. Throws FileOpenError.
     std::vector<ScoredAnswer> Scores(const Filter& filter = {}) const;
+    // The same, one at a time and never all at once: a history of millions of
+    // answers is read in the room of one. each gets a record that is reused
+    // for the next; copy what must outlive the call. Throws FileOpenError.
+    void ForEachAnswer(const Filter& filter,
+                       const std::function<void(const AnswerRecord&)>& each) const;
+    void ForEachScore(const Filter& filter,
+                      const std::function<void(const ScoredAnswer&)>& each) const;
+    // How many answers pass filter.
+    std::int64_t Count(const Filter& filter = {}) const;
+    // Coins staked and paid over the answers of mode, summed by the database,
+    // and over those of pending that it does not hold yet, all as one moment
+    // of the file saw them.
+    struct Totals {
+        double staked = 0, paid = 0;
+    };
+    Totals TotalsOf(Mode mode, std::span<const AnswerRecord> pending = {}) const;
+    // Whether an answer equal to answer in every field but id is stored.
+    bool Holds(const AnswerRecord& answer) const;
+
     // The stock codes of all answers, sorted.
     std::vector<std::string> Codes() const;
 

@@ -318,12 +318,10 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
     window_.HideRoundSummary();
     roundStaked_ = 0;
     roundPaid_ = 0;
-    allStaked_ = 0;
-    allPaid_ = 0;
-    for (const history::AnswerRecord& a : answerLog_->Answers(history::Mode::Trainer)) {
-        allStaked_ += history::StakeSum(a);
-        allPaid_ += static_cast<CoinTenths>(std::llround(a.payout * kTenthsPerCoin));
-    }
+    // Summed by the history, not read answer by answer: it may hold millions.
+    const auto totals = answerLog_->TotalsOf(history::Mode::Trainer);
+    allStaked_ = std::llround(totals.staked);
+    allPaid_ = static_cast<CoinTenths>(std::llround(totals.paid * kTenthsPerCoin));
     questionNumber_ = 1;
     ShowQuestion();
 }
