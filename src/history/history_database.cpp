@@ -122,32 +122,40 @@ std::vector<CellRecord> ReadCells(const SQLite::Column& cells) {
                                         static_cast<std::size_t>(cells.getBytes())));
 }
 
-AnswerRecord ReadAnswer(SQLite::Statement& row) {
-    AnswerRecord a;
+// Texts and cells are read into the room record already has: one answer
+// after another allocates nothing.
+void AssignText(std::string& text, const SQLite::Column& column) {
+    text.assign(column.getText(), static_cast<std::size_t>(column.getBytes()));
+}
+
+void ReadAnswerInto(SQLite::Statement& row, AnswerRecord& a) {
     int i = 0;
     a.id = row.getColumn(i++).getInt64();
-    a.answeredAt = row.getColumn(i++).getString();
-    const std::string mode = row.getColumn(i++).getString();
-    a.mode = ParseMode(mode).value_or(Mode::Classic);
-    a.code = row.getColumn(i++).getString();
-    a.market = row.getColumn(i++).getString();
-    a.name = row.getColumn(i++).getString();
+    AssignText(a.answeredAt, row.getColumn(i++));
+    a.mode = ParseMode(row.getColumn(i++).getText()).value_or(Mode::Classic);
+    for (std::string* text : {&a.code, &a.market, &a.name}) {
+        AssignText(*text, row.getColumn(i++));
+    }
     a.windowEndLine = row.getColumn(i++).getInt();
-    a.firstShownDate = row.getColumn(i++).getString();
-    a.lastShownDate = row.getColumn(i++).getString();
-    a.answerDate = row.getColumn(i++).getString();
-    a.indicators = row.getColumn(i++).getString();
-    a.cells = ReadCells(row.getColumn(i++));
-    a.shownClose = row.getColumn(i++).getDouble();
-    a.answerClose = row.getColumn(i++).getDouble();
-    a.trend13 = row.getColumn(i++).getDouble();
-    a.payout = row.getColumn(i++).getDouble();
-    a.coinsBefore = row.getColumn(i++).getDouble();
-    a.coinsAfter = row.getColumn(i++).getDouble();
-    a.secondsToAnswer = row.getColumn(i++).getDouble();
-    a.roundId = row.getColumn(i++).getString();
+    for (std::string* text : {&a.firstShownDate, &a.lastShownDate, &a.answerDate, &a.indicators}) {
+        AssignText(*text, row.getColumn(i++));
+    }
+    const SQLite::Column cells = row.getColumn(i++);
+    UnpackCellsInto(std::string_view(static_cast<const char*>(cells.getBlob()),
+                                     static_cast<std::size_t>(cells.getBytes())),
+                    a.cells);
+    for (double* value : {&a.shownClose, &a.answerClose, &a.trend13, &a.payout, &a.coinsBefore,
+                          &a.coinsAfter, &a.secondsToAnswer}) {
+        *value = row.getColumn(i++).getDouble();
+    }
+    AssignText(a.roundId, row.getColumn(i++));
     a.questionInRound = row.getColumn(i++).getInt();
-    a.challengeCode = row.getColumn(i++).getString();
+    AssignText(a.challengeCode, row.getColumn(i++));
+}
+
+AnswerRecord ReadAnswer(SQLite::Statement& row) {
+    AnswerRecord a;
+    ReadAnswerInto(row, a);
     return a;
 }
 
@@ -272,7 +280,10 @@ void HistoryDatabase::Open(Access access) {
         // A WAL reader waits for no writer; this covers only a checkpoint's
         // brief locks.
         db.setBusyTimeout(250);
-        db.exec("PRAGMA mmap_size = 1073741824");
+        // Read, not mapped: every mapped page a long history's statistics
+        // touch counts as the program's memory, a gigabyte for a million
+        // answers, and reading is no slower one row at a time.
+        db.exec("PRAGMA mmap_size = 0");
         const int version = db.execAndGet("PRAGMA user_version").getInt();
         RefuseNewerSchema(version);
         // An older file is migrated by the next writer; until then version 0,
@@ -288,9 +299,8 @@ void HistoryDatabase::Open(Access access) {
     db.exec("PRAGMA journal_mode = WAL");
     // Full syncs: an answer the player saw settled survives a power cut.
     db.exec("PRAGMA synchronous = FULL");
-    // A long history is read through the OS's page cache, not copied in by
-    // read() calls page by page.
-    db.exec("PRAGMA mmap_size = 1073741824");
+    // Read, not mapped, as a reader does.
+    db.exec("PRAGMA mmap_size = 0");
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
     int version = db.execAndGet("PRAGMA user_version").getInt();
     RefuseNewerSchema(version);
@@ -330,6 +340,21 @@ void HistoryDatabase::AppendAll(std::span<const AnswerRecord> answers) {
             Insert(answer);
         }
         transaction.commit();
+    });
+}
+
+std::int64_t HistoryDatabase::AppendNew(std::span<const AnswerRecord> answers) {
+    return Guarded<platform::FileWriteError>(file_, [&] {
+        SQLite::Transaction transaction(connection_->db, SQLite::TransactionBehavior::IMMEDIATE);
+        std::int64_t added = 0;
+        for (const AnswerRecord& answer : answers) {
+            if (!Holds(answer)) {
+                Insert(answer);
+                ++added;
+            }
+        }
+        transaction.commit();
+        return added;
     });
 }
 
@@ -449,15 +474,11 @@ void ReadScore(SQLite::Statement& row, ScoredAnswer& a) {
     a.coinsBefore = row.getColumn(7).getDouble();
 }
 
-void ReadWholeAnswer(SQLite::Statement& row, AnswerRecord& a) {
-    a = ReadAnswer(row);
-}
-
 // Every record of a filter in a vector sized by a count first.
 template <typename Record>
-std::vector<Record> Collect(std::int64_t count,
-                            const std::function<void(const std::function<void(const Record&)>&)>&
-                                forEach) {
+std::vector<Record> Collect(
+    std::int64_t count,
+    const std::function<void(const std::function<void(const Record&)>&)>& forEach) {
     std::vector<Record> records;
     records.reserve(static_cast<std::size_t>(count));
     forEach([&](const Record& r) { records.push_back(r); });
@@ -467,15 +488,13 @@ std::vector<Record> Collect(std::int64_t count,
 }  // namespace
 
 std::vector<AnswerRecord> HistoryDatabase::Answers(const Filter& filter) const {
-    return Collect<AnswerRecord>(Count(filter), [&](const auto& each) {
-        ForEachAnswer(filter, each);
-    });
+    return Collect<AnswerRecord>(Count(filter),
+                                 [&](const auto& each) { ForEachAnswer(filter, each); });
 }
 
 std::vector<ScoredAnswer> HistoryDatabase::Scores(const Filter& filter) const {
-    return Collect<ScoredAnswer>(Count(filter), [&](const auto& each) {
-        ForEachScore(filter, each);
-    });
+    return Collect<ScoredAnswer>(Count(filter),
+                                 [&](const auto& each) { ForEachScore(filter, each); });
 }
 
 void HistoryDatabase::ForEachAnswer(const Filter& filter,
@@ -484,7 +503,7 @@ void HistoryDatabase::ForEachAnswer(const Filter& filter,
         return;
     }
     Guarded<platform::FileOpenError>(file_, [&] {
-        ForEachRow<AnswerRecord>(connection_->db, file_, kColumns, filter, ReadWholeAnswer, each);
+        ForEachRow<AnswerRecord>(connection_->db, file_, kColumns, filter, ReadAnswerInto, each);
     });
 }
 

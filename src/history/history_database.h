@@ -57,6 +57,11 @@ class HistoryDatabase {
     // none. For imports and generated histories.
     void AppendAll(std::span<const AnswerRecord> answers);
 
+    // Stores the answers of answers that it does not hold yet (Holds, also
+    // for one stored a moment before by this call), in order and in one
+    // transaction: all of them or, on failure, none. Returns how many.
+    std::int64_t AppendNew(std::span<const AnswerRecord> answers);
+
     // Which answers to read; an empty field does not filter. Dates compare
     // with answeredAt on its leading characters, both ends inclusive:
     // fromDate "2026-12-01" and toDate "2026-12-16" take the whole of both days.

@@ -107,8 +107,8 @@ void PlayerCalibrationTally::Add(const ScoredAnswer& answer) {
                 share += band.yours;
             }
         }
-        const int bin =
-            std::clamp(static_cast<int>(share * kStakeCalibrationBins), 0, kStakeCalibrationBins - 1);
+        const int bin = std::clamp(static_cast<int>(share * kStakeCalibrationBins), 0,
+                                   kStakeCalibrationBins - 1);
         Sums& s = sums_[static_cast<std::size_t>(bin)];
         ++s.cells;
         s.hits += cell.won ? 1 : 0;

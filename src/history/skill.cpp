@@ -59,12 +59,14 @@ std::string SkillFigureLine(const SkillFigures& f) {
 
 std::string SkillVerdict(const SkillFigures& f) {
     if (f.judgement > 0) {
-        return Words("Skill", "Your stakes beat the model's odds: you read these charts better "
-                              "than chance.");
+        return Words("Skill",
+                     "Your stakes beat the model's odds: you read these charts better "
+                     "than chance.");
     }
     if (f.judgement < 0) {
-        return Words("Skill", "Your stakes do worse than the model's odds: keeping the coins "
-                              "would have scored better.");
+        return Words("Skill",
+                     "Your stakes do worse than the model's odds: keeping the coins "
+                     "would have scored better.");
     }
     return {};
 }

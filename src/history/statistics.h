@@ -50,9 +50,9 @@ struct Statistics {
     // judged by the model's probability, so they may be taken together.
     SkillFigures skill;
     std::array<SkillFigures, 2> skillByMode{};  // by Mode
-    std::vector<SkillPoint> skillRunning;      // thinned
-    std::string skillLine;     // SkillFigureLine of skill, "" without answers
-    std::string skillVerdict;  // SkillVerdict of skill: "" unless it is one
+    std::vector<SkillPoint> skillRunning;       // thinned
+    std::string skillLine;                      // SkillFigureLine of skill, "" without answers
+    std::string skillVerdict;                   // SkillVerdict of skill: "" unless it is one
     // Modes with answers, trainer first.
     std::vector<ModeRating> ratings;
     // The player's own calibration: staked cells by their share, and where

@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "history/answers_export.h"
 #include "history/statistics.h"
 
 namespace velmora::history {
-
-// The two export formats of the answers.
-enum class ExportFormat { Csv, Json };
 
 // What the statistics screen's rules need from its window. The Qt form
 // implements it; tests implement it with a fake that records the calls.
