@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace velmora::tools {
@@ -109,14 +110,34 @@ std::vector<AnswerRecord> GenerateHistory(const HistoryRecipe& recipe) {
                 winners.push_back(i);
             }
         }
-        const int stakes = coinsOf(random);
-        for (int coin = 0; coin < stakes; ++coin) {
-            std::size_t cell = cellOf(random);
-            if (!winners.empty() && unit(random) < recipe.skill) {
-                cell = winners[std::uniform_int_distribution<std::size_t>(
-                    0, winners.size() - 1)(random)];
+        int stakes = 0;
+        using Staking = HistoryRecipe::Staking;
+        if (recipe.staking == Staking::Coins) {
+            stakes = coinsOf(random);
+            for (int coin = 0; coin < stakes; ++coin) {
+                std::size_t cell = cellOf(random);
+                if (!winners.empty() && unit(random) < recipe.skill) {
+                    cell = winners[std::uniform_int_distribution<std::size_t>(
+                        0, winners.size() - 1)(random)];
+                }
+                ++a.cells[cell].stake;
             }
-            ++a.cells[cell].stake;
+        } else if (recipe.staking == Staking::AllOnX4) {
+            // The x4 cells are 6, 7 and 8.
+            std::optional<std::size_t> cell =
+                std::uniform_int_distribution<std::size_t>(6, 8)(random);
+            if (unit(random) < recipe.skill) {
+                cell.reset();
+                for (const std::size_t w : winners) {
+                    if (a.cells[w].column == Column::X4) {
+                        cell = w;
+                    }
+                }
+            }
+            if (cell) {
+                stakes = 10;
+                a.cells[*cell].stake = stakes;
+            }
         }
         double payout = 0;
         for (const CellRecord& cell : a.cells) {
