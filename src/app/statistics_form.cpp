@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <utility>
@@ -77,6 +78,7 @@ StatisticsForm::StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDi
          [this] { screen_.ExportAnswers(history::ExportFormat::Csv); });
     Bind(jsonButton_, &ImageButton::clicked, this,
          [this] { screen_.ExportAnswers(history::ExportFormat::Json); });
+    Bind(importButton_, &QPushButton::clicked, this, [this] { screen_.ImportAnswers(); });
     Bind(exitButton_, &ImageButton::clicked, this, [this] { screen_.Exit(); });
     // Esc leaves and F1 helps, as on every screen; Return in a date field
     // applies it.
@@ -122,15 +124,24 @@ void StatisticsForm::CreateControls() {
     verdict_ = TextLabel(this, "verdict", 18);
     verdict_->setStyleSheet(QStringLiteral("color: rgb(255, 221, 0); background: transparent;"));
     note_ = TextLabel(this, "noteLine", 13);
+    notice_ = TextLabel(this, "noticeLine", 13);
+    notice_->setStyleSheet(QStringLiteral("color: rgb(120, 200, 255); background: transparent;"));
+    notice_->hide();
 
     plots_ = new StatisticsPlots(this);
 
     csvButton_ = Button(this, "csvButton", QStringLiteral("TOCSV"), kExportButtonSize);
     jsonButton_ = Button(this, "jsonButton", QStringLiteral("TOJSON"), kExportButtonSize);
     exitButton_ = Button(this, "exitButton", QStringLiteral("EXIT"), kExitButtonSize);
+    importButton_ = new QPushButton(this);
+    importButton_->setObjectName(QStringLiteral("importButton"));
+    importButton_->setStyleSheet(kFieldStyle);
+    importButton_->setFont(ScreenFont(15));
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(csvButton_);
     buttons->addWidget(jsonButton_);
+    buttons->addWidget(importButton_);
+    buttons->addWidget(notice_, 1);
     buttons->addStretch(1);
     buttons->addWidget(exitButton_);
 
@@ -162,6 +173,8 @@ void StatisticsForm::Retranslate() {
     DescribeControl(csvButton_, tr("CSV"), tr("Saves the answers as a CSV file"), QString());
     DescribeControl(jsonButton_, tr("JSON"), tr("Saves the answers as a JSON file"), QString());
     DescribeControl(exitButton_, tr("Exit"), tr("Goes back to the menu"), tr("Esc"));
+    importButton_->setText(tr("Import..."));
+    importButton_->setToolTip(tr("Adds the answers of a JSON export to this history"));
     plots_->Retranslate();
     // The figures' labels are made when they are shown: show them again.
     if (isVisible()) {
@@ -221,10 +234,11 @@ void StatisticsForm::ShowStatistics(const history::Statistics& statistics,
     note_->setText(QString::fromStdString(statistics.note));
     note_->setVisible(!statistics.note.empty());
     // Without answers there is nothing to plot: axes of nothing only puzzle.
+    static_cast<void>(running);  // the plots show the score, not the return, over time
     const bool any = statistics.overall.answers > 0;
     plots_->setVisible(any);
     if (any) {
-        plots_->Show(statistics, running);
+        plots_->Show(statistics);
     }
 }
 
@@ -250,6 +264,20 @@ std::optional<std::filesystem::path> StatisticsForm::AskExportFileName(
         return std::nullopt;
     }
     return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+std::optional<std::filesystem::path> StatisticsForm::AskImportFileName() {
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Import answers"), QString(),
+                                                        tr("JSON (*.json);;All files (*)"));
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+void StatisticsForm::ShowNotice(const std::string& text) {
+    notice_->setText(QString::fromStdString(text));
+    notice_->setVisible(!text.empty());
 }
 
 void StatisticsForm::ShowMenu() {

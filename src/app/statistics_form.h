@@ -10,6 +10,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace velmora::controls {
 class ImageButton;
@@ -20,10 +21,11 @@ namespace velmora::app {
 class HelpViewer;
 class StatisticsPlots;
 
-// The statistics screen: the verdict, four plots (running return with
-// chance's band, calibration, simple strategies, breakdowns), the filters and
-// the export buttons. The rules live in history::StatisticsScreen; this form
-// owns the widgets, forwards their events and shows what it is told.
+// The statistics screen: the verdict, the plots (score over time, rating,
+// calibration of stakes, where answers fell, simple strategies, breakdowns),
+// the filters, the export buttons and the import of an export. The rules live in
+// history::StatisticsScreen; this form owns the widgets, forwards their events and shows what it is
+// told.
 class StatisticsForm final : public RoundedScreen, private history::StatisticsWindow {
     Q_OBJECT
 
@@ -65,6 +67,8 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
                          const std::optional<std::string>& chosen) override;
     std::optional<std::filesystem::path> AskExportFileName(
         history::ExportFormat format, const std::string& proposedName) override;
+    std::optional<std::filesystem::path> AskImportFileName() override;
+    void ShowNotice(const std::string& text) override;
     void ShowMenu() override;
     void HideScreen() override;
 
@@ -78,6 +82,8 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     QLabel* filterLabel_ = nullptr;
     QLabel* verdict_ = nullptr;
     QLabel* note_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QPushButton* importButton_ = nullptr;
     QComboBox* mode_ = nullptr;
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;

@@ -28,6 +28,12 @@ class StatisticsWindow {
     // file. Nothing when the player cancels.
     virtual std::optional<std::filesystem::path> AskExportFileName(
         ExportFormat format, const std::string& proposedName) = 0;
+    // Asks for a JSON export to merge into the history. Nothing when the
+    // player cancels.
+    virtual std::optional<std::filesystem::path> AskImportFileName() = 0;
+    // A line saying what was done (saved where, imported how many) or what
+    // failed; shown until the next one.
+    virtual void ShowNotice(const std::string& text) = 0;
     virtual void ShowMenu() = 0;
     virtual void HideScreen() = 0;
 };
