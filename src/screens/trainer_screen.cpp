@@ -9,6 +9,7 @@
 #include "chart/chart_text.h"
 #include "chart/indicator_names.h"
 #include "history/answer_record_builder.h"
+#include "history/skill.h"
 #include "platform/canvas.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
@@ -318,6 +319,7 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
     window_.HideRoundSummary();
     roundStaked_ = 0;
     roundPaid_ = 0;
+    roundScore_ = 0;
     // Summed by the history, not read answer by answer: it may hold millions.
     const auto totals = answerLog_->TotalsOf(history::Mode::Trainer);
     allStaked_ = std::llround(totals.staked);
@@ -401,6 +403,12 @@ void TrainerScreen::PublishStatus() {
                       FormatCoins(lastPayout_), std::to_string(staked),
                       (result > 0 ? "+" : "") + FormatCoins(result)}) +
                 "\n";
+        // The score says how far the stakes beat the model on what came in.
+        text += Fill(Words("TrainerScreen", "Score %1; this round %2"),
+                     {history::AnswerScoreLine(lastScore_.score, lastScore_.yours, lastScore_.model,
+                                               lastScore_.floored),
+                      history::SignedTwo(roundScore_)}) +
+                "\n";
     }
     text += Fill(Words("TrainerScreen", "This round %1, all answers %2; chance gives 1.00"),
                  {ReturnText(roundPaid_, roundStaked_), ReturnText(allPaid_, allStaked_)});
@@ -445,6 +453,8 @@ void TrainerScreen::Settle() {
     record.challengeCode = code_;
     // Stored before anything is shown: an answer on screen is an answer kept.
     answerLog_->Record(record);
+    lastScore_ = history::ScoreAnswer(record);
+    roundScore_ += lastScore_.score;
     summary_.questions.push_back({staked, payout, (q.answerClose / q.shownClose - 1) * 100});
     summary_.figures.Add(record);
 

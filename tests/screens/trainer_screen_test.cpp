@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "history/answer_score.h"
+#include "history/skill.h"
+
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -259,6 +262,7 @@ TEST_F(TrainerScreenTest, ACodeReplaysItsRoundOnlyOnTheSamePriceFiles) {
 
 TEST_F(TrainerScreenTest, OneLineSaysWhatEachAnswerWon) {
     screen.StartNewRound();
+    double roundScore = 0;
     for (int q = 0; q < 3; ++q) {
         Stake(BoardColumn::X2, 0, 6);
         Stake(BoardColumn::X2, 1, 4);
@@ -267,6 +271,19 @@ TEST_F(TrainerScreenTest, OneLineSaysWhatEachAnswerWon) {
         const std::string line =
             "won " + FormatCoins(std::llround(answer.payout * 10)) + " on 10 staked";
         EXPECT_NE(window.status.find(line), std::string::npos) << window.status;
+        // And one what it scored against the model, with the round so far.
+        const history::AnswerScore score = history::ScoreAnswer(answer);
+        roundScore += score.score;
+        const std::string scored =
+            "Score " +
+            history::AnswerScoreLine(score.score, score.yours, score.model, score.floored) +
+            "; this round " + history::SignedTwo(roundScore);
+        EXPECT_NE(window.status.find(scored), std::string::npos) << window.status;
+        // Every cell was judged by the model's probability, kept with it.
+        for (const history::CellRecord& cell : answer.cells) {
+            ASSERT_TRUE(cell.chance.has_value());
+            EXPECT_LE(cell.odds * *cell.chance, 1.0);
+        }
         screen.AnswerOrNext();
     }
 }
