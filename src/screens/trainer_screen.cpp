@@ -64,9 +64,12 @@ void DrawStartPage(platform::Bitmap& bitmap, const ReadingLine* reading = nullpt
     canvas.DrawText(40, 170,
                     platform::Utf8ToCp932(
                         Words("TrainerScreen", "Ten blind questions from any week of any stock.")));
-    canvas.DrawText(40, 190,
-                    platform::Utf8ToCp932(Words(
-                        "TrainerScreen", "Odds are fair: guessing returns 1.00 per coin staked.")));
+    canvas.DrawText(
+        40, 190,
+        platform::Utf8ToCp932(
+            Words("TrainerScreen",
+                  "Odds are fair, rounded down: guessing returns a little under 1.00 per coin "
+                  "staked.")));
     if (reading == nullptr) {
         return;
     }
@@ -410,7 +413,7 @@ void TrainerScreen::PublishStatus() {
                       history::SignedTwo(roundScore_)}) +
                 "\n";
     }
-    text += Fill(Words("TrainerScreen", "This round %1, all answers %2; chance gives 1.00"),
+    text += Fill(Words("TrainerScreen", "This round %1, all answers %2; chance gives about 0.99"),
                  {ReturnText(roundPaid_, roundStaked_), ReturnText(allPaid_, allStaked_)});
     if (phase_ == TrainerPhase::RoundOver) {
         text += "\n" + Words("TrainerScreen", "Round over. New round starts another.");
