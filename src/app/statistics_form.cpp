@@ -231,8 +231,9 @@ void StatisticsForm::closeEvent(QCloseEvent* event) {
 void StatisticsForm::ShowStatistics(const history::Statistics& statistics,
                                     const std::vector<history::RunningPoint>& running) {
     verdict_->setText(QString::fromStdString(statistics.verdict));
-    note_->setText(QString::fromStdString(statistics.note));
-    note_->setVisible(!statistics.note.empty());
+    // The model behind the figures is in the help; only what was left out is said here.
+    note_->setText(QString::fromStdString(statistics.leftOutLine));
+    note_->setVisible(!statistics.leftOutLine.empty());
     // Without answers there is nothing to plot: axes of nothing only puzzle.
     static_cast<void>(running);  // the plots show the score, not the return, over time
     const bool any = statistics.overall.answers > 0;

@@ -191,8 +191,7 @@ Statistics StatisticsTally::Finish() const {
                                     : Words("Statistics", "nothing yet.")});
     }
     if (s.leftOut > 0) {
-        s.note +=
-            std::string(s.note.empty() ? "" : " ") +
+        s.leftOutLine =
             Fill(s.leftOut == 1
                      ? Words("Statistics",
                              "%1 classic answer has no chances for its cells (kept before "
@@ -201,6 +200,7 @@ Statistics StatisticsTally::Finish() const {
                              "%1 classic answers have no chances for their cells (kept before "
                              "they were, or on too few weeks) and are left out."),
                  {std::to_string(s.leftOut)});
+        s.note += std::string(s.note.empty() ? "" : " ") + s.leftOutLine;
     }
     return s;
 }

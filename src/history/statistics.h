@@ -71,6 +71,9 @@ struct Statistics {
     std::string note;
     // Classic answers kept without their cells' chances: not judged at all.
     int leftOut = 0;
+    // The part of note that says so, for a screen that leaves the model to
+    // its help; empty when none is left out.
+    std::string leftOutLine;
 };
 
 // The statistics of answers fed oldest first, one at a time: everything is
