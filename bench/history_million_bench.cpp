@@ -54,23 +54,40 @@ void BM_HistoryExportCsv1M(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryExportCsv1M)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// What the trainer does with an answer beside that history: records it and,
-// for the next round's status, sums the coins of every trainer answer.
+// The history of a million answers copied once, for the benchmarks that
+// write: what they record stays out of the folder the others read.
+const std::filesystem::path& WrittenCopy() {
+    static velmora::testing::TempDir copy;
+    static const bool copied =
+        std::filesystem::copy_file(velmora::history::HistoryDatabase::FileIn(Folder().path()),
+                                   velmora::history::HistoryDatabase::FileIn(copy.path()));
+    static_cast<void>(copied);
+    return copy.path();
+}
+
+// What the trainer does with an answer beside that history: stores it, in
+// its own transaction with a full sync.
 void BM_RecordAnswerBeside1M(benchmark::State& state) {
-    // A copy: the answers recorded stay out of the folder the others read.
-    velmora::testing::TempDir copy;
-    std::filesystem::copy_file(velmora::history::HistoryDatabase::FileIn(Folder().path()),
-                               velmora::history::HistoryDatabase::FileIn(copy.path()));
-    velmora::history::HistoryAnswerLog log(copy.path());
+    velmora::history::HistoryAnswerLog log(WrittenCopy());
     std::mt19937_64 random(5);
     velmora::history::AnswerRecord answer = velmora::tools::RandomWalkQuestion(random, true);
     answer.cells[2].stake = 4;
     answer.coinsBefore = 10;
+    answer.coinsAfter = 6;
+    log.TotalsOf(velmora::history::Mode::Trainer);  // opened before the clock runs
     for (auto _ : state) {
         log.Record(answer);
+    }
+}
+BENCHMARK(BM_RecordAnswerBeside1M)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// And at a round's start: the coins of every trainer answer, for its status line.
+void BM_TrainerTotals1M(benchmark::State& state) {
+    velmora::history::HistoryAnswerLog log(WrittenCopy());
+    for (auto _ : state) {
         benchmark::DoNotOptimize(log.TotalsOf(velmora::history::Mode::Trainer));
     }
 }
-BENCHMARK(BM_RecordAnswerBeside1M)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_TrainerTotals1M)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -21,6 +21,33 @@ namespace {
 
 std::vector<CellRecord> ReadCells(const SQLite::Column& cells);
 
+// Each mode's coins staked and paid, kept by the database as answers come,
+// so that a round's start need not read a million of them.
+constexpr std::string_view kModeTotals = R"sql(
+CREATE TABLE IF NOT EXISTS mode_totals (
+    mode TEXT PRIMARY KEY,
+    answers INTEGER NOT NULL,
+    staked REAL NOT NULL,
+    paid REAL NOT NULL
+);
+DELETE FROM mode_totals;
+INSERT INTO mode_totals
+    SELECT mode, count(*), total(coins_before - coins_after + payout), total(payout)
+    FROM answers GROUP BY mode;
+CREATE TRIGGER IF NOT EXISTS mode_totals_on_insert AFTER INSERT ON answers BEGIN
+    INSERT INTO mode_totals (mode, answers, staked, paid)
+        VALUES (NEW.mode, 1, NEW.coins_before - NEW.coins_after + NEW.payout, NEW.payout)
+        ON CONFLICT (mode) DO UPDATE SET answers = answers + 1,
+            staked = staked + excluded.staked, paid = paid + excluded.paid;
+END;
+CREATE TRIGGER IF NOT EXISTS mode_totals_on_delete AFTER DELETE ON answers BEGIN
+    UPDATE mode_totals SET answers = answers - 1,
+        staked = staked - (OLD.coins_before - OLD.coins_after + OLD.payout),
+        paid = paid - OLD.payout
+        WHERE mode = OLD.mode;
+END;
+)sql";
+
 // Migrations[v] takes a file from schema version v to v + 1; an empty one is
 // done in code (MigrateInCode).
 constexpr std::array<std::string_view, HistoryDatabase::kSchemaVersion> kMigrations{{
@@ -53,6 +80,7 @@ CREATE INDEX answers_by_window ON answers (mode, code, market, window_end_line);
 CREATE INDEX answers_by_time ON answers (answered_at);
 )sql",
     "",
+    kModeTotals,
 }};
 
 // Until version 2 a trainer cell kept only its odds, 1 / P to the nearest
@@ -289,6 +317,7 @@ void HistoryDatabase::Open(Access access) {
         // An older file is migrated by the next writer; until then version 0,
         // a file without our table, holds no answers.
         hasAnswers_ = version > 0;
+        hasTotals_ = version >= 3;
         return;
     }
     connection_ =
@@ -543,10 +572,13 @@ HistoryDatabase::Totals HistoryDatabase::TotalsOf(Mode mode,
     return Guarded<platform::FileOpenError>(file_, [&] {
         // One read transaction: an answer written meanwhile is counted once.
         SQLite::Transaction snapshot(connection_->db, SQLite::TransactionBehavior::DEFERRED);
-        // What was staked is what the coins lost before the payout came in.
-        SQLite::Statement query(connection_->db,
-                                "SELECT total(coins_before - coins_after + payout), total(payout) "
-                                "FROM answers WHERE mode = ?");
+        // What was staked is what the coins lost before the payout came in;
+        // files of version 3 on keep the sums, older ones are summed here.
+        SQLite::Statement query(
+            connection_->db,
+            hasTotals_ ? "SELECT total(staked), total(paid) FROM mode_totals WHERE mode = ?"
+                       : "SELECT total(coins_before - coins_after + payout), total(payout) "
+                         "FROM answers WHERE mode = ?");
         query.bind(1, std::string(ModeName(mode)));
         query.executeStep();
         totals = {query.getColumn(0).getDouble(), query.getColumn(1).getDouble()};

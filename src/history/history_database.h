@@ -27,7 +27,8 @@ class HistoryDatabase {
   public:
     // The schema version this program writes; older files are migrated forward.
     // 2: every trainer cell keeps the model's probability with its odds.
-    static constexpr int kSchemaVersion = 2;
+    // 3: each mode's coins staked and paid are summed as answers are stored.
+    static constexpr int kSchemaVersion = 3;
 
     enum class Access { ReadWrite, ReadOnly };
 
@@ -110,6 +111,8 @@ class HistoryDatabase {
     std::filesystem::path file_;
     // False for a file opened ReadOnly that has no answers table yet.
     bool hasAnswers_ = true;
+    // False for a file opened ReadOnly whose schema keeps no running totals.
+    bool hasTotals_ = true;
     std::unique_ptr<Connection> connection_;
 };
 
