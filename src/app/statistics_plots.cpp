@@ -40,7 +40,7 @@ QChartView* MakeView(QWidget* parent, const char* name, const QString& title) {
     chart->setTitleBrush(kTextColour);
     chart->legend()->setLabelColor(kTextColour);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setMargins(QMargins(2, 2, 2, 2));
     // Plots change all at once; animation would only delay the figures.
     chart->setAnimationOptions(QChart::NoAnimation);
     auto* view = new QChartView(chart, parent);
@@ -145,6 +145,7 @@ StatisticsPlots::Panel StatisticsPlots::MakePanel(const char* name) {
     panel.reading = new QLabel(this);
     panel.reading->setObjectName(QString::fromLatin1(reading.c_str()));
     panel.reading->setWordWrap(true);
+    panel.reading->setFont(ScreenFont(11));
     panel.reading->setStyleSheet(
         QStringLiteral("color: rgb(230, 230, 230); background: transparent;"));
     return panel;
@@ -210,7 +211,7 @@ void StatisticsPlots::SetScale(double scale) {
     for (const Panel* panel :
          {&skill_, &rating_, &pit_, &stakeCalibration_, &strategies_, &breakdowns_}) {
         ApplyFonts(panel->view);
-        panel->reading->setFont(ScreenFont(static_cast<int>(std::lround(12 * scale))));
+        panel->reading->setFont(ScreenFont(static_cast<int>(std::lround(11 * scale))));
     }
 }
 
@@ -223,12 +224,12 @@ void StatisticsPlots::ApplyFonts(QChartView* view) const {
     };
     QChart* chart = view->chart();
     chart->setTitleFont(font(13));
-    chart->legend()->setFont(font(12));
+    chart->legend()->setFont(font(10));
     for (QAbstractAxis* axis : chart->axes()) {
         // The breakdowns' many names keep a smaller size.
         axis->setLabelsFont(
-            font(view == breakdowns_.view && axis->orientation() == Qt::Vertical ? 11 : 12));
-        axis->setTitleFont(font(12, true));
+            font(view == breakdowns_.view && axis->orientation() == Qt::Vertical ? 10 : 11));
+        axis->setTitleFont(font(11, true));
     }
 }
 
