@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Rebuilds data/sample, the data set the build puts in Data beside the programs:
-# the real GOOG and MSFT prices of ../shared/data, and simulated prices of
-# fictional companies from velmora-sample-prices (seeded, so every run writes
-# the same bytes). Everything goes through `velmora-data import`, as a
-# player's own data would, and `velmora-data check` must pass at the end.
+# Rebuilds the sample data, every file through `velmora-data import` as a
+# player's own data would be, checked with `velmora-data check`; every run
+# writes the same bytes.
+#
+# data/sample/sample-data.tar.xz, the default market the build unpacks into
+# Data beside the programs and the package installs: the real daily prices of
+# 408 US stocks and ETFs in ../shared/data/us-market, grouped into weeks, with
+# names and sectors from its stocks.csv, and the real GOOG and MSFT prices of
+# ../shared/data. Files, owners, times and order in the archive are fixed.
+#
+# tests/data/sample, the tests' fixture: GOOG and MSFT, and simulated prices
+# of fictional companies from velmora-sample-prices (seeded).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,18 +26,38 @@ cmake --build "$build" --target velmora-data velmora-sample-prices >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+market="$work/Market"
 data="$work/Data"
-mkdir "$data"
+mkdir "$market" "$data"
 
 import() {
-    "$build/bin/velmora-data" import "$@" --data-dir "$data" >/dev/null
+    "$build/bin/velmora-data" import "$@" --data-dir "$folder" >/dev/null
 }
 
 # Real prices: both are daily downloads, the second newest first.
-import "$shared/goog-daily-2004-2008.csv" --code GOOG --market NASDAQ --name グーグル \
-    --reading グーグル --sector 情報・通信業 --memo 実データ --market-name ナスダック
-import "$shared/msft-daily-2003.csv" --code MSFT --market NASDAQ --name マイクロソフト \
-    --reading マイクロソフト --sector 情報・通信業 --memo 実データ --market-name ナスダック
+real_goog_msft() {
+    import "$shared/goog-daily-2004-2008.csv" --code GOOG --market NASDAQ --name グーグル \
+        --reading グーグル --sector 情報・通信業 --memo 実データ --market-name ナスダック
+    import "$shared/msft-daily-2003.csv" --code MSFT --market NASDAQ --name マイクロソフト \
+        --reading マイクロソフト --sector 情報・通信業 --memo 実データ --market-name ナスダック
+}
+
+# The default market. Rows that cannot be prices are skipped and named by
+# the import; names Shift-JIS cannot hold are listed with the form they got.
+folder=$market
+real_goog_msft
+"$build/bin/velmora-data" import "$shared/us-market/daily" --names "$shared/us-market/stocks.csv" \
+    --memo 実データ --data-dir "$market" 2>"$work/import.log" | tail -n 2
+grep -v ', skipping rows: ' "$work/import.log" >&2 || true
+"$build/bin/velmora-data" check "$market" | tail -n 1
+pairs=("$shared/goog-daily-2004-2008.csv" "$market/WGOOGNASDAQ.dat")
+for t in aapl ge ko spy gld tlt vxx el bf-b brk-b aiv_a avb pcg dds; do
+    pairs+=("$shared/us-market/daily/$t.us.txt" "$market/W${t^^}US.dat")
+done
+python3 scripts/check-weekly-grouping.py "${pairs[@]}"
+
+folder=$data
+real_goog_msft
 
 # Simulated prices of fictional companies.
 # code|name|reading|sector|market name|seed|weeks|start price|volatility|trend|volume|csv style
@@ -66,8 +93,17 @@ done <<'STOCKS'
 4598|木漏れ日バイオ|コモレビバイオ|医薬品|東証グロース|121|52|650|0.04|0.004|1500000|en
 STOCKS
 
-"$build/bin/velmora-data" check "$data"
-rm -rf data/sample
+"$build/bin/velmora-data" check "$data" | tail -n 1
+rm -rf tests/data/sample
+mkdir -p tests/data/sample
+cp "$data"/* tests/data/sample/
+echo "tests/data/sample: $(ls tests/data/sample | wc -l) files"
+
+# One archive, the same bytes on every run: names sorted, one owner, one time
+# (the market's last day), fixed permissions, xz on one thread.
 mkdir -p data/sample
-cp "$data"/* data/sample/
-echo "data/sample: $(ls data/sample | wc -l) files"
+(cd "$market" && find . -maxdepth 1 -name '*.dat' -printf '%P\n' | LC_ALL=C sort |
+    tar --format=ustar --owner=0 --group=0 --numeric-owner --mode=0644 \
+        --mtime='2017-11-10 00:00:00Z' --no-recursion -cf - -T -) |
+    xz -9e -T1 -c >data/sample/sample-data.tar.xz
+echo "data/sample/sample-data.tar.xz: $(ls "$market" | wc -l) files, $(stat -c %s data/sample/sample-data.tar.xz) bytes"

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libfreetype-dev libfontconfig-dev libpng-dev
     qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools libqt6opengl6-dev libgl-dev
-    libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev libarchive-dev
+    libsqlite3-dev libsqlitecpp-dev nlohmann-json3-dev libarchive-dev libicu-dev
     fonts-ipafont-gothic fonts-dejavu-core qt6-translations-l10n
     clang libclang-rt-14-dev
     desktop-file-utils appstream xvfb xauth

@@ -8,6 +8,15 @@
 %1</source>
         <translation>An answer could not be saved in the history:
 %1</translation>
+    </message><message>
+        <source>The answer history is being written by another program:
+%1
+
+Your answers wait and are saved as soon as it is free; none is lost. If this lasts, close the other program (another Velmora, or a database tool).</source>
+        <translation>The answer history is being written by another program:
+%1
+
+Your answers wait and are saved as soon as it is free; none is lost. If this lasts, close the other program (another Velmora, or a database tool).</translation>
     </message>
 </context>
 <context>
@@ -183,6 +192,9 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Quit</source>
         <translation>Quit</translation>
+    </message><message>
+        <source>Velmora found no data folder: none was named, and neither XDG_DATA_HOME nor HOME is set, so there is no folder of your own either.</source>
+        <translation>Velmora found no data folder: none was named, and neither XDG_DATA_HOME nor HOME is set, so there is no folder of your own either.</translation>
     </message>
 </context>
 <context>
@@ -280,8 +292,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Save</translation>
     </message>
     <message>
-        <source>Don&apos;t save</source>
-        <translation>Don&apos;t save</translation>
+        <source>Don't save</source>
+        <translation>Don't save</translation>
     </message>
     <message>
         <source>Import</source>
@@ -292,8 +304,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Adds or updates stocks from price files, folders or archives; you can also drop them here</translation>
     </message>
     <message>
-        <source>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</source>
-        <translation>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</translation>
+        <source>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</source>
+        <translation>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</translation>
     </message>
 </context>
 <context>
@@ -416,20 +428,20 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>The answer history was written by a newer Velmora (schema version %1, this one knows %2)</translation>
     </message>
     <message>
-        <source>%1 is a named pipe, not a database</source>
-        <translation>%1 is a named pipe, not a database</translation>
+        <source>%1 is a named pipe, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 is a named pipe, not a database: move it out of the data folder, and the next answer starts a new history there</translation>
     </message>
     <message>
-        <source>%1 is a folder, not a database</source>
-        <translation>%1 is a folder, not a database</translation>
+        <source>%1 is a folder, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 is a folder, not a database: move it out of the data folder, and the next answer starts a new history there</translation>
     </message>
     <message>
-        <source>%1 is a device, not a database</source>
-        <translation>%1 is a device, not a database</translation>
+        <source>%1 is a device, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 is a device, not a database: move it out of the data folder, and the next answer starts a new history there</translation>
     </message>
     <message>
-        <source>%1 is a socket, not a database</source>
-        <translation>%1 is a socket, not a database</translation>
+        <source>%1 is a socket, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 is a socket, not a database: move it out of the data folder, and the next answer starts a new history there</translation>
     </message>
 </context>
 <context>
@@ -437,10 +449,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Cannot open the archive: %1</source>
         <translation>Cannot open the archive: %1</translation>
-    </message>
-    <message>
-        <source>cannot list: %1</source>
-        <translation>cannot list: %1</translation>
     </message>
     <message>
         <source>no such file or folder</source>
@@ -457,10 +465,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the import was cancelled before all of its files were read</source>
         <translation>the import was cancelled before all of its files were read</translation>
-    </message>
-    <message>
-        <source>Cannot unpack %1: %2</source>
-        <translation>Cannot unpack %1: %2</translation>
     </message>
     <message>
         <source>Cannot read the archive: %1</source>
@@ -495,20 +499,20 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>not a date</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</source>
-        <translation>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</translation>
+        <source>date "%1" is written in another day/month order than "%2" on line %3</source>
+        <translation>date "%1" is written in another day/month order than "%2" on line %3</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot;: no such date in day/month order</source>
-        <translation>date &quot;%1&quot;: no such date in day/month order</translation>
+        <source>date "%1": no such date in day/month order</source>
+        <translation>date "%1": no such date in day/month order</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot;: no such date in month/day order</source>
-        <translation>date &quot;%1&quot;: no such date in month/day order</translation>
+        <source>date "%1": no such date in month/day order</source>
+        <translation>date "%1": no such date in month/day order</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
-        <translation>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</translation>
+        <source>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
+        <translation>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</translation>
     </message>
     <message>
         <source>a decimal comma</source>
@@ -519,12 +523,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>a decimal point</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</source>
-        <translation>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</translation>
+        <source>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</source>
+        <translation>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
-        <translation>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</translation>
+        <source>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
+        <translation>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</translation>
     </message>
     <message>
         <source>two columns for %1: fields %2 and %3</source>
@@ -583,8 +587,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>no row holds a usable price; all %1 were skipped</translation>
     </message>
     <message>
-        <source>%1 is not a number: &quot;%2&quot;</source>
-        <translation>%1 is not a number: &quot;%2&quot;</translation>
+        <source>%1 is not a number: "%2"</source>
+        <translation>%1 is not a number: "%2"</translation>
     </message>
     <message>
         <source>%1 %2 is beyond the whole numbers the game keeps</source>
@@ -599,12 +603,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 lies outside low %3 to high %4</translation>
     </message>
     <message>
-        <source>the row has %1 fields; the header&apos;s columns need %2</source>
-        <translation>the row has %1 fields; the header&apos;s columns need %2</translation>
+        <source>the row has %1 fields; the header's columns need %2</source>
+        <translation>the row has %1 fields; the header's columns need %2</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot;: %2</source>
-        <translation>date &quot;%1&quot;: %2</translation>
+        <source>date "%1": %2</source>
+        <translation>date "%1": %2</translation>
     </message>
     <message>
         <source>the row has no prices</source>
@@ -615,12 +619,75 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 is not above 0</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
-        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
+        <source>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
+        <translation>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
-        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</translation>
+        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</source>
+        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</translation>
+    </message><message>
+        <source>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</source>
+        <translation>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</translation>
+    </message>
+    <message>
+        <source>Cannot read the archive past %2: %1; the files after it were not read</source>
+        <translation>Cannot read the archive past %2: %1; the files after it were not read</translation>
+    </message>
+    <message>
+        <source>Cannot unpack %2: %1</source>
+        <translation>Cannot unpack %2: %1</translation>
+    </message>
+    <message>
+        <source>could not read: out of memory</source>
+        <translation>could not read: out of memory</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1; links inside an archive are not followed (import the file it names, or unpack the archive and import the folder)</source>
+        <translation>a symbolic link to %1; links inside an archive are not followed (import the file it names, or unpack the archive and import the folder)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device or a FIFO in the archive), so there is nothing to read</source>
+        <translation>not a regular file (a device or a FIFO in the archive), so there is nothing to read</translation>
+    </message>
+    <message>
+        <source>a hard link to %1, which the archive does not hold as a file; import that file instead</source>
+        <translation>a hard link to %1, which the archive does not hold as a file; import that file instead</translation>
+    </message>
+    <message>
+        <source>cannot list: %1; its files were not imported (make it readable, or leave it out, and import again)</source>
+        <translation>cannot list: %1; its files were not imported (make it readable, or leave it out, and import again)</translation>
+    </message>
+    <message>
+        <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
+        <translation>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</translation>
+    </message>
+    <message>
+        <source>the name "%1" is written "%2": the master list cannot hold %3</source>
+        <translation>the name "%1" is written "%2": the master list cannot hold %3</translation>
+    </message>
+    <message>
+        <source>the sector "%1" is written "%2": the master list cannot hold %3</source>
+        <translation>the sector "%1" is written "%2": the master list cannot hold %3</translation>
+    </message>
+    <message>
+        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
+        <translation>The list of names is empty; it needs a header such as ticker,name,sector</translation>
+    </message>
+    <message>
+        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
+        <translation>The list of names has no ticker column; its header must name one, as in ticker,name,sector</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header names %2</source>
+        <translation>the row has %1 fields; the header names %2</translation>
+    </message>
+    <message>
+        <source>the row names no ticker</source>
+        <translation>the row names no ticker</translation>
+    </message>
+    <message>
+        <source>the ticker %1 is listed on line %2 already; that row counts</source>
+        <translation>the ticker %1 is listed on line %2 already; that row counts</translation>
     </message>
 </context>
 <context>
@@ -865,7 +932,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message>
         <source>English</source>
-        <extracomment>The name of this translation&apos;s language, written in that language.</extracomment>
+        <extracomment>The name of this translation's language, written in that language.</extracomment>
         <translation>English</translation>
     </message>
     <message>
@@ -883,6 +950,9 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Read-only: nothing is saved</source>
         <translation>Read-only: nothing is saved</translation>
+    </message><message>
+        <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
+        <translation>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</translation>
     </message>
 </context>
 <context>
@@ -915,12 +985,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 (95 %: %2 to %3)</translation>
     </message>
     <message>
-        <source>Your stakes beat the model&apos;s odds: you read these charts better than chance.</source>
-        <translation>Your stakes beat the model&apos;s odds: you read these charts better than chance.</translation>
+        <source>Your stakes beat the model's odds: you read these charts better than chance.</source>
+        <translation>Your stakes beat the model's odds: you read these charts better than chance.</translation>
     </message>
     <message>
-        <source>Your stakes do worse than the model&apos;s odds: keeping the coins would have scored better.</source>
-        <translation>Your stakes do worse than the model&apos;s odds: keeping the coins would have scored better.</translation>
+        <source>Your stakes do worse than the model's odds: keeping the coins would have scored better.</source>
+        <translation>Your stakes do worse than the model's odds: keeping the coins would have scored better.</translation>
     </message>
     <message>
         <source>%1: every coin was staked and lost, where the model put %2 % (the lowest score an answer gets)</source>
@@ -941,11 +1011,21 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Velmora is already running on this data folder:
 %1
 
-Only one copy can play at a time; use the window that is open.</source>
+Its window could not be brought forward. Only one copy can play at a time: switch to it from the task bar or the window list.</source>
         <translation>Velmora is already running on this data folder:
 %1
 
-Only one copy can play at a time; use the window that is open.</translation>
+Its window could not be brought forward. Only one copy can play at a time: switch to it from the task bar or the window list.</translation>
+    </message>
+    <message>
+        <source>Velmora is already running on this data folder:
+%1
+
+It does not answer: it may still be starting, or be stuck. Only one copy can play at a time: use its window, or end it and start again.</source>
+        <translation>Velmora is already running on this data folder:
+%1
+
+It does not answer: it may still be starting, or be stuck. Only one copy can play at a time: use its window, or end it and start again.</translation>
     </message>
 </context>
 <context>
@@ -999,8 +1079,8 @@ Only one copy can play at a time; use the window that is open.</translation>
         <translation>No answers yet: play a game or a trainer round, and your answers are judged here.</translation>
     </message>
     <message>
-        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
-        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
+        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
+        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
     </message>
     <message>
         <source>%1 per coin.</source>
@@ -1213,8 +1293,8 @@ Only one copy can play at a time; use the window that is open.</translation>
         <translation>Stake some coins and this shows how often the bands you back come in.</translation>
     </message>
     <message>
-        <source>your stakes&apos; share</source>
-        <translation>your stakes&apos; share</translation>
+        <source>your stakes' share</source>
+        <translation>your stakes' share</translation>
     </message>
     <message>
         <source>came in</source>
@@ -1378,6 +1458,9 @@ Only one copy can play at a time; use the window that is open.</translation>
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>Updated (mark and place in the list kept):</translation>
+    </message><message>
+        <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
+        <translation>Imported with a name or sector in the nearest form the Shift-JIS list holds:</translation>
     </message>
 </context>
 <context>
@@ -1454,8 +1537,8 @@ Only one copy can play at a time; use the window that is open.</translation>
         <translation>Today</translation>
     </message>
     <message>
-        <source>Plays today&apos;s round, the same for everyone</source>
-        <translation>Plays today&apos;s round, the same for everyone</translation>
+        <source>Plays today's round, the same for everyone</source>
+        <translation>Plays today's round, the same for everyone</translation>
     </message>
     <message>
         <source>Code</source>
@@ -1559,14 +1642,14 @@ Only one copy can play at a time; use the window that is open.</translation>
     <message>
         <source>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round&apos;s code to play it again.</source>
+Code: type a round's code to play it again.</source>
         <translation>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round&apos;s code to play it again.</translation>
+Code: type a round's code to play it again.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no round code: a code has 10 letters and digits.</source>
-        <translation>&quot;%1&quot; is no round code: a code has 10 letters and digits.</translation>
+        <source>"%1" is no round code: a code has 10 letters and digits.</source>
+        <translation>"%1" is no round code: a code has 10 letters and digits.</translation>
     </message>
     <message>
         <source>The code %1 was made with other price files than those in this data folder, so its round cannot be played here.</source>
@@ -1634,6 +1717,39 @@ Code: type a round&apos;s code to play it again.</translation>
     <message>
         <source>Cannot read %1</source>
         <translation>Cannot read %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartQuestionTexts</name>
+    <message>
+        <source>The lock file of the data folder is a symbolic link:
+%1
+-&gt; %2
+
+Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</source>
+        <translation>The lock file of the data folder is a symbolic link:
+%1
+-&gt; %2
+
+Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</translation>
+    </message>
+    <message>
+        <source>Remove the link and start</source>
+        <translation>Remove the link and start</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>The link could not be removed:
+%1
+
+Remove it yourself and start again.</source>
+        <translation>The link could not be removed:
+%1
+
+Remove it yourself and start again.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,15 @@
 %1</source>
         <translation>解答を履歴に保存できませんでした：
 %1</translation>
+    </message><message>
+        <source>The answer history is being written by another program:
+%1
+
+Your answers wait and are saved as soon as it is free; none is lost. If this lasts, close the other program (another Velmora, or a database tool).</source>
+        <translation>解答履歴にほかのプログラムが書き込んでいます：
+%1
+
+解答は待たせてあり、空きしだい保存します。失われるものはありません。長く続くときは、そのプログラム（別の Velmora やデータベースのツール）を終了してください。</translation>
     </message>
 </context>
 <context>
@@ -183,6 +192,9 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Quit</source>
         <translation>終了</translation>
+    </message><message>
+        <source>Velmora found no data folder: none was named, and neither XDG_DATA_HOME nor HOME is set, so there is no folder of your own either.</source>
+        <translation>データフォルダーが見つかりません。指定がなく、XDG_DATA_HOME も HOME も設定されていないため、あなた用のフォルダーもありません。</translation>
     </message>
 </context>
 <context>
@@ -280,7 +292,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>保存</translation>
     </message>
     <message>
-        <source>Don&apos;t save</source>
+        <source>Don't save</source>
         <translation>保存しない</translation>
     </message>
     <message>
@@ -292,8 +304,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>価格ファイル、フォルダー、アーカイブから銘柄を追加・更新します。ここへドロップしても取り込めます</translation>
     </message>
     <message>
-        <source>Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real charts.</source>
-        <translation>グーグルとマイクロソフト以外のサンプルは模擬データです。実データは取込(I)かファイルのドロップで。</translation>
+        <source>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</source>
+        <translation>同梱の相場は実データです（米国の株式とETF、1962〜2017年）。自分のデータは取込(I)かファイルのドロップで。</translation>
     </message>
 </context>
 <context>
@@ -416,20 +428,20 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>解答履歴は新しい Velmora で書かれています（スキーマ版 %1、この版が知るのは %2 まで）</translation>
     </message>
     <message>
-        <source>%1 is a named pipe, not a database</source>
-        <translation>%1 は名前付きパイプで、データベースではありません</translation>
+        <source>%1 is a named pipe, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 は名前付きパイプで、データベースではありません。データフォルダーの外へ移してください。次の解答から新しい履歴が始まります</translation>
     </message>
     <message>
-        <source>%1 is a folder, not a database</source>
-        <translation>%1 はフォルダーで、データベースではありません</translation>
+        <source>%1 is a folder, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 はフォルダーで、データベースではありません。データフォルダーの外へ移してください。次の解答から新しい履歴が始まります</translation>
     </message>
     <message>
-        <source>%1 is a device, not a database</source>
-        <translation>%1 はデバイスで、データベースではありません</translation>
+        <source>%1 is a device, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 はデバイスで、データベースではありません。データフォルダーの外へ移してください。次の解答から新しい履歴が始まります</translation>
     </message>
     <message>
-        <source>%1 is a socket, not a database</source>
-        <translation>%1 はソケットで、データベースではありません</translation>
+        <source>%1 is a socket, not a database: move it out of the data folder, and the next answer starts a new history there</source>
+        <translation>%1 はソケットで、データベースではありません。データフォルダーの外へ移してください。次の解答から新しい履歴が始まります</translation>
     </message>
 </context>
 <context>
@@ -437,10 +449,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Cannot open the archive: %1</source>
         <translation>アーカイブを開けません: %1</translation>
-    </message>
-    <message>
-        <source>cannot list: %1</source>
-        <translation>一覧を読めません: %1</translation>
     </message>
     <message>
         <source>no such file or folder</source>
@@ -457,10 +465,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the import was cancelled before all of its files were read</source>
         <translation>すべてのファイルを読む前に取り込みが取り消されました</translation>
-    </message>
-    <message>
-        <source>Cannot unpack %1: %2</source>
-        <translation>%1 を展開できません: %2</translation>
     </message>
     <message>
         <source>Cannot read the archive: %1</source>
@@ -495,19 +499,19 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>日付ではありません</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</source>
+        <source>date "%1" is written in another day/month order than "%2" on line %3</source>
         <translation>日付「%1」は %3 行目の「%2」と日・月の順序が違います</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot;: no such date in day/month order</source>
+        <source>date "%1": no such date in day/month order</source>
         <translation>日付「%1」: 日/月の順では存在しない日付です</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot;: no such date in month/day order</source>
+        <source>date "%1": no such date in month/day order</source>
         <translation>日付「%1」: 月/日の順では存在しない日付です</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
+        <source>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
         <translation>日付「%1」は日/月とも月/日とも読めます。--date-order dmy か --date-order mdy を指定してください</translation>
     </message>
     <message>
@@ -519,11 +523,11 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>小数点にピリオド</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</source>
+        <source>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</source>
         <translation>「%1」は%2を使っていますが、%4 行目の「%3」は%5を使っています。--decimal point か --decimal comma を指定してください</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
+        <source>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
         <translation>「%1」は小数点がピリオドなら %2、コンマなら %3 で、ファイル中のどの数もどちらか決めません。--decimal point か --decimal comma を指定してください</translation>
     </message>
     <message>
@@ -583,7 +587,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>使える価格の行がありません。%1 行すべてを飛ばしました</translation>
     </message>
     <message>
-        <source>%1 is not a number: &quot;%2&quot;</source>
+        <source>%1 is not a number: "%2"</source>
         <translation>%1 が数ではありません:「%2」</translation>
     </message>
     <message>
@@ -599,11 +603,11 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 が安値 %3 から高値 %4 の範囲の外です</translation>
     </message>
     <message>
-        <source>the row has %1 fields; the header&apos;s columns need %2</source>
+        <source>the row has %1 fields; the header's columns need %2</source>
         <translation>この行の項目は %1 個ですが、見出しの列には %2 個必要です</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot;: %2</source>
+        <source>date "%1": %2</source>
         <translation>日付「%1」: %2</translation>
     </message>
     <message>
@@ -615,12 +619,75 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 が 0 以下です</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
+        <source>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
         <translation>%1 の週（%2 行目から %3 行目）の出来高がゲームの扱える上限（9223372036854775807）を超えています。--volume-unit 1000 を指定して千単位で書いてください</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
+        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</source>
         <translation>%1 の週（%2 行目から %3 行目）の安値 %4 は、ファイルの最高値に合わせた小数 %5 桁では 0 になります。価格は全体で 9 桁までです</translation>
+    </message><message>
+        <source>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</source>
+        <translation>名前が UTF-8 でも Shift-JIS でもないため読めません。アーカイブの中で名前を変えてください</translation>
+    </message>
+    <message>
+        <source>Cannot read the archive past %2: %1; the files after it were not read</source>
+        <translation>%2 より先のアーカイブを読めません: %1。それより後のファイルは読んでいません</translation>
+    </message>
+    <message>
+        <source>Cannot unpack %2: %1</source>
+        <translation>%2 を展開できません: %1</translation>
+    </message>
+    <message>
+        <source>could not read: out of memory</source>
+        <translation>読めません: メモリーが足りません</translation>
+    </message>
+    <message>
+        <source>a symbolic link to %1; links inside an archive are not followed (import the file it names, or unpack the archive and import the folder)</source>
+        <translation>%1 へのシンボリックリンクです。アーカイブの中のリンクはたどりません（指す先のファイルを取り込むか、アーカイブを展開してフォルダーを取り込んでください）</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device or a FIFO in the archive), so there is nothing to read</source>
+        <translation>通常のファイルではない（アーカイブの中のデバイスか FIFO）ため、読むものがありません</translation>
+    </message>
+    <message>
+        <source>a hard link to %1, which the archive does not hold as a file; import that file instead</source>
+        <translation>%1 へのハードリンクですが、アーカイブにそのファイルがありません。そのファイルを取り込んでください</translation>
+    </message>
+    <message>
+        <source>cannot list: %1; its files were not imported (make it readable, or leave it out, and import again)</source>
+        <translation>一覧を読めません: %1。中のファイルは取り込んでいません（読めるようにするか除いてから、もう一度取り込んでください）</translation>
+    </message>
+    <message>
+        <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
+        <translation>%1 バイト目から始まる行が改行なしに 1 MiB を超えるため、価格の表ではありません（ゼロバイトのファイルかバイナリーファイル）。残りは読んでいません</translation>
+    </message>
+    <message>
+        <source>the name "%1" is written "%2": the master list cannot hold %3</source>
+        <translation>銘柄名「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
+    </message>
+    <message>
+        <source>the sector "%1" is written "%2": the master list cannot hold %3</source>
+        <translation>業種「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
+    </message>
+    <message>
+        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
+        <translation>銘柄名の一覧が空です。ticker,name,sector のような見出し行が必要です</translation>
+    </message>
+    <message>
+        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
+        <translation>銘柄名の一覧にティッカーの列がありません。見出し行に ticker,name,sector のように列名が必要です</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header names %2</source>
+        <translation>この行の項目は %1 個ですが、見出し行は %2 個です</translation>
+    </message>
+    <message>
+        <source>the row names no ticker</source>
+        <translation>この行にはティッカーがありません</translation>
+    </message>
+    <message>
+        <source>the ticker %1 is listed on line %2 already; that row counts</source>
+        <translation>ティッカー %1 は %2 行目にもあります。そちらを使います</translation>
     </message>
 </context>
 <context>
@@ -864,7 +931,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message>
         <source>English</source>
-        <extracomment>The name of this translation&apos;s language, written in that language.</extracomment>
+        <extracomment>The name of this translation's language, written in that language.</extracomment>
         <translation>日本語</translation>
     </message>
     <message>
@@ -882,6 +949,9 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Read-only: nothing is saved</source>
         <translation>読み取り専用：保存されません</translation>
+    </message><message>
+        <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
+        <translation>実データの米国相場：410銘柄・ETF（1962〜2017年）。自分のデータはここへドロップか編集の取込(I)で。</translation>
     </message>
 </context>
 <context>
@@ -914,11 +984,11 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1（95 %: %2 ～ %3）</translation>
     </message>
     <message>
-        <source>Your stakes beat the model&apos;s odds: you read these charts better than chance.</source>
+        <source>Your stakes beat the model's odds: you read these charts better than chance.</source>
         <translation>あなたの賭け方はモデルの倍率に勝っています。偶然より上手にチャートを読めています。</translation>
     </message>
     <message>
-        <source>Your stakes do worse than the model&apos;s odds: keeping the coins would have scored better.</source>
+        <source>Your stakes do worse than the model's odds: keeping the coins would have scored better.</source>
         <translation>あなたの賭け方はモデルの倍率に負けています。コインを賭けずに持っていた方が良い得点でした。</translation>
     </message>
     <message>
@@ -940,11 +1010,21 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Velmora is already running on this data folder:
 %1
 
-Only one copy can play at a time; use the window that is open.</source>
+Its window could not be brought forward. Only one copy can play at a time: switch to it from the task bar or the window list.</source>
         <translation>このデータフォルダーでは Velmora がすでに動いています：
 %1
 
-同時に遊べるのは 1 つだけです。開いているウィンドウを使ってください。</translation>
+そのウィンドウを前に出せませんでした。同時に遊べるのは 1 つだけです。タスクバーかウィンドウの一覧から切り替えてください。</translation>
+    </message>
+    <message>
+        <source>Velmora is already running on this data folder:
+%1
+
+It does not answer: it may still be starting, or be stuck. Only one copy can play at a time: use its window, or end it and start again.</source>
+        <translation>このデータフォルダーでは Velmora がすでに動いています：
+%1
+
+応答がありません。まだ起動中か、止まっているのかもしれません。同時に遊べるのは 1 つだけです。そのウィンドウを使うか、終了させてから起動し直してください。</translation>
     </message>
 </context>
 <context>
@@ -998,7 +1078,7 @@ Only one copy can play at a time; use the window that is open.</source>
         <translation>まだ解答がありません。ゲームか練習のラウンドを遊ぶと、ここで解答を判定します。</translation>
     </message>
     <message>
-        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
+        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
         <translation>クラシックの偶然の線: クラシックの倍率（8、4、2）は公平ではないため、各マスの確率は、練習が倍率を決めるのと同じく、表示した週の週次ボラティリティでの 10 週の値動きをドリフトなしの正規分布とみたときの、そのマスの価格帯の確率です。あなたのクラシックの賭け方では、腕がなくても %1</translation>
     </message>
     <message>
@@ -1212,7 +1292,7 @@ Only one copy can play at a time; use the window that is open.</source>
         <translation>コインを賭けると、賭けた帯がどれくらい当たるかがここに表示されます。</translation>
     </message>
     <message>
-        <source>your stakes&apos; share</source>
+        <source>your stakes' share</source>
         <translation>あなたの賭けの割合</translation>
     </message>
     <message>
@@ -1374,6 +1454,9 @@ Only one copy can play at a time; use the window that is open.</source>
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>更新 (マークとリストの位置はそのまま):</translation>
+    </message><message>
+        <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
+        <translation>銘柄名・業種をシフトJISで書ける近い形にして取り込んだもの：</translation>
     </message>
 </context>
 <context>
@@ -1450,7 +1533,7 @@ Only one copy can play at a time; use the window that is open.</source>
         <translation>今日</translation>
     </message>
     <message>
-        <source>Plays today&apos;s round, the same for everyone</source>
+        <source>Plays today's round, the same for everyone</source>
         <translation>今日のラウンド（全員共通）を遊びます</translation>
     </message>
     <message>
@@ -1555,13 +1638,13 @@ Only one copy can play at a time; use the window that is open.</source>
     <message>
         <source>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round&apos;s code to play it again.</source>
+Code: type a round's code to play it again.</source>
         <translation>新しいラウンド: まだ解答していない 10 問。
 今日: 同じ価格ファイルを持つ全員に同じラウンド。
 コード: ラウンドのコードを入力するともう一度遊べます。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no round code: a code has 10 letters and digits.</source>
+        <source>"%1" is no round code: a code has 10 letters and digits.</source>
         <translation>「%1」はラウンドのコードではありません。コードは英数字 10 文字です。</translation>
     </message>
     <message>
@@ -1630,6 +1713,39 @@ Code: type a round&apos;s code to play it again.</source>
     <message>
         <source>Cannot read %1</source>
         <translation>%1 を読めません</translation>
+    </message>
+</context>
+<context>
+    <name>StartQuestionTexts</name>
+    <message>
+        <source>The lock file of the data folder is a symbolic link:
+%1
+-&gt; %2
+
+Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</source>
+        <translation>データフォルダーのロックファイルがシンボリックリンクです：
+%1
+-&gt; %2
+
+Velmora はここでリンクをたどらないため、ほかの Velmora がこのフォルダーで遊んでいるか確かめられません。リンクを消しても消えるのはリンクだけで、指す先のファイルは残ります。</translation>
+    </message>
+    <message>
+        <source>Remove the link and start</source>
+        <translation>リンクを消して起動</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>The link could not be removed:
+%1
+
+Remove it yourself and start again.</source>
+        <translation>リンクを消せませんでした：
+%1
+
+ご自分で消してから起動し直してください。</translation>
     </message>
 </context>
 </TS>

@@ -19,4 +19,17 @@ std::function<void(const std::string&)> TellLostAnswer(QWidget* screen) {
     };
 }
 
+std::function<void(const std::string&)> TellWaitingAnswer(QWidget* screen) {
+    return [screen](const std::string& file) {
+        const QString text =
+            AnswerFailureTexts::tr(
+                "The answer history is being written by another program:\n%1\n\n"
+                "Your answers wait and are saved as soon as it is free; none is lost. If this "
+                "lasts, close the other program (another Velmora, or a database tool).")
+                .arg(ErrorMessageText(file));
+        QMetaObject::invokeMethod(
+            screen, [screen, text] { ShowNotice(screen, text); }, Qt::QueuedConnection);
+    };
+}
+
 }  // namespace velmora::app

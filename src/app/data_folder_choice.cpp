@@ -38,6 +38,12 @@ QString DataFolderProblemText(const platform::DataFolderError& error) {
                        "No sample data is installed, so your data folder was not created:\n%1")
                        .arg(folder) +
                    "\n\n" + pointAtFolder;
+        case DataFolderProblem::NoUserFolder:
+            return DataFolderTexts::tr(
+                       "Velmora found no data folder: none was named, and "
+                       "neither XDG_DATA_HOME nor HOME is set, so there is no "
+                       "folder of your own either.") +
+                   "\n\n" + pointAtFolder;
         case DataFolderProblem::ReadOnly:
             return DataFolderTexts::tr("The data folder cannot be written:\n%1").arg(folder);
     }

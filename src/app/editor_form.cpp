@@ -179,8 +179,8 @@ void EditorForm::Retranslate() {
                        "also drop them here"),
                     QStringLiteral("I"));
     sampleNotice_->setText(
-        tr("Sample data is simulated except GOOG and MSFT. Import (I) or drop files for real "
-           "charts."));
+        tr("The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price "
+           "files to add your own."));
     ShowSampleNotice();
 }
 

@@ -45,6 +45,7 @@ GameForm::GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path 
       help_(help),
       answerLog_(dataDir, TellLostAnswer(this)),
       game_(*this, random_, std::move(dataDir)) {
+    answerLog_.TellWhenWaiting(TellWaitingAnswer(this));
     game_.SetAnswerLog(answerLog_);
     setWindowTitle(QStringLiteral("Velmora"));
     setFont(ScreenFont(15));

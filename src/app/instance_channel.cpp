@@ -15,6 +15,7 @@ namespace {
 
 const QByteArray kShowRequest = QByteArrayLiteral("show\n");
 const QByteArray kShownAnswer = QByteArrayLiteral("shown\n");
+const QByteArray kNotShownAnswer = QByteArrayLiteral("not shown\n");
 
 }  // namespace
 
@@ -31,7 +32,7 @@ QString InstanceServerName(const std::filesystem::path& dataDir) {
                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(24));
 }
 
-InstanceServer::InstanceServer(const QString& name, std::function<void()> bringForward,
+InstanceServer::InstanceServer(const QString& name, std::function<bool()> bringForward,
                                QObject* parent)
     : QObject(parent), server_(new QLocalServer(this)), bringForward_(std::move(bringForward)) {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -52,8 +53,7 @@ void InstanceServer::Answer() {
                 return;
             }
             if (socket->readLine() == kShowRequest) {
-                bringForward_();
-                socket->write(kShownAnswer);
+                socket->write(bringForward_() ? kShownAnswer : kNotShownAnswer);
                 socket->flush();
             }
             socket->disconnectFromServer();
@@ -61,7 +61,7 @@ void InstanceServer::Answer() {
     }
 }
 
-bool AskRunningCopyToShow(const QString& name, std::chrono::milliseconds timeout) {
+RunningCopyAnswer AskRunningCopyToShow(const QString& name, std::chrono::milliseconds timeout) {
     const QDeadlineTimer deadline(timeout);
     while (!deadline.hasExpired()) {
         QLocalSocket socket;
@@ -72,12 +72,18 @@ bool AskRunningCopyToShow(const QString& name, std::chrono::milliseconds timeout
             while (!socket.canReadLine() &&
                    socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
             }
-            return socket.canReadLine() && socket.readLine() == kShownAnswer;
+            if (!socket.canReadLine()) {
+                return RunningCopyAnswer::None;
+            }
+            const QByteArray answer = socket.readLine();
+            return answer == kShownAnswer      ? RunningCopyAnswer::Shown
+                   : answer == kNotShownAnswer ? RunningCopyAnswer::NotShown
+                                               : RunningCopyAnswer::None;
         }
         // Nobody listens yet: the running copy may be starting.
         QThread::msleep(50);
     }
-    return false;
+    return RunningCopyAnswer::None;
 }
 
 void ShowClosingMessage(const QString& text, std::chrono::milliseconds closeAfter) {

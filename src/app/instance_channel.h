@@ -19,13 +19,13 @@ namespace velmora::app {
 QString InstanceServerName(const std::filesystem::path& dataDir);
 
 // Listens for later starts while it lives; each one runs bringForward and is
-// answered. The caller holds the folder's instance lock, so a socket left by
-// a copy that died is taken over.
+// answered with whether a window came forward. The caller holds the folder's
+// instance lock, so a socket left by a copy that died is taken over.
 class InstanceServer : public QObject {
     Q_OBJECT
 
   public:
-    InstanceServer(const QString& name, std::function<void()> bringForward,
+    InstanceServer(const QString& name, std::function<bool()> bringForward,
                    QObject* parent = nullptr);
 
     bool Listening() const;
@@ -34,13 +34,19 @@ class InstanceServer : public QObject {
     void Answer();
 
     QLocalServer* server_;  // owned as a child
-    std::function<void()> bringForward_;
+    std::function<bool()> bringForward_;
 };
 
-// Asks the copy running under name to bring its window forward. True when it
-// answered within timeout; a copy that is still starting is asked again until
-// then.
-bool AskRunningCopyToShow(const QString& name, std::chrono::milliseconds timeout);
+// What the copy running on a folder made of a later start's request.
+enum class RunningCopyAnswer {
+    Shown,     // its window came forward
+    NotShown,  // it answered, but had no window it could bring forward
+    None,      // no answer within the time: still starting, or stuck
+};
+
+// Asks the copy running under name to bring its window forward; a copy that
+// is still starting is asked again until timeout.
+RunningCopyAnswer AskRunningCopyToShow(const QString& name, std::chrono::milliseconds timeout);
 
 // Shows text in a message box that closes itself after closeAfter, unless the
 // player closes it first; returns when it is gone.

@@ -19,9 +19,11 @@
 #include "app/language.h"
 #include "app/program_screens.h"
 #include "app/program_settings.h"
+#include "app/start_questions.h"
 #include "app/velmora_application.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/font_engine.h"
 #include "platform/instance_lock.h"
 #include "platform/program_paths.h"
 
@@ -35,14 +37,25 @@ void SetProgramIcon() {
     QApplication::setWindowIcon(icon);
 }
 
-// Every screen that is open comes to the front with the keyboard.
-void BringScreensForward() {
+// Every screen that is open comes to the front with the keyboard, a
+// minimised one restored, and a question waiting for an answer above them.
+// False when there was none to bring forward.
+bool BringScreensForward() {
+    bool shown = false;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && qobject_cast<velmora::app::RoundedScreen*>(window) != nullptr) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             window->raise();
             window->activateWindow();
+            shown = true;
         }
     }
+    if (QWidget* question = QApplication::activeModalWidget(); question != nullptr) {
+        question->raise();
+        question->activateWindow();
+        shown = true;
+    }
+    return shown;
 }
 
 struct StartArguments {
@@ -117,19 +130,36 @@ int main(int argc, char** argv) {
         lock.emplace(dataDir / ".velmora.lock");
     }
     if (lock && !lock->problem().empty()) {
-        app::ShowErrorBox(QString::fromStdString(lock->problem()));
-        return 1;
+        if (!app::AskToRemoveLockLink(nullptr, dataDir / ".velmora.lock")) {
+            return 1;
+        }
+        lock.emplace(dataDir / ".velmora.lock");
+        if (!lock->problem().empty()) {
+            app::ShowErrorBox(QString::fromStdString(lock->problem()));
+            return 1;
+        }
     }
     if (lock && !lock->acquired()) {
-        if (app::AskRunningCopyToShow(serverName, std::chrono::seconds(2))) {
+        const app::RunningCopyAnswer answer =
+            app::AskRunningCopyToShow(serverName, std::chrono::seconds(2));
+        if (answer == app::RunningCopyAnswer::Shown) {
             return 0;
         }
+        const QString folder = QString::fromStdString(platform::DescribeDataFolder(dataFolder));
         app::ShowClosingMessage(
-            QCoreApplication::translate(
-                "Start",
-                "Velmora is already running on this data folder:\n%1\n\n"
-                "Only one copy can play at a time; use the window that is open.")
-                .arg(QString::fromStdString(platform::DescribeDataFolder(dataFolder))),
+            answer == app::RunningCopyAnswer::NotShown
+                ? QCoreApplication::translate(
+                      "Start",
+                      "Velmora is already running on this data folder:\n%1\n\n"
+                      "Its window could not be brought forward. Only one copy can play at a "
+                      "time: switch to it from the task bar or the window list.")
+                      .arg(folder)
+                : QCoreApplication::translate(
+                      "Start",
+                      "Velmora is already running on this data folder:\n%1\n\n"
+                      "It does not answer: it may still be starting, or be stuck. Only one copy "
+                      "can play at a time: use its window, or end it and start again.")
+                      .arg(folder),
             std::chrono::seconds(10));
         return 1;
     }
@@ -160,6 +190,11 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(0);
             return;
         }
+        // Asked over the menu, so that looking for the fonts does not delay it.
+        if (!app::AskAboutMissingFonts(&menu, platform::FontEngine::Shared())) {
+            QCoreApplication::exit(1);
+            return;
+        }
         // With the lock held no other copy is saving, so any temporary file
         // left here is from a save that was interrupted.
         menu.LoadHoverImages();
@@ -171,7 +206,7 @@ int main(int argc, char** argv) {
         SetProgramIcon();
         screens.CreateRemaining();
     });
-    const app::InstanceServer server(serverName, [] { BringScreensForward(); });
+    const app::InstanceServer server(serverName, [] { return BringScreensForward(); });
     menu.show();
     return QApplication::exec();
 }

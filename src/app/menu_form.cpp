@@ -103,6 +103,16 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     nothingSavedLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     nothingSavedLabel_->hide();
 
+    // In the gap between Start and Edit, small and grey like the zoom control.
+    marketNotice_ = new QLabel(this);
+    marketNotice_->setObjectName(QStringLiteral("marketNotice"));
+    marketNotice_->setGeometry(16, 139, 304, 36);
+    marketNotice_->setFont(ScreenFont(11));
+    marketNotice_->setAlignment(Qt::AlignCenter);
+    marketNotice_->setWordWrap(true);
+    marketNotice_->setStyleSheet(QStringLiteral("color: silver; background: transparent;"));
+    marketNotice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
     Bind(startButton_, &ImageButton::clicked, this, [this] { Open(ScreenId::Game); });
     Bind(editButton_, &ImageButton::clicked, this, [this] { Open(ScreenId::Editor); });
     Bind(exitButton_, &ImageButton::clicked, this, [this] { Exit(); });
@@ -138,6 +148,9 @@ void MenuForm::Retranslate() {
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
     DescribeControl(title_, QStringLiteral("Velmora"), tr("The title"), QString());
     nothingSavedLabel_->setText(tr("Read-only: nothing is saved"));
+    marketNotice_->setText(
+        tr("Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files "
+           "here, or Edit, Import (I)."));
     DescribeControl(zoomOutLabel_, tr("Smaller"), tr("Makes every screen smaller"),
                     QStringLiteral("Ctrl+-"));
     DescribeControl(zoomLabel_, tr("Zoom"), tr("The size of the screens"), QString());
@@ -236,7 +249,18 @@ void MenuForm::ShowHelp() {
 
 void MenuForm::EnableImport(const std::filesystem::path& dataDir) {
     importer_ = new StockImporter(this, dataDir);
+    Bind(importer_, &StockImporter::Imported, this, [this] { ShowMarketNotice(); });
     setAcceptDrops(true);
+}
+
+void MenuForm::ShowMarketNotice() {
+    marketNotice_->setVisible(!ProgramSettings().Imported());
+}
+
+void MenuForm::showEvent(QShowEvent* event) {
+    RoundedScreen::showEvent(event);
+    // An import from the editor may have happened since the menu was last shown.
+    ShowMarketNotice();
 }
 
 void MenuForm::dragEnterEvent(QDragEnterEvent* event) {

@@ -10,6 +10,7 @@
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class QShowEvent;
 class QLabel;
 
 namespace velmora::controls {
@@ -92,6 +93,7 @@ class MenuForm : public RoundedScreen {
     void Retranslate() override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void LoadImages(const QString& executable);
@@ -99,6 +101,8 @@ class MenuForm : public RoundedScreen {
     void Open(ScreenId screen);
     void Exit();
     void ShowHelp();
+    // Says where the bundled market comes from, until the player's first import.
+    void ShowMarketNotice();
     void ChangeZoom(int percent);
     // Speaks language from now on, on every screen, and keeps it for later starts.
     void ChangeLanguage(const QString& language);
@@ -119,6 +123,7 @@ class MenuForm : public RoundedScreen {
     controls::ClickLabel* languageLabel_ = nullptr;
     QLabel* nothingSavedLabel_ = nullptr;
     controls::ImageButton* statisticsButton_ = nullptr;
+    QLabel* marketNotice_ = nullptr;
     int largestZoom_ = kZoomSteps.back();
     StockImporter* importer_ = nullptr;  // owned by the menu; none until EnableImport
 };

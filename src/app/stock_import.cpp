@@ -282,6 +282,7 @@ QString StockImporter::SummaryText(const importer::BulkImportResult& result) {
     QStringList skippedRows;
     QStringList refused;
     QStringList notRead;
+    QStringList refitted;
     for (const importer::FileOutcome& file : result.files) {
         const QString input = PathText(file.input);
         if (file.notRead) {
@@ -305,6 +306,9 @@ QString StockImporter::SummaryText(const importer::BulkImportResult& result) {
                 tr("%1: %n week(s), %2 to %3, from %4", nullptr, r.weeks)
                     .arg(stock, FromUtf8(r.firstWeek), FromUtf8(r.lastWeek), input);
         (r.row.added ? added : updated) << stock;
+        for (const std::string& note : r.refitted) {
+            refitted << QStringLiteral("  %1: %2").arg(input, FromUtf8(note));
+        }
         if (!r.skipped.empty()) {
             skippedRows << QStringLiteral("  ") + input;
             const int listed = std::min<int>(kRowsListed, static_cast<int>(r.skipped.size()));
@@ -352,6 +356,8 @@ QString StockImporter::SummaryText(const importer::BulkImportResult& result) {
     section(tr("Not imported, and why:"), refused);
     section(tr("Not read, because the import was cancelled:"), notRead);
     section(tr("Imported with rows skipped, and why:"), skippedRows);
+    section(tr("Imported with a name or sector in the nearest form the Shift-JIS list holds:"),
+            refitted);
     section(tr("Added:"), added);
     section(tr("Updated (mark and place in the list kept):"), updated);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -54,6 +54,7 @@ TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem:
               this, [task = std::move(task)] { RunHandler(task); }, Qt::QueuedConnection);
       }),
       trainer_(*this, clock_, std::move(dataDir)) {
+    answerLog_.TellWhenWaiting(TellWaitingAnswer(this));
     trainer_.SetAnswerLog(answerLog_);
     trainer_.SetPoolBuildRunner(poolBuilds_);
     // Fixed: the title must not name a stock before the answer.

@@ -23,7 +23,8 @@ BackgroundAnswerLog::BackgroundAnswerLog(std::filesystem::path dataDir,
     : file_(HistoryDatabase::FileIn(dataDir)),
       failed_(std::move(failed)),
       retries_(retries),
-      worker_([this] { WriteInOrder(); }) {
+      worker_([this] { WriteInOrder(); }),
+      watcher_([this] { WatchForWaits(); }) {
     try {
         Reader();
     } catch (const platform::Error&) {
@@ -46,6 +47,34 @@ BackgroundAnswerLog::~BackgroundAnswerLog() {
     }
     changed_.notify_all();
     worker_.join();
+    watcher_.join();
+}
+
+void BackgroundAnswerLog::TellWhenWaiting(std::function<void(const std::string& file)> tell) {
+    const std::lock_guard lock(mutex_);
+    tellWaiting_ = std::move(tell);
+}
+
+void BackgroundAnswerLog::WatchForWaits() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return stopping_ || writing_; });
+        if (!writing_) {
+            return;  // stopping, and nothing is being written
+        }
+        const unsigned number = writeNumber_;
+        const auto thisWriteDone = [this, number] { return !writing_ || writeNumber_ != number; };
+        if (!changed_.wait_for(lock, retries_.tellAfter, thisWriteDone)) {
+            if (!toldWaiting_ && tellWaiting_) {
+                toldWaiting_ = true;
+                const auto tell = tellWaiting_;
+                lock.unlock();
+                tell(file_.string());
+                lock.lock();
+            }
+            changed_.wait(lock, thisWriteDone);
+        }
+    }
 }
 
 void BackgroundAnswerLog::Record(const AnswerRecord& answer) {
@@ -127,6 +156,9 @@ void BackgroundAnswerLog::WriteInOrder() {
             return;  // stopping, with nothing left to write
         }
         const AnswerRecord answer = waiting_.front();
+        writing_ = true;
+        ++writeNumber_;
+        changed_.notify_all();
         lock.unlock();
         std::string problem;
         for (int attempt = 0; attempt < retries_.tries; ++attempt) {
@@ -150,6 +182,8 @@ void BackgroundAnswerLog::WriteInOrder() {
             failed_(problem);
         }
         lock.lock();
+        writing_ = false;
+        toldWaiting_ = toldWaiting_ && !problem.empty();
         waiting_.pop_front();
         changed_.notify_all();
     }

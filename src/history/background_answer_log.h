@@ -27,6 +27,8 @@ class BackgroundAnswerLog final : public AnswerLog {
     struct Retries {
         int tries = 4;  // each may wait for the database's busy timeout
         std::chrono::milliseconds pause{1000};
+        // A write still not done after this is told (TellWhenWaiting).
+        std::chrono::milliseconds tellAfter{1000};
     };
 
     BackgroundAnswerLog(std::filesystem::path dataDir,
@@ -49,8 +51,15 @@ class BackgroundAnswerLog final : public AnswerLog {
     // Returns once every answer recorded so far was written or given up.
     void Flush();
 
+    // tell(file) is called, from a thread of the log's, when a write has
+    // waited for Retries::tellAfter (another program holds the database
+    // locked): once, until a write succeeds again. Set before the first
+    // Record.
+    void TellWhenWaiting(std::function<void(const std::string& file)> tell);
+
   private:
     void WriteInOrder();
+    void WatchForWaits();
     std::vector<AnswerRecord> Waiting(Mode mode);
 
     std::filesystem::path file_;
@@ -65,7 +74,12 @@ class BackgroundAnswerLog final : public AnswerLog {
     std::condition_variable changed_;
     std::deque<AnswerRecord> waiting_;  // the front one is being written
     bool stopping_ = false;
-    std::thread worker_;  // last: started once everything above exists
+    bool writing_ = false;      // a write of the front answer is under way
+    unsigned writeNumber_ = 0;  // counts the writes begun
+    bool toldWaiting_ = false;  // since the last write that succeeded
+    std::function<void(const std::string&)> tellWaiting_;
+    std::thread worker_;  // last two: started once everything above exists
+    std::thread watcher_;
 };
 
 }  // namespace velmora::history

@@ -196,13 +196,21 @@ void RefuseWhatIsNoFile(const std::filesystem::path& file) {
     }
     const char* pattern =
         S_ISFIFO(status.st_mode)
-            ? VELMORA_WORD("HistoryDatabase", "%1 is a named pipe, not a database")
+            ? VELMORA_WORD("HistoryDatabase",
+                           "%1 is a named pipe, not a database: move it out of the data folder, "
+                           "and the next answer starts a new history there")
         : S_ISDIR(status.st_mode)
-            ? VELMORA_WORD("HistoryDatabase", "%1 is a folder, not a database")
+            ? VELMORA_WORD("HistoryDatabase",
+                           "%1 is a folder, not a database: move it out of the data folder, and "
+                           "the next answer starts a new history there")
         : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)
-            ? VELMORA_WORD("HistoryDatabase", "%1 is a device, not a database")
+            ? VELMORA_WORD("HistoryDatabase",
+                           "%1 is a device, not a database: move it out of the data folder, and "
+                           "the next answer starts a new history there")
         : S_ISSOCK(status.st_mode)
-            ? VELMORA_WORD("HistoryDatabase", "%1 is a socket, not a database")
+            ? VELMORA_WORD("HistoryDatabase",
+                           "%1 is a socket, not a database: move it out of the data folder, and "
+                           "the next answer starts a new history there")
             : nullptr;
     if (pattern != nullptr) {
         throw platform::FileOpenError(

@@ -1,17 +1,18 @@
 #include "import/bulk_import.h"
 
-#include <archive.h>
-#include <archive_entry.h>
-
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 
+#include "import/archive_entries.h"
+#include "import/folder_walk.h"
 #include "platform/errors.h"
 #include "platform/words.h"
 
@@ -20,34 +21,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
-bool IsArchive(const fs::path& path) {
-    const std::string name = Lower(path.filename().string());
-    return name.ends_with(".zip") || name.ends_with(".tar.gz") || name.ends_with(".tgz") ||
-           name.ends_with(".tar");
-}
-
-bool LooksLikePriceTable(std::string_view name) {
-    const std::string lower = Lower(std::string(name));
-    return lower.ends_with(".csv") || lower.ends_with(".txt") || lower.ends_with(".tsv") ||
-           lower.ends_with(".prn");
-}
+// An archive's member up to this size is unpacked whole and read on a
+// reading thread; a larger one is read as it is unpacked, on the unpacking
+// thread, so no member is ever held whole, whatever its size.
+constexpr std::size_t kWholeMember = std::size_t{2} << 20;
 
 // One input to read: a file on disk, or a file unpacked from an archive.
 struct Job {
     std::size_t index = 0;  // in BulkImportResult::files
     std::string name;
-    fs::path file;                     // when on disk
-    std::optional<std::string> bytes;  // when unpacked
-    std::uintmax_t size = 0;
+    fs::path file;                             // when on disk
+    std::shared_ptr<const std::string> bytes;  // when unpacked; hard links share them
+    std::uintmax_t size = 0;                   // of the file on disk
 };
 
 // A few jobs between the thread that finds and unpacks inputs and the
@@ -73,7 +58,7 @@ class JobQueue {
         roomLeft_.notify_one();
         return job;
     }
-    void Close() {
+    void Close() noexcept {
         std::lock_guard lock(mutex_);
         closed_ = true;
         jobWaiting_.notify_all();
@@ -88,20 +73,263 @@ class JobQueue {
     bool closed_ = false;
 };
 
-using ArchivePtr = std::unique_ptr<archive, int (*)(archive*)>;
+// Closes the queue however the unpacking ends, so that no reading thread
+// waits for ever.
+class QueueCloser {
+  public:
+    explicit QueueCloser(JobQueue& queue) : queue_(queue) {}
+    QueueCloser(const QueueCloser&) = delete;
+    QueueCloser& operator=(const QueueCloser&) = delete;
+    ~QueueCloser() { queue_.Close(); }
 
-ArchivePtr OpenArchive(const fs::path& path) {
-    ArchivePtr reader(archive_read_new(), &archive_read_free);
-    archive_read_support_filter_all(reader.get());
-    archive_read_support_format_all(reader.get());
-    if (archive_read_open_filename(reader.get(), path.c_str(), 1 << 16) != ARCHIVE_OK) {
-        throw platform::FileOpenError(
-            platform::Fill(platform::Words("Import", "Cannot open the archive: %1"),
-                           {archive_error_string(reader.get())}),
-            {.file = path.string()});
+  private:
+    JobQueue& queue_;
+};
+
+// A hard link met in an archive, waiting for the bytes of the member it names.
+struct PendingLink {
+    Job job;
+    std::string target;
+};
+
+// What the reading threads and the unpacking thread share while an import
+// runs; result.files and the prepared stocks are kept in the order the
+// inputs were found.
+class Importing {
+  public:
+    Importing(const BulkImportRequest& request, BulkImportResult& result, JobQueue& queue,
+              int filesOnDisk, std::uintmax_t bytesTotal)
+        : request_(request),
+          result_(result),
+          queue_(queue),
+          filesFound_(filesOnDisk),
+          bytesTotal_(bytesTotal) {}
+
+    bool Cancelled() const { return request_.cancel != nullptr && request_.cancel->load(); }
+
+    // A slot in the results for an input, in the order they are found.
+    Job NewJob(const std::string& name, bool inArchive) {
+        std::lock_guard lock(mutex_);
+        result_.files.push_back({name, {}});
+        prepared_.push_back(nullptr);
+        filesFound_ += inArchive ? 1 : 0;
+        return {.index = result_.files.size() - 1, .name = name};
     }
-    return reader;
-}
+
+    void AddProblem(Problem problem) {
+        std::lock_guard lock(mutex_);
+        result_.problems.push_back(std::move(problem));
+    }
+
+    void AddBytesDone(std::uintmax_t bytes) {
+        std::lock_guard lock(mutex_);
+        bytesDone_ += bytes;
+    }
+
+    // Reads one input; whatever goes wrong, the input gets a result.
+    void Read(const Job& job, const ByteSource& bytes) noexcept {
+        std::unique_ptr<PreparedStock> stock;
+        try {
+            try {
+                stock = std::make_unique<PreparedStock>(
+                    PrepareStock(bytes, job.name,
+                                 {.given = request_.given,
+                                  .fileName = fs::path(job.name).filename().string(),
+                                  .names = request_.names},
+                                 request_.options, job.bytes ? job.bytes->size() : job.size));
+            } catch (const std::bad_alloc&) {
+                stock = Failed(job, platform::Words("Import", "could not read: out of memory"));
+            } catch (const std::exception& e) {
+                // One input that breaks the reader must not stop the others.
+                stock = Failed(job, platform::Fill(platform::Words("Import", "could not read: %1"),
+                                                   {e.what()}));
+            }
+            Store(job, std::move(stock));
+        } catch (...) {
+            // No memory even for the message: the input stays without a
+            // result and is counted as not read.
+        }
+    }
+
+    // An input that is not read, with why.
+    void Refuse(const Job& job, const std::string& why) { Store(job, Failed(job, why)); }
+
+    // Unpacks the current member of archive for jobs (one, or the hard links
+    // that name it): whole when it is small, for all of them; else as a
+    // stream, for the first. Returns the jobs still waiting for its bytes.
+    std::vector<Job> Unpack(ArchiveEntries& archive, std::vector<Job> jobs) {
+        auto whole = std::make_shared<std::string>();
+        std::array<char, std::size_t{1} << 16> buffer{};
+        bool ended = false;
+        try {
+            while (whole->size() <= kWholeMember) {
+                const std::size_t n = archive.Read(buffer);
+                if (n == 0) {
+                    ended = true;
+                    break;
+                }
+                whole->append(buffer.data(), n);
+            }
+        } catch (const platform::Error& e) {
+            for (const Job& job : jobs) {
+                Refuse(job, DescribeWithoutPlace(e));
+            }
+            return {};
+        }
+        if (ended) {
+            for (Job& job : jobs) {
+                job.bytes = whole;
+                queue_.Push(std::move(job));
+            }
+            return {};
+        }
+        Job first = std::move(jobs.front());
+        jobs.erase(jobs.begin());
+        Read(first, [&](const std::function<void(std::string_view)>& take) {
+            take(*whole);
+            whole.reset();
+            for (std::size_t n = archive.Read(buffer); n > 0; n = archive.Read(buffer)) {
+                take(std::string_view(buffer.data(), n));
+            }
+        });
+        return jobs;
+    }
+
+    // Every price table in an archive, member by member.
+    void UnpackArchive(const fs::path& path) {
+        std::vector<PendingLink> links;
+        try {
+            ArchiveEntries archive(path);
+            while (std::optional<ArchiveEntry> entry = archive.Next()) {
+                if (Cancelled()) {
+                    AddProblem({DisplayPath(path.string()), std::nullopt,
+                                platform::Words("Import",
+                                                "the import was cancelled before all of its "
+                                                "files were read")});
+                    break;
+                }
+                if (entry->kind == ArchiveEntry::Kind::Folder ||
+                    !LooksLikePriceTable(entry->name)) {
+                    continue;
+                }
+                Job job = NewJob(path.string() + "/" + entry->name, true);
+                if (!entry->nameProblem.empty()) {
+                    Refuse(job, entry->nameProblem);
+                    continue;
+                }
+                switch (entry->kind) {
+                    case ArchiveEntry::Kind::File:
+                        Unpack(archive, {std::move(job)});
+                        break;
+                    case ArchiveEntry::Kind::HardLink:
+                        links.push_back({std::move(job), entry->linkTarget});
+                        break;
+                    case ArchiveEntry::Kind::SymbolicLink:
+                        Refuse(job, platform::Fill(
+                                        platform::Words("Import",
+                                                        "a symbolic link to %1; links inside an "
+                                                        "archive are not followed (import the "
+                                                        "file it names, or unpack the archive "
+                                                        "and import the folder)"),
+                                        {entry->linkTarget}));
+                        break;
+                    default:
+                        Refuse(job, platform::Words("Import",
+                                                    "not a regular file (a device or a FIFO "
+                                                    "in the archive), so there is nothing to "
+                                                    "read"));
+                }
+            }
+        } catch (const platform::Error& e) {
+            AddProblem(ProblemFrom(e));
+        }
+        UnpackLinks(path, std::move(links));
+        std::error_code ec;
+        const auto size = fs::file_size(path, ec);
+        AddBytesDone(ec ? 0 : size);
+    }
+
+    std::vector<std::unique_ptr<PreparedStock>> TakePrepared() { return std::move(prepared_); }
+
+  private:
+    std::unique_ptr<PreparedStock> Failed(const Job& job, const std::string& why) {
+        auto stock = std::make_unique<PreparedStock>();
+        stock->result.problems.push_back({job.name, std::nullopt, why});
+        return stock;
+    }
+
+    void Store(const Job& job, std::unique_ptr<PreparedStock> stock) {
+        std::lock_guard lock(mutex_);
+        prepared_[job.index] = std::move(stock);
+        ++filesDone_;
+        bytesDone_ += job.size;
+        if (request_.onProgress) {
+            request_.onProgress(filesDone_, filesFound_, bytesDone_, bytesTotal_);
+        }
+    }
+
+    // A hard link's member holds no bytes: they are the bytes of the member
+    // it names, which the archive is read again from its start for.
+    void UnpackLinks(const fs::path& path, std::vector<PendingLink> links) {
+        bool served = true;
+        while (!links.empty() && served && !Cancelled()) {
+            served = false;
+            try {
+                ArchiveEntries archive(path);
+                while (!links.empty()) {
+                    const std::optional<ArchiveEntry> entry = archive.Next();
+                    if (!entry) {
+                        break;
+                    }
+                    if (entry->kind != ArchiveEntry::Kind::File) {
+                        continue;
+                    }
+                    std::vector<Job> jobs;
+                    const auto named = std::stable_partition(
+                        links.begin(), links.end(),
+                        [&](const PendingLink& link) { return link.target != entry->name; });
+                    for (auto it = named; it != links.end(); ++it) {
+                        jobs.push_back(std::move(it->job));
+                    }
+                    links.erase(named, links.end());
+                    if (jobs.empty()) {
+                        continue;
+                    }
+                    served = true;
+                    for (Job& left : Unpack(archive, std::move(jobs))) {
+                        links.push_back({std::move(left), entry->name});
+                    }
+                }
+            } catch (const platform::Error& e) {
+                for (const PendingLink& link : links) {
+                    Refuse(link.job, DescribeWithoutPlace(e));
+                }
+                return;
+            }
+        }
+        if (Cancelled()) {
+            return;  // their slots stay empty: not read
+        }
+        for (const PendingLink& link : links) {
+            Refuse(link.job,
+                   platform::Fill(platform::Words("Import",
+                                                  "a hard link to %1, which the archive does not "
+                                                  "hold as a file; import that file instead"),
+                                  {link.target}));
+        }
+    }
+
+    const BulkImportRequest& request_;
+    BulkImportResult& result_;
+    JobQueue& queue_;
+    std::mutex mutex_;  // guards result_.files, prepared_ and the counts
+    // A slot left empty is a file the cancel kept from being read.
+    std::vector<std::unique_ptr<PreparedStock>> prepared_;
+    int filesDone_ = 0;
+    int filesFound_ = 0;  // files on disk are known at once; an archive's as it is unpacked
+    std::uintmax_t bytesDone_ = 0;
+    std::uintmax_t bytesTotal_ = 0;
+};
 
 }  // namespace
 
@@ -120,20 +348,7 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
     for (const fs::path& path : request.paths) {
         std::error_code ec;
         if (fs::is_directory(path, ec)) {
-            std::vector<fs::path> found;
-            for (fs::recursive_directory_iterator it(path, ec), end; !ec && it != end;
-                 it.increment(ec)) {
-                if (it->is_regular_file(ec)) {
-                    found.push_back(it->path());
-                }
-            }
-            if (ec) {
-                result.problems.push_back(
-                    {DisplayPath(path.string()), std::nullopt,
-                     platform::Fill(platform::Words("Import", "cannot list: %1"), {ec.message()})});
-            }
-            std::sort(found.begin(), found.end());
-            for (const fs::path& f : found) {
+            for (const fs::path& f : WalkFolder(path, result.problems)) {
                 add(f, false);
             }
         } else if (fs::exists(path, ec)) {
@@ -144,150 +359,62 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
         }
     }
     std::uintmax_t bytesTotal = 0;
-    for (const fs::path& f : files) {
-        std::error_code ec;
-        const auto size = fs::file_size(f, ec);
-        bytesTotal += ec ? 0 : size;
+    for (const std::vector<fs::path>* list : {&files, &archives}) {
+        for (const fs::path& f : *list) {
+            std::error_code ec;
+            const auto size = fs::file_size(f, ec);
+            bytesTotal += ec ? 0 : size;
+        }
     }
-    for (const fs::path& a : archives) {
-        std::error_code ec;
-        const auto size = fs::file_size(a, ec);
-        bytesTotal += ec ? 0 : size;
-    }
-
-    const auto cancelled = [&request] {
-        return request.cancel != nullptr && request.cancel->load();
-    };
-    // A slot left empty is a file the cancel kept from being read.
-    std::vector<std::unique_ptr<PreparedStock>> prepared;
-    std::mutex resultMutex;  // guards result.files, prepared and progress
-    int filesDone = 0;
-    // Files on disk are all known at once; an archive's as it is unpacked.
-    int filesFound = static_cast<int>(files.size());
-    std::uintmax_t bytesDone = 0;
-    auto newSlot = [&](const std::string& name) {
-        std::lock_guard lock(resultMutex);
-        result.files.push_back({name, {}});
-        prepared.push_back(nullptr);
-        return result.files.size() - 1;
-    };
 
     JobQueue queue(8);
+    Importing importing(request, result, queue, static_cast<int>(files.size()), bytesTotal);
     const int threadCount =
         request.threads > 0 ? request.threads
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     {
         std::vector<std::jthread> readers;
+        // Destroyed before the readers are joined, it closes the queue
+        // however this block ends: also when a thread cannot be started or
+        // the unpacking throws.
+        const QueueCloser closer(queue);
         for (int t = 0; t < threadCount; ++t) {
             readers.emplace_back([&] {
                 while (std::optional<Job> job = queue.Pop()) {
-                    if (cancelled()) {
+                    if (importing.Cancelled()) {
                         continue;
                     }
-                    const ByteSource bytes =
-                        job->bytes ? ByteSource([&job](const auto& take) { take(*job->bytes); })
-                                   : FileBytes(job->file);
-                    auto stock = std::make_unique<PreparedStock>();
-                    try {
-                        *stock = PrepareStock(bytes, job->name,
-                                              {.given = request.given,
-                                               .fileName = fs::path(job->name).filename().string()},
-                                              request.options,
-                                              job->bytes ? job->bytes->size() : job->size);
-                    } catch (const std::exception& e) {
-                        // One input that breaks the reader must not stop the others.
-                        stock->result.problems.push_back(
-                            {job->name, std::nullopt,
-                             platform::Fill(platform::Words("Import", "could not read: %1"),
-                                            {e.what()})});
-                    }
-                    std::lock_guard lock(resultMutex);
-                    prepared[job->index] = std::move(stock);
-                    ++filesDone;
-                    bytesDone += job->size;
-                    if (request.onProgress) {
-                        request.onProgress(filesDone, filesFound, bytesDone, bytesTotal);
-                    }
+                    const std::shared_ptr<const std::string> bytes = job->bytes;
+                    importing.Read(*job,
+                                   bytes ? ByteSource([&bytes](const auto& take) { take(*bytes); })
+                                         : FileBytes(job->file));
                 }
             });
         }
         for (const fs::path& f : files) {
-            if (cancelled()) {
-                newSlot(f.string());
+            Job job = importing.NewJob(f.string(), false);
+            if (importing.Cancelled()) {
                 continue;
             }
             std::error_code ec;
             const auto size = fs::file_size(f, ec);
-            queue.Push(Job{.index = newSlot(f.string()),
-                           .name = f.string(),
-                           .file = f,
-                           .size = ec ? 0 : size});
+            job.file = f;
+            job.size = ec ? 0 : size;
+            queue.Push(std::move(job));
         }
         for (const fs::path& a : archives) {
-            if (cancelled()) {
-                std::lock_guard lock(resultMutex);
-                result.problems.push_back(
+            if (importing.Cancelled()) {
+                importing.AddProblem(
                     {DisplayPath(a.string()), std::nullopt,
                      platform::Words("Import", "not read: the import was cancelled")});
                 continue;
             }
-            try {
-                ArchivePtr reader = OpenArchive(a);
-                archive_entry* entry = nullptr;
-                int status = ARCHIVE_OK;
-                while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
-                    if (cancelled()) {
-                        std::lock_guard lock(resultMutex);
-                        result.problems.push_back(
-                            {DisplayPath(a.string()), std::nullopt,
-                             platform::Words(
-                                 "Import",
-                                 "the import was cancelled before all of its files were read")});
-                        break;
-                    }
-                    const char* entryName = archive_entry_pathname(entry);
-                    if (archive_entry_filetype(entry) != AE_IFREG || entryName == nullptr ||
-                        !LooksLikePriceTable(entryName)) {
-                        continue;
-                    }
-                    Job job{.name = a.string() + "/" + entryName, .bytes = std::string()};
-                    char buffer[1 << 16];
-                    la_ssize_t n = 0;
-                    while ((n = archive_read_data(reader.get(), buffer, sizeof buffer)) > 0) {
-                        job.bytes->append(buffer, static_cast<std::size_t>(n));
-                    }
-                    if (n < 0) {
-                        throw platform::FileOpenError(
-                            platform::Fill(platform::Words("Import", "Cannot unpack %1: %2"),
-                                           {entryName, archive_error_string(reader.get())}),
-                            {.file = a.string()});
-                    }
-                    job.index = newSlot(job.name);
-                    {
-                        std::lock_guard lock(resultMutex);
-                        ++filesFound;
-                    }
-                    queue.Push(std::move(job));
-                }
-                if (status != ARCHIVE_EOF && status != ARCHIVE_OK) {
-                    throw platform::FileOpenError(
-                        platform::Fill(platform::Words("Import", "Cannot read the archive: %1"),
-                                       {archive_error_string(reader.get())}),
-                        {.file = a.string()});
-                }
-            } catch (const platform::Error& e) {
-                std::lock_guard lock(resultMutex);
-                result.problems.push_back(ProblemFrom(e));
-            }
-            std::error_code ec;
-            const auto size = fs::file_size(a, ec);
-            std::lock_guard lock(resultMutex);
-            bytesDone += ec ? 0 : size;
+            importing.UnpackArchive(a);
         }
-        queue.Close();
     }  // the readers finish here
 
-    result.cancelled = cancelled();
+    result.cancelled = importing.Cancelled();
+    std::vector<std::unique_ptr<PreparedStock>> prepared = importing.TakePrepared();
     std::vector<PreparedStock*> all;
     int good = 0;
     for (const auto& stock : prepared) {

@@ -15,9 +15,10 @@ namespace velmora::importer {
 // and .zip / .tar.gz archives, such as a data site's bulk download.
 struct BulkImportRequest {
     std::vector<std::filesystem::path> paths;
-    ImportRequest options;     // dataDir, reading options; csv is not used
-    master::StockEntry given;  // UTF-8; an empty code, market or name is derived per file
-    int threads = 0;           // 0: one per core
+    ImportRequest options;              // dataDir, reading options; csv is not used
+    master::StockEntry given;           // UTF-8; an empty code, market or name is derived per file
+    const StockNames* names = nullptr;  // names and sectors by ticker, if any
+    int threads = 0;                    // 0: one per core
     // Called now and then from the reading threads, one at a time. filesFound
     // grows while archives are unpacked.
     std::function<void(int filesDone, int filesFound, std::uintmax_t bytesDone,

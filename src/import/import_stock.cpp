@@ -3,16 +3,19 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <set>
 
 #include "import/commit_in_order.h"
+#include "import/line_length_guard.h"
 #include "import/question_weeks.h"
 #include "import/week_grouping.h"
 #include "import/weekly_file_text.h"
 #include "market/weekly_file.h"
+#include "master/list_text.h"
 #include "master/mark_save.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
@@ -48,8 +51,26 @@ std::string FileNameSafe(std::string_view text) {
     return out;
 }
 
-// The stock as the list gets it, with what the file and its name tell.
-master::StockEntry NameStock(const StockNaming& naming, const PriceCsvReader& reader) {
+// A name or sector from the data, made fit for the list; what changed is
+// noted for the summary. message has %1 for the text, %2 for its new form
+// and %3 for the characters replaced.
+std::string Refit(const std::string& utf8, const std::string& message,
+                  std::vector<std::string>& notes) {
+    master::ListText fit = master::FitListText(utf8);
+    if (!fit.replaced.empty()) {
+        std::string characters;
+        for (const std::string& c : fit.replaced) {
+            characters += (characters.empty() ? "\"" : " \"") + c + "\"";
+        }
+        notes.push_back(platform::Fill(message, {utf8, fit.text, characters}));
+    }
+    return std::move(fit.text);
+}
+
+// The stock as the list gets it, with what the file, its name and the list
+// of names tell.
+master::StockEntry NameStock(const StockNaming& naming, const PriceCsvReader& reader,
+                             std::vector<std::string>& notes) {
     master::StockEntry stock = naming.given;
     std::string ticker = reader.ticker();
     if (ticker.empty()) {
@@ -62,8 +83,24 @@ master::StockEntry NameStock(const StockNaming& naming, const PriceCsvReader& re
     if (stock.market.empty()) {
         stock.market = market;
     }
+    const ListedStock* listed =
+        naming.names != nullptr ? naming.names->Find(stock.code, naming.fileName) : nullptr;
     if (stock.name.empty()) {
-        stock.name = reader.name().empty() ? stock.code : reader.name();
+        const std::string& found =
+            listed != nullptr && !listed->name.empty() ? listed->name : reader.name();
+        stock.name = found.empty() ? stock.code
+                                   : Refit(found,
+                                           platform::Words("Import",
+                                                           "the name \"%1\" is written \"%2\": the "
+                                                           "master list cannot hold %3"),
+                                           notes);
+    }
+    if (!stock.sector && listed != nullptr && !listed->sector.empty()) {
+        stock.sector = Refit(listed->sector,
+                             platform::Words("Import",
+                                             "the sector \"%1\" is written \"%2\": the master "
+                                             "list cannot hold %3"),
+                             notes);
     }
     return stock;
 }
@@ -168,9 +205,16 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
         {.dateOrder = options.dateOrder, .decimal = options.decimal, .strict = options.strict},
         [&grouper](const DailyPrice& row) { grouper.Add(row); });
     try {
-        bytes([&reader](std::string_view piece) { reader.Add(piece); });
+        LineLengthGuard guard;
+        bytes([&reader, &guard](std::string_view piece) {
+            guard.Check(piece);
+            reader.Add(piece);
+        });
     } catch (const platform::Error& e) {
         problems.push_back(ProblemFrom(e));
+        if (problems.back().file.empty()) {
+            problems.back().file = inputName;
+        }
         return prepared;
     }
     problems = reader.Finish();
@@ -179,7 +223,7 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
         return prepared;
     }
     if (!namedByCall) {
-        const master::StockEntry stock = NameStock(naming, reader);
+        const master::StockEntry stock = NameStock(naming, reader, result.refitted);
         if (stock.market.empty()) {
             problems.push_back(
                 {inputName, std::nullopt,
@@ -310,19 +354,33 @@ void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*
             return;
         }
         // Many: each weekly file is whole, and on disk, before the list names
-        // it. Replaced together, they share their flushes.
+        // it. Replaced together, they share their flushes; when one of them or
+        // the list cannot be written (a full disk), every weekly file replaced
+        // by then is put back, so the import is one change or none.
         std::vector<platform::NewContent> weekly;
         weekly.reserve(ready.size());
         for (const PreparedStock* stock : ready) {
             weekly.push_back({stock->result.weeklyFile, stock->weeklyText});
         }
         masterStaged.Flush();
-        platform::ReplaceFiles(weekly);
+        platform::ReplacedFiles replaced;
+        try {
+            platform::ReplaceFiles(weekly, &replaced);
+            masterStaged.Commit();
+        } catch (const platform::Error&) {
+            const std::vector<std::filesystem::path> kept = replaced.Restore();
+            for (PreparedStock* stock : ready) {
+                if (std::find(kept.begin(), kept.end(),
+                              platform::WritableTarget(stock->result.weeklyFile)) != kept.end()) {
+                    stock->result.writtenAlone = DisplayPath(stock->result.weeklyFile.string());
+                }
+            }
+            throw;
+        }
         for (PreparedStock* stock : ready) {
             stock->weeklyText.clear();
             stock->weeklyText.shrink_to_fit();
         }
-        masterStaged.Commit();
     } catch (const platform::Error& e) {
         failAll(ProblemFrom(e));
     }

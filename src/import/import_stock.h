@@ -11,6 +11,7 @@
 #include "import/number_text.h"
 #include "import/price_csv.h"
 #include "import/problem.h"
+#include "import/stock_names.h"
 #include "master/stock_entry.h"
 
 namespace velmora::importer {
@@ -40,6 +41,9 @@ struct ImportResult {
     std::string firstWeek;  // dates of the first and last week written
     std::string lastWeek;
     master::StockRow row;
+    // Names and sectors from the data that the list could not hold as they
+    // were, each with the form it got (see master::FitListText).
+    std::vector<std::string> refitted;
 };
 
 // Reads the CSV, groups it into weeks and, when the input and the options have
@@ -68,11 +72,13 @@ struct PreparedStock {
 
 // How a stock is named when the call does not say: its code from the file's
 // ticker, else from the file name; a market suffix ("aapl.us", "7203.T")
-// becomes the market unless one is given; the name is the file's, else the
-// code.
+// becomes the market unless one is given; the name is the list's, else the
+// file's, else the code, and the sector the list's. Names and sectors from
+// the list or the file are made fit for the master list (master::FitListText).
 struct StockNaming {
-    master::StockEntry given;  // UTF-8; empty code, market or name are derived
-    std::string fileName;      // the input's name, for the code
+    master::StockEntry given;           // UTF-8; empty code, market or name are derived
+    std::string fileName;               // the input's name, for the code
+    const StockNames* names = nullptr;  // a list of names and sectors, if any
 };
 
 // Reads, groups and checks one input without writing anything. inputBytes,

@@ -185,10 +185,29 @@ StagedFile::~StagedFile() {
     }
 }
 
-void StagedFile::Rename() {
+void StagedFile::Rename(ReplacedFiles* undo) {
     Flush();
+    ReplacedFiles::Change change{.target = target_};
+    if (undo != nullptr) {
+        change.existed = ::access(target_.c_str(), F_OK) == 0;
+        if (change.existed) {
+            // A second name keeps the old content through the rename; its
+            // temporary name lets the start-up cleanup take it after a crash.
+            change.old = FolderOf(target_) / (TemporaryName() + "-old");
+            if (::link(target_.c_str(), change.old.c_str()) != 0) {
+                change.old.clear();
+            }
+        }
+    }
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        Fail(file_, "cannot replace the file", errno);
+        const int error = errno;
+        if (!change.old.empty()) {
+            ::unlink(change.old.c_str());
+        }
+        Fail(file_, "cannot replace the file", error);
+    }
+    if (undo != nullptr) {
+        undo->changes_.push_back(std::move(change));
     }
     committed_ = true;
     const int fd = fd_;
@@ -206,7 +225,41 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     StagedFile(file, bytes).Commit();
 }
 
-void ReplaceFiles(std::span<const NewContent> files) {
+ReplacedFiles::~ReplacedFiles() {
+    for (const Change& change : changes_) {
+        if (!change.old.empty()) {
+            ::unlink(change.old.c_str());
+        }
+    }
+}
+
+std::vector<std::filesystem::path> ReplacedFiles::Restore() {
+    std::vector<std::filesystem::path> kept;
+    std::set<std::filesystem::path> folders;
+    // Newest first, so that a file replaced twice ends as it first was.
+    for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
+        const bool restored =
+            change->existed
+                ? !change->old.empty() && ::rename(change->old.c_str(), change->target.c_str()) == 0
+                : ::unlink(change->target.c_str()) == 0 || errno == ENOENT;
+        if (restored) {
+            change->old.clear();
+            folders.insert(FolderOf(change->target));
+        } else {
+            if (!change->old.empty()) {
+                ::unlink(change->old.c_str());
+            }
+            kept.push_back(change->target);
+        }
+    }
+    for (const std::filesystem::path& folder : folders) {
+        SyncFolder(folder);
+    }
+    changes_.clear();
+    return kept;
+}
+
+void ReplaceFiles(std::span<const NewContent> files, ReplacedFiles* undo) {
     // Each staged file holds a descriptor until its rename; a group keeps
     // well below the usual limit of open files.
     constexpr std::size_t kGroup = 64;
@@ -233,7 +286,7 @@ void ReplaceFiles(std::span<const NewContent> files) {
             staged->Flush();
         }
         for (const auto& staged : group) {
-            staged->Rename();
+            staged->Rename(undo);
             synced.folders.insert(FolderOf(staged->target()));
         }
     }

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace velmora::platform {
 
 struct NewContent;
+class ReplacedFiles;
 
 // The new content of a file, written to a temporary file in the target's
 // folder and flushed to disk, waiting to be renamed over the target. Until
@@ -55,9 +57,11 @@ class StagedFile {
     const std::filesystem::path& file() const { return file_; }
 
   private:
-    friend void ReplaceFiles(std::span<const NewContent> files);
+    friend class ReplacedFiles;
+    friend void ReplaceFiles(std::span<const NewContent> files, ReplacedFiles* undo);
     // The rename alone (after a flush); the folder is synced by the caller.
-    void Rename();
+    // With undo, the old file keeps a second name there first.
+    void Rename(ReplacedFiles* undo = nullptr);
 
     std::filesystem::path file_;
     std::filesystem::path target_;
@@ -79,6 +83,31 @@ struct NewContent {
     std::string_view bytes;
 };
 
+// The files a ReplaceFiles call replaced, with a second name (a hard link)
+// for each old one, so that the whole change can still be taken back, as when
+// a file written after them cannot be. Once it is gone, the new files stay.
+class ReplacedFiles {
+  public:
+    ReplacedFiles() = default;
+    ReplacedFiles(const ReplacedFiles&) = delete;
+    ReplacedFiles& operator=(const ReplacedFiles&) = delete;
+    ~ReplacedFiles();
+
+    // Puts every old file back and removes each new one that had none.
+    // Returns the files it could not put back, which keep the new content
+    // (a file system without hard links keeps no old file to put back).
+    std::vector<std::filesystem::path> Restore();
+
+  private:
+    friend class StagedFile;
+    struct Change {
+        std::filesystem::path target;
+        std::filesystem::path old;  // empty: there was none, or it could not be kept
+        bool existed = false;
+    };
+    std::vector<Change> changes_;
+};
+
 // Replaces many files, each as WriteFileAtomically replaces one, with the
 // disk's flushes shared instead of two for every file: a group of files is
 // written to temporary files, then all of them are flushed, then renamed over
@@ -86,7 +115,9 @@ struct NewContent {
 // happens, each target is its whole old or its whole new content, and when
 // this returns, every new one is on disk. Throws FileWriteError naming the
 // file that failed; the groups before its own are replaced then, the rest not.
-void ReplaceFiles(std::span<const NewContent> files);
+// With undo, every replacement is also recorded there as it happens, so the
+// caller can take back all of them after a failure here or later.
+void ReplaceFiles(std::span<const NewContent> files, ReplacedFiles* undo = nullptr);
 
 // The file a write to file lands in: file, or the end of its chain of
 // symbolic links. Throws FileWriteError when that is anything but a regular

@@ -22,16 +22,24 @@ std::string ProblemText(DataFolderProblem problem, const std::filesystem::path& 
     const std::string name = folder.string();
     switch (problem) {
         case DataFolderProblem::EmptyOption:
-            return "--data-dir names no folder: give the data folder's path";
+            return "--data-dir names no folder: give the data folder's path, or leave the "
+                   "option out to use the folder velmora-data --help names";
         case DataFolderProblem::EmptyEnvironment:
             return "VELMORA_DATA is set but empty: set it to the data folder's path or unset it";
         case DataFolderProblem::Missing:
-            return "the data folder " + name + " does not exist";
+            return "the data folder " + name +
+                   " does not exist: check the path (a data folder holds MMst.dat), or create "
+                   "the folder first (mkdir -p " +
+                   name + ") and import into it";
         case DataFolderProblem::NotAFolder:
-            return "the data folder " + name + " is not a folder";
+            return "the data folder " + name +
+                   " is not a folder: give the path of the folder that holds MMst.dat";
         case DataFolderProblem::NoSample:
             return "no sample data is installed, so there is nothing to fill the data folder " +
                    name + " with; name a data folder with --data-dir DIR or VELMORA_DATA";
+        case DataFolderProblem::NoUserFolder:
+            return "neither XDG_DATA_HOME nor HOME is set, so there is no user's data folder: "
+                   "name the data folder with --data-dir DIR or VELMORA_DATA";
         case DataFolderProblem::ReadOnly:
             return "the data folder " + name +
                    " (the Data folder beside the program) cannot be written; name another with "
@@ -75,8 +83,7 @@ std::filesystem::path UserDataFolder(const DataDirInputs& inputs) {
     if (inputs.home) {
         return std::filesystem::path(*inputs.home) / ".local" / "share" / "velmora" / "Data";
     }
-    throw FileOpenError("Cannot name the user's data folder: neither XDG_DATA_HOME nor HOME is set",
-                        {});
+    throw DataFolderError(DataFolderProblem::NoUserFolder, {});
 }
 
 std::filesystem::path ProgramDir() {

@@ -53,6 +53,7 @@ enum class DataFolderProblem {
     Missing,           // a named folder that does not exist
     NotAFolder,        // a named folder that is a file, a pipe, ...
     NoSample,          // the user's folder is missing and no sample is installed to fill it
+    NoUserFolder,      // neither XDG_DATA_HOME nor HOME names the user's folder
     ReadOnly,          // a writing command on a Data folder that cannot be written
 };
 
@@ -71,13 +72,13 @@ class DataFolderError final : public Error {
     std::filesystem::path folder_;
 };
 
-// Picks the data folder without creating anything. Throws FileOpenError when
-// the user's folder is needed and neither XDG_DATA_HOME nor HOME names it, and
-// DataFolderError for an empty --data-dir or VELMORA_DATA.
+// Picks the data folder without creating anything. Throws DataFolderError
+// when the user's folder is needed and neither XDG_DATA_HOME nor HOME names it
+// (NoUserFolder), and for an empty --data-dir or VELMORA_DATA.
 DataFolder ChooseDataFolder(const DataDirInputs& inputs);
 
 // $XDG_DATA_HOME/velmora/Data (or under HOME), whether it exists or not.
-// Throws FileOpenError when neither names it.
+// Throws DataFolderError (NoUserFolder) when neither names it.
 std::filesystem::path UserDataFolder(const DataDirInputs& inputs);
 
 // The inputs of the running process: its environment and executable.

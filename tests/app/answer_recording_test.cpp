@@ -51,9 +51,13 @@ class AnswerRecordingTest : public QObject {
         const velmora::testing::TempDir dir;
         HistoryDatabase(HistoryDatabase::FileIn(dir.path()));  // the file, with its tables
         int told = 0;
+        std::vector<std::string> waited;
         // Made before the lock is taken, as the screens are made at the start.
         BackgroundAnswerLog log(dir.path(), [&](const std::string&) { ++told; },
-                                {.tries = 4, .pause = std::chrono::milliseconds(200)});
+                                {.tries = 4,
+                                 .pause = std::chrono::milliseconds(200),
+                                 .tellAfter = std::chrono::milliseconds(200)});
+        log.TellWhenWaiting([&](const std::string& file) { waited.push_back(file); });
         // Another program in the middle of a write.
         SQLite::Database other(HistoryDatabase::FileIn(dir.path()).string(),
                                SQLite::OPEN_READWRITE);
@@ -71,6 +75,8 @@ class AnswerRecordingTest : public QObject {
         QCOMPARE(StoredTimes(dir.path()).size(), std::size_t{0});
         QCOMPARE(log.Answers(Mode::Classic).size(), kTimes.size());
         QCOMPARE(log.AnsweredWindows(Mode::Classic).size(), std::size_t{1});
+        // The wait was told once, while the first answer waited, naming the history.
+        QCOMPARE(waited, std::vector<std::string>{HistoryDatabase::FileIn(dir.path()).string()});
 
         other.exec("ROLLBACK");
         QTRY_COMPARE_WITH_TIMEOUT(StoredTimes(dir.path()).size(), kTimes.size(), 15000);

@@ -37,8 +37,9 @@ class InstanceChannelTest : public QObject {
         TempDir dir;
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(
-            !AskRunningCopyToShow(InstanceServerName(dir.path()), std::chrono::milliseconds(300)));
+        QCOMPARE(
+            AskRunningCopyToShow(InstanceServerName(dir.path()), std::chrono::milliseconds(300)),
+            velmora::app::RunningCopyAnswer::None);
         // It kept asking until the time was up, in case the copy was starting.
         QVERIFY(clock.elapsed() >= 300);
     }
@@ -49,31 +50,43 @@ class InstanceChannelTest : public QObject {
         // Connections are accepted by the system, but nobody reads them.
         QLocalServer server;
         QVERIFY(server.listen(name));
-        QVERIFY(!AskRunningCopyToShow(name, std::chrono::milliseconds(300)));
+        QCOMPARE(AskRunningCopyToShow(name, std::chrono::milliseconds(300)),
+                 velmora::app::RunningCopyAnswer::None);
     }
 
-    void theServerAnswersAndBringsItsWindowForward() {
-        TempDir dir;
-        const QString name = InstanceServerName(dir.path());
-        int broughtForward = 0;
-        velmora::app::InstanceServer server(name, [&] { ++broughtForward; });
-        QVERIFY(server.Listening());
-        // A raw client: the blocking ask would keep this thread's server from
-        // answering.
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        QVERIFY(socket.waitForConnected(1000));
-        socket.write("show\n");
-        QTRY_VERIFY(socket.canReadLine());
-        QCOMPARE(socket.readLine(), QByteArray("shown\n"));
-        QCOMPARE(broughtForward, 1);
-        // Anything else gets no answer and changes nothing.
-        QLocalSocket other;
-        other.connectToServer(name);
-        QVERIFY(other.waitForConnected(1000));
-        other.write("hello\n");
-        QTRY_COMPARE(other.state(), QLocalSocket::UnconnectedState);
-        QCOMPARE(broughtForward, 1);
+    // The answer says whether a window came forward, so that a second start
+    // never ends without a word while nothing shows.
+    void theServerAnswersWhetherItsWindowCameForward() {
+        const struct {
+            bool cameForward;
+            QByteArray answer;
+        } cases[] = {{true, "shown\n"}, {false, "not shown\n"}};
+        for (const auto& c : cases) {
+            TempDir dir;
+            const QString name = InstanceServerName(dir.path());
+            int broughtForward = 0;
+            velmora::app::InstanceServer server(name, [&] {
+                ++broughtForward;
+                return c.cameForward;
+            });
+            QVERIFY(server.Listening());
+            // A raw client: the blocking ask would keep this thread's server from
+            // answering.
+            QLocalSocket socket;
+            socket.connectToServer(name);
+            QVERIFY(socket.waitForConnected(1000));
+            socket.write("show\n");
+            QTRY_VERIFY(socket.canReadLine());
+            QCOMPARE(socket.readLine(), c.answer);
+            QCOMPARE(broughtForward, 1);
+            // Anything else gets no answer and changes nothing.
+            QLocalSocket other;
+            other.connectToServer(name);
+            QVERIFY(other.waitForConnected(1000));
+            other.write("hello\n");
+            QTRY_COMPARE(other.state(), QLocalSocket::UnconnectedState);
+            QCOMPARE(broughtForward, 1);
+        }
     }
 
     void theMessageClosesItself() {

@@ -108,7 +108,8 @@ bool HasEnglishWord(const QString& text) {
         QStringLiteral("Velmora"),   QStringLiteral("RSI"),    QStringLiteral("CSV"),
         QStringLiteral("JSON"),      QStringLiteral("Esc"),    QStringLiteral("Enter"),
         QStringLiteral("Ctrl"),      QStringLiteral("Delete"), QStringLiteral("Space"),
-        QStringLiteral("Backspace"), QStringLiteral("YYYY"),   QStringLiteral("odds")};
+        QStringLiteral("Backspace"), QStringLiteral("YYYY"),   QStringLiteral("odds"),
+        QStringLiteral("ETF")};
     // Codes of letters and digits (a round's code, a ticker) are no words.
     static const QRegularExpression code(QStringLiteral("\\b[A-Z0-9]*[0-9][A-Z0-9]*\\b"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));

@@ -193,7 +193,7 @@ class StockImportTest : public QObject {
         OpenEditor();
         auto* notice = editor_->findChild<QLabel*>(QStringLiteral("sampleNotice"));
         QVERIFY(notice != nullptr && notice->isVisible());
-        QVERIFY(notice->text().contains(QStringLiteral("GOOG and MSFT")));
+        QVERIFY(notice->text().contains(QStringLiteral("1962–2017")));
         auto* button = editor_->findChild<ImageButton*>(QStringLiteral("importButton"));
         QVERIFY(button != nullptr);
         QVERIFY(button->toolTip().contains(QStringLiteral("(I)")));
@@ -298,6 +298,13 @@ class StockImportTest : public QObject {
             OpenEditor();
         }
         target->show();
+        // Until the first import the menu says where its market comes from.
+        QLabel* marketNotice =
+            menu ? menu->findChild<QLabel*>(QStringLiteral("marketNotice")) : nullptr;
+        if (onMenu) {
+            QVERIFY(marketNotice != nullptr && marketNotice->isVisible());
+            QVERIFY(marketNotice->text().contains(QStringLiteral("1962–2017")));
+        }
 
         QMimeData web;
         web.setUrls({QUrl(QStringLiteral("https://example.org/prices.csv"))});
@@ -329,6 +336,8 @@ class StockImportTest : public QObject {
                  (QStringList{"GOOG.NASDAQ", "MSFT.NASDAQ", "IBM.US", "XOM.US", "MSFT.US"}));
         if (!onMenu) {
             QCOMPARE(Rows().size(), 5);
+        } else {
+            QVERIFY(!marketNotice->isVisible());
         }
         summary->close();
     }

@@ -218,10 +218,10 @@ TEST(HistoryDatabase, RefusesFilesItCannotUseNamingThem) {
          [](const std::filesystem::path& file) { std::ofstream(file) << std::string(4096, 'x'); },
          "not a database"},
         {"a folder", [](const std::filesystem::path& file) { create_directory(file); },
-         "history.sqlite3 is a folder, not a database"},
+         "history.sqlite3 is a folder, not a database: move it out of the data folder"},
         {"a named pipe",
          [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
-         "history.sqlite3 is a named pipe, not a database"},
+         "history.sqlite3 is a named pipe, not a database: move it out of the data folder"},
     };
     for (const Case& c : cases) {
         for (const auto access :

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and uses the installed programs as
 # a player would: an empty home, no Data folder beside the programs.
-#   installed_programs_test.sh BUILD_DIR SOURCE_DIR VERSION
+#   installed_programs_test.sh BUILD_DIR SOURCE_DIR VERSION SAMPLE_DIR
+# SAMPLE_DIR is the sample data as the build unpacked it.
 set -euo pipefail
 build=$1
 source=$2
 version=$3
+sample=$4
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,7 +28,7 @@ mkdir "$work/home"
 export HOME=$work/home
 unset XDG_DATA_HOME VELMORA_DATA
 data=$HOME/.local/share/velmora/Data
-stocks=$(find "$source/data/sample" -name 'W*.dat' | wc -l)
+stocks=$(find "$sample" -name 'W*.dat' | wc -l)
 
 echo "== help names the user's folder; neither it nor a bad call creates anything"
 help=$("$tool" --help)
@@ -41,7 +43,7 @@ echo "== the first check fills the user's folder from the sample data"
 out=$("$tool" check) || fail "$out"
 [ "$(summary "$out")" = "No problems: $stocks stocks and $stocks weekly files in $data" ] ||
     fail "$out"
-diff -r "$source/data/sample" "$data" || fail "the copy differs from the sample"
+diff -r "$sample" "$data" || fail "the copy differs from the sample"
 
 echo "== later runs leave the player's folder as it is"
 master=$(cat "$data/MMst.dat")
@@ -57,7 +59,7 @@ grep -qF "$data/WGOOGNASDAQ.dat: Cannot open file" <<<"$out" || fail "$out"
 
 echo "== VELMORA_DATA and --data-dir name other folders"
 other=$work/other
-cp -r "$source/data/sample" "$other"
+cp -r "$sample" "$other"
 out=$(VELMORA_DATA=$other "$tool" check) || fail "$out"
 [ "$(summary "$out")" = "No problems: $stocks stocks and $stocks weekly files in $other" ] ||
     fail "$out"
@@ -67,7 +69,7 @@ grep -qF "Data folder in use: $other (from VELMORA_DATA)" <<<"$(VELMORA_DATA=$ot
     fail "help ignores VELMORA_DATA"
 
 echo "== a writable Data folder beside the programs makes them portable"
-cp -r "$source/data/sample" "$prefix/bin/Data"
+cp -r "$sample" "$prefix/bin/Data"
 out=$("$tool" check) || fail "$out"
 [ "$(summary "$out")" = "No problems: $stocks stocks and $stocks weekly files in $prefix/bin/Data" ] ||
     fail "$out"

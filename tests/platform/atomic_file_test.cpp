@@ -214,15 +214,21 @@ TEST(ReplaceFiles, ReplacesEveryFileAndLeavesNoTemporary) {
 
 // A file that cannot be written stops the replacement before its group is
 // renamed: the groups before it are new, its own and the later ones old.
+// With a record of what was replaced, all of it can be taken back: the old
+// files return and the files that were new are gone.
 TEST(ReplaceFiles, AFailureNamesTheFileAndLeavesItsGroupOld) {
     const struct {
         const char* name;
         int failing;   // the file with a folder in its place
         int replaced;  // the files replaced before it
+        bool takenBack;
     } cases[] = {
-        {"in the first group", 10, 0},
-        {"in the second group", 100, 64},
+        {"in the first group", 10, 0, false},
+        {"in the second group", 100, 64, false},
+        {"in the second group, taken back", 100, 64, true},
     };
+    // Every seventh file is new; the others replace an old one.
+    const auto isNew = [](int i) { return i % 7 == 3; };
     for (const auto& c : cases) {
         TempDir dir;
         std::vector<std::string> names;
@@ -231,32 +237,43 @@ TEST(ReplaceFiles, AFailureNamesTheFileAndLeavesItsGroupOld) {
             names.push_back("W" + std::to_string(i));
             if (i == c.failing) {
                 std::filesystem::create_directory(dir.path() / names.back());
-            } else {
+            } else if (!isNew(i)) {
                 dir.Write(names.back(), "old");
             }
         }
         for (const std::string& name : names) {
             files.push_back({dir.path() / name, "new"});
         }
+        ReplacedFiles undo;
         try {
-            ReplaceFiles(files);
+            ReplaceFiles(files, c.takenBack ? &undo : nullptr);
             ADD_FAILURE() << c.name;
         } catch (const FileWriteError& e) {
             EXPECT_NE(std::string(e.what()).find(names[static_cast<std::size_t>(c.failing)]),
                       std::string::npos)
                 << c.name << ": " << e.what();
         }
+        if (c.takenBack) {
+            EXPECT_EQ(undo.Restore(), std::vector<std::filesystem::path>()) << c.name;
+        }
+        int present = 1;  // the folder in the way
         for (int i = 0; i < 150; ++i) {
-            if (i != c.failing) {
-                EXPECT_EQ(dir.Read(names[static_cast<std::size_t>(i)]),
-                          i < c.replaced ? "new" : "old")
-                    << c.name << ", file " << i;
+            if (i == c.failing) {
+                continue;
             }
+            const std::string name = names[static_cast<std::size_t>(i)];
+            const bool replaced = i < c.replaced && !c.takenBack;
+            if (isNew(i) && !replaced) {
+                EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << c.name << ", " << name;
+                continue;
+            }
+            ++present;
+            EXPECT_EQ(dir.Read(name), replaced ? "new" : "old") << c.name << ", " << name;
         }
         EXPECT_TRUE(
             std::filesystem::is_directory(dir.path() / names[static_cast<std::size_t>(c.failing)]))
             << c.name;
-        EXPECT_EQ(Entries(dir.path()), 150) << c.name;  // no temporary left
+        EXPECT_EQ(Entries(dir.path()), present) << c.name;  // no temporary, no old copy left
     }
 }
 

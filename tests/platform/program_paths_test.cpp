@@ -107,7 +107,18 @@ TEST(ChooseDataFolder, AReadOnlyDataFolderBesideTheProgramIsStillTheOne) {
 
 TEST(ChooseDataFolder, WithoutHomeTheUserFolderCannotBeNamed) {
     velmora::testing::TempDir dir;
-    EXPECT_THROW(ChooseDataFolder({.programDir = dir.path()}), FileOpenError);
+    try {
+        ChooseDataFolder({.programDir = dir.path()});
+        ADD_FAILURE() << "a folder was chosen";
+    } catch (const DataFolderError& e) {
+        EXPECT_EQ(e.problem(), DataFolderProblem::NoUserFolder);
+        // What is wrong and what to do.
+        EXPECT_NE(std::string(e.what()).find("neither XDG_DATA_HOME nor HOME is set"),
+                  std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("--data-dir DIR or VELMORA_DATA"), std::string::npos)
+            << e.what();
+    }
     // Named folders need no home.
     EXPECT_EQ(ChooseDataFolder({.environment = "/e", .programDir = dir.path()}).path,
               fs::path("/e"));

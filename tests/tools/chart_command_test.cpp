@@ -141,7 +141,7 @@ TEST(ChartCommand, BadCallsAndUnusableFiles) {
         {"missing file", {missing, "-o", png}, 1, "W9T.dat"},
         {"bad number in the file", {bad.native(), "-o", png}, 1, "abc"},
         {"unwritable output", {weekly.native(), "-o", nowhere}, 1, "out.png"},
-        {"empty output name", {weekly.native(), "-o", ""}, 2, "-o: no output file given"},
+        {"empty output name", {weekly.native(), "-o", ""}, 2, "-o was given an empty file name: give the file to write"},
         {"a FIFO", {weekly.native(), "-o", fifo}, 1, "it is a FIFO, not a regular file"},
         {"a device node", {weekly.native(), "-o", device}, 1, "it is a device, not a regular file"},
     };
@@ -198,7 +198,7 @@ TEST(ChartCommand, WithoutFontsItNamesTheFaceAndThePackageAndExitsWithTwo) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
     const std::string err = dir.Read("err.txt");
-    EXPECT_NE(err.find("velmora-data: could not run: No font found for the Japanese gothic face"),
+    EXPECT_NE(err.find("velmora-data chart: could not run: No font found for the Japanese gothic face"),
               std::string::npos)
         << err;
     EXPECT_NE(err.find("MS Gothic"), std::string::npos) << err;

@@ -7,6 +7,9 @@
 #include <map>
 #include <sstream>
 
+#include "master/master_list.h"
+#include "platform/comma_fields.h"
+#include "platform/encoding.h"
 #include "temp_dir.h"
 #include "tools/velmora-data/commands.h"
 #include "utf16_text.h"
@@ -119,6 +122,47 @@ TEST(CheckDataFolder, TheBundledSampleDataHasNoProblem) {
     EXPECT_TRUE(check.problems.empty()) << problems.str();
     EXPECT_GE(check.stocks, 20);
     EXPECT_EQ(check.weeklyFiles, check.stocks);
+}
+
+// The default market as the build unpacked it from its archive: 408 real US
+// stocks and ETFs with the names and sectors of their list, and GOOG and MSFT.
+TEST(CheckDataFolder, TheDefaultMarketHoldsEveryStockWithItsNameAndSector) {
+    const std::filesystem::path folder = VELMORA_DEFAULT_SAMPLE;
+    const DataCheck check = CheckDataFolder(folder);
+    std::ostringstream problems;
+    importer::PrintProblems(check.problems, problems);
+    EXPECT_TRUE(check.problems.empty()) << problems.str();
+    EXPECT_EQ(check.stocks, 410);
+    EXPECT_EQ(check.weeklyFiles, 410);
+
+    master::MasterList list;
+    list.Load(folder / "MMst.dat");
+    std::map<std::string, int> markets;
+    std::map<std::string, int> sectors;
+    std::map<std::string, std::string> names;
+    std::vector<std::string> fields;
+    for (const std::string& line : list.Lines()) {
+        platform::SplitCommaFields(line, fields);
+        ASSERT_EQ(fields.size(), 8u) << line;
+        ++markets[fields[4]];
+        const std::string sector = platform::Cp932ToUtf8(fields[5]);
+        ++sectors[sector.empty() ? "none" : sector == "ETF" ? "ETF" : "named"];
+        names[fields[1] + " " + fields[4]] = platform::Cp932ToUtf8(fields[2]);
+        EXPECT_EQ(platform::Cp932ToUtf8(fields[6]), "実データ") << line;
+    }
+    EXPECT_EQ(markets, (std::map<std::string, int>{{"NASDAQ", 2}, {"US", 408}}));
+    // 248 index members with their sector (and GOOG and MSFT), 50 ETFs, 110
+    // other stocks without one.
+    EXPECT_EQ(sectors, (std::map<std::string, int>{{"ETF", 50}, {"named", 250}, {"none", 110}}));
+    for (const auto& [stock, name] :
+         std::map<std::string, std::string>{{"AAPL US", "Apple Inc."},
+                                            {"EL US", "Estee Lauder Companies (The)"},
+                                            {"TSLA US", "Tesla Inc."},
+                                            {"BF-B US", "Brown-Forman"},
+                                            {"SPY US", "SPY"},
+                                            {"GOOG NASDAQ", "グーグル"}}) {
+        EXPECT_EQ(names[stock], name) << stock;
+    }
 }
 
 TEST(CheckCommand, ListsProblemsWithFileAndLineAndExitsWithOne) {

@@ -74,19 +74,38 @@ TEST(DataFolderRefusals, EveryCommandRefusesAnEmptyMissingOrFileFolder) {
     const fs::path file = dir.Write("work/plain.txt", "not a folder");
     const std::string missing = (dir.path() / "missing").string();
 
+    // Each refusal says what is wrong and what to do, after the command's name.
     struct Refusal {
         const char* what;
         std::string environment;
         std::vector<std::string> option;  // appended to the command
         std::string said;
+        std::string todo;
     };
+    const std::string giveThePath = "give the data folder's path, or leave the option out";
+    const std::string createIt =
+        "check the path (a data folder holds MMst.dat), or create the "
+        "folder first (mkdir -p " +
+        missing + ")";
     const std::vector<Refusal> refusals{
-        {"empty --data-dir", "", {"--data-dir", ""}, "--data-dir names no folder"},
-        {"empty --data-dir=", "", {"--data-dir="}, "--data-dir names no folder"},
-        {"empty VELMORA_DATA", "VELMORA_DATA=", {}, "VELMORA_DATA is set but empty"},
-        {"missing --data-dir", "", {"--data-dir", missing}, missing + " does not exist"},
-        {"missing VELMORA_DATA", "VELMORA_DATA=" + Quoted(missing), {}, " does not exist"},
-        {"a file as --data-dir", "", {"--data-dir", file.string()}, "is not a folder"},
+        {"empty --data-dir", "", {"--data-dir", ""}, "--data-dir names no folder", giveThePath},
+        {"empty --data-dir=", "", {"--data-dir="}, "--data-dir names no folder", giveThePath},
+        {"empty VELMORA_DATA",
+         "VELMORA_DATA=",
+         {},
+         "VELMORA_DATA is set but empty",
+         "set it to the data folder's path or unset it"},
+        {"missing --data-dir", "", {"--data-dir", missing}, missing + " does not exist", createIt},
+        {"missing VELMORA_DATA",
+         "VELMORA_DATA=" + Quoted(missing),
+         {},
+         " does not exist",
+         createIt},
+        {"a file as --data-dir",
+         "",
+         {"--data-dir", file.string()},
+         "is not a folder",
+         "give the path of the folder that holds MMst.dat"},
     };
     const std::vector<std::string> before = testing::FolderTree(dir.path());
     for (const std::vector<std::string>& command : FolderCommands(csv)) {
@@ -96,7 +115,11 @@ TEST(DataFolderRefusals, EveryCommandRefusesAnEmptyMissingOrFileFolder) {
             const ProgramRun run = RunIn(dir, work, VELMORA_DATA_PROGRAM, r.environment, args);
             const std::string what = command[0] + " " + command.back() + ", " + r.what;
             EXPECT_EQ(run.status, 2) << what << "\n" << run.out << run.err;
+            EXPECT_NE(run.err.find("velmora-data " + command[0] + ": "), std::string::npos)
+                << what << "\n"
+                << run.err;
             EXPECT_NE(run.err.find(r.said), std::string::npos) << what << "\n" << run.err;
+            EXPECT_NE(run.err.find(r.todo), std::string::npos) << what << "\n" << run.err;
             // Nothing reported as if the folder were empty.
             EXPECT_EQ(run.out, "") << what;
             EXPECT_EQ(testing::FolderTree(dir.path()), before) << what;

@@ -133,7 +133,7 @@ TEST(OutputNames, BadNamesAndDatesAreRefusedBeforeAnythingIsWritten) {
         return args;
     };
     const Case cases[] = {
-        {withHistory({"--export-csv", ""}), "--export-csv: no output file given"},
+        {withHistory({"--export-csv", ""}), "--export-csv was given an empty file name: give the file to write, or - for standard output"},
         {withHistory({"--export-csv", "-", "--export-json", "-"}),
          "--export-csv and --export-json cannot both write to standard output"},
         {withHistory({"--export-csv", "a.csv", "--export-json", "a.csv"}),
@@ -148,7 +148,7 @@ TEST(OutputNames, BadNamesAndDatesAreRefusedBeforeAnythingIsWritten) {
         {withHistory({"--to", "2025-02-29"}), "not a date: 2025-02-29 (use YYYY-MM-DD)"},
         {withHistory({"--from", "2025-01-0'1"}), "not a date: 2025-01-0'1 (use YYYY-MM-DD)"},
         {withHistory({"--from", "2025-01-01T25:00:00Z"}), "not a date: 2025-01-01T25:00:00Z"},
-        {{"chart", in.weekly, "-o", ""}, "-o: no output file given"},
+        {{"chart", in.weekly, "-o", ""}, "-o was given an empty file name: give the file to write"},
         {{"chart", in.weekly, "--trainer", "--end", "100", "-o", "folder"},
          "it is a folder, not a regular file",
          1},

@@ -317,6 +317,67 @@ TEST(SharedFolder, AnImportOntoAFullDiskChangesNothingAndSaysSo) {
     }
 }
 
+// A bulk import whose weekly files cannot all be written (here the 71st of
+// 80, past the first group that is replaced together) puts back every file
+// it replaced and removes the new ones, and says that nothing was imported.
+TEST(SharedFolder, ABulkImportThatCannotWriteEveryFileTakesItAllBack) {
+    TempDir dir;
+    const std::filesystem::path data = dir.path() / "Data";
+    std::filesystem::create_directory(data);
+    constexpr int kFiles = 80;
+    constexpr int kUpdated = 30;  // s000 to s029 are in the list already
+    constexpr int kTooBig = 70;   // its weekly file passes the size limit
+    const auto name = [](int i) {
+        std::string number = std::to_string(i);
+        return "s" + std::string(3 - number.size(), '0') + number + ".us.csv";
+    };
+    std::filesystem::create_directories(dir.path() / "old");
+    std::filesystem::create_directories(dir.path() / "new");
+    for (int i = 0; i < kUpdated; ++i) {
+        std::filesystem::copy_file(kGoog, dir.path() / "old" / name(i));
+    }
+    for (int i = 0; i < kFiles; ++i) {
+        std::filesystem::copy_file(i == kTooBig ? kGoog : kMsft, dir.path() / "new" / name(i));
+    }
+    std::ostringstream ignored;
+    const std::string oldFolder = (dir.path() / "old").string();
+    ASSERT_EQ(tools::RunVelmoraData(
+                  std::vector<std::string_view>{"import", oldFolder, "--data-dir", data.c_str()},
+                  {ignored, ignored}),
+              0)
+        << ignored.str();
+    const auto before = Snapshot(data);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const std::string newFolder = (dir.path() / "new").string();
+    const pid_t child = StartChild([&] {
+        ::alarm(60);  // a watchdog: a hang fails instead of stopping the tests
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{8192, 8192};  // the MSFT weekly files fit, GOOG's does not
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::ostringstream out;
+        const int status = tools::RunVelmoraData(
+            std::vector<std::string_view>{"import", newFolder, "--data-dir", data.c_str()},
+            {out, out});
+        const std::string text = out.str();
+        return ::write(pipeEnds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size())
+                   ? status
+                   : 98;
+    });
+    ::close(pipeEnds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n = 0; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipeEnds[0]);
+    EXPECT_EQ(ExitStatus(child), 1) << text;
+    EXPECT_NE(text.find("Imported 0 of 80 files"), std::string::npos) << text;
+    EXPECT_NE(text.find("File too large"), std::string::npos) << text;
+    EXPECT_EQ(Snapshot(data), before);  // the old files back, no new one, no temporary
+    EXPECT_EQ(CheckMessages(data), "");
+}
+
 TEST(SharedFolder, AnImportIntoAListNotReadWholeWritesNothing) {
     using namespace std::string_literals;
     TempDir dir;

@@ -22,7 +22,7 @@ constexpr std::array kCommands{
             "velmora-data import PATH... [--code CODE] [--market MARKET] [--name NAME]\n"
             "        [--sector TEXT] [--reading TEXT] [--memo TEXT] [--market-name TEXT]\n"
             "        [--data-dir DIR] [--date-order dmy|mdy] [--decimal point|comma] [--strict]\n"
-            "        [--volume-unit N]",
+            "        [--volume-unit N] [--names LIST.csv]",
             "Reads daily or weekly prices from a CSV file, groups them into weeks (Monday\n"
             "to Sunday), writes the weekly price file W<CODE><MARKET>.dat into the data\n"
             "folder (default: the one in use, below) and adds the stock to MMst.dat, or\n"
@@ -43,7 +43,12 @@ constexpr std::array kCommands{
             "and .zip or .tar.gz archives, read in parallel. Without --code a stock's\n"
             "code comes from the file's ticker column, else its file name; a suffix\n"
             "such as aapl.us or 7203.T gives the market unless --market does; the name\n"
-            "is the file's name column, --name or the code. The master list is written\n"
+            "is --name, the list's, the file's name column or the code. --names takes\n"
+            "names and sectors from a CSV list with a header such as ticker,name,sector\n"
+            "(a kind column saying etf gives the sector ETF). The master list is\n"
+            "Shift-JIS without commas in a field: a name it cannot hold as it is\n"
+            "(Estée, Tesla, Inc.) is written in its nearest form (Estee, Tesla Inc.)\n"
+            "and listed. The master list is written\n"
             "once at the end; one line is printed per file with a problem, then the\n"
             "counts. Exit status 1 when any file was not imported (the others are).",
             RunImport},
@@ -157,15 +162,16 @@ int RunVelmoraData(std::span<const std::string_view> args, CommandIo io) {
                 return 0;
             }
             // Whatever a command did not expect still ends in one line and a status.
+            // The command is named, so that a line in a script's log says which call failed.
+            const std::string failed = "velmora-data " + std::string(c.name) + ": could not run: ";
             try {
                 return c.run(args.subspan(1), io);
             } catch (const std::bad_alloc&) {
-                io.err << "velmora-data: could not run: out of memory\n";
+                io.err << failed << "out of memory\n";
             } catch (const std::exception& e) {
-                io.err << "velmora-data: could not run: " << importer::DisplayText(e.what())
-                       << '\n';
+                io.err << failed << importer::DisplayText(e.what()) << '\n';
             } catch (...) {
-                io.err << "velmora-data: could not run: an unexpected error occurred\n";
+                io.err << failed << "an unexpected error occurred\n";
             }
             return 2;
         }

@@ -8,6 +8,7 @@
 
 #include "import/bulk_import.h"
 #include "import/import_stock.h"
+#include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/program_paths.h"
 #include "tools/options/command_options.h"
@@ -20,12 +21,12 @@ constexpr std::string_view kUsage =
     "usage: velmora-data import PATH... [--code CODE] [--market MARKET] [--name NAME]\n"
     "           [--sector TEXT] [--reading TEXT] [--memo TEXT] [--market-name TEXT]\n"
     "           [--data-dir DIR] [--date-order dmy|mdy] [--decimal point|comma] [--strict]\n"
-    "           [--volume-unit N]\n"
+    "           [--volume-unit N] [--names LIST.csv]\n"
     "       velmora-data import --help   (the formats it reads)\n";
 
-constexpr std::array<std::string_view, 11> kOptions{
-    "--code",        "--market",   "--name",       "--sector",  "--reading",    "--memo",
-    "--market-name", "--data-dir", "--date-order", "--decimal", "--volume-unit"};
+constexpr std::array<std::string_view, 12> kOptions{
+    "--code",        "--market",   "--name",       "--sector",      "--reading", "--memo",
+    "--market-name", "--data-dir", "--date-order", "--volume-unit", "--decimal", "--names"};
 constexpr std::array<std::string_view, 1> kFlags{"--strict"};
 
 // Skipped rows listed one by one; more are counted.
@@ -134,14 +135,25 @@ int ImportAll(importer::BulkImportRequest request, CommandIo io) {
     importer::PrintProblems(result.problems, io.err);
     int added = 0;
     std::size_t skippedRows = 0;
+    std::size_t refitted = 0;
     for (const importer::FileOutcome& file : result.files) {
         const importer::ImportResult& r = file.result;
         const std::string name = importer::DisplayPath(file.input);
         if (!r.problems.empty()) {
             io.err << name << ": not imported: " << FirstOf(r.problems) << '\n';
+            // Put back failed too: say so rather than "nothing was written".
+            if (!r.writtenAlone.empty()) {
+                io.err << name << ": but " << r.writtenAlone
+                       << " was replaced all the same and could not be put back; the master list "
+                          "is unchanged, so import the file again\n";
+            }
             continue;
         }
         added += r.row.added ? 1 : 0;
+        for (const std::string& note : r.refitted) {
+            io.err << name << ": " << importer::DisplayText(note) << '\n';
+        }
+        refitted += r.refitted.size();
         if (!r.skipped.empty()) {
             skippedRows += r.skipped.size();
             io.err << name << ": imported as "
@@ -152,6 +164,10 @@ int ImportAll(importer::BulkImportRequest request, CommandIo io) {
     io.out << "Imported " << result.imported << " of " << result.files.size() << " files (" << added
            << " added, " << result.imported - added << " updated), " << result.failed
            << " not imported, " << skippedRows << " rows skipped.\n";
+    if (refitted > 0) {
+        io.out << refitted << (refitted == 1 ? " name or sector was" : " names or sectors were")
+               << " written in the nearest form the Shift-JIS master list holds (listed above).\n";
+    }
     if (result.files.empty()) {
         io.err << "velmora-data import: no price files found\n";
         return 2;
@@ -177,6 +193,9 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
                                               .memo = Optional(options, "--memo"),
                                               .marketName = Optional(options, "--market-name")}};
     const bool oneNamedStock = options.Has("--code");
+    if (oneNamedStock && options.Has("--names")) {
+        return BadCall(io, "--names names the stocks of many files; with --code give --name");
+    }
     if (oneNamedStock) {
         if (options.positional.size() != 1) {
             return BadCall(io, "--code names one stock: give exactly one CSV file");
@@ -222,6 +241,19 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
         return ImportOne(request, io);
     }
     importer::BulkImportRequest bulk{.options = request, .given = request.stock};
+    std::optional<importer::StockNames> names;
+    if (const auto list = Optional(options, "--names")) {
+        importer::Problems listProblems;
+        try {
+            names = importer::StockNames::Read(*list, listProblems);
+        } catch (const platform::Error& e) {
+            importer::PrintProblems({importer::ProblemFrom(e)}, io.err);
+            io.err << "Nothing was written.\n";
+            return 2;
+        }
+        importer::PrintProblems(listProblems, io.err);
+        bulk.names = &*names;
+    }
     for (const std::string_view path : options.positional) {
         bulk.paths.emplace_back(path);
     }

@@ -18,7 +18,9 @@ std::optional<std::string> CheckOutputNames(std::span<const OutputName> outputs)
         const OutputName& o = outputs[i];
         const std::string option(o.option);
         if (o.name.empty()) {
-            return option + ": no output file given (give a file name, or - for standard output)";
+            return option +
+                   " was given an empty file name: give the file to write, or - for standard "
+                   "output";
         }
         if (IsStandardOutput(o.name)) {
             if (onStandardOutput != nullptr) {

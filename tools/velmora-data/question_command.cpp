@@ -162,7 +162,7 @@ int RunQuestion(std::span<const std::string_view> args, CommandIo io) {
             return 0;
         }
         if (const auto wrong = CheckWindowEnd(history, *end, *input)) {
-            io.err << "velmora-data: " << *wrong << '\n';
+            io.err << "velmora-data question: " << *wrong << '\n';
             return 2;
         }
         const auto question = trainer::MakeTrainerQuestion(history, *end);
@@ -179,10 +179,10 @@ int RunQuestion(std::span<const std::string_view> args, CommandIo io) {
         return 0;
     } catch (const platform::DataFolderError& e) {
         // Not a problem in the data: there is no data to look at.
-        io.err << "velmora-data: " << e.what() << '\n';
+        io.err << "velmora-data question: " << e.what() << '\n';
         return 2;
     } catch (const platform::Error& e) {
-        io.err << "velmora-data: " << importer::DisplayText(e.what()) << '\n';
+        io.err << "velmora-data question: " << importer::DisplayText(e.what()) << '\n';
         return 1;
     }
 }
