@@ -8,7 +8,8 @@
 %1</source>
         <translation>An answer could not be saved in the history:
 %1</translation>
-    </message><message>
+    </message>
+    <message>
         <source>The answer history is being written by another program:
 %1
 
@@ -192,7 +193,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Quit</source>
         <translation>Quit</translation>
-    </message><message>
+    </message>
+    <message>
         <source>Velmora found no data folder: none was named, and neither XDG_DATA_HOME nor HOME is set, so there is no folder of your own either.</source>
         <translation>Velmora found no data folder: none was named, and neither XDG_DATA_HOME nor HOME is set, so there is no folder of your own either.</translation>
     </message>
@@ -292,8 +294,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Save</translation>
     </message>
     <message>
-        <source>Don't save</source>
-        <translation>Don't save</translation>
+        <source>Don&apos;t save</source>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>Import</source>
@@ -499,20 +501,20 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>not a date</translation>
     </message>
     <message>
-        <source>date "%1" is written in another day/month order than "%2" on line %3</source>
-        <translation>date "%1" is written in another day/month order than "%2" on line %3</translation>
+        <source>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</source>
+        <translation>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</translation>
     </message>
     <message>
-        <source>date "%1": no such date in day/month order</source>
-        <translation>date "%1": no such date in day/month order</translation>
+        <source>date &quot;%1&quot;: no such date in day/month order</source>
+        <translation>date &quot;%1&quot;: no such date in day/month order</translation>
     </message>
     <message>
-        <source>date "%1": no such date in month/day order</source>
-        <translation>date "%1": no such date in month/day order</translation>
+        <source>date &quot;%1&quot;: no such date in month/day order</source>
+        <translation>date &quot;%1&quot;: no such date in month/day order</translation>
     </message>
     <message>
-        <source>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
-        <translation>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</translation>
+        <source>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
+        <translation>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</translation>
     </message>
     <message>
         <source>a decimal comma</source>
@@ -523,12 +525,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>a decimal point</translation>
     </message>
     <message>
-        <source>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</source>
-        <translation>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</translation>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</source>
+        <translation>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</translation>
     </message>
     <message>
-        <source>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
-        <translation>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</translation>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
+        <translation>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</translation>
     </message>
     <message>
         <source>two columns for %1: fields %2 and %3</source>
@@ -587,8 +589,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>no row holds a usable price; all %1 were skipped</translation>
     </message>
     <message>
-        <source>%1 is not a number: "%2"</source>
-        <translation>%1 is not a number: "%2"</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <translation>%1 is not a number: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 %2 is beyond the whole numbers the game keeps</source>
@@ -603,12 +605,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 lies outside low %3 to high %4</translation>
     </message>
     <message>
-        <source>the row has %1 fields; the header's columns need %2</source>
-        <translation>the row has %1 fields; the header's columns need %2</translation>
+        <source>the row has %1 fields; the header&apos;s columns need %2</source>
+        <translation>the row has %1 fields; the header&apos;s columns need %2</translation>
     </message>
     <message>
-        <source>date "%1": %2</source>
-        <translation>date "%1": %2</translation>
+        <source>date &quot;%1&quot;: %2</source>
+        <translation>date &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the row has no prices</source>
@@ -619,13 +621,14 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 is not above 0</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
-        <translation>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
+        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</source>
-        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</translation>
-    </message><message>
+        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
+        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</translation>
+    </message>
+    <message>
         <source>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</source>
         <translation>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</translation>
     </message>
@@ -662,12 +665,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</translation>
     </message>
     <message>
-        <source>the name "%1" is written "%2": the master list cannot hold %3</source>
-        <translation>the name "%1" is written "%2": the master list cannot hold %3</translation>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
     </message>
     <message>
-        <source>the sector "%1" is written "%2": the master list cannot hold %3</source>
-        <translation>the sector "%1" is written "%2": the master list cannot hold %3</translation>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
     </message>
     <message>
         <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
@@ -932,7 +935,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message>
         <source>English</source>
-        <extracomment>The name of this translation's language, written in that language.</extracomment>
+        <extracomment>The name of this translation&apos;s language, written in that language.</extracomment>
         <translation>English</translation>
     </message>
     <message>
@@ -950,7 +953,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Read-only: nothing is saved</source>
         <translation>Read-only: nothing is saved</translation>
-    </message><message>
+    </message>
+    <message>
         <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
         <translation>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</translation>
     </message>
@@ -985,12 +989,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 (95 %: %2 to %3)</translation>
     </message>
     <message>
-        <source>Your stakes beat the model's odds: you read these charts better than chance.</source>
-        <translation>Your stakes beat the model's odds: you read these charts better than chance.</translation>
+        <source>Your stakes beat the model&apos;s odds: you read these charts better than chance.</source>
+        <translation>Your stakes beat the model&apos;s odds: you read these charts better than chance.</translation>
     </message>
     <message>
-        <source>Your stakes do worse than the model's odds: keeping the coins would have scored better.</source>
-        <translation>Your stakes do worse than the model's odds: keeping the coins would have scored better.</translation>
+        <source>Your stakes do worse than the model&apos;s odds: keeping the coins would have scored better.</source>
+        <translation>Your stakes do worse than the model&apos;s odds: keeping the coins would have scored better.</translation>
     </message>
     <message>
         <source>%1: every coin was staked and lost, where the model put %2 % (the lowest score an answer gets)</source>
@@ -1026,6 +1030,39 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
 %1
 
 It does not answer: it may still be starting, or be stuck. Only one copy can play at a time: use its window, or end it and start again.</translation>
+    </message>
+</context>
+<context>
+    <name>StartQuestionTexts</name>
+    <message>
+        <source>The lock file of the data folder is a symbolic link:
+%1
+-&gt; %2
+
+Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</source>
+        <translation>The lock file of the data folder is a symbolic link:
+%1
+-&gt; %2
+
+Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</translation>
+    </message>
+    <message>
+        <source>Remove the link and start</source>
+        <translation>Remove the link and start</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>The link could not be removed:
+%1
+
+Remove it yourself and start again.</source>
+        <translation>The link could not be removed:
+%1
+
+Remove it yourself and start again.</translation>
     </message>
 </context>
 <context>
@@ -1079,8 +1116,8 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
         <translation>No answers yet: play a game or a trainer round, and your answers are judged here.</translation>
     </message>
     <message>
-        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
-        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
+        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
+        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
     </message>
     <message>
         <source>%1 per coin.</source>
@@ -1293,8 +1330,8 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
         <translation>Stake some coins and this shows how often the bands you back come in.</translation>
     </message>
     <message>
-        <source>your stakes' share</source>
-        <translation>your stakes' share</translation>
+        <source>your stakes&apos; share</source>
+        <translation>your stakes&apos; share</translation>
     </message>
     <message>
         <source>came in</source>
@@ -1458,7 +1495,8 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>Updated (mark and place in the list kept):</translation>
-    </message><message>
+    </message>
+    <message>
         <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
         <translation>Imported with a name or sector in the nearest form the Shift-JIS list holds:</translation>
     </message>
@@ -1537,8 +1575,8 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
         <translation>Today</translation>
     </message>
     <message>
-        <source>Plays today's round, the same for everyone</source>
-        <translation>Plays today's round, the same for everyone</translation>
+        <source>Plays today&apos;s round, the same for everyone</source>
+        <translation>Plays today&apos;s round, the same for everyone</translation>
     </message>
     <message>
         <source>Code</source>
@@ -1642,14 +1680,14 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
     <message>
         <source>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</source>
+Code: type a round&apos;s code to play it again.</source>
         <translation>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</translation>
+Code: type a round&apos;s code to play it again.</translation>
     </message>
     <message>
-        <source>"%1" is no round code: a code has 10 letters and digits.</source>
-        <translation>"%1" is no round code: a code has 10 letters and digits.</translation>
+        <source>&quot;%1&quot; is no round code: a code has 10 letters and digits.</source>
+        <translation>&quot;%1&quot; is no round code: a code has 10 letters and digits.</translation>
     </message>
     <message>
         <source>The code %1 was made with other price files than those in this data folder, so its round cannot be played here.</source>
@@ -1717,39 +1755,6 @@ Code: type a round's code to play it again.</translation>
     <message>
         <source>Cannot read %1</source>
         <translation>Cannot read %1</translation>
-    </message>
-</context>
-<context>
-    <name>StartQuestionTexts</name>
-    <message>
-        <source>The lock file of the data folder is a symbolic link:
-%1
--&gt; %2
-
-Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</source>
-        <translation>The lock file of the data folder is a symbolic link:
-%1
--&gt; %2
-
-Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</translation>
-    </message>
-    <message>
-        <source>Remove the link and start</source>
-        <translation>Remove the link and start</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>The link could not be removed:
-%1
-
-Remove it yourself and start again.</source>
-        <translation>The link could not be removed:
-%1
-
-Remove it yourself and start again.</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,8 @@
 %1</source>
         <translation>解答を履歴に保存できませんでした：
 %1</translation>
-    </message><message>
+    </message>
+    <message>
         <source>The answer history is being written by another program:
 %1
 
@@ -192,7 +193,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Quit</source>
         <translation>終了</translation>
-    </message><message>
+    </message>
+    <message>
         <source>Velmora found no data folder: none was named, and neither XDG_DATA_HOME nor HOME is set, so there is no folder of your own either.</source>
         <translation>データフォルダーが見つかりません。指定がなく、XDG_DATA_HOME も HOME も設定されていないため、あなた用のフォルダーもありません。</translation>
     </message>
@@ -292,7 +294,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>保存</translation>
     </message>
     <message>
-        <source>Don't save</source>
+        <source>Don&apos;t save</source>
         <translation>保存しない</translation>
     </message>
     <message>
@@ -499,19 +501,19 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>日付ではありません</translation>
     </message>
     <message>
-        <source>date "%1" is written in another day/month order than "%2" on line %3</source>
+        <source>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</source>
         <translation>日付「%1」は %3 行目の「%2」と日・月の順序が違います</translation>
     </message>
     <message>
-        <source>date "%1": no such date in day/month order</source>
+        <source>date &quot;%1&quot;: no such date in day/month order</source>
         <translation>日付「%1」: 日/月の順では存在しない日付です</translation>
     </message>
     <message>
-        <source>date "%1": no such date in month/day order</source>
+        <source>date &quot;%1&quot;: no such date in month/day order</source>
         <translation>日付「%1」: 月/日の順では存在しない日付です</translation>
     </message>
     <message>
-        <source>date "%1" may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
+        <source>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
         <translation>日付「%1」は日/月とも月/日とも読めます。--date-order dmy か --date-order mdy を指定してください</translation>
     </message>
     <message>
@@ -523,11 +525,11 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>小数点にピリオド</translation>
     </message>
     <message>
-        <source>"%1" is written with %2, but "%3" on line %4 with %5; give --decimal point or --decimal comma</source>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</source>
         <translation>「%1」は%2を使っていますが、%4 行目の「%3」は%5を使っています。--decimal point か --decimal comma を指定してください</translation>
     </message>
     <message>
-        <source>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
         <translation>「%1」は小数点がピリオドなら %2、コンマなら %3 で、ファイル中のどの数もどちらか決めません。--decimal point か --decimal comma を指定してください</translation>
     </message>
     <message>
@@ -587,7 +589,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>使える価格の行がありません。%1 行すべてを飛ばしました</translation>
     </message>
     <message>
-        <source>%1 is not a number: "%2"</source>
+        <source>%1 is not a number: &quot;%2&quot;</source>
         <translation>%1 が数ではありません:「%2」</translation>
     </message>
     <message>
@@ -603,11 +605,11 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 が安値 %3 から高値 %4 の範囲の外です</translation>
     </message>
     <message>
-        <source>the row has %1 fields; the header's columns need %2</source>
+        <source>the row has %1 fields; the header&apos;s columns need %2</source>
         <translation>この行の項目は %1 個ですが、見出しの列には %2 個必要です</translation>
     </message>
     <message>
-        <source>date "%1": %2</source>
+        <source>date &quot;%1&quot;: %2</source>
         <translation>日付「%1」: %2</translation>
     </message>
     <message>
@@ -619,13 +621,14 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 が 0 以下です</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
         <translation>%1 の週（%2 行目から %3 行目）の出来高がゲームの扱える上限（9223372036854775807）を超えています。--volume-unit 1000 を指定して千単位で書いてください</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</source>
+        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
         <translation>%1 の週（%2 行目から %3 行目）の安値 %4 は、ファイルの最高値に合わせた小数 %5 桁では 0 になります。価格は全体で 9 桁までです</translation>
-    </message><message>
+    </message>
+    <message>
         <source>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</source>
         <translation>名前が UTF-8 でも Shift-JIS でもないため読めません。アーカイブの中で名前を変えてください</translation>
     </message>
@@ -662,11 +665,11 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 バイト目から始まる行が改行なしに 1 MiB を超えるため、価格の表ではありません（ゼロバイトのファイルかバイナリーファイル）。残りは読んでいません</translation>
     </message>
     <message>
-        <source>the name "%1" is written "%2": the master list cannot hold %3</source>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
         <translation>銘柄名「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
     </message>
     <message>
-        <source>the sector "%1" is written "%2": the master list cannot hold %3</source>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
         <translation>業種「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
     </message>
     <message>
@@ -931,7 +934,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message>
         <source>English</source>
-        <extracomment>The name of this translation's language, written in that language.</extracomment>
+        <extracomment>The name of this translation&apos;s language, written in that language.</extracomment>
         <translation>日本語</translation>
     </message>
     <message>
@@ -949,7 +952,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Read-only: nothing is saved</source>
         <translation>読み取り専用：保存されません</translation>
-    </message><message>
+    </message>
+    <message>
         <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
         <translation>実データの米国相場：410銘柄・ETF（1962〜2017年）。自分のデータはここへドロップか編集の取込(I)で。</translation>
     </message>
@@ -984,11 +988,11 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1（95 %: %2 ～ %3）</translation>
     </message>
     <message>
-        <source>Your stakes beat the model's odds: you read these charts better than chance.</source>
+        <source>Your stakes beat the model&apos;s odds: you read these charts better than chance.</source>
         <translation>あなたの賭け方はモデルの倍率に勝っています。偶然より上手にチャートを読めています。</translation>
     </message>
     <message>
-        <source>Your stakes do worse than the model's odds: keeping the coins would have scored better.</source>
+        <source>Your stakes do worse than the model&apos;s odds: keeping the coins would have scored better.</source>
         <translation>あなたの賭け方はモデルの倍率に負けています。コインを賭けずに持っていた方が良い得点でした。</translation>
     </message>
     <message>
@@ -1025,6 +1029,39 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
 %1
 
 応答がありません。まだ起動中か、止まっているのかもしれません。同時に遊べるのは 1 つだけです。そのウィンドウを使うか、終了させてから起動し直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>StartQuestionTexts</name>
+    <message>
+        <source>The lock file of the data folder is a symbolic link:
+%1
+-&gt; %2
+
+Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</source>
+        <translation>データフォルダーのロックファイルがシンボリックリンクです：
+%1
+-&gt; %2
+
+Velmora はここでリンクをたどらないため、ほかの Velmora がこのフォルダーで遊んでいるか確かめられません。リンクを消しても消えるのはリンクだけで、指す先のファイルは残ります。</translation>
+    </message>
+    <message>
+        <source>Remove the link and start</source>
+        <translation>リンクを消して起動</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>The link could not be removed:
+%1
+
+Remove it yourself and start again.</source>
+        <translation>リンクを消せませんでした：
+%1
+
+ご自分で消してから起動し直してください。</translation>
     </message>
 </context>
 <context>
@@ -1078,7 +1115,7 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
         <translation>まだ解答がありません。ゲームか練習のラウンドを遊ぶと、ここで解答を判定します。</translation>
     </message>
     <message>
-        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
+        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
         <translation>クラシックの偶然の線: クラシックの倍率（8、4、2）は公平ではないため、各マスの確率は、練習が倍率を決めるのと同じく、表示した週の週次ボラティリティでの 10 週の値動きをドリフトなしの正規分布とみたときの、そのマスの価格帯の確率です。あなたのクラシックの賭け方では、腕がなくても %1</translation>
     </message>
     <message>
@@ -1292,7 +1329,7 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
         <translation>コインを賭けると、賭けた帯がどれくらい当たるかがここに表示されます。</translation>
     </message>
     <message>
-        <source>your stakes' share</source>
+        <source>your stakes&apos; share</source>
         <translation>あなたの賭けの割合</translation>
     </message>
     <message>
@@ -1454,7 +1491,8 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>更新 (マークとリストの位置はそのまま):</translation>
-    </message><message>
+    </message>
+    <message>
         <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
         <translation>銘柄名・業種をシフトJISで書ける近い形にして取り込んだもの：</translation>
     </message>
@@ -1533,7 +1571,7 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
         <translation>今日</translation>
     </message>
     <message>
-        <source>Plays today's round, the same for everyone</source>
+        <source>Plays today&apos;s round, the same for everyone</source>
         <translation>今日のラウンド（全員共通）を遊びます</translation>
     </message>
     <message>
@@ -1638,13 +1676,13 @@ It does not answer: it may still be starting, or be stuck. Only one copy can pla
     <message>
         <source>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</source>
+Code: type a round&apos;s code to play it again.</source>
         <translation>新しいラウンド: まだ解答していない 10 問。
 今日: 同じ価格ファイルを持つ全員に同じラウンド。
 コード: ラウンドのコードを入力するともう一度遊べます。</translation>
     </message>
     <message>
-        <source>"%1" is no round code: a code has 10 letters and digits.</source>
+        <source>&quot;%1&quot; is no round code: a code has 10 letters and digits.</source>
         <translation>「%1」はラウンドのコードではありません。コードは英数字 10 文字です。</translation>
     </message>
     <message>
@@ -1713,39 +1751,6 @@ Code: type a round's code to play it again.</source>
     <message>
         <source>Cannot read %1</source>
         <translation>%1 を読めません</translation>
-    </message>
-</context>
-<context>
-    <name>StartQuestionTexts</name>
-    <message>
-        <source>The lock file of the data folder is a symbolic link:
-%1
--&gt; %2
-
-Velmora never follows a link there, so it cannot tell whether another copy plays on this folder. Removing the link removes only the link, not the file it points to.</source>
-        <translation>データフォルダーのロックファイルがシンボリックリンクです：
-%1
--&gt; %2
-
-Velmora はここでリンクをたどらないため、ほかの Velmora がこのフォルダーで遊んでいるか確かめられません。リンクを消しても消えるのはリンクだけで、指す先のファイルは残ります。</translation>
-    </message>
-    <message>
-        <source>Remove the link and start</source>
-        <translation>リンクを消して起動</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>The link could not be removed:
-%1
-
-Remove it yourself and start again.</source>
-        <translation>リンクを消せませんでした：
-%1
-
-ご自分で消してから起動し直してください。</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 
 #include "history/cell_blob.h"
 #include "market/board_cell.h"
+#include "market/normal_cdf.h"
 #include "platform/errors.h"
 #include "platform/words.h"
 
@@ -96,8 +97,8 @@ std::optional<double> Version1TrainerProbability(const CellRecord& cell) {
     }
     const auto span = static_cast<std::size_t>(market::X8RowsPerRow(cell.column));
     const auto row = static_cast<std::size_t>(cell.row);
-    const auto cdf = [](double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); };
-    const double p = cdf(kVersion1Edges[row * span]) - cdf(kVersion1Edges[(row + 1) * span]);
+    const double p = market::NormalCdf(kVersion1Edges[row * span]) -
+                     market::NormalCdf(kVersion1Edges[(row + 1) * span]);
     const double printed = static_cast<double>(std::llround(10 / p)) / 10;
     return std::abs(printed - cell.odds) < 1e-9 ? std::optional<double>(p) : std::nullopt;
 }

@@ -6,15 +6,14 @@
 
 #include "history/answer_score.h"
 #include "history/chance_band.h"
+#include "market/normal_cdf.h"
 
 namespace velmora::history {
 namespace {
 
 constexpr double kLeastProbability = 1e-6;
 
-double NormalCdf(double z) {
-    return 0.5 * std::erfc(-z / std::sqrt(2.0));
-}
+using market::NormalCdf;
 
 // How much of what no band holds lies below the board: from the driftless
 // model both boards are priced by, the spread found from the whole board's

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "market/normal_cdf.h"
+
 namespace velmora::tools {
 namespace {
 
@@ -20,9 +22,7 @@ constexpr std::array<int, 3> kRowsInColumn{6, 3, 2};
 constexpr std::array<Column, 3> kColumns{Column::X8, Column::X4, Column::X2};
 constexpr std::array<double, 3> kClassicOdds{8, 4, 2};
 
-double NormalCdf(double z) {
-    return 0.5 * std::erfc(-z / std::sqrt(2.0));
-}
+using market::NormalCdf;
 
 constexpr std::array<const char*, 6> kCodes{"1873", "2291", "4598", "6391", "9138", "GOOG"};
 constexpr std::array<const char*, 4> kIndicatorSets{
