@@ -1135,6 +1135,18 @@ Remove it yourself and start again.</translation>
         <source>%1 classic answers have no chances for their cells (kept before they were, or on too few weeks) and are left out.</source>
         <translation>%1 classic answers have no chances for their cells (kept before they were, or on too few weeks) and are left out.</translation>
     </message>
+    <message>
+        <source>too few answers to tell skill from luck yet.</source>
+        <translation>too few answers to tell skill from luck yet.</translation>
+    </message>
+    <message>
+        <source>Trainer score %1: %2</source>
+        <translation>Trainer score %1: %2</translation>
+    </message>
+    <message>
+        <source>Classic score %1: %2</source>
+        <translation>Classic score %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsForm</name>

@@ -1134,6 +1134,18 @@ Remove it yourself and start again.</source>
         <source>%1 classic answers have no chances for their cells (kept before they were, or on too few weeks) and are left out.</source>
         <translation>クラシックの解答 %1 件はマスの確率を持たない（確率を記録する前のもの、または週が足りないもの）ため除きました。</translation>
     </message>
+    <message>
+        <source>too few answers to tell skill from luck yet.</source>
+        <translation>まだ解答が少なく、腕前と運を区別できません。</translation>
+    </message>
+    <message>
+        <source>Trainer score %1: %2</source>
+        <translation>練習の得点 %1: %2</translation>
+    </message>
+    <message>
+        <source>Classic score %1: %2</source>
+        <translation>クラシックの得点 %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsForm</name>

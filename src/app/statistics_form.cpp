@@ -230,7 +230,9 @@ void StatisticsForm::closeEvent(QCloseEvent* event) {
 
 void StatisticsForm::ShowStatistics(const history::Statistics& statistics,
                                     const std::vector<history::RunningPoint>& running) {
-    verdict_->setText(QString::fromStdString(statistics.verdict));
+    // The score leads; without answers the verdict invites or says why none.
+    verdict_->setText(QString::fromStdString(statistics.headline.empty() ? statistics.verdict
+                                                                         : statistics.headline));
     // The model behind the figures is in the help; only what was left out is said here.
     note_->setText(QString::fromStdString(statistics.leftOutLine));
     note_->setVisible(!statistics.leftOutLine.empty());

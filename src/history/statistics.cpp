@@ -170,6 +170,22 @@ Statistics StatisticsTally::Finish() const {
         s.skillVerdict = SkillVerdict(s.skill);
     }
     for (const Mode mode : {Mode::Trainer, Mode::Classic}) {
+        const SkillFigures& f = s.skillByMode[static_cast<std::size_t>(mode)];
+        if (f.answers == 0) {
+            continue;
+        }
+        const std::string verdict = SkillVerdict(f);
+        const std::string says =
+            !verdict.empty() ? verdict
+            : f.answers < kAnswersForAVerdict
+                ? Words("Statistics", "too few answers to tell skill from luck yet.")
+                : Words("Statistics", "not yet distinguishable from luck.");
+        s.headline += (s.headline.empty() ? "" : "\n") +
+                      Fill(mode == Mode::Trainer ? Words("Statistics", "Trainer score %1: %2")
+                                                 : Words("Statistics", "Classic score %1: %2"),
+                           {SkillFigureLine(f), says});
+    }
+    for (const Mode mode : {Mode::Trainer, Mode::Classic}) {
         const RatingTally& r = t.ratings[static_cast<std::size_t>(mode)];
         if (r.answers() > 0) {
             s.ratings.push_back({mode, r.answers(), r.Current(), r.History()});

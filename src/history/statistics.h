@@ -53,6 +53,11 @@ struct Statistics {
     std::vector<SkillPoint> skillRunning;       // thinned
     std::string skillLine;                      // SkillFigureLine of skill, "" without answers
     std::string skillVerdict;                   // SkillVerdict of skill: "" unless it is one
+    // One line per mode with answers, trainer first: its score with the
+    // interval and what that says ("Trainer score +0.07 an answer over 2111
+    // answers (95 %: +0.04 to +0.10): Your stakes beat ..."); empty without
+    // answers. What the screen leads with.
+    std::string headline;
     // Modes with answers, trainer first.
     std::vector<ModeRating> ratings;
     // The player's own calibration: staked cells by their share, and where

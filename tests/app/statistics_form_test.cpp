@@ -158,8 +158,10 @@ class StatisticsFormTest : public QObject {
     // judged against the model in both modes, so it is drawn over both too.
     void CompareWith(const Json& json) {
         StatisticsForm* form = statistics_.get();
+        // The score's lines lead; the invitation or the empty range's words stand alone.
+        const std::string headline = json["headline"].get<std::string>();
         QCOMPARE(In<QLabel>(form, "verdict")->text().toStdString(),
-                 json["verdict"].get<std::string>());
+                 headline.empty() ? json["verdict"].get<std::string>() : headline);
 
         // The score over time ends at the command line's figure and interval.
         auto* skill = In<QChartView>(form, "chartSkill");

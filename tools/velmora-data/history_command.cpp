@@ -122,7 +122,8 @@ void PrintReport(const history::Statistics& s, std::ostream& out) {
     if (f.answers == 0) {
         return;
     }
-    out << "\nScore (log growth of the coins against the model's odds): " << s.skillLine << '\n';
+    out << "\nScore (log growth of the coins against the model's odds): " << s.skillLine << '\n'
+        << s.headline << '\n';
     if (!s.skillVerdict.empty()) {
         out << s.skillVerdict << '\n';
     }

@@ -83,6 +83,7 @@ Json StatisticsJson(const Statistics& s) {
     }
     json["breakdowns"] = std::move(breakdowns);
     json["skill"] = SkillJson(s.skill, s.skillVerdict);
+    json["headline"] = s.headline;
     Json skillByMode = Json::object();
     Json ratings = Json::object();
     for (const ModeRating& r : s.ratings) {
