@@ -309,6 +309,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</source>
         <translation>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>Market</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(no name)</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -396,10 +424,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Result</translation>
     </message>
     <message>
-        <source>Back to the menu</source>
-        <translation>Back to the menu</translation>
-    </message>
-    <message>
         <source>Nothing staked.</source>
         <translation>Nothing staked.</translation>
     </message>
@@ -411,16 +435,46 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Lost the %1 staked.</source>
         <translation>Lost the %1 staked.</translation>
     </message>
-    <message>
-        <source>Game over: %1 questions answered, %2 won, %3 coins left.</source>
-        <translation>Game over: %1 questions answered, %2 won, %3 coins left.</translation>
-    </message>
 </context>
 <context>
     <name>GameScreen</name>
     <message>
         <source>The master list holds no stocks</source>
         <translation>The master list holds no stocks</translation>
+    </message>
+</context>
+<context>
+    <name>GameSummary</name>
+    <message>
+        <source>Your game</source>
+        <translation>Your game</translation>
+    </message>
+    <message>
+        <source>%1 questions answered, %2 won (%3%)
+%4 coins left</source>
+        <translation>%1 questions answered, %2 won (%3%)
+%4 coins left</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Back to the menu</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Data folder in use: %1</source>
+        <translation>Data folder in use: %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>The help file was not found:
+%1</source>
+        <translation>The help file was not found:
+%1</translation>
     </message>
 </context>
 <context>
@@ -577,10 +631,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>the file is empty</translation>
     </message>
     <message>
-        <source>no header row naming the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines</source>
-        <translation>no header row naming the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines</translation>
-    </message>
-    <message>
         <source>no price rows follow the header</source>
         <translation>no price rows follow the header</translation>
     </message>
@@ -692,6 +742,22 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the ticker %1 is listed on line %2 already; that row counts</source>
         <translation>the ticker %1 is listed on line %2 already; that row counts</translation>
     </message>
+    <message>
+        <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
+        <translation>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</translation>
+    </message>
+    <message>
+        <source>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
+        <translation>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</translation>
+    </message>
+    <message>
+        <source>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</source>
+        <translation>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</translation>
+    </message>
+    <message>
+        <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one; give --code</source>
+        <translation>no stock code: neither a ticker column nor the file name holds a letter or digit of one; give --code</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>
@@ -717,6 +783,81 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Cancelling: finishing the files being read…</source>
         <translation>Cancelling: finishing the files being read…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportQuestionDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import: a few questions</source>
+        <translation>Import: a few questions</translation>
+    </message>
+    <message>
+        <source>Some files do not tell everything needed to read them right. Choose, and they are read again with your answers; nothing is guessed.</source>
+        <translation>Some files do not tell everything needed to read them right. Choose, and they are read again with your answers; nothing is guessed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) name no market (no suffix such as .us or .T): %1</source>
+        <translation>
+            <numerusform>%n file names no market (no suffix such as .us or .T): %1</numerusform>
+            <numerusform>%n files name no market (no suffix such as .us or .T): %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Market of these stocks:</source>
+        <translation>&amp;Market of these stocks:</translation>
+    </message>
+    <message>
+        <source>Point: 1,234.56</source>
+        <translation>Point: 1,234.56</translation>
+    </message>
+    <message>
+        <source>Comma: 1.234,56</source>
+        <translation>Comma: 1.234,56</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n file(s) every number reads two ways, such as “%1”: %2</source>
+        <translation>
+            <numerusform>In %n file every number reads two ways, such as “%1”: %2</numerusform>
+            <numerusform>In %n files every number reads two ways, such as “%1”: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Decimal mark:</source>
+        <translation>&amp;Decimal mark:</translation>
+    </message>
+    <message>
+        <source>Day first: 31/01/2024</source>
+        <translation>Day first: 31/01/2024</translation>
+    </message>
+    <message>
+        <source>Month first: 01/31/2024</source>
+        <translation>Month first: 01/31/2024</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n file(s) no date shows whether the day or the month comes first, such as “%1”: %2</source>
+        <translation>
+            <numerusform>In %n file no date shows whether the day or the month comes first, such as “%1”: %2</numerusform>
+            <numerusform>In %n files no date shows whether the day or the month comes first, such as “%1”: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>D&amp;ate order:</source>
+        <translation>D&amp;ate order:</translation>
+    </message>
+    <message>
+        <source>&amp;Import with these answers</source>
+        <translation>&amp;Import with these answers</translation>
+    </message>
+    <message>
+        <source>&amp;Leave these files out</source>
+        <translation>&amp;Leave these files out</translation>
     </message>
 </context>
 <context>
@@ -922,10 +1063,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>The size of the screens</source>
-        <translation>The size of the screens</translation>
-    </message>
-    <message>
         <source>Larger</source>
         <translation>Larger</translation>
     </message>
@@ -958,6 +1095,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
         <translation>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</translation>
     </message>
+    <message>
+        <source>The size of the screens: %1% to %2% on this screen</source>
+        <translation>The size of the screens: %1% to %2% on this screen</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailureBox</name>
@@ -972,6 +1113,14 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Stay</source>
         <translation>Stay</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenStyle</name>
+    <message>
+        <source>%1 — Velmora</source>
+        <extracomment>A window&apos;s title: the screen&apos;s name, then the program&apos;s.</extracomment>
+        <translation>%1 — Velmora</translation>
     </message>
 </context>
 <context>
@@ -1151,10 +1300,6 @@ Remove it yourself and start again.</translation>
 <context>
     <name>StatisticsForm</name>
     <message>
-        <source>Velmora - Statistics</source>
-        <translation>Velmora - Statistics</translation>
-    </message>
-    <message>
         <source>Statistics: do you read charts better than chance?</source>
         <translation>Statistics: do you read charts better than chance?</translation>
     </message>
@@ -1187,16 +1332,8 @@ Remove it yourself and start again.</translation>
         <translation>Answers:</translation>
     </message>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
-    </message>
-    <message>
         <source>Saves the answers as a CSV file</source>
         <translation>Saves the answers as a CSV file</translation>
-    </message>
-    <message>
-        <source>JSON</source>
-        <translation>JSON</translation>
     </message>
     <message>
         <source>Saves the answers as a JSON file</source>
@@ -1233,6 +1370,18 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Import answers</source>
         <translation>Import answers</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Save as JSON</source>
+        <translation>Save as JSON</translation>
     </message>
 </context>
 <context>
@@ -1455,13 +1604,6 @@ Remove it yourself and start again.</translation>
         <source>line %1: %2</source>
         <translation>line %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n week(s), %2 to %3, from %4</source>
-        <translation>
-            <numerusform>%1: %n week, %2 to %3, from %4</numerusform>
-            <numerusform>%1: %n weeks, %2 to %3, from %4</numerusform>
-        </translation>
-    </message>
     <message>
         <source>… and %1 more</source>
         <translation>… and %1 more</translation>
@@ -1511,6 +1653,122 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
         <translation>Imported with a name or sector in the nearest form the Shift-JIS list holds:</translation>
+    </message>
+    <message>
+        <source>no market: the file name has no suffix such as .us or .T, and no market was chosen when the import asked</source>
+        <translation>no market: the file name has no suffix such as .us or .T, and no market was chosen when the import asked</translation>
+    </message>
+    <message>
+        <source>“%1” is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; choose the decimal mark when the import asks</source>
+        <translation>“%1” is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; choose the decimal mark when the import asks</translation>
+    </message>
+    <message>
+        <source>“%1” and “%2” on line %3 are written with different decimal marks; choose the decimal mark when the import asks</source>
+        <translation>“%1” and “%2” on line %3 are written with different decimal marks; choose the decimal mark when the import asks</translation>
+    </message>
+    <message>
+        <source>date “%1” may be day/month or month/day; choose the date order when the import asks</source>
+        <translation>date “%1” may be day/month or month/day; choose the date order when the import asks</translation>
+    </message>
+    <message numerus="yes">
+        <source>the prices make only %n week(s); a question needs at least %1</source>
+        <translation>
+            <numerusform>the prices make only %n week; a question needs at least %1</numerusform>
+            <numerusform>the prices make only %n weeks; a question needs at least %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the rows lie %n day(s) apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
+        <translation>
+            <numerusform>the rows lie %n day apart, as monthly or longer prices do; the game needs daily or weekly prices</numerusform>
+            <numerusform>the rows lie %n days apart, as monthly or longer prices do; the game needs daily or weekly prices</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the week of %1 trades more than the game&apos;s volumes can hold</source>
+        <translation>the week of %1 trades more than the game&apos;s volumes can hold</translation>
+    </message>
+    <message>
+        <source>No market chosen:</source>
+        <translation>No market chosen:</translation>
+    </message>
+    <message>
+        <source>Decimal mark not chosen:</source>
+        <translation>Decimal mark not chosen:</translation>
+    </message>
+    <message>
+        <source>Date order not chosen:</source>
+        <translation>Date order not chosen:</translation>
+    </message>
+    <message>
+        <source>Too few weeks for a question:</source>
+        <translation>Too few weeks for a question:</translation>
+    </message>
+    <message>
+        <source>Monthly or longer prices:</source>
+        <translation>Monthly or longer prices:</translation>
+    </message>
+    <message>
+        <source>Problems in the file:</source>
+        <translation>Problems in the file:</translation>
+    </message>
+    <message>
+        <source>whole prices</source>
+        <translation>whole prices</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decimal(s)</source>
+        <translation>
+            <numerusform>%n decimal</numerusform>
+            <numerusform>%n decimals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n week(s), %2 to %3, </source>
+        <translation>
+            <numerusform>%1: %n week, %2 to %3, </numerusform>
+            <numerusform>%1: %n weeks, %2 to %3, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s), </source>
+        <translation>
+            <numerusform>%n row, </numerusform>
+            <numerusform>%n rows, </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, from %1</source>
+        <translation>, from %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n week(s)</source>
+        <translation>
+            <numerusform>%1: %n week</numerusform>
+            <numerusform>%1: %n weeks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not be read:</source>
+        <translation>Could not be read:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported, but the trainer will not ask them: it needs %n week(s) of a stock:</source>
+        <translation>
+            <numerusform>Imported, but the trainer will not ask them: it needs %n week of a stock:</numerusform>
+            <numerusform>Imported, but the trainer will not ask them: it needs %n weeks of a stock:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of them came from %n archive(s): %2.</source>
+        <translation>
+            <numerusform>%1 of them came from %n archive: %2.</numerusform>
+            <numerusform>%1 of them came from %n archives: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one; rename the file, for example to aapl.us.csv</source>
+        <translation>no stock code: neither a ticker column nor the file name holds a letter or digit of one; rename the file, for example to aapl.us.csv</translation>
     </message>
 </context>
 <context>

@@ -267,7 +267,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Leaves without saving</source>
@@ -308,6 +308,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>The bundled market is real: US stocks and ETFs, 1962–2017. Import (I) or drop price files to add your own.</source>
         <translation>同梱の相場は実データです（米国の株式とETF、1962〜2017年）。自分のデータは取込(I)かファイルのドロップで。</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>印</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>銘柄名</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>業種</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>市場</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(名前なし)</translation>
     </message>
 </context>
 <context>
@@ -396,10 +424,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>結果</translation>
     </message>
     <message>
-        <source>Back to the menu</source>
-        <translation>メニューへ戻る</translation>
-    </message>
-    <message>
         <source>Nothing staked.</source>
         <translation>賭けていません。</translation>
     </message>
@@ -411,16 +435,46 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Lost the %1 staked.</source>
         <translation>賭けた %1 枚を失いました。</translation>
     </message>
-    <message>
-        <source>Game over: %1 questions answered, %2 won, %3 coins left.</source>
-        <translation>ゲームオーバー: %1 問に答え、%2 問で獲得、残り %3 枚。</translation>
-    </message>
 </context>
 <context>
     <name>GameScreen</name>
     <message>
         <source>The master list holds no stocks</source>
         <translation>銘柄リストに銘柄がありません</translation>
+    </message>
+</context>
+<context>
+    <name>GameSummary</name>
+    <message>
+        <source>Your game</source>
+        <translation>このゲームの結果</translation>
+    </message>
+    <message>
+        <source>%1 questions answered, %2 won (%3%)
+%4 coins left</source>
+        <translation>%1 問に答えて %2 問的中 (%3%)
+残りのコイン %4 枚</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>メニューに戻る</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Data folder in use: %1</source>
+        <translation>使用中のデータフォルダー: %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>The help file was not found:
+%1</source>
+        <translation>ヘルプファイルが見つかりません:
+%1</translation>
     </message>
 </context>
 <context>
@@ -577,10 +631,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>ファイルが空です</translation>
     </message>
     <message>
-        <source>no header row naming the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines</source>
-        <translation>最初の %1 行に、日付・始値・高値・安値・終値（date, open, high, low, close）の列を示す見出し行がありません</translation>
-    </message>
-    <message>
         <source>no price rows follow the header</source>
         <translation>見出しの後に価格の行がありません</translation>
     </message>
@@ -692,6 +742,22 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>the ticker %1 is listed on line %2 already; that row counts</source>
         <translation>ティッカー %1 は %2 行目にもあります。そちらを使います</translation>
     </message>
+    <message>
+        <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
+        <translation>日付と価格の列が見つかりません: 最初の %1 行に日付・始値・高値・安値・終値 (date, open, high, low, close) の列を示す見出し行がなく、日付と、うち一つが高値で一つが安値の四つの価格を持つ行もありません</translation>
+    </message>
+    <message>
+        <source>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
+        <translation>行の間隔が %1 日あり、月足かそれより長い価格です。ゲームには日足か週足の価格が必要です</translation>
+    </message>
+    <message>
+        <source>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</source>
+        <translation>価格は 1 週分しかありません。問題には少なくとも %2 週（隠す %3 週と見せる 1 週）が必要です</translation>
+    </message>
+    <message>
+        <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one; give --code</source>
+        <translation>銘柄コードがありません: ティッカーの列にもファイル名にもその文字や数字がありません。--code を指定してください</translation>
+    </message>
 </context>
 <context>
     <name>ImportProgressDialog</name>
@@ -716,6 +782,77 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Cancelling: finishing the files being read…</source>
         <translation>取り消し中: 読み込み中のファイルを終えています…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportQuestionDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import: a few questions</source>
+        <translation>取り込み: いくつかの質問</translation>
+    </message>
+    <message>
+        <source>Some files do not tell everything needed to read them right. Choose, and they are read again with your answers; nothing is guessed.</source>
+        <translation>正しく読むのに必要なことを示していないファイルがあります。選ぶと、その答えでもう一度読みます。推測はしません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) name no market (no suffix such as .us or .T): %1</source>
+        <translation>
+            <numerusform>%n 件のファイル名に市場がありません（.us や .T のような末尾がありません）: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Market of these stocks:</source>
+        <translation>これらの銘柄の市場(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Point: 1,234.56</source>
+        <translation>ピリオド: 1,234.56</translation>
+    </message>
+    <message>
+        <source>Comma: 1.234,56</source>
+        <translation>コンマ: 1.234,56</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n file(s) every number reads two ways, such as “%1”: %2</source>
+        <translation>
+            <numerusform>%n 件のファイルでは、“%1” のようにどの数も二通りに読めます: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Decimal mark:</source>
+        <translation>小数点(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Day first: 31/01/2024</source>
+        <translation>日が先: 31/01/2024</translation>
+    </message>
+    <message>
+        <source>Month first: 01/31/2024</source>
+        <translation>月が先: 01/31/2024</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n file(s) no date shows whether the day or the month comes first, such as “%1”: %2</source>
+        <translation>
+            <numerusform>%n 件のファイルでは、“%1” のように日と月のどちらが先かを示す日付がありません: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>D&amp;ate order:</source>
+        <translation>日付の順(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Import with these answers</source>
+        <translation>この答えで取り込む(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Leave these files out</source>
+        <translation>これらのファイルは取り込まない(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -921,10 +1058,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>拡大率</translation>
     </message>
     <message>
-        <source>The size of the screens</source>
-        <translation>画面の大きさ</translation>
-    </message>
-    <message>
         <source>Larger</source>
         <translation>拡大</translation>
     </message>
@@ -957,6 +1090,10 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <source>Real US market: 410 stocks and ETFs, 1962–2017. Add your own: drop price files here, or Edit, Import (I).</source>
         <translation>実データの米国相場：410銘柄・ETF（1962〜2017年）。自分のデータはここへドロップか編集の取込(I)で。</translation>
     </message>
+    <message>
+        <source>The size of the screens: %1% to %2% on this screen</source>
+        <translation>画面の大きさ: この画面では %1% から %2% まで</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailureBox</name>
@@ -971,6 +1108,14 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>Stay</source>
         <translation>とどまる</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenStyle</name>
+    <message>
+        <source>%1 — Velmora</source>
+        <extracomment>A window&apos;s title: the screen&apos;s name, then the program&apos;s.</extracomment>
+        <translation>%1 — Velmora</translation>
     </message>
 </context>
 <context>
@@ -1150,10 +1295,6 @@ Remove it yourself and start again.</source>
 <context>
     <name>StatisticsForm</name>
     <message>
-        <source>Velmora - Statistics</source>
-        <translation>Velmora - 成績</translation>
-    </message>
-    <message>
         <source>Statistics: do you read charts better than chance?</source>
         <translation>成績：偶然より上手にチャートを読めていますか？</translation>
     </message>
@@ -1186,16 +1327,8 @@ Remove it yourself and start again.</source>
         <translation>解答：</translation>
     </message>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
-    </message>
-    <message>
         <source>Saves the answers as a CSV file</source>
         <translation>解答を CSV ファイルに保存します</translation>
-    </message>
-    <message>
-        <source>JSON</source>
-        <translation>JSON</translation>
     </message>
     <message>
         <source>Saves the answers as a JSON file</source>
@@ -1232,6 +1365,18 @@ Remove it yourself and start again.</source>
     <message>
         <source>Import answers</source>
         <translation>解答の読み込み</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>CSVで保存</translation>
+    </message>
+    <message>
+        <source>Save as JSON</source>
+        <translation>JSONで保存</translation>
     </message>
 </context>
 <context>
@@ -1454,12 +1599,6 @@ Remove it yourself and start again.</source>
         <source>line %1: %2</source>
         <translation>%1 行目: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n week(s), %2 to %3, from %4</source>
-        <translation>
-            <numerusform>%1: %n 週 (%2 〜 %3)、%4 から</numerusform>
-        </translation>
-    </message>
     <message>
         <source>… and %1 more</source>
         <translation>… ほか %1 件</translation>
@@ -1507,6 +1646,114 @@ Remove it yourself and start again.</source>
     <message>
         <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
         <translation>銘柄名・業種をシフトJISで書ける近い形にして取り込んだもの：</translation>
+    </message>
+    <message>
+        <source>no market: the file name has no suffix such as .us or .T, and no market was chosen when the import asked</source>
+        <translation>市場がありません: ファイル名に .us や .T のような末尾がなく、取り込みの質問で市場も選ばれませんでした</translation>
+    </message>
+    <message>
+        <source>“%1” is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; choose the decimal mark when the import asks</source>
+        <translation>“%1” は小数点がピリオドなら %2、コンマなら %3 で、どちらかを示す数がファイルにありません。取り込みの質問で小数点を選んでください</translation>
+    </message>
+    <message>
+        <source>“%1” and “%2” on line %3 are written with different decimal marks; choose the decimal mark when the import asks</source>
+        <translation>“%1” と %3 行目の “%2” は違う小数点で書かれています。取り込みの質問で小数点を選んでください</translation>
+    </message>
+    <message>
+        <source>date “%1” may be day/month or month/day; choose the date order when the import asks</source>
+        <translation>日付 “%1” は日/月とも月/日とも読めます。取り込みの質問で日付の順を選んでください</translation>
+    </message>
+    <message numerus="yes">
+        <source>the prices make only %n week(s); a question needs at least %1</source>
+        <translation>
+            <numerusform>価格から %n 週しかできません。出題には %1 週以上が必要です</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the rows lie %n day(s) apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
+        <translation>
+            <numerusform>行の間隔が %n 日あり、月足かそれより長い価格です。ゲームには日足か週足の価格が必要です</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the week of %1 trades more than the game&apos;s volumes can hold</source>
+        <translation>%1 の週の出来高がゲームの扱える量を超えています</translation>
+    </message>
+    <message>
+        <source>No market chosen:</source>
+        <translation>市場が選ばれていません:</translation>
+    </message>
+    <message>
+        <source>Decimal mark not chosen:</source>
+        <translation>小数点が選ばれていません:</translation>
+    </message>
+    <message>
+        <source>Date order not chosen:</source>
+        <translation>日付の順が選ばれていません:</translation>
+    </message>
+    <message>
+        <source>Too few weeks for a question:</source>
+        <translation>出題には週が足りません:</translation>
+    </message>
+    <message>
+        <source>Monthly or longer prices:</source>
+        <translation>月足かそれより長い価格:</translation>
+    </message>
+    <message>
+        <source>Problems in the file:</source>
+        <translation>ファイルの問題:</translation>
+    </message>
+    <message>
+        <source>whole prices</source>
+        <translation>整数の価格</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decimal(s)</source>
+        <translation>
+            <numerusform>小数 %n 桁</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n week(s), %2 to %3, </source>
+        <translation>
+            <numerusform>%1: %n 週、%2 〜 %3、</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s), </source>
+        <translation>
+            <numerusform>%n 行、</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, from %1</source>
+        <translation>、%1 から</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n week(s)</source>
+        <translation>
+            <numerusform>%1: %n 週</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not be read:</source>
+        <translation>読めなかったもの:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported, but the trainer will not ask them: it needs %n week(s) of a stock:</source>
+        <translation>
+            <numerusform>取り込みましたが、トレーナーでは出題されません（1 銘柄に %n 週が必要です）:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of them came from %n archive(s): %2.</source>
+        <translation>
+            <numerusform>そのうち %1 件は %n 個のアーカイブから取り出しました: %2。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one; rename the file, for example to aapl.us.csv</source>
+        <translation>銘柄コードがありません: ティッカーの列にもファイル名にもその文字や数字がありません。ファイル名を aapl.us.csv のように変えてください</translation>
     </message>
 </context>
 <context>

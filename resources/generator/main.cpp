@@ -23,7 +23,9 @@ namespace {
 using velmora::artwork::Look;
 
 // Every caption picture: the common stem of its C and H names, its size, and
-// its caption in English and in Japanese. Japanese pictures go to bitmaps/ja/
+// its caption in English and in Japanese. The classic screens' captions are
+// their own words (NextQuiz, ToCSV); ours are written as words ("Next
+// question", "Save as CSV"). Japanese pictures go to bitmaps/ja/
 // where the captions differ; the program falls back to the English ones.
 struct Caption {
     const char* stem;
@@ -47,12 +49,15 @@ constexpr Caption kButtons[] = {
     {"SET", 41, 28, "Set", "設定"},
     {"CHART", 55, 29, "Chart", "チャート"},
     {"CANCEL", 59, 29, "Cancel", "取消"},
-    {"TRAIN", 68, 34, "Train", "練習"},
-    {"ROUND", 82, 30, "NewRound", "新ラウンド"},
+    {"TRAIN", 68, 44, "Train", "練習"},
+    {"ROUND", 100, 30, "New round", "新しいラウンド"},
     {"TODAY", 66, 28, "Today", "今日"},
-    {"CODE", 70, 28, "PlayCode", "コード"},
+    {"CODE", 90, 28, "Play code", "コードで遊ぶ"},
     {"STATS", 68, 44, "Stats", "成績"},
-    {"TOJSON", 62, 28, "ToJSON", "JSON保存"},
+    {"SAVECSV", 104, 28, "Save as CSV", "CSVで保存"},
+    {"SAVEJSON", 110, 28, "Save as JSON", "JSONで保存"},
+    {"NEXTQUESTION", 116, 30, "Next question", "次の問題"},
+    {"COPY", 56, 28, "Copy", "コピー"},
     {"IMPORT", 62, 29, "Import", "取込"},
 };
 

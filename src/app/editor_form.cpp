@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -24,9 +25,10 @@
 #include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
 #include "app/stock_import.h"
+#include "app/stock_list_header.h"
 #include "app/stock_list_model.h"
+#include "app/stock_row_delegate.h"
 #include "app/tab_stops.h"
-#include "app/tabbed_row_delegate.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 
@@ -68,7 +70,7 @@ EditorForm::~EditorForm() = default;
 
 void EditorForm::CreateControls() {
     rows_ = new StockListModel(this);
-    rowPainter_ = new TabbedRowDelegate(kRowHeight, this);
+    rowPainter_ = new StockRowDelegate(kRowHeight, this);
 
     stockList_ = new QListView(this);
     stockList_->setObjectName(QStringLiteral("stockList"));
@@ -81,6 +83,8 @@ void EditorForm::CreateControls() {
     stockList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     stockList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stockList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // By pixels, a row a step: at any zoom the last row scrolls wholly into view.
+    stockList_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     stockList_->setUniformItemSizes(true);
     stockList_->setItemDelegate(rowPainter_);
     stockList_->setModel(rows_);
@@ -88,6 +92,11 @@ void EditorForm::CreateControls() {
     stockList_->setFocus();
     rowPainter_->SetStopDistance(
         DialogUnitsToPixels(kTabWidth, AverageCharWidth(QFontMetrics(stockList_->font()))));
+    // The headings in the margin above the list, which keeps its place.
+    listHeader_ = new StockListHeader(*rowPainter_, this);
+    listHeader_->setObjectName(QStringLiteral("stockListHeader"));
+    listHeader_->setGeometry(16, 1, 537, 15);
+    listHeader_->setFont(ScreenFont(12));
 
     clearAllButton_ = MakeImageButton(this, "clearAllButton", {16, 216, 75, 25});
     setAllButton_ = MakeImageButton(this, "setAllButton", {96, 216, 75, 25});
@@ -160,6 +169,10 @@ void EditorForm::BindKeyTable() {
 }
 
 void EditorForm::Retranslate() {
+    listHeader_->SetHeadings(
+        {tr("Mark"), tr("No."), tr("Code"), tr("Name"), tr("Sector"), tr("Market")});
+    rowPainter_->SetNoNameText(tr("(no name)"));
+    FitColumns();
     DescribeControl(stockList_, tr("Stock list"),
                     tr("Every stock with its mark; O out of the questions, - in them"), QString());
     DescribeControl(clearAllButton_, tr("Clear all"), tr("Clears the mark of every stock"),
@@ -207,7 +220,20 @@ void EditorForm::ScaleChanged(double scale) {
     rowPainter_->SetRowHeight(static_cast<int>(std::lround(kRowHeight * scale)));
     rowPainter_->SetStopDistance(
         DialogUnitsToPixels(kTabWidth, AverageCharWidth(QFontMetrics(stockList_->font()))));
+    stockList_->verticalScrollBar()->setSingleStep(
+        static_cast<int>(std::lround(kRowHeight * scale)));
+    FitColumns();
     stockList_->reset();
+}
+
+void EditorForm::FitColumns() {
+    // Room for the scroll bar, which comes and goes with the rows.
+    const int width =
+        stockList_->width() - stockList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    rowPainter_->FitColumns(*rows_, listHeader_->Headings(), QFontMetrics(stockList_->font()),
+                            width);
+    listHeader_->update();
+    stockList_->viewport()->update();
 }
 
 void EditorForm::StartDelayElapsed() {
@@ -272,7 +298,9 @@ void EditorForm::DeferStart() {
 }
 
 void EditorForm::SetRows(std::span<const std::string> rows) {
-    rows_->SetRows(rows);
+    if (rows_->SetRows(rows)) {
+        FitColumns();
+    }
 }
 
 std::vector<int> EditorForm::SelectedRows() const {

@@ -27,7 +27,8 @@ class Navigator;
 class HelpViewer;
 class StockImporter;
 class StockListModel;
-class TabbedRowDelegate;
+class StockListHeader;
+class StockRowDelegate;
 
 // The stock list editor: every line of the master list as a row, the commands
 // that set ("O") or clear ("-") the marks of all or of the selected rows, the
@@ -92,6 +93,8 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     void BindKeyTable();
     void LoadImages();
     void CreateImportControls();
+    // The columns laid out again for the rows, the headings and the zoom.
+    void FitColumns();
     // Until the player's first import, a line says the sample is mostly simulated.
     void ShowSampleNotice();
 
@@ -101,11 +104,12 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     master::EditorScreen rules_;
     std::optional<BusyCursor> busy_;
 
-    StockListModel* rows_ = nullptr;           // owned by the form
-    TabbedRowDelegate* rowPainter_ = nullptr;  // owned by the form
+    StockListModel* rows_ = nullptr;          // owned by the form
+    StockRowDelegate* rowPainter_ = nullptr;  // owned by the form
 
     // Controls; owned by the form as their parent.
     QListView* stockList_ = nullptr;
+    StockListHeader* listHeader_ = nullptr;
     controls::ImageButton* clearAllButton_ = nullptr;
     controls::ImageButton* setAllButton_ = nullptr;
     controls::ImageButton* clearButton_ = nullptr;

@@ -13,6 +13,7 @@
 #include "app/chart_image.h"
 #include "app/chart_press.h"
 #include "app/form_events.h"
+#include "app/game_summary.h"
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
 #include "app/language.h"
@@ -89,7 +90,7 @@ void GameForm::ConnectEvents() {
     Bind(chart_, &controls::ImageControl::pressed, this,
          [this](Qt::MouseButton button, QPoint at) { PressChart(button, at); });
     Bind(helpMark_, &ClickLabel::clicked, this, [this] { ShowHelp(); });
-    Bind(menuButton_, &QPushButton::clicked, this, exit);
+    Bind(summary_, &GameSummary::MenuChosen, this, exit);
     Bind(startTimer_, &QTimer::timeout, this, [this] { game_.StartDelayElapsed(); });
 }
 
@@ -126,13 +127,11 @@ void GameForm::Retranslate() {
     DescribeControl(coinCounter_, tr("Coins"), tr("The coins in hand"), QString());
     resultLine_->setAccessibleName(tr("Result"));
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
-    menuButton_->setText(tr("Back to the menu"));
+    summary_->Retranslate();
     indicators_->Retranslate();
     // The line's words follow the language; what it says stays.
     if (game_.phase() == game::Phase::Answer) {
         ShowAnswerResult(lastStaked_, lastPayout_);
-    } else if (menuButton_->isVisible()) {
-        ShowGameSummary(game_.tally());
     }
 }
 
@@ -208,7 +207,8 @@ void GameForm::SetGameControlsVisible(bool visible) {
     answerButton_->setVisible(visible);
     resetButton_->setVisible(visible);
     coinCounter_->setVisible(visible);
-    menuButton_->hide();
+    summary_->hide();
+    indicators_->SetEnabled(true);
     resultLine_->clear();
 }
 
@@ -229,14 +229,18 @@ void GameForm::ClearAnswerResult() {
 }
 
 void GameForm::ShowGameSummary(const game::GameTally& tally) {
-    resultLine_->setText(tr("Game over: %1 questions answered, %2 won, %3 coins left.")
-                             .arg(tally.questions)
-                             .arg(tally.won)
-                             .arg(tally.coins));
+    resultLine_->clear();
     answerButton_->hide();
     resetButton_->hide();
-    menuButton_->show();
-    menuButton_->setFocus(Qt::OtherFocusReason);
+    // The banner stays until the screen is left: the toggles redraw nothing
+    // now, so they say so.
+    indicators_->SetEnabled(false);
+    summary_->Show(tally);
+    summary_->MenuButton()->setFocus(Qt::OtherFocusReason);
+}
+
+void GameForm::ScaleChanged(double scale) {
+    summary_->SetScale(scale);
 }
 
 void GameForm::DeferStart() {

@@ -17,7 +17,6 @@
 
 class QCloseEvent;
 class QLabel;
-class QPushButton;
 class QTimer;
 
 namespace velmora::controls {
@@ -29,6 +28,7 @@ class DigitCounter;
 
 namespace velmora::app {
 
+class GameSummary;
 class HelpViewer;
 class Navigator;
 
@@ -63,6 +63,8 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
     void Retranslate() override;
     // Runs Activated of the rules: waiting page, game-only controls, timer.
     void AfterShaping() override;
+    // The Game Over summary grows with the screen.
+    void ScaleChanged(double scale) override;
     // Closing through the window system is the player's Exit.
     void closeEvent(QCloseEvent* event) override;
 
@@ -123,8 +125,8 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
     controls::ClickLabel* helpMark_ = nullptr;
     // The line under the chart: an answer's result, or the game's summary.
     QLabel* resultLine_ = nullptr;
-    // In place of Answer and Reset once the game is over.
-    QPushButton* menuButton_ = nullptr;
+    // On the Game Over page, under its banner, once the game is over.
+    GameSummary* summary_ = nullptr;
     QTimer* startTimer_ = nullptr;
 };
 

@@ -1,11 +1,11 @@
 // The game screen's controls at their places in its client area of 543 x 443.
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 
 #include "app/form_controls.h"
 #include "app/game_form.h"
+#include "app/game_summary.h"
 #include "app/program_settings.h"
 #include "app/screen_fonts.h"
 #include "controls/digit_counter.h"
@@ -55,14 +55,10 @@ void GameForm::CreateControls() {
     // In the gap between the chart and the buttons, left of Exit, so the
     // chart keeps its place and size.
     resultLine_ = StatusLine(this, "answerResult", {16, 392, 424, 16});
-    QFont lineFont = font();
-    lineFont.setPixelSize(12);
 
-    menuButton_ = new QPushButton(this);
-    menuButton_->setObjectName(QStringLiteral("menuButton"));
-    menuButton_->setGeometry(184, 408, 155, 25);
-    menuButton_->setFont(lineFont);
-    menuButton_->hide();
+    // Over the lower part of the Game Over page, clear of its banner.
+    summary_ = new GameSummary(this);
+    summary_->setGeometry(96, 224, 350, 140);
 
     startTimer_ = new QTimer(this);
     startTimer_->setObjectName(QStringLiteral("startTimer"));

@@ -10,17 +10,36 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "app/help_file.h"
 #include "app/key_bindings.h"
 #include "app/language.h"
 #include "app/notice.h"
+#include "app/screen_style.h"
 #include "app/zoom_steps.h"
 
 namespace velmora::app {
 namespace {
 
-constexpr const char* kContext = "HelpViewer";
+// The help window; it tells its viewer when the player switches language.
+class HelpWindow final : public QWidget {
+  public:
+    explicit HelpWindow(std::function<void()> languageChanged)
+        : languageChanged_(std::move(languageChanged)) {}
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange) {
+            languageChanged_();
+        }
+    }
+
+  private:
+    std::function<void()> languageChanged_;
+};
 
 }  // namespace
 
@@ -31,7 +50,7 @@ void HelpViewer::SetDataFolder(const QString& description) {
     dataFolder_ = description;
     if (dataFolderLine_ != nullptr) {
         dataFolderLine_->setText(
-            QCoreApplication::translate(kContext, "Data folder in use: %1").arg(dataFolder_));
+            QCoreApplication::translate("HelpViewer", "Data folder in use: %1").arg(dataFolder_));
         dataFolderLine_->setVisible(!dataFolder_.isEmpty());
     }
 }
@@ -46,28 +65,56 @@ void HelpViewer::ApplyZoom() {
         return;
     }
     const double ratio = window_->devicePixelRatioF();
-    window_->setFixedSize(ZoomedLength(kWindowSize.width(), zoom_, ratio),
-                          ZoomedLength(kWindowSize.height(), zoom_, ratio));
+    QSize size(ZoomedLength(kWindowSize.width(), zoom_, ratio),
+               ZoomedLength(kWindowSize.height(), zoom_, ratio));
+    // The page scrolls: on a small screen the window takes what there is.
+    if (const QScreen* screen = window_->screen()) {
+        // The title bar and frame, known once the window was shown, fit too.
+        const QSize frame = window_->frameGeometry().size() - window_->size();
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    window_->setFixedSize(size);
     // The page's text in proportion.
     QFont font = pageFont_;
     font.setPointSizeF(font.pointSizeF() * zoom_ / 100.0 / ratio);
     window_->setFont(font);
 }
 
-void HelpViewer::ShowContents(QWidget* from) {
-    const QString page = QString::fromStdU16String(
+QString HelpViewer::PageInLanguage() const {
+    return QString::fromStdU16String(
         LocalizedHelpFile(std::filesystem::path(helpFile_.toStdU16String()),
                           CurrentLanguage().toStdString())
             .u16string());
+}
+
+void HelpViewer::LoadPage(const QString& page) {
+    // Loaded afresh each time, so the contents page is shown from its top.
+    browser_->setSource(QUrl());
+    window_->setWindowTitle(look::WindowTitle(QCoreApplication::translate("HelpViewer", "Help")));
+    SetDataFolder(dataFolder_);
+    browser_->setSource(QUrl::fromLocalFile(page));
+}
+
+void HelpViewer::LanguageChanged() {
+    // An open help window speaks the language the screens now speak.
+    const QString page = PageInLanguage();
+    if (window_ && window_->isVisible() && QFileInfo(page).isFile()) {
+        LoadPage(page);
+    }
+}
+
+void HelpViewer::ShowContents(QWidget* from) {
+    const QString page = PageInLanguage();
     if (!QFileInfo(page).isFile()) {
-        ShowNotice(
-            from,
-            QCoreApplication::translate(kContext, "The help file was not found:\n%1").arg(page));
+        ShowNotice(from,
+                   QCoreApplication::translate("HelpViewer", "The help file was not found:\n%1")
+                       .arg(page));
         return;
     }
     if (!window_) {
-        window_ = std::make_unique<QWidget>();
-        window_->setWindowTitle(QCoreApplication::translate(kContext, "Velmora Help"));
+        window_ = std::make_unique<HelpWindow>([this] { LanguageChanged(); });
+        window_->setWindowTitle(
+            look::WindowTitle(QCoreApplication::translate("HelpViewer", "Help")));
         dataFolderLine_ = new QLabel(window_.get());
         dataFolderLine_->setObjectName(QStringLiteral("dataFolderLine"));
         dataFolderLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -91,12 +138,15 @@ void HelpViewer::ShowContents(QWidget* from) {
         window_->move(area.x() + std::max(0, (area.width() - window_->width()) / 2),
                       area.y() + std::max(0, (area.height() - window_->height()) / 2));
     }
-    // Loaded afresh each time, so the contents page is shown from its top.
-    browser_->setSource(QUrl());
-    window_->setWindowTitle(QCoreApplication::translate(kContext, "Velmora Help"));
-    SetDataFolder(dataFolder_);
-    browser_->setSource(QUrl::fromLocalFile(page));
+    LoadPage(page);
     window_->show();
+    // Its frame is known now: on a small screen the window may have to shrink.
+    if (QScreen* screen = window_->screen();
+        screen != nullptr && !screen->availableGeometry().contains(window_->frameGeometry())) {
+        ApplyZoom();
+        const QRect area = screen->availableGeometry();
+        window_->move(area.topLeft());
+    }
     window_->raise();
     window_->activateWindow();
 }

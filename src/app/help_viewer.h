@@ -13,7 +13,8 @@ namespace velmora::app {
 
 // The program's help window and the help file it shows. The menu sets the file
 // once; every screen opens the same window, at the same size, through its "？"
-// label and F1. Esc and Ctrl+W close it.
+// label and F1. Esc and Ctrl+W close it. An open window follows the player's
+// switch of language.
 class HelpViewer {
   public:
     // The window at 100%.
@@ -43,6 +44,10 @@ class HelpViewer {
 
   private:
     void ApplyZoom();
+    // The help page in the language in use, or the English one.
+    QString PageInLanguage() const;
+    void LoadPage(const QString& page);
+    void LanguageChanged();
 
     QString helpFile_;
     int zoom_ = 100;

@@ -95,8 +95,16 @@ void IndicatorBar::Check(const chart::IndicatorToggles& shown) {
     }
 }
 
+void IndicatorBar::SetEnabled(bool enabled) {
+    for (ImageToggle* toggle : toggles_) {
+        toggle->setEnabled(enabled);
+    }
+}
+
 void IndicatorBar::Press(std::size_t index) {
-    toggles_[index]->Activate();
+    if (toggles_[index]->isEnabled()) {
+        toggles_[index]->Activate();
+    }
 }
 
 void IndicatorBar::BindKeys(QWidget* screen) {

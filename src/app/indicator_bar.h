@@ -36,6 +36,9 @@ class IndicatorBar {
     chart::IndicatorToggles Checked() const;
     void Check(const chart::IndicatorToggles& shown);
 
+    // Out of use, the toggles look it and neither clicks nor keys change them.
+    void SetEnabled(bool enabled);
+
     // Presses the toggle at a place from the left, as a click would.
     void Press(std::size_t index);
     // Keys 1 to 8 press the toggles while screen's window is active.

@@ -19,6 +19,7 @@
 #include "app/notice.h"
 #include "app/program_settings.h"
 #include "app/screen_fonts.h"
+#include "app/screen_style.h"
 #include "app/stock_import.h"
 #include "app/trainer_screen_port.h"
 #include "app/zoom_steps.h"
@@ -50,6 +51,16 @@ Navigator::Destination ModeDestination(std::function<Port*()> provider, const QS
                 }};
 }
 
+// A small framed button of the menu's corner; grey when out of use.
+QString SmallButtonStyle() {
+    return QStringLiteral(
+               "QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 3px; }"
+               "QLabel:hover { color: %4; border-color: %4; }"
+               "QLabel:disabled { color: %5; border-color: %6; background: transparent; }")
+        .arg(look::kCaption.name(), look::kPanel.name(), look::kLine.name(), look::kGlow.name(),
+             QColor(80, 86, 90).name(), QColor(40, 44, 46).name());
+}
+
 }  // namespace
 
 MenuForm::MenuForm(HelpViewer& help, const QString& executable)
@@ -70,28 +81,33 @@ MenuForm::MenuForm(HelpViewer& help, const QString& executable)
     title_->SetTransparent(true);
 
     helpMark_ = HelpMark(this, {264, 304});
-    // Between Edit and Exit, after the classic controls so their order stays.
-    trainButton_ = MakeImageButton(this, "trainButton", {128, 221, 68, 34});
+    // Ours in a second column, after the classic controls so their order
+    // stays: the modes side by side (Start, Train), then the tools (Edit,
+    // Stats), then Exit, as they read.
+    trainButton_ = MakeImageButton(this, "trainButton", {216, 100, 68, 44});
 
-    statisticsButton_ = MakeImageButton(this, "statisticsButton", {128, 304, 68, 44});
+    statisticsButton_ = MakeImageButton(this, "statisticsButton", {216, 176, 68, 44});
 
-    // The zoom control: "−", the zoom, "+", small and grey in the corner.
+    // The zoom control, "−", the zoom, "+", and the language below it: small
+    // framed buttons in the corner.
     const auto zoomLabel = [this](const char* name, const QString& text, QRect place) {
         auto* label = new ClickLabel(text, this);
         label->setObjectName(QString::fromLatin1(name));
         label->setGeometry(place);
-        label->setFont(ScreenFont(15));
+        label->setFont(ScreenFont(14));
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("color: gray; background: transparent;"));
+        label->setStyleSheet(SmallButtonStyle());
         label->setCursor(Qt::PointingHandCursor);
         return label;
     };
-    zoomOutLabel_ = zoomLabel("zoomOut", QStringLiteral("−"), {24, 316, 16, 20});
-    zoomLabel_ = zoomLabel("zoomLevel", QStringLiteral("100%"), {40, 316, 44, 20});
-    zoomInLabel_ = zoomLabel("zoomIn", QStringLiteral("+"), {84, 316, 16, 20});
+    zoomOutLabel_ = zoomLabel("zoomOut", QStringLiteral("−"), {24, 310, 20, 20});
+    zoomLabel_ = zoomLabel("zoomLevel", QStringLiteral("100%"), {46, 310, 48, 20});
+    // The figure is no button: it only says the zoom.
+    zoomLabel_->setStyleSheet(look::LabelStyle(look::kText));
+    zoomLabel_->setCursor(Qt::ArrowCursor);
+    zoomInLabel_ = zoomLabel("zoomIn", QStringLiteral("+"), {96, 310, 20, 20});
     // The language in use, named in itself; a click steps to the next one.
-    languageLabel_ = zoomLabel("language", QString(), {24, 336, 96, 18});
-    languageLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    languageLabel_ = zoomLabel("language", QString(), {24, 334, 92, 20});
     // Shown only while the data folder is played read-only.
     nothingSavedLabel_ = new QLabel(this);
     nothingSavedLabel_->setObjectName(QStringLiteral("nothingSavedNotice"));
@@ -153,7 +169,7 @@ void MenuForm::Retranslate() {
            "here, or Edit, Import (I)."));
     DescribeControl(zoomOutLabel_, tr("Smaller"), tr("Makes every screen smaller"),
                     QStringLiteral("Ctrl+-"));
-    DescribeControl(zoomLabel_, tr("Zoom"), tr("The size of the screens"), QString());
+    ShowZoomLimits();
     DescribeControl(zoomInLabel_, tr("Larger"), tr("Makes every screen larger"),
                     QStringLiteral("Ctrl++"));
     //: The name of this translation's language, written in that language.
@@ -196,9 +212,26 @@ void MenuForm::ChangeZoom(int percent) {
     emit ZoomChosen(percent);
 }
 
+void MenuForm::SetLargestZoom(int percent) {
+    largestZoom_ = percent;
+    ShowZoomLimits();
+}
+
 void MenuForm::ShowZoom(int percent) {
     zoomLabel_->setText(QStringLiteral("%1%").arg(percent));
     SetZoom(percent);
+    ShowZoomLimits();
+}
+
+void MenuForm::ShowZoomLimits() {
+    // At a limit its button is visibly out of use.
+    zoomOutLabel_->setEnabled(Zoom() > kZoomSteps.front());
+    zoomInLabel_->setEnabled(Zoom() < largestZoom_);
+    DescribeControl(zoomLabel_, tr("Zoom"),
+                    tr("The size of the screens: %1% to %2% on this screen")
+                        .arg(kZoomSteps.front())
+                        .arg(largestZoom_),
+                    QString());
 }
 
 void MenuForm::LoadImages(const QString& executable) {

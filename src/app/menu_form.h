@@ -79,8 +79,9 @@ class MenuForm : public RoundedScreen {
     // Shows the zoom in the menu's zoom control.
     void ShowZoom(int percent);
     // The largest zoom the control offers: the largest window fits the
-    // screen at it.
-    void SetLargestZoom(int percent) { largestZoom_ = percent; }
+    // screen at it. "+" is out of use there, "−" at the smallest.
+    void SetLargestZoom(int percent);
+    int LargestZoom() const { return largestZoom_; }
 
   signals:
     // The menu was closed: the program ends.
@@ -104,6 +105,7 @@ class MenuForm : public RoundedScreen {
     // Says where the bundled market comes from, until the player's first import.
     void ShowMarketNotice();
     void ChangeZoom(int percent);
+    void ShowZoomLimits();
     // Speaks language from now on, on every screen, and keeps it for later starts.
     void ChangeLanguage(const QString& language);
 

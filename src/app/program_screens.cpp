@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
 #include <algorithm>
@@ -11,38 +10,10 @@
 
 #include "app/help_viewer.h"
 #include "app/program_settings.h"
+#include "app/screen_style.h"
 #include "app/zoom_steps.h"
 
 namespace velmora::app {
-namespace {
-
-// The desktop's style with the sizes a zoom should grow: scroll bars and the
-// icons of message boxes.
-class ZoomedStyle final : public QProxyStyle {
-  public:
-    ZoomedStyle(const QString& baseName, double scale)
-        : QProxyStyle(QStyleFactory::create(baseName)), scale_(scale) {}
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        const int base = QProxyStyle::pixelMetric(metric, option, widget);
-        switch (metric) {
-            case PM_ScrollBarExtent:
-            case PM_ScrollBarSliderMin:
-            case PM_MessageBoxIconSize:
-            case PM_ButtonIconSize:
-            case PM_SmallIconSize:
-                return static_cast<int>(std::lround(base * scale_));
-            default:
-                return base;
-        }
-    }
-
-  private:
-    double scale_;
-};
-
-}  // namespace
 
 ProgramScreens::ProgramScreens(HelpViewer& help, const QString& executable,
                                std::filesystem::path dataDir)
@@ -72,13 +43,13 @@ int ProgramScreens::LargestZoom() const {
     if (screen == nullptr) {
         return kZoomSteps.back();
     }
-    // Widest and tallest apart: a zoom must suit every window.
-    QSize largest = StatisticsForm::kClientSize.expandedTo(HelpViewer::kWindowSize)
-                        .expandedTo(menu_.LayoutSize());
+    // Widest and tallest apart: a zoom must suit every window of a fixed
+    // size. The statistics and the help fit themselves to the screen.
+    QSize largest = menu_.LayoutSize();
     for (const RoundedScreen* made : {static_cast<const RoundedScreen*>(game_.get()),
                                       static_cast<const RoundedScreen*>(editor_.get()),
                                       static_cast<const RoundedScreen*>(trainer_.get())}) {
-        if (made != nullptr) {
+        if (made != nullptr && !made->FitsScreen()) {
             largest = largest.expandedTo(made->LayoutSize());
         }
     }
@@ -97,11 +68,9 @@ void ProgramScreens::ZoomApplication() const {
         font.setPointSizeF(font.pointSizeF() * scale);
     }
     QApplication::setFont(font);
-    // The desktop's own style stays while nothing is zoomed, which keeps the
-    // start quick.
-    if (scale != 1 || dynamic_cast<ZoomedStyle*>(QApplication::style()) != nullptr) {
-        QApplication::setStyle(new ZoomedStyle(styleName_, scale));
-    }
+    // Our icons and look at every zoom, over the desktop's own style.
+    QApplication::setStyle(new ProgramStyle(styleName_, scale));
+    qApp->setStyleSheet(look::ApplicationStyleSheet(scale));
 }
 
 void ProgramScreens::SetZoom(int percent) {
@@ -125,7 +94,8 @@ void ProgramScreens::SetZoom(int percent) {
 ProgramScreens::~ProgramScreens() {
     // The desktop's font and style again, for whatever outlives the screens.
     QApplication::setFont(applicationFont_);
-    if (dynamic_cast<ZoomedStyle*>(QApplication::style()) != nullptr) {
+    if (dynamic_cast<ProgramStyle*>(QApplication::style()) != nullptr) {
+        qApp->setStyleSheet(QString());
         QApplication::setStyle(QStyleFactory::create(styleName_));
     }
 }

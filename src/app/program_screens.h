@@ -43,7 +43,8 @@ class ProgramScreens {
     // window fits the screen when percent is larger.
     void SetZoom(int percent);
     int Zoom() const { return zoom_; }
-    // The largest zoom at which every window fits the menu's screen.
+    // The largest zoom at which every window of a fixed size fits the menu's
+    // screen; the others fit themselves to it.
     int LargestZoom() const;
 
   private:

@@ -90,10 +90,18 @@ void RoundedScreen::ApplyScale() {
     if (layout_.empty()) {
         // Everything still stands where the layout put it.
         layoutFont_ = font();
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isWindow()) {
-                layout_.push_back({child, child->geometry(), child->font(),
-                                   child->testAttribute(Qt::WA_SetFont)});
+        std::vector<QWidget*> holders{this};
+        for (const QPointer<QWidget>& content : scaledContent_) {
+            if (!content.isNull()) {
+                holders.push_back(content.data());
+            }
+        }
+        for (QWidget* holder : holders) {
+            for (QWidget* child : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!child->isWindow()) {
+                    layout_.push_back({child, child->geometry(), child->font(),
+                                       child->testAttribute(Qt::WA_SetFont)});
+                }
             }
         }
     }
@@ -110,7 +118,11 @@ void RoundedScreen::ApplyScale() {
         }
         return font;
     };
-    setFixedSize(scaled(layoutSize_.width()), scaled(layoutSize_.height()));
+    QSize zoomed(scaled(layoutSize_.width()), scaled(layoutSize_.height()));
+    if (const QScreen* screen = this->screen(); fitsScreen_ && screen != nullptr) {
+        zoomed = zoomed.boundedTo(screen->availableGeometry().size());
+    }
+    setFixedSize(zoomed);
     setFont(scaledFont(layoutFont_));
     for (const LayoutPlace& place : layout_) {
         if (place.control.isNull()) {

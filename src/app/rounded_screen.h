@@ -42,6 +42,11 @@ class RoundedScreen : public QWidget {
     // The window's size at 100%.
     QSize LayoutSize() const { return layoutSize_; }
 
+    // A screen that lays itself out for the size it is given (or scrolls)
+    // takes at most the screen's available area at any zoom, so it never
+    // limits the zooms the fixed screens are offered.
+    bool FitsScreen() const { return fitsScreen_; }
+
     // The name under which the window's position is remembered.
     QString PlaceName() const;
 
@@ -55,6 +60,12 @@ class RoundedScreen : public QWidget {
     virtual void Retranslate() {}
     // What the screen scales beyond the places and fonts of its controls.
     virtual void ScaleChanged(double /*scale*/) {}
+
+    // Makes the screen one that fits the screen's area (see FitsScreen).
+    void SetFitsScreen(bool fits) { fitsScreen_ = fits; }
+    // The controls on content (a scrolled page of the screen, say) grow with
+    // the zoom as the screen's own do. Called before the first zoom.
+    void ScaleWithScreen(QWidget* content) { scaledContent_.push_back(content); }
 
     // The drag by the background; the cursor is read from the window system.
     void FormMouseDown(Qt::MouseButton button);
@@ -85,12 +96,14 @@ class RoundedScreen : public QWidget {
 
     bool needsShaping_ = true;
     bool placed_ = false;
+    bool fitsScreen_ = false;
     WindowDrag drag_;
     int zoom_ = 100;
     double appliedScale_ = 1.0;
     QSize layoutSize_;
     QFont layoutFont_;
     std::vector<LayoutPlace> layout_;
+    std::vector<QPointer<QWidget>> scaledContent_;
 };
 
 }  // namespace velmora::app

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
 #include "app/screen_fonts.h"
+#include "app/screen_style.h"
 #include "app/statistics_plots.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
@@ -26,20 +28,16 @@ namespace {
 
 using controls::ImageButton;
 
-constexpr QSize kExportButtonSize(62, 28);
+constexpr QSize kCsvButtonSize(104, 28);
+constexpr QSize kJsonButtonSize(110, 28);
 constexpr QSize kExitButtonSize(68, 44);
 constexpr int kFieldWidth = 160;
-
-const QString kLabelStyle = QStringLiteral("color: rgb(230, 230, 230); background: transparent;");
-const QString kFieldStyle = QStringLiteral(
-    "color: rgb(230, 230, 230); background: rgb(24, 24, 24); border: 1px solid rgb(90, 90, 90);"
-    " padding: 1px 4px;");
 
 QLabel* TextLabel(QWidget* parent, const char* name, int pixelHeight) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(ScreenFont(pixelHeight));
-    label->setStyleSheet(kLabelStyle);
+    label->setStyleSheet(look::LabelStyle(look::kText));
     label->setWordWrap(true);
     return label;
 }
@@ -65,6 +63,7 @@ std::optional<std::string> Text(const QLineEdit* edit) {
 
 StatisticsForm::StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDir)
     : RoundedScreen(kClientSize), menu_(menu), screen_(*this, std::move(dataDir)) {
+    SetFitsScreen(true);
     setFont(ScreenFont(15));
     CreateControls();
     Retranslate();
@@ -114,7 +113,6 @@ void StatisticsForm::CreateControls() {
     filterLabel->setWordWrap(false);
     filters->addWidget(filterLabel);
     for (QWidget* field : std::initializer_list<QWidget*>{mode_, stock_, from_, to_}) {
-        field->setStyleSheet(kFieldStyle);
         field->setFont(ScreenFont(15));
         field->setMinimumWidth(kFieldWidth);
         filters->addWidget(field);
@@ -122,21 +120,19 @@ void StatisticsForm::CreateControls() {
     filters->addStretch(1);
 
     verdict_ = TextLabel(this, "verdict", 18);
-    verdict_->setStyleSheet(QStringLiteral("color: rgb(255, 221, 0); background: transparent;"));
+    verdict_->setStyleSheet(look::LabelStyle(look::kGlow));
     note_ = TextLabel(this, "noteLine", 13);
     notice_ = TextLabel(this, "noticeLine", 13);
-    notice_->setStyleSheet(QStringLiteral("color: rgb(120, 200, 255); background: transparent;"));
+    notice_->setStyleSheet(look::LabelStyle(look::kCaption));
     notice_->hide();
 
     plots_ = new StatisticsPlots(this);
 
-    csvButton_ = Button(this, "csvButton", QStringLiteral("TOCSV"), kExportButtonSize);
-    jsonButton_ = Button(this, "jsonButton", QStringLiteral("TOJSON"), kExportButtonSize);
+    csvButton_ = Button(this, "csvButton", QStringLiteral("SAVECSV"), kCsvButtonSize);
+    jsonButton_ = Button(this, "jsonButton", QStringLiteral("SAVEJSON"), kJsonButtonSize);
     exitButton_ = Button(this, "exitButton", QStringLiteral("EXIT"), kExitButtonSize);
-    importButton_ = new QPushButton(this);
-    importButton_->setObjectName(QStringLiteral("importButton"));
-    importButton_->setStyleSheet(kFieldStyle);
-    importButton_->setFont(ScreenFont(15));
+    importButton_ = look::MakeButton(this, "importButton");
+    importButton_->setFont(look::Font(look::kBodySize));
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(csvButton_);
     buttons->addWidget(jsonButton_);
@@ -145,7 +141,24 @@ void StatisticsForm::CreateControls() {
     buttons->addStretch(1);
     buttons->addWidget(exitButton_);
 
-    auto* layout = new QVBoxLayout(this);
+    // The screen takes at most the screen's area; what does not fit then scrolls.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("statisticsScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
+                       "{ background: transparent; }"));
+    auto* content = new QWidget(scroller);
+    content->setObjectName(QStringLiteral("statisticsContent"));
+    content->setAutoFillBackground(false);
+    scroller->setWidget(content);
+    ScaleWithScreen(content);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(scroller);
+
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(16, 12, 16, 10);
     layout->setSpacing(6);
     layout->addLayout(heading);
@@ -159,7 +172,7 @@ void StatisticsForm::CreateControls() {
 }
 
 void StatisticsForm::Retranslate() {
-    setWindowTitle(tr("Velmora - Statistics"));
+    setWindowTitle(look::WindowTitle(tr("Statistics")));
     title_->setText(tr("Statistics: do you read charts better than chance?"));
     mode_->setItemText(0, tr("All modes"));
     mode_->setItemText(1, tr("Classic"));
@@ -170,8 +183,10 @@ void StatisticsForm::Retranslate() {
     from_->setPlaceholderText(tr("from YYYY-MM-DD"));
     to_->setPlaceholderText(tr("to YYYY-MM-DD"));
     filterLabel_->setText(tr("Answers:"));
-    DescribeControl(csvButton_, tr("CSV"), tr("Saves the answers as a CSV file"), QString());
-    DescribeControl(jsonButton_, tr("JSON"), tr("Saves the answers as a JSON file"), QString());
+    DescribeControl(csvButton_, tr("Save as CSV"), tr("Saves the answers as a CSV file"),
+                    QString());
+    DescribeControl(jsonButton_, tr("Save as JSON"), tr("Saves the answers as a JSON file"),
+                    QString());
     DescribeControl(exitButton_, tr("Exit"), tr("Goes back to the menu"), tr("Esc"));
     importButton_->setText(tr("Import..."));
     importButton_->setToolTip(tr("Adds the answers of a JSON export to this history"));
@@ -212,7 +227,7 @@ void StatisticsForm::ScaleChanged(double scale) {
         return static_cast<int>(std::lround(length * scale));
     };
     for (auto [button, size] :
-         {std::pair{csvButton_, kExportButtonSize}, std::pair{jsonButton_, kExportButtonSize},
+         {std::pair{csvButton_, kCsvButtonSize}, std::pair{jsonButton_, kJsonButtonSize},
           std::pair{exitButton_, kExitButtonSize}}) {
         button->setFixedSize(scaled(size.width()), scaled(size.height()));
     }

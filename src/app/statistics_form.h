@@ -30,8 +30,8 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     Q_OBJECT
 
   public:
-    // The window at 100%; the largest of the program's windows, so it decides
-    // which zooms a screen can hold.
+    // The window at 100%; on a smaller screen it takes the screen's area and
+    // scrolls what does not fit.
     static constexpr QSize kClientSize{1040, 640};
 
     // Where leaving goes back to.

@@ -6,17 +6,20 @@ namespace velmora::app {
 
 StockListModel::StockListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void StockListModel::SetRows(std::span<const std::string> rows) {
+bool StockListModel::SetRows(std::span<const std::string> rows) {
     if (rows.size() != rows_.size()) {
         beginResetModel();
         rows_.assign(rows.begin(), rows.end());
         endResetModel();
-        return;
+        return true;
     }
     int first = -1;
     int last = -1;
+    bool beyondMarks = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows_[i] != rows[i]) {
+            beyondMarks = beyondMarks || rows_[i].size() != rows[i].size() ||
+                          rows_[i].compare(1, std::string::npos, rows[i], 1) != 0;
             rows_[i] = rows[i];
             first = first < 0 ? static_cast<int>(i) : first;
             last = static_cast<int>(i);
@@ -25,6 +28,7 @@ void StockListModel::SetRows(std::span<const std::string> rows) {
     if (first >= 0) {
         emit dataChanged(index(first), index(last), {Qt::DisplayRole});
     }
+    return beyondMarks;
 }
 
 int StockListModel::rowCount(const QModelIndex& parent) const {

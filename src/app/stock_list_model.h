@@ -17,7 +17,9 @@ class StockListModel : public QAbstractListModel {
 
     // Replaces the rows. With the same number of rows only the changed ones
     // are reported, so the view keeps its selection and scroll position.
-    void SetRows(std::span<const std::string> rows);
+    // Says whether anything beyond the rows' marks changed: their columns
+    // then want laying out again.
+    bool SetRows(std::span<const std::string> rows);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     // The display role gives the row decoded from CP932, TABs kept.

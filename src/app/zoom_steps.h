@@ -9,8 +9,9 @@ namespace velmora::app {
 
 // The zooms the player can choose, in percent. A zoom counts device pixels:
 // at 200% a chart pixel is two device pixels wide, whatever the desktop's own
-// scaling, so integer zooms keep the chart's pixels whole.
-inline constexpr std::array<int, 5> kZoomSteps{100, 150, 200, 250, 300};
+// scaling, so integer zooms keep the chart's pixels whole; the steps between
+// them let a laptop's screen take more than 100%.
+inline constexpr std::array<int, 7> kZoomSteps{100, 125, 150, 175, 200, 250, 300};
 
 constexpr bool IsZoomStep(int percent) {
     return std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) != kZoomSteps.end();

@@ -115,6 +115,10 @@ void ImageControl::focusOutEvent(QFocusEvent* event) {
 
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Out of use, it is seen to be.
+    if (!isEnabled()) {
+        painter.setOpacity(0.35);
+    }
     if (!shown_.isNull() && scale_ == 1.0) {
         painter.drawImage(0, 0, shown_);
     } else if (!shown_.isNull()) {

@@ -32,6 +32,7 @@ struct DailyPrice {
     PriceText low;
     PriceText close;
     double volume = 0.0;
+    int secondOfDay = -1;  // the bar's time of day, when the file gives one
 };
 
 // How to read a price CSV where the file alone cannot tell.
@@ -42,6 +43,12 @@ struct PriceCsvOptions {
     // skipped with a warning.
     bool strict = false;
 };
+
+// When a row stands: its day, then its time of day (a bar without one
+// before those with one).
+inline auto BarTime(const DailyPrice& row) {
+    return std::pair(row.date, row.secondOfDay);
+}
 
 // What ReadPriceCsv found: the rows oldest first, every problem with its
 // line, and the rows skipped. The rows are only usable when there is no

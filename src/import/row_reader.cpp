@@ -264,6 +264,10 @@ bool ReadRow(const RowCells& cells, DecimalMark mark, ProblemCollector& problems
     }
     row.price.volume = *volume;
     row.reading = *reading;
+    row.price.secondOfDay = reading->secondOfDay;
+    if (const std::string_view time = TrimBlanks(cells[PriceColumn::Time]); !time.empty()) {
+        row.price.secondOfDay = ReadTimeOfDay(time).value_or(-1);
+    }
     return true;
 }
 

@@ -59,14 +59,17 @@ WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_vie
         const double volume = platform::RoundHalfEven(week.volume / volumeUnit);
         if (!(volume < kBeyondVolumes)) {
             result.problems.push_back(
-                {inputName, week.firstLine,
+                {inputName,
+                 week.firstLine,
                  platform::Fill(
                      platform::Words(
                          "Import",
                          "the week of %1 (lines %2 to %3) trades more than the game's volumes can "
                          "hold (9223372036854775807); give --volume-unit 1000 to write thousands"),
                      {FormatDate(std::chrono::year_month_day(week.firstDay)),
-                      std::to_string(week.firstLine), std::to_string(week.lastLine)})});
+                      std::to_string(week.firstLine), std::to_string(week.lastLine)}),
+                 ProblemKind::VolumeTooLarge,
+                 {FormatDate(std::chrono::year_month_day(week.firstDay))}});
             continue;
         }
         result.text.append(code).append(",").append(market).append(",");

@@ -87,6 +87,13 @@ void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, We
             e.rethrowWith({.file = file.string(), .line = firstLine + index});
         }
     }
+    bool anyVolume = false;
+    bool anyPrice = false;
+    for (int week = 1; week <= kWeekCount; ++week) {
+        anyVolume = anyVolume || weeks[week].volume > 0;
+        anyPrice = anyPrice || weeks[week].priced();
+    }
+    weeks.SetWithoutVolumes(anyPrice && !anyVolume);
 }
 
 void LoadWeeklyFile(const std::filesystem::path& file, Weeks& weeks) {

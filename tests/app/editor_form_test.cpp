@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -15,8 +16,9 @@
 #include "app/navigator.h"
 #include "app/rounded_region.h"
 #include "app/screen_fonts.h"
+#include "app/stock_list_header.h"
+#include "app/stock_row_delegate.h"
 #include "app/tab_stops.h"
-#include "app/tabbed_row_delegate.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "platform/encoding.h"
@@ -205,10 +207,99 @@ class EditorFormTest : public QObject {
         const QFontMetrics metrics(List()->font());
         const int average = velmora::app::AverageCharWidth(metrics);
         QVERIFY(average >= 6 && average <= 9);
-        auto* delegate = qobject_cast<velmora::app::TabbedRowDelegate*>(List()->itemDelegate());
+        auto* delegate = qobject_cast<velmora::app::StockRowDelegate*>(List()->itemDelegate());
         QVERIFY(delegate != nullptr);
         QCOMPARE(delegate->StopDistance(), velmora::app::DialogUnitsToPixels(8, average));
         QCOMPARE(delegate->StopDistance(), 2 * average);
+    }
+
+    // A row's text is cut into its columns: the mark apart from the number it
+    // precedes; rows of another shape have none.
+    void rowsAreCutIntoTheirColumns_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("columns");
+        QTest::newRow("out") << "O0012\tSPY\tSPDR S&P 500\t\t\t\tETF\t\tNYSE Arca"
+                             << QStringList{"O", "0012", "SPY", "SPDR S&P 500", "ETF", "NYSE Arca"};
+        QTest::newRow("open, Japanese")
+            << "-0003\t1873\t月影建設\t\t\t\t建設業\t\t東証プライム"
+            << QStringList{"-", "0003", "1873", "月影建設", "建設業", "東証プライム"};
+        QTest::newRow("empty fields")
+            << "X\t\t\t\t\t\t\t\t" << QStringList{"X", "", "", "", "", ""};
+        QTest::newRow("a field holding a TAB") << "-0001\tA\tB\tC\t\t\t\tD\t\tE" << QStringList{};
+        QTest::newRow("too few pieces") << "-0001\tA" << QStringList{};
+    }
+    void rowsAreCutIntoTheirColumns() {
+        QFETCH(QString, row);
+        QFETCH(QStringList, columns);
+        const auto fields = velmora::app::StockRowDelegate::Fields(row);
+        QCOMPARE(fields.has_value(), !columns.isEmpty());
+        if (fields) {
+            QCOMPARE((QStringList{fields->mark, fields->number, fields->code, fields->name,
+                                  fields->sector, fields->market}),
+                     columns);
+        }
+    }
+
+    // Headed columns that start on the list's tab stops, each clear of the
+    // widest text before it, so every row's fields stand in line; the mark
+    // has a column of its own.
+    void theListHasHeadedAlignedColumns() {
+        Open();
+        auto* delegate = qobject_cast<velmora::app::StockRowDelegate*>(List()->itemDelegate());
+        auto* header =
+            editor_->findChild<velmora::app::StockListHeader*>(QStringLiteral("stockListHeader"));
+        QVERIFY(header != nullptr);
+        QVERIFY(header->isVisible());
+        QCOMPARE(header->Headings()[0], QStringLiteral("Mark"));
+        QCOMPARE(header->Headings()[3], QStringLiteral("Name"));
+        QCOMPARE(header->geometry().bottom() + 1, List()->geometry().top());
+        const QFontMetrics metrics(List()->font());
+        using velmora::app::StockColumn;
+        const StockColumn order[] = {StockColumn::Mark, StockColumn::Number, StockColumn::Code,
+                                     StockColumn::Name, StockColumn::Sector, StockColumn::Market};
+        for (int c = 1; c < velmora::app::kStockColumns; ++c) {
+            const int start = delegate->ColumnStart(order[c]);
+            QCOMPARE(start % delegate->StopDistance(), 0);
+            QVERIFY(start >
+                    delegate->ColumnStart(order[c - 1]) + delegate->ColumnWidth(order[c - 1]));
+        }
+        // The widest code of the rows fits before the names.
+        QVERIFY(delegate->ColumnStart(StockColumn::Code) + metrics.horizontalAdvance("1873") <
+                delegate->ColumnStart(StockColumn::Name));
+        // Everything inside the list's width.
+        QVERIFY(velmora::app::StockRowDelegate::kTextInset +
+                    delegate->ColumnStart(StockColumn::Market) +
+                    delegate->ColumnWidth(StockColumn::Market) <=
+                List()->width());
+    }
+
+    // At every zoom the last row scrolls wholly into view.
+    void theLastRowIsWhollyShownAtTheEndOfTheList_data() {
+        QTest::addColumn<int>("zoom");
+        for (const int zoom : {100, 125, 150, 200}) {
+            QTest::addRow("%d%%", zoom) << zoom;
+        }
+    }
+    void theLastRowIsWhollyShownAtTheEndOfTheList() {
+        QFETCH(int, zoom);
+        std::string many;
+        for (int i = 1; i <= 40; ++i) {
+            many += "-" + std::to_string(1000 + i) + ",C" + std::to_string(i) + ",N,r,M,S,x,K\r\n";
+        }
+        dir_->Write("Data/MMst.dat", many);
+        editor_->SetZoom(zoom);
+        Open();
+        QCOMPARE(RowCount(), 40);
+        // The scroll bar dragged to its end.
+        QScrollBar* bar = List()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        const QRect last = List()->visualRect(List()->model()->index(39, 0));
+        QVERIFY2(last.top() >= 0 && last.bottom() < List()->viewport()->height(),
+                 qPrintable(QStringLiteral("row at %1..%2 in %3")
+                                .arg(last.top())
+                                .arg(last.bottom())
+                                .arg(List()->viewport()->height())));
     }
 
     void dialogUnitsBecomePixels_data() {

@@ -240,7 +240,7 @@ class GameFormTest : public QObject {
                                         "indicator.longAverage", "indicator.ichimoku",
                                         "indicator.volumeRatio", "indicator.rsi",
                                         "indicator.psychoLine", "indicator.stochastics",
-                                        "coinCounter", "helpMark", "answerResult", "menuButton"}));
+                                        "coinCounter", "helpMark", "answerResult", "gameSummary"}));
         auto* help = Control<velmora::controls::ClickLabel>("helpMark");
         QCOMPARE(help->text(), QStringLiteral("？"));
         QVERIFY(help->font().bold() && help->font().italic());
@@ -437,11 +437,25 @@ class GameFormTest : public QObject {
         Click("answerButton");
         QCOMPARE(form_->Game().phase(), velmora::game::Phase::Idle);
         QVERIFY(Chart()->Picture() != answered);  // the banner
-        QCOMPARE(line->text(),
-                 QStringLiteral("Game over: 2 questions answered, 1 won, 0 coins left."));
+        // The summary on the page, under the banner, which keeps its pixels.
+        QVERIFY(line->text().isEmpty());
+        auto* summary = Control<QWidget>("gameSummary");
+        QVERIFY(summary->isVisible());
+        QCOMPARE(Control<QLabel>("summaryFigures")->text(),
+                 QStringLiteral("2 questions answered, 1 won (50%)\n0 coins left"));
+        QVERIFY(Chart()->geometry().contains(summary->geometry()));
         QVERIFY(!Control<ImageButton>("answerButton")->isVisible());
         QVERIFY(!Control<ImageButton>("resetButton")->isVisible());
         QVERIFY(toMenu->isVisible());
+        QVERIFY(toMenu->hasFocus());
+        // The toggles redraw nothing now: out of use, by click and by key.
+        auto* candles = Control<velmora::controls::ImageToggle>("indicator.candles");
+        const bool candlesShown = candles->Checked();
+        QVERIFY(!candles->isEnabled());
+        QTest::mouseClick(candles, Qt::LeftButton);
+        QTest::keyClick(form_.get(), Qt::Key_1);
+        QCOMPARE(candles->Checked(), candlesShown);
+        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Idle);
         QTest::mouseClick(toMenu, Qt::LeftButton);
         QVERIFY(menu_->isVisible());
         QVERIFY(!form_->isVisible());
@@ -450,6 +464,7 @@ class GameFormTest : public QObject {
         QVERIFY(StartGame());
         QVERIFY(Control<ImageButton>("answerButton")->isVisible());
         QVERIFY(!toMenu->isVisible());
+        QVERIFY(candles->isEnabled());
         QVERIFY(line->text().isEmpty());
     }
 

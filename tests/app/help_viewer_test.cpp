@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 
 #include "app/help_viewer.h"
+#include "app/language.h"
 #include "temp_dir.h"
 
 using velmora::app::HelpViewer;
@@ -83,6 +84,33 @@ class HelpViewerTest : public QObject {
         // Named again, the line follows.
         help.SetDataFolder(QStringLiteral("/tmp/other"));
         QCOMPARE(line->text(), QStringLiteral("Data folder in use: /tmp/other"));
+    }
+
+    // An open help window follows the player's switch of language; a closed
+    // one opens in the language in use.
+    void anOpenHelpWindowFollowsALanguageSwitch() {
+        TempDir dir;
+        const auto english = dir.Write("velmora.html", "<h1>How to play</h1>");
+        dir.Write("velmora.ja.html", "<h1>遊び方</h1>");
+        QWidget screen;
+        HelpViewer help;
+        help.SetHelpFile(QString::fromStdString(english.string()));
+        velmora::app::UseLanguage(QStringLiteral("en"));
+        help.ShowContents(&screen);
+        auto* browser = help.Window()->findChild<QTextBrowser*>();
+        const struct {
+            const char* language;
+            QString heading;
+        } steps[] = {{"ja", QStringLiteral("遊び方")}, {"en", QStringLiteral("How to play")}};
+        for (const auto& step : steps) {
+            velmora::app::UseLanguage(QString::fromLatin1(step.language));
+            QTRY_COMPARE(browser->toPlainText().trimmed(), step.heading);
+        }
+        help.Window()->close();
+        velmora::app::UseLanguage(QStringLiteral("ja"));
+        help.ShowContents(&screen);
+        QCOMPARE(browser->toPlainText().trimmed(), QStringLiteral("遊び方"));
+        velmora::app::UseLanguage(QStringLiteral("en"));
     }
 };
 

@@ -2,6 +2,8 @@
 // program wires them, on a copy of the sample data; and the zoom the menu
 // chooses for every screen.
 
+#include <QApplication>
+#include <QComboBox>
 #include <QListView>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -13,6 +15,7 @@
 #include "app/help_viewer.h"
 #include "app/program_screens.h"
 #include "app/program_settings.h"
+#include "app/zoom_steps.h"
 #include "controls/click_label.h"
 #include "screens/game_screen.h"
 #include "settings_folder.h"
@@ -213,10 +216,10 @@ class KeysFlowTest : public QObject {
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("zoom");
         QTest::newRow("Ctrl+plus")
-            << int(Qt::Key_Plus) << int(Qt::ControlModifier) << QString() << 150;
+            << int(Qt::Key_Plus) << int(Qt::ControlModifier) << QString() << 125;
         QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << QString()
-                                << 150;
-        QTest::newRow("+ control") << 0 << 0 << QStringLiteral("zoomIn") << 150;
+                                << 125;
+        QTest::newRow("+ control") << 0 << 0 << QStringLiteral("zoomIn") << 125;
         QTest::newRow("Ctrl+minus")
             << int(Qt::Key_Minus) << int(Qt::ControlModifier) << QString() << 100;
         QTest::newRow("- control") << 0 << 0 << QStringLiteral("zoomOut") << 100;
@@ -236,7 +239,7 @@ class KeysFlowTest : public QObject {
             }
         };
         if (zoom == 100) {
-            // Up to 150% first; zooming out from 100% stays at 100%.
+            // Up to 125% first; zooming out from 100% stays at 100%.
             Key(menu, Qt::Key_Plus, Qt::ControlModifier);
             press();
             QCOMPARE(menu.Zoom(), 100);
@@ -261,16 +264,67 @@ class KeysFlowTest : public QObject {
         QCOMPARE(screens_->Menu().size(), QSize(328, 358) * (zoom / 100.0));
     }
 
+    // The zoom stops at its ends, and the control shows them: "+" is out of
+    // use at the largest zoom, "−" at the smallest.
     void zoomGoesNoFurtherThanItsEnds() {
         auto& menu = screens_->Menu();
-        for (int i = 0; i < 6; ++i) {
+        auto* in = menu.findChild<QWidget*>(QStringLiteral("zoomIn"));
+        auto* out = menu.findChild<QWidget*>(QStringLiteral("zoomOut"));
+        QVERIFY(menu.LargestZoom() > 100);
+        QVERIFY(in->isEnabled());
+        QVERIFY(!out->isEnabled());
+        for (std::size_t i = 0; i < velmora::app::kZoomSteps.size(); ++i) {
             Key(menu, Qt::Key_Plus, Qt::ControlModifier);
         }
-        QCOMPARE(menu.Zoom(), 300);
-        for (int i = 0; i < 6; ++i) {
-            Key(menu, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(menu.Zoom(), menu.LargestZoom());
+        QVERIFY(!in->isEnabled());
+        QVERIFY(out->isEnabled());
+        // A click on the spent "+" changes nothing.
+        QTest::mouseClick(in, Qt::LeftButton);
+        QCOMPARE(menu.Zoom(), menu.LargestZoom());
+        for (std::size_t i = 0; i < velmora::app::kZoomSteps.size(); ++i) {
+            QTest::mouseClick(out, Qt::LeftButton);
         }
         QCOMPARE(menu.Zoom(), 100);
+        QVERIFY(in->isEnabled());
+        QVERIFY(!out->isEnabled());
+    }
+
+    // Esc on an open drop-down closes the drop-down only: the screen under it
+    // stays, and the keys typed next are still the screen's, not the menu's.
+    void escOnAnOpenDropDownClosesOnlyTheDropDown_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("mode") << QStringLiteral("modeChoice");
+        QTest::newRow("stock") << QStringLiteral("stockChoice");
+    }
+    void escOnAnOpenDropDownClosesOnlyTheDropDown() {
+        QFETCH(QString, choice);
+        Key(screens_->Menu(), Qt::Key_S);
+        QWidget& statistics = screens_->Statistics();
+        QVERIFY(statistics.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&statistics));
+        auto* box = statistics.findChild<QComboBox*>(choice);
+        QVERIFY(box != nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        // Sent as the window system sends it, to the screen's window: without a
+        // window manager the drop-down holds no keyboard grab of its own.
+        QTest::keyClick(statistics.windowHandle(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        QVERIFY(statistics.isVisible());
+        QVERIFY(!screens_->Menu().isVisible());
+        // The offscreen platform hands the focus back only when asked.
+        statistics.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&statistics));
+        // T on the menu would open the trainer; here it does nothing.
+        QTest::keyClick(statistics.windowHandle(), Qt::Key_T);
+        QVERIFY(statistics.isVisible());
+        QVERIFY(!screens_->Trainer().isVisible());
+        // A second Esc, with no drop-down open, leaves the screen.
+        QTest::keyClick(statistics.windowHandle(), Qt::Key_Escape);
+        QVERIFY(!statistics.isVisible());
+        QVERIFY(screens_->Menu().isVisible());
     }
 
     // Each screen's position is kept under its own name.

@@ -60,7 +60,7 @@ class ProgramSettingsTest : public QObject {
         QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[\x01\x02=\x80\x81", 10);
         QTest::newRow("cut off group") << QByteArray("[view\nzoom=200\n[indicators\nrsi=on");
         QTest::newRow("values that make no sense") << QByteArray(
-            "[view]\nzoom=175\n[indicators]\ncandles=maybe\nrsi=2\n"
+            "[view]\nzoom=160\n[indicators]\ncandles=maybe\nrsi=2\n"
             "[windows]\nGameForm=12\nMenuForm=a b\n[game]\nlastMode=\n");
         QTest::newRow("values of another kind") << QByteArray(
             "[view]\nzoom=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x2)\n"

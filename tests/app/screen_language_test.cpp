@@ -141,10 +141,10 @@ constexpr Caption kCaptions[] = {
     {"game", "resetButton", "Reset (R)", "リセット (R)"},
     {"game", "indicator.ichimoku", "Ichimoku (4)", "一目均衡表 (4)"},
     {"editor", "clearAllButton", "Clear all", "全解除"},
-    {"editor", "cancelButton", "Cancel (Esc)", "キャンセル (Esc)"},
+    {"editor", "cancelButton", "Cancel (Esc)", "取消 (Esc)"},
     {"trainer", "roundButton", "New round (N)", "新しいラウンド (N)"},
     {"trainer", "indicator.stochastics", "Stochastics (8)", "ストキャスティクス (8)"},
-    {"statistics", "jsonButton", "JSON", "JSON"},
+    {"statistics", "jsonButton", "Save as JSON", "JSONで保存"},
 };
 
 // What a screen says at a step of the walk through the screens, in each

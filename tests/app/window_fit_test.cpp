@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -89,23 +90,32 @@ class WindowFitTest : public QObject {
         const int largest = screens_->LargestZoom();
         QCOMPARE(screens_->Zoom(), largest);
         // Which zooms a screen of this size holds, worked out from the
-        // statistics window, the largest.
+        // trainer, the tallest window of a fixed size; the statistics and the
+        // help fit themselves to the screen and limit nothing.
         const struct {
             QSize screen;
             int largest;
-        } expected[] = {{{1280, 800}, 100}, {{1920, 1080}, 150}};
+        } expected[] = {{{1280, 800}, 125}, {{1600, 1200}, 200}, {{1920, 1080}, 175}};
         for (const auto& e : expected) {
             if (e.screen == screenSize) {
                 QCOMPARE(largest, e.largest);
             }
         }
-        // One step more, and the statistics window would leave the screen.
+        // One step more, and a window of a fixed size would leave the screen.
         const int next = velmora::app::ZoomIn(largest);
         if (next != largest) {
-            QVERIFY(velmora::app::ZoomedLength(StatisticsForm::kClientSize.width(), next, 1) >
-                        Area().width() ||
-                    velmora::app::ZoomedLength(StatisticsForm::kClientSize.height(), next, 1) >
-                        Area().height());
+            bool leaves = false;
+            for (const velmora::app::RoundedScreen* screen :
+                 std::initializer_list<const velmora::app::RoundedScreen*>{
+                     &screens_->Menu(), &screens_->Game(), &screens_->Editor(),
+                     &screens_->Trainer()}) {
+                leaves = leaves ||
+                         velmora::app::ZoomedLength(screen->LayoutSize().width(), next, 1) >
+                             Area().width() ||
+                         velmora::app::ZoomedLength(screen->LayoutSize().height(), next, 1) >
+                             Area().height();
+            }
+            QVERIFY(leaves);
         }
         // The menu's Ctrl++ stops there.
         QWidget& menu = screens_->Menu();
@@ -143,6 +153,12 @@ class WindowFitTest : public QObject {
                 screen->hide();
                 ++checked;
             }
+            // The statistics take the screen's area at most and scroll the rest;
+            // their text still grows with the zoom.
+            QVERIFY(screens_->Statistics().width() <= Area().width());
+            auto* title = screens_->Statistics().findChild<QWidget*>(QStringLiteral("title"));
+            QVERIFY(title != nullptr);
+            QCOMPARE(title->font().pixelSize(), velmora::app::ZoomedLength(22, zoom, 1));
             // The help window is the same size however it is opened.
             help_.ShowContents(&screens_->Menu());
             QWidget* help = help_.Window();
@@ -158,8 +174,9 @@ class WindowFitTest : public QObject {
             QVERIFY(help->isVisible());
             QCOMPARE(help->size(), fromMenu);
             screens_->Statistics().hide();
-            QCOMPARE(help->width(), velmora::app::ZoomedLength(HelpViewer::kWindowSize.width(),
-                                                               zoom, help->devicePixelRatioF()));
+            QCOMPARE(help->width(), std::min(Area().width(), velmora::app::ZoomedLength(
+                                                                 HelpViewer::kWindowSize.width(),
+                                                                 zoom, help->devicePixelRatioF())));
             // Esc closes it.
             QVERIFY(QTest::qWaitForWindowActive(help));
             QTest::keyClick(help, Qt::Key_Escape);

@@ -242,7 +242,7 @@ TEST(ReadPriceCsv, ReportsEveryProblemWithItsLine) {
         std::vector<std::pair<std::optional<int>, std::string>> problems;  // line, message part
     } cases[] = {
         {"empty file", "", {{std::nullopt, "empty"}}},
-        {"no header", "2024-01-04,1,2,3,4,5\n", {{std::nullopt, "no header row"}}},
+        {"no header and no prices", "2024-01-04,a,b,c,d,e\n", {{std::nullopt, "no header row"}}},
         {"header without close",
          "Date,Open,High,Low,Volume\n2024-01-04,1,2,1,2\n",
          {{1, "no column for close (終値)"}}},

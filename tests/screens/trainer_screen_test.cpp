@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "history/answer_score.h"
-#include "history/skill.h"
-
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <set>
 #include <thread>
 
 #include "held_build.h"
+#include "history/answer_score.h"
+#include "history/skill.h"
 #include "platform/errors.h"
 #include "posted_tasks.h"
 #include "temp_dir.h"
@@ -176,6 +176,56 @@ TEST_F(TrainerScreenTest, ARoundOfTenRecordsEveryAnswerWithItsStakes) {
     // The next round starts without it.
     screen.AnswerOrNext();
     EXPECT_FALSE(window.summary);
+}
+
+// A stock whose file keeps no volume (an index, a metal) is asked like any
+// other: every question has its board of priced cells, and a stake on each
+// x2 cell wins where the answer's close lies in one.
+TEST_F(TrainerFolderTest, AStockWithoutVolumesIsAskedWithItsBoard) {
+    SeededNormal normal(7);
+    std::string text = WeeklyFileText(RandomWalkCloses(normal, 75, 1500, 0.04), "3333");
+    std::string without;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        const std::string line = text.substr(start, end - start);
+        without += line.substr(0, line.rfind(',')) + ",0\r\n";
+        start = end + 2;
+    }
+    dir.Write("W3333TSE.dat", without);
+    dir.Write("MMst.dat", "-0001,3333,Gold,R,TSE,S,M,T\r\n");
+    TrainerScreen screen{window, clock, dir.path()};
+    screen.SetAnswerLog(log);
+    screen.Open();
+    screen.StartNewRound();
+    ASSERT_EQ(screen.questionCount(), 10);
+    for (int q = 0; q < 10; ++q) {
+        screen.Stake({BoardColumn::X2, 0});
+        screen.Stake({BoardColumn::X2, 1});
+        screen.AnswerOrNext();
+        if (q < 9) {
+            screen.AnswerOrNext();
+        }
+    }
+    const std::vector<history::AnswerRecord> answers = Answers();
+    ASSERT_EQ(answers.size(), 10u);
+    int won = 0;
+    for (const history::AnswerRecord& a : answers) {
+        EXPECT_EQ(a.code, "3333");
+        EXPECT_EQ(history::StakeSum(a), 2);
+        ASSERT_EQ(a.cells.size(), 11u);
+        bool inside = false;
+        for (const history::CellRecord& c : a.cells) {
+            EXPECT_GT(c.odds, 1.0);
+            EXPECT_LT(c.low, c.high);
+            inside = inside || (c.column == BoardColumn::X2 && c.low <= a.answerClose &&
+                                a.answerClose < c.high);
+        }
+        const auto paid = std::count_if(a.cells.begin(), a.cells.end(),
+                                        [](const auto& c) { return c.won && c.stake > 0; });
+        EXPECT_EQ(paid, inside ? 1 : 0);
+        won += static_cast<int>(paid);
+    }
+    EXPECT_GT(won, 0);
 }
 
 TEST_F(TrainerScreenTest, NothingBeforeTheAnswerNamesTheStock) {
