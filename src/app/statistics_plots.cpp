@@ -54,6 +54,7 @@ QChartView* MakeView(QWidget* parent, const char* name, const QString& title) {
 QChart* Cleared(QChartView* view) {
     QChart* chart = view->chart();
     chart->removeAllSeries();
+    chart->legend()->setVisible(true);
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
         delete axis;
@@ -142,6 +143,9 @@ StatisticsPlots::Panel StatisticsPlots::MakePanel(const char* name) {
     const std::string chart = std::string("chart") + name;
     const std::string reading = std::string("reading") + name;
     panel.view = MakeView(this, chart.c_str(), QString());
+    // Six plots share the screen: each may shrink so that the buttons stay in view.
+    panel.view->setMinimumSize(120, 90);
+    panel.view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     panel.reading = new QLabel(this);
     panel.reading->setObjectName(QString::fromLatin1(reading.c_str()));
     panel.reading->setWordWrap(true);
@@ -271,6 +275,8 @@ void StatisticsPlots::ShowSkill(const history::Statistics& s) {
     auto* line = Line(tr("you"), kReturnColour);
     line->replace(means);
     Attach(chart, line, x, y);
+    // The reading names the line, the band and the dashed 0: the room goes to the plot.
+    chart->legend()->setVisible(false);
     QString reading = QString::fromStdString(s.skillLine);
     reading += QStringLiteral(". ") +
                (s.skillVerdict.empty()
@@ -314,7 +320,11 @@ void StatisticsPlots::ShowRating(const history::Statistics& s) {
         values.append({double(r.answers), r.rating.value});
         lows.append({double(r.answers), r.rating.value - 2 * r.rating.rd});
         highs.append({double(r.answers), r.rating.value + 2 * r.rating.rd});
-        Attach(chart, Band(tr("%1 ± 2 RD").arg(ModeWord(r.mode)), lows, highs, kBandColour), x, y);
+        QAreaSeries* band = Band(tr("%1 ± 2 RD").arg(ModeWord(r.mode)), lows, highs, kBandColour);
+        Attach(chart, band, x, y);
+        for (QLegendMarker* marker : chart->legend()->markers(band)) {
+            marker->setVisible(false);
+        }
         auto* line = Line(ModeWord(r.mode), colours[m % 2]);
         line->replace(values);
         Attach(chart, line, x, y);
@@ -365,6 +375,7 @@ void StatisticsPlots::ShowStakeCalibration(const history::Statistics& s) {
         }
     }
     Attach(chart, hits, x, y);
+    chart->legend()->setVisible(false);
     Reading(stakeCalibration_, true,
             tr("Bands your stakes gave about %1 % came in %2 % of %3 times. On the diagonal "
                "your stakes say what happens; below it you were too sure.")
