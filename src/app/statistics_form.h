@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QPushButton;
 
 namespace velmora::controls {
 class ImageButton;
@@ -22,10 +23,11 @@ class HelpViewer;
 class StatisticsPlots;
 class ThemeDashboard;
 
-// The statistics screen: the verdict, four plots (running return with
-// chance's band, calibration, simple strategies, breakdowns), the filters and
-// the export buttons. The rules live in history::StatisticsScreen; this form
-// owns the widgets, forwards their events and shows what it is told.
+// The statistics screen: the verdict, the plots (score over time, rating,
+// calibration of stakes, where answers fell, simple strategies, breakdowns),
+// the filters, the export buttons and the import of an export. The rules live in
+// history::StatisticsScreen; this form owns the widgets, forwards their events and shows what it is
+// told.
 class StatisticsForm final : public RoundedScreen, private history::StatisticsWindow {
     Q_OBJECT
 
@@ -67,6 +69,8 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
                          const std::optional<std::string>& chosen) override;
     std::optional<std::filesystem::path> AskExportFileName(
         history::ExportFormat format, const std::string& proposedName) override;
+    std::optional<std::filesystem::path> AskImportFileName() override;
+    void ShowNotice(const std::string& text) override;
     void ShowMenu() override;
     void HideScreen() override;
 
@@ -81,6 +85,8 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     QLabel* filterLabel_ = nullptr;
     QLabel* verdict_ = nullptr;
     QLabel* note_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QPushButton* importButton_ = nullptr;
     QComboBox* mode_ = nullptr;
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;

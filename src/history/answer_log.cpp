@@ -28,4 +28,8 @@ std::vector<ThemeAnswer> HistoryAnswerLog::ThemeAnswers() {
     return Database().ThemeAnswers();
 }
 
+HistoryDatabase::Totals HistoryAnswerLog::TotalsOf(Mode mode) {
+    return Database().TotalsOf(mode);
+}
+
 }  // namespace velmora::history

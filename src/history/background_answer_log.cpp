@@ -123,6 +123,20 @@ std::vector<AnswerRecord> BackgroundAnswerLog::Answers(Mode mode) {
     return answers;
 }
 
+HistoryDatabase::Totals BackgroundAnswerLog::TotalsOf(Mode mode) {
+    const std::vector<AnswerRecord> waiting = Waiting(mode);
+    HistoryDatabase* reader = Reader();
+    if (reader != nullptr) {
+        return reader->TotalsOf(mode, waiting);
+    }
+    HistoryDatabase::Totals totals;  // no file yet: only what waits
+    for (const AnswerRecord& a : waiting) {
+        totals.staked += StakeSum(a);
+        totals.paid += a.payout;
+    }
+    return totals;
+}
+
 std::set<std::tuple<std::string, std::string, int>> BackgroundAnswerLog::AnsweredWindows(
     Mode mode) {
     const std::vector<AnswerRecord> waiting = Waiting(mode);

@@ -24,8 +24,10 @@ ScoredAnswer Scored(const AnswerRecord& answer) {
     return {.mode = answer.mode,
             .indicatorBits = IndicatorBits(answer.indicators),
             .shownClose = answer.shownClose,
+            .answerClose = answer.answerClose,
             .trend13 = answer.trend13,
             .payout = answer.payout,
+            .coinsBefore = answer.coinsBefore,
             .cells = answer.cells};
 }
 

@@ -10,6 +10,7 @@
 #include "chart/indicator_names.h"
 #include "history/answer_record_builder.h"
 #include "history/answer_score.h"
+#include "history/skill.h"
 #include "history/theme_scores.h"
 #include "platform/canvas.h"
 #include "platform/encoding.h"
@@ -66,9 +67,12 @@ void DrawStartPage(platform::Bitmap& bitmap, const ReadingLine* reading = nullpt
     canvas.DrawText(40, 170,
                     platform::Utf8ToCp932(
                         Words("TrainerScreen", "Ten blind questions from any week of any stock.")));
-    canvas.DrawText(40, 190,
-                    platform::Utf8ToCp932(Words(
-                        "TrainerScreen", "Odds are fair: guessing returns 1.00 per coin staked.")));
+    canvas.DrawText(
+        40, 190,
+        platform::Utf8ToCp932(
+            Words("TrainerScreen",
+                  "Odds are fair, rounded down: guessing returns a little under 1.00 per coin "
+                  "staked.")));
     if (reading == nullptr) {
         return;
     }
@@ -406,12 +410,11 @@ void TrainerScreen::PlayRound() {
     window_.HideRoundSummary();
     roundStaked_ = 0;
     roundPaid_ = 0;
-    allStaked_ = 0;
-    allPaid_ = 0;
-    for (const history::AnswerRecord& a : answerLog_->Answers(history::Mode::Trainer)) {
-        allStaked_ += history::StakeSum(a);
-        allPaid_ += static_cast<CoinTenths>(std::llround(a.payout * kTenthsPerCoin));
-    }
+    roundScore_ = 0;
+    // Summed by the history, not read answer by answer: it may hold millions.
+    const auto totals = answerLog_->TotalsOf(history::Mode::Trainer);
+    allStaked_ = std::llround(totals.staked);
+    allPaid_ = static_cast<CoinTenths>(std::llround(totals.paid * kTenthsPerCoin));
     questionNumber_ = 1;
     ShowQuestion();
 }
@@ -548,8 +551,14 @@ void TrainerScreen::PublishStatus() {
                       FormatCoins(lastPayout_), std::to_string(staked),
                       (result > 0 ? "+" : "") + FormatCoins(result)}) +
                 "\n";
+        // The score says how far the stakes beat the model on what came in.
+        text += Fill(Words("TrainerScreen", "Score %1; this round %2"),
+                     {history::AnswerScoreLine(lastScore_.score, lastScore_.yours, lastScore_.model,
+                                               lastScore_.floored),
+                      history::SignedTwo(roundScore_)}) +
+                "\n";
     }
-    text += Fill(Words("TrainerScreen", "This round %1, all answers %2; chance gives 1.00"),
+    text += Fill(Words("TrainerScreen", "This round %1, all answers %2; chance gives about 0.99"),
                  {ReturnText(roundPaid_, roundStaked_), ReturnText(allPaid_, allStaked_)});
     if (phase_ == TrainerPhase::RoundOver) {
         text += "\n" + Words("TrainerScreen", "Round over. New round starts another.");
@@ -594,7 +603,9 @@ void TrainerScreen::Settle() {
     record.roundKind = practice_ ? std::string(history::kPracticeRound) : std::string();
     // Stored before anything is shown: an answer on screen is an answer kept.
     answerLog_->Record(record);
-    if (history::LogScore(record.cells, record.coinsBefore) < 0) {
+    lastScore_ = history::ScoreAnswer(record);
+    roundScore_ += lastScore_.score;
+    if (lastScore_.score < 0) {
         misses_.push_back({questionNumber(), stakes_, record.themes});
     }
     summary_.questions.push_back({staked, payout, (q.answerClose / q.shownClose - 1) * 100});

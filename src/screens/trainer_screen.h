@@ -13,6 +13,7 @@
 #include "chart/board_picture.h"
 #include "chart/draw_chart.h"
 #include "history/answer_log.h"
+#include "history/answer_score.h"
 #include "platform/bitmap.h"
 #include "platform/busy_scope.h"
 #include "screens/pool_build_runner.h"
@@ -230,6 +231,9 @@ class TrainerScreen {
     CoinTenths roundPaid_ = 0;
     std::int64_t allStaked_ = 0;
     CoinTenths allPaid_ = 0;
+    // The last answer's score against the model, and this round's sum of them.
+    history::AnswerScore lastScore_;
+    double roundScore_ = 0;
 };
 
 }  // namespace velmora::trainer

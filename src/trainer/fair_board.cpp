@@ -4,10 +4,6 @@
 
 namespace velmora::trainer {
 
-double NormalCdf(double z) {
-    return 0.5 * std::erfc(-z / std::sqrt(2.0));
-}
-
 FairBoard::FairBoard(double shownClose, double sigmaWeekly) {
     // Band edges in units of the 10-week spread; every column covers the
     // same range, so the odds do not depend on the spread itself.

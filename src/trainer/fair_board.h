@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "market/board_cell.h"
+#include "market/normal_cdf.h"
 #include "trainer/coin_tenths.h"
 
 namespace velmora::trainer {
@@ -30,8 +31,7 @@ struct FairCell {
     BoardCell Cell() const { return {column, row}; }
 };
 
-// Standard normal distribution function.
-double NormalCdf(double z);
+using market::NormalCdf;
 
 // The trainer board of one question: centred on the last shown close C, it
 // spans C e^(-1.5 s sqrt(10)) to C e^(+1.5 s sqrt(10)), split into 6 (x8),

@@ -132,6 +132,7 @@ TEST(HistoryDatabase, MigrationToVersion2GivesOldTrainerCellsTheirProbability) {
         trainer.cells[i].chance.reset();
     }
     trainer.cells[1].odds = 7.5;  // not what a version 1 board printed there
+    trainer.coinsAfter = trainer.coinsBefore - StakeSum(trainer) + trainer.payout;
     const AnswerRecord classic = SampleAnswer("2026-12-16T11:00:00Z");
     {
         HistoryDatabase db(file);
@@ -161,7 +162,42 @@ TEST(HistoryDatabase, MigrationToVersion2GivesOldTrainerCellsTheirProbability) {
     AnswerRecord classicBack = classic;
     classicBack.id = answers[1].id;
     EXPECT_EQ(answers[1], classicBack);
-    EXPECT_EQ(SQLite::Database(file.string()).execAndGet("PRAGMA user_version").getInt(), 2);
+    EXPECT_EQ(SQLite::Database(file.string()).execAndGet("PRAGMA user_version").getInt(),
+              HistoryDatabase::kSchemaVersion);
+    // The totals kept from then on start from the answers already there.
+    EXPECT_EQ(db.TotalsOf(Mode::Trainer).staked, StakeSum(trainer));
+    EXPECT_EQ(db.TotalsOf(Mode::Trainer).paid, trainer.payout);
+}
+
+// The coins of a mode, summed as answers are stored, and of answers waiting
+// to be stored that the file does not hold yet; an older file read-only is
+// summed answer by answer, to the same figures.
+TEST(HistoryDatabase, TotalsOfAModeAreTheSumsOfItsAnswers) {
+    TempDir dir;
+    const auto file = HistoryDatabase::FileIn(dir.path());
+    // Coins after are what the stakes and payout leave, as every record has them.
+    AnswerRecord a = TrainerAnswer("2026-12-16T10:00:00Z", "7203", 200);
+    a.coinsAfter = a.coinsBefore - StakeSum(a) + a.payout;
+    AnswerRecord b = TrainerAnswer("2026-12-16T10:05:00Z", "7203", 201);
+    b.cells[3].stake = 4;
+    b.payout = 0;
+    b.coinsAfter = b.coinsBefore - StakeSum(b);
+    const AnswerRecord classic = SampleAnswer("2026-12-16T11:00:00Z");
+    HistoryDatabase db(file);
+    EXPECT_EQ(db.TotalsOf(Mode::Trainer).staked, 0);
+    db.Append(a);
+    db.Append(classic);
+    const double staked = StakeSum(a) + StakeSum(b);
+    // b waits: counted once, also after it is stored.
+    EXPECT_EQ(db.TotalsOf(Mode::Trainer, {&b, 1}).staked, staked);
+    db.Append(b);
+    EXPECT_EQ(db.TotalsOf(Mode::Trainer, {&b, 1}).staked, staked);
+    EXPECT_EQ(db.TotalsOf(Mode::Trainer).paid, a.payout + b.payout);
+    EXPECT_EQ(db.TotalsOf(Mode::Classic).staked, StakeSum(classic));
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 2");
+    const auto old = HistoryDatabase::OpenToRead(file);
+    ASSERT_TRUE(old.has_value());
+    EXPECT_EQ(old->TotalsOf(Mode::Trainer).staked, staked);
 }
 
 TEST(HistoryDatabase, RefusesFilesItCannotUseNamingThem) {

@@ -11,6 +11,7 @@
 #include "held_build.h"
 #include "history/answer_score.h"
 #include "history/history_database.h"
+#include "history/skill.h"
 #include "platform/errors.h"
 #include "posted_tasks.h"
 #include "temp_dir.h"
@@ -363,6 +364,7 @@ TEST_F(TrainerScreenTest, ACodeReplaysItsRoundOnlyOnTheSamePriceFiles) {
 
 TEST_F(TrainerScreenTest, OneLineSaysWhatEachAnswerWon) {
     screen.StartNewRound();
+    double roundScore = 0;
     for (int q = 0; q < 3; ++q) {
         Stake(BoardColumn::X2, 0, 6);
         Stake(BoardColumn::X2, 1, 4);
@@ -371,6 +373,19 @@ TEST_F(TrainerScreenTest, OneLineSaysWhatEachAnswerWon) {
         const std::string line =
             "won " + FormatCoins(std::llround(answer.payout * 10)) + " on 10 staked";
         EXPECT_NE(window.status.find(line), std::string::npos) << window.status;
+        // And one what it scored against the model, with the round so far.
+        const history::AnswerScore score = history::ScoreAnswer(answer);
+        roundScore += score.score;
+        const std::string scored =
+            "Score " +
+            history::AnswerScoreLine(score.score, score.yours, score.model, score.floored) +
+            "; this round " + history::SignedTwo(roundScore);
+        EXPECT_NE(window.status.find(scored), std::string::npos) << window.status;
+        // Every cell was judged by the model's probability, kept with it.
+        for (const history::CellRecord& cell : answer.cells) {
+            ASSERT_TRUE(cell.chance.has_value());
+            EXPECT_LE(cell.odds * *cell.chance, 1.0);
+        }
         screen.AnswerOrNext();
     }
 }
