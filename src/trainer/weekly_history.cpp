@@ -20,6 +20,7 @@ WeeklyHistory::WeeklyHistory(std::string text, std::filesystem::path file)
         lines_.push_back({static_cast<std::size_t>(line.data() - text_.data()), line.size()});
         digits_.push_back(market::PriceDigitsOf(line, fields));
     }
+    fileDecimals_ = DecimalsOf(1, LineCount());
 }
 
 int WeeklyHistory::DecimalsOf(int first, int last) const {
@@ -71,30 +72,31 @@ bool Reads(auto parse) {
 
 }  // namespace
 
-WeeklyHistory::LineReadings WeeklyHistory::ReadLines() const {
-    LineReadings readings;
-    readings.places = DecimalsOf(1, LineCount());
-    readings.loads.reserve(lines_.size());
-    readings.closes.reserve(lines_.size());
+std::vector<WeeklyHistory::LineFacts> WeeklyHistory::ReadLineFacts() const {
+    std::vector<LineFacts> facts;
+    facts.reserve(lines_.size());
     std::vector<std::string_view> fields;
     for (int line = 1; line <= LineCount(); ++line) {
         platform::SplitCommaFieldViews(Line(line), fields);
-        // Whether a price is in range depends on no window's places: a window
-        // keeps as many as its highest price leaves within nine digits, so a
-        // price that reads whole reads in them too, and one that does not
-        // reads in none. The file's places are a window's too.
-        std::int32_t close = 0;
-        bool all = fields.size() > 6 &&
-                   Reads([&] { close = platform::ParseRoundedInt(fields[6], readings.places); });
-        readings.closes.push_back(all ? close : 0);
-        all = all && fields.size() >= 8;
-        for (const std::size_t field : {3, 4, 5}) {
-            all = all && Reads([&] { platform::ParseRoundedInt(fields[field], 0); });
+        LineFacts& fact = facts.emplace_back();
+        const bool closeReads =
+            fields.size() > 6 &&
+            Reads([&] { fact.close = platform::ParseRoundedInt(fields[6], fileDecimals_); });
+        if (!closeReads) {
+            fact.close = 0;
         }
-        all = all && Reads([&] { platform::ParseRoundedUnits(fields[7], 0); });
-        readings.loads.push_back(all);
+        fact.loads = closeReads && fields.size() >= 8;
+        for (const auto& [field, price] :
+             {std::pair{3, &fact.open}, std::pair{4, &fact.high}, std::pair{5, &fact.low}}) {
+            fact.loads = fact.loads && Reads([&] {
+                             *price = platform::ParseRoundedInt(
+                                 fields[static_cast<std::size_t>(field)], fileDecimals_);
+                         });
+        }
+        fact.loads =
+            fact.loads && Reads([&] { fact.volume = platform::ParseRoundedUnits(fields[7], 0); });
     }
-    return readings;
+    return facts;
 }
 
 std::vector<std::int32_t> WeeklyHistory::ReadCloses(int decimals) const {

@@ -57,16 +57,23 @@ class WeeklyHistory {
     void LoadWindow(int endLine, market::Weeks& weeks,
                     std::optional<int> decimals = std::nullopt) const;
 
-    // One pass over the file, oldest line first: whether the loader reads
-    // every field it stores from each line (a line that does not never is
-    // part of a question), and each line's close in the file's places
-    // (DecimalsOf the whole file), as ReadCloses gives it.
-    struct LineReadings {
-        std::vector<bool> loads;
-        std::vector<std::int32_t> closes;
-        int places = 0;
+    // The decimal places of the whole file: DecimalsOf all its lines.
+    int FileDecimals() const { return fileDecimals_; }
+
+    // What the pool needs of one line: its close (field 6, in units of the
+    // file's decimals as the loader reads it; 0 when it cannot be read, and
+    // such a line never prices a window), and whether the loader reads every
+    // field it stores from the line (a price that reads in the file's places
+    // reads in any window's, and one that does not in none).
+    struct LineFacts {
+        std::int32_t close = 0;
+        bool loads = false;
+        // What the chart themes need of a line that loads, in the file's places.
+        std::int32_t open = 0, high = 0, low = 0;
+        std::int64_t volume = 0;
     };
-    LineReadings ReadLines() const;
+    // The facts of every line, oldest first, in one pass over the file.
+    std::vector<LineFacts> ReadLineFacts() const;
     // The close (field 6) of every line in units of decimals places as the
     // loader reads it, oldest first; 0 where it cannot be read.
     std::vector<std::int32_t> ReadCloses(int decimals) const;
@@ -87,6 +94,7 @@ class WeeklyHistory {
     std::vector<LineSpan> lines_;
     std::filesystem::path file_;
     std::vector<platform::DecimalDigits> digits_;
+    int fileDecimals_ = 0;
 };
 
 }  // namespace velmora::trainer

@@ -14,6 +14,7 @@
 #include "platform/words.h"
 #include "trainer/fnv1a.h"
 #include "trainer/pool_cache.h"
+#include "trainer/pool_themes.h"
 #include "trainer/round_draw.h"
 #include "trainer/trainer_question.h"
 #include "trainer/volatility.h"
@@ -80,11 +81,13 @@ WeeklyHistory ReadHistory(const std::filesystem::path& file) {
 }
 
 // What a file read whole yields for the pool.
-void WorkOut(const WeeklyHistory& history, PoolStock& stock) {
+void WorkOut(const WeeklyHistory& history, ThemeTagger& tagger, PoolStock& stock) {
     Fnv1a hash;
     hash.Add(history.text());
     stock.fileHash = hash.value();
-    stock.questionEnds = ToEndRuns(QuestionEnds(history));
+    FileWindows windows = WindowsOf(history, tagger);
+    stock.questionEnds = std::move(windows.questionEnds);
+    stock.themeRuns = std::move(windows.themeRuns);
 }
 
 bool Settled(const FileStamp& stamp, std::int64_t nowNs) {
@@ -119,12 +122,12 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
     std::atomic<std::size_t> next = 0;
     std::atomic<int> read = 0;
     const auto work = [&] {
+        ThemeTagger tagger;
         for (std::size_t i = next++; i < files.size() && !control.stop.stop_requested();
              i = next++) {
             PoolStock& stock = stocks[files[i].stock];
             try {
-                const WeeklyHistory history = ReadHistory(dataDir / stock.fileName);
-                WorkOut(history, stock);
+                WorkOut(ReadHistory(dataDir / stock.fileName), tagger, stock);
                 files[i].readable = true;
             } catch (const platform::Error& e) {
                 // Gone or unreadable since it was looked at: left out like a missing file.
@@ -147,15 +150,15 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
 
 }  // namespace
 
-std::vector<int> QuestionEnds(const WeeklyHistory& history) {
-    WeeklyHistory::LineReadings readings = history.ReadLines();
-    const std::vector<bool>& loads = readings.loads;
-    const auto lineCount = static_cast<std::size_t>(history.LineCount());
+namespace {
+
+std::vector<int> QuestionEnds(const WeeklyHistory& history,
+                              const std::vector<WeeklyHistory::LineFacts>& facts) {
     // badBefore[i]: unreadable lines among the first i, so a window's lines
     // are checked in constant time.
-    std::vector<int> badBefore(lineCount + 1, 0);
-    for (std::size_t line = 1; line <= lineCount; ++line) {
-        badBefore[line] = badBefore[line - 1] + (loads[line - 1] ? 0 : 1);
+    std::vector<int> badBefore(facts.size() + 1, 0);
+    for (std::size_t line = 1; line <= facts.size(); ++line) {
+        badBefore[line] = badBefore[line - 1] + (facts[line - 1].loads ? 0 : 1);
     }
     // Each window counts in its own decimals; the closes and returns of each
     // number of places some window takes are worked out once. Half a cold
@@ -163,7 +166,12 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history) {
     // the fifty windows that show them.
     std::array<std::vector<std::int32_t>, market::kMostPriceDecimals + 1> closes;
     std::array<std::optional<WeeklyReturns>, market::kMostPriceDecimals + 1> returns;
-    closes[static_cast<std::size_t>(readings.places)] = std::move(readings.closes);
+    std::vector<std::int32_t>& fileCloses =
+        closes[static_cast<std::size_t>(history.FileDecimals())];
+    fileCloses.reserve(facts.size());
+    for (const WeeklyHistory::LineFacts& fact : facts) {
+        fileCloses.push_back(fact.close);
+    }
     const auto closesIn = [&](int places) -> const std::vector<std::int32_t>& {
         std::vector<std::int32_t>& in = closes[static_cast<std::size_t>(places)];
         if (in.empty()) {
@@ -205,6 +213,48 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history) {
         }
     }
     return ends;
+}
+
+}  // namespace
+
+std::vector<int> QuestionEnds(const WeeklyHistory& history) {
+    return QuestionEnds(history, history.ReadLineFacts());
+}
+
+FileWindows WindowsOf(const WeeklyHistory& history) {
+    ThemeTagger tagger;
+    return WindowsOf(history, tagger);
+}
+
+FileWindows WindowsOf(const WeeklyHistory& history, ThemeTagger& tagger) {
+    const std::vector<WeeklyHistory::LineFacts> facts = history.ReadLineFacts();
+    const std::vector<int> ends = QuestionEnds(history, facts);
+    FileWindows windows{ToEndRuns(ends), {}};
+    if (ends.empty()) {
+        return windows;
+    }
+    std::vector<ThemeBar> bars;
+    bars.reserve(facts.size());
+    for (const WeeklyHistory::LineFacts& line : facts) {
+        bars.push_back({line.open, line.high, line.low, line.close, line.volume});
+    }
+    tagger.Tag(bars);
+    for (const int end : ends) {
+        const ThemeSet themes = tagger.OfWindow(end);
+        if (windows.themeRuns.empty() || windows.themeRuns.back().themes != themes) {
+            windows.themeRuns.push_back({end, themes});
+        }
+    }
+    // Kept for the pool's lifetime: no slack, in the reading thread's arena.
+    windows.themeRuns.shrink_to_fit();
+    return windows;
+}
+
+ThemeSet ThemesAt(std::span<const ThemeRun> runs, int endLine) {
+    const auto after =
+        std::upper_bound(runs.begin(), runs.end(), endLine,
+                         [](int line, const ThemeRun& run) { return line < run.first; });
+    return after == runs.begin() ? 0 : std::prev(after)->themes;
 }
 
 std::vector<EndRun> ToEndRuns(const std::vector<int>& ascendingEnds) {
@@ -337,6 +387,10 @@ std::optional<WindowPool> WindowPool::Build(const std::filesystem::path& dataDir
             // same, the next start just reads the files again.
         }
     }
+    if (!toRead.empty()) {
+        // Themes are kept apart, keyed by the files' bytes: a warm start never reads them.
+        UpdateThemesCache(dataDir, readable);
+    }
     if (stopped) {
         return std::nullopt;
     }
@@ -410,15 +464,17 @@ void WindowPool::Rework(std::span<const int> stocks) {
     const bool cacheBlocked = PoolCacheBlocked(dataDir_);
     PoolCache cache = cacheBlocked ? PoolCache{} : ReadPoolCache(dataDir_);
     const std::int64_t nowNs = NowNs(std::chrono::system_clock::now());
+    ThemeTagger tagger;
     for (const int index : stocks) {
         PoolStock& stock = stocks_[static_cast<std::size_t>(index)];
         const std::filesystem::path file = dataDir_ / stock.fileName;
         const std::optional<FileStamp> stamp = StampOf(file);
         bool read = true;
         try {
-            WorkOut(ReadHistory(file), stock);
+            WorkOut(ReadHistory(file), tagger, stock);
         } catch (const platform::Error&) {
             stock.questionEnds.clear();  // unreadable now: no windows to play
+            stock.themeRuns = std::vector<ThemeRun>{};
             read = false;
         }
         cache.erase(stock.fileName);
