@@ -96,6 +96,14 @@ void ProgramSettings::SetImported() {
     Write(QStringLiteral("data/imported"), QStringLiteral("true"));
 }
 
+QString ProgramSettings::ImportAnswer(const QString& question) const {
+    return Text(QStringLiteral("import/") + question).value_or(QString());
+}
+
+void ProgramSettings::SetImportAnswer(const QString& question, const QString& answer) {
+    Write(QStringLiteral("import/") + question, answer);
+}
+
 QString ProgramSettings::Language() const {
     return Text(QStringLiteral("view/language")).value_or(QString());
 }

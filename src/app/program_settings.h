@@ -39,6 +39,11 @@ class ProgramSettings {
     bool Imported() const;
     void SetImported();
 
+    // The player's last answer to an import question ("market", "decimal",
+    // "dateOrder"), offered first the next time; empty when never answered.
+    QString ImportAnswer(const QString& question) const;
+    void SetImportAnswer(const QString& question, const QString& answer);
+
     // Where the named screen's window was last left; none when never moved.
     std::optional<QPoint> WindowPosition(const QString& screen) const;
     void SetWindowPosition(const QString& screen, QPoint topLeft);

@@ -89,13 +89,22 @@ class StockImporter : public QObject {
     // The summary of result, as the dialog shows it.
     static QString SummaryText(const importer::BulkImportResult& result);
 
+    // A problem as the program words it: the problems the player settles
+    // name the import dialog's choices, never a command-line option.
+    static QString ProblemText(const importer::Problem& problem);
+
   signals:
     // Stocks were written: lists of the data folder must be read again.
     void Imported();
 
   private:
-    // A problem's line, if it has one, and its message (the importer's own words).
-    static QString ProblemText(const importer::Problem& problem);
+    // Runs request on a thread of its own behind the progress dialog.
+    importer::BulkImportResult RunWithProgress(importer::BulkImportRequest request);
+    // Asks what the refused files left open and reads them again with the
+    // answers, into result; false when nothing was asked or the player left
+    // them out.
+    bool AskAndReadAgain(const importer::BulkImportRequest& first,
+                         importer::BulkImportResult& result);
 
     QWidget* screen_;
     std::filesystem::path dataDir_;

@@ -126,6 +126,11 @@ void TrainerForm::Retranslate() {
     DescribeControl(todayButton_, tr("Today"), tr("Plays today's round, the same for everyone"),
                     QString());
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
+    practiceButton_->setText(tr("Practise weak spots"));
+    DescribeControl(
+        practiceButton_, tr("Practise weak spots"),
+        tr("A practice round: seven windows of the themes you read worst, three of the rest"),
+        QStringLiteral("P"));
     DescribeControl(codeEdit_, tr("Code"), tr("The code of a round to play again"), QString());
     DescribeControl(codeButton_, tr("Play code"), tr("Plays the round of the typed code"),
                     QString());
@@ -205,6 +210,8 @@ void TrainerForm::CreateControls() {
     codeEdit_->setFocusPolicy(Qt::ClickFocus);
     codeButton_ = MakeImageButton(this, "codeButton", {0, 0, 70, 28});
     copyButton_ = MakeImageButton(this, "copyCodeButton", {0, 0, 56, 28});
+    practiceButton_ = look::MakeButton(this, "practiceButton");
+    practiceButton_->setFocusPolicy(Qt::NoFocus);
     SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
     SetScreenButtonImages(answerButton_, QStringLiteral("NEXTQUESTION"));
     SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
@@ -225,6 +232,8 @@ void TrainerForm::CreateControls() {
     buttons->addWidget(codeEdit_);
     buttons->addWidget(codeButton_);
     buttons->addWidget(copyButton_);
+    buttons->addSpacing(12);
+    buttons->addWidget(practiceButton_);
     buttons->addSpacing(12);
     buttons->addStretch(1);
     buttons->addWidget(resetButton_);
@@ -287,11 +296,15 @@ void TrainerForm::CreateRoundSummary() {
     statisticsButton_ = look::MakeButton(summaryPanel_, "statisticsButton");
     replayButton_ = look::MakeButton(summaryPanel_, "replayButton");
     summaryCopy_ = look::MakeButton(summaryPanel_, "summaryCopyButton");
+    reviewButton_ = look::MakeButton(summaryPanel_, "reviewButton");
+    summaryPracticeButton_ = look::MakeButton(summaryPanel_, "summaryPracticeButton");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(summaryCopy_);
     buttons->addStretch(1);
     buttons->addWidget(statisticsButton_);
     buttons->addWidget(replayButton_);
+    buttons->addWidget(reviewButton_);
+    buttons->addWidget(summaryPracticeButton_);
     layout->addWidget(summaryTitle_);
     layout->addWidget(summaryTable_, 100);
     layout->addWidget(summaryVerdict_);
@@ -300,6 +313,14 @@ void TrainerForm::CreateRoundSummary() {
     chartStack_->addWidget(summaryPanel_);
     Bind(statisticsButton_, &QPushButton::clicked, this, [this] { OpenStatistics(); });
     Bind(summaryCopy_, &QPushButton::clicked, this, [this] { CopyCode(); });
+    Bind(reviewButton_, &QPushButton::clicked, this, [this] {
+        cursor_ = {};
+        trainer_.StartReview();
+    });
+    Bind(summaryPracticeButton_, &QPushButton::clicked, this, [this] {
+        cursor_ = {};
+        trainer_.StartPracticeRound();
+    });
     Bind(replayButton_, &QPushButton::clicked, this, [this] {
         const std::string code = summary_ ? summary_->code : std::string();
         cursor_ = {};
@@ -319,10 +340,14 @@ QString TrainerForm::BandText(const trainer::StakedBand& band) const {
 void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
     summary_ = summary;
     const QString code = QString::fromStdString(summary.code);
-    summaryTitle_->setText(summary.dailyDate.empty()
-                               ? tr("Round %1 is over.").arg(code)
-                               : tr("Today's round (%1), code %2, is over.")
-                                     .arg(QString::fromStdString(summary.dailyDate), code));
+    if (trainer_.practice()) {
+        summaryTitle_->setText(tr("The practice round is over (kept apart from rated rounds)."));
+    } else {
+        summaryTitle_->setText(summary.dailyDate.empty()
+                                   ? tr("Round %1 is over.").arg(code)
+                                   : tr("Today's round (%1), code %2, is over.")
+                                         .arg(QString::fromStdString(summary.dailyDate), code));
+    }
     summaryTable_->setHorizontalHeaderLabels(
         {tr("#"), tr("Stock"), tr("Bands staked"), tr("Move"), tr("Paid"), tr("Result")});
     summaryTable_->setRowCount(static_cast<int>(summary.questions.size()));
@@ -381,6 +406,11 @@ void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
     summaryCopy_->setText(tr("Copy code %1").arg(code));
     statisticsButton_->setText(tr("Statistics"));
     replayButton_->setText(tr("Play this round again"));
+    replayButton_->setVisible(!trainer_.practice());
+    summaryCopy_->setVisible(!trainer_.practice());
+    reviewButton_->setText(tr("Review misses (%1)").arg(trainer_.missCount()));
+    reviewButton_->setEnabled(trainer_.missCount() > 0);
+    summaryPracticeButton_->setText(tr("Practise weak spots"));
     chartStack_->setCurrentWidget(summaryPanel_);
 }
 
@@ -438,6 +468,13 @@ void TrainerForm::ConnectEvents() {
     const auto playCode = [this] { PlayTypedCode(); };
     Bind(codeButton_, &ImageButton::clicked, this, playCode);
     Bind(copyButton_, &ImageButton::clicked, this, [this] { CopyCode(); });
+    const auto practise = [this] {
+        LeaveRoundThen([this] {
+            cursor_ = {};
+            trainer_.StartPracticeRound();
+        });
+    };
+    Bind(practiceButton_, &QPushButton::clicked, this, practise);
     // Return goes on: it plays the typed code while the code field has the
     // keyboard, else it answers or moves to the next question.
     const auto goOn = [this, playCode] {
@@ -453,6 +490,7 @@ void TrainerForm::ConnectEvents() {
                        {QKeySequence(Qt::Key_Return), goOn},
                        {QKeySequence(Qt::Key_Enter), goOn},
                        {QKeySequence(Qt::Key_N), newRound},
+                       {QKeySequence(Qt::Key_P), practise},
                        {QKeySequence(Qt::Key_Escape), exit},
                        // The code field keeps Ctrl+C for what is selected in it.
                        {QKeySequence::Copy, [this] { CopyCode(); }},

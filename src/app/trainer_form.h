@@ -149,6 +149,10 @@ class TrainerForm final : public RoundedScreen,
     QPushButton* statisticsButton_ = nullptr;
     QPushButton* replayButton_ = nullptr;
     QPushButton* summaryCopy_ = nullptr;
+    // Practice toward weak themes, and the review of a round's misses.
+    QPushButton* practiceButton_ = nullptr;
+    QPushButton* reviewButton_ = nullptr;
+    QPushButton* summaryPracticeButton_ = nullptr;
     std::optional<trainer::RoundSummary> summary_;
 };
 

@@ -15,7 +15,7 @@ namespace {
 // The latest week of the window with a volume, 0 for none.
 int LatestTradedWeek(const market::Weeks& weeks) {
     for (int week = kLastChartWeek; week >= kFirstChartWeek; --week) {
-        if (weeks[week].volume > 0) {
+        if (weeks.Traded(week)) {
             return week;
         }
     }

@@ -76,7 +76,7 @@ std::int32_t PriceStepFor(std::int32_t price) {
 std::optional<PriceScale> ClassicPriceScale(const market::Weeks& weeks) {
     bool traded = false;
     for (int week = kLastChartWeek; week >= kFirstChartWeek && !traded; --week) {
-        traded = weeks[week].volume > 0;
+        traded = weeks.Traded(week);
     }
     if (!traded) {
         return std::nullopt;

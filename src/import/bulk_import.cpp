@@ -107,6 +107,11 @@ class Importing {
 
     bool Cancelled() const { return request_.cancel != nullptr && request_.cancel->load(); }
 
+    // Whether an input is read: every one, or on a second pass those asked about.
+    bool Asked(const std::string& name) const {
+        return !request_.answers || request_.answers(name).has_value();
+    }
+
     // A slot in the results for an input, in the order they are found.
     Job NewJob(const std::string& name, bool inArchive) {
         std::lock_guard lock(mutex_);
@@ -131,12 +136,22 @@ class Importing {
         std::unique_ptr<PreparedStock> stock;
         try {
             try {
+                // On a second pass each input reads with the answers to its own questions.
+                ImportRequest options = request_.options;
+                master::StockEntry given = request_.given;
+                if (request_.answers) {
+                    const InputAnswers answers =
+                        request_.answers(job.name).value_or(InputAnswers{});
+                    options.decimal = answers.decimal;
+                    options.dateOrder = answers.dateOrder;
+                    given.market = answers.market.empty() ? given.market : answers.market;
+                }
                 stock = std::make_unique<PreparedStock>(
                     PrepareStock(bytes, job.name,
-                                 {.given = request_.given,
+                                 {.given = given,
                                   .fileName = fs::path(job.name).filename().string(),
                                   .names = request_.names},
-                                 request_.options, job.bytes ? job.bytes->size() : job.size));
+                                 options, job.bytes ? job.bytes->size() : job.size));
             } catch (const std::bad_alloc&) {
                 stock = Failed(job, platform::Words("Import", "could not read: out of memory"));
             } catch (const std::exception& e) {
@@ -209,7 +224,8 @@ class Importing {
                     break;
                 }
                 if (entry->kind == ArchiveEntry::Kind::Folder ||
-                    !LooksLikePriceTable(entry->name)) {
+                    !LooksLikePriceTable(entry->name) ||
+                    !Asked(path.string() + "/" + entry->name)) {
                     continue;
                 }
                 Job job = NewJob(path.string() + "/" + entry->name, true);
@@ -392,6 +408,9 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
             });
         }
         for (const fs::path& f : files) {
+            if (!importing.Asked(f.string())) {
+                continue;
+            }
             Job job = importing.NewJob(f.string(), false);
             if (importing.Cancelled()) {
                 continue;

@@ -4,12 +4,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "import/import_stock.h"
 
 namespace velmora::importer {
+
+// What the player settled for one input that could not be read alone.
+struct InputAnswers {
+    std::string market;  // UTF-8; empty: from the file
+    DecimalMark decimal = DecimalMark::Unknown;
+    DayMonthOrder dateOrder = DayMonthOrder::Unknown;
+};
 
 // Many inputs into one data folder: files, folders (searched recursively)
 // and .zip / .tar.gz archives, such as a data site's bulk download.
@@ -29,6 +37,10 @@ struct BulkImportRequest {
     // When it turns true no further file is read; the files read by then are
     // written as usual, each whole, and the rest are marked notRead.
     const std::atomic<bool>* cancel = nullptr;
+    // When set, only the inputs it answers for (by FileOutcome::input) are
+    // read, each with its answers: a second pass over the files a first
+    // one asked about.
+    std::function<std::optional<InputAnswers>(const std::string& input)> answers;
 };
 
 // What became of one input file.

@@ -9,7 +9,11 @@ struct KnownName {
     std::string_view name;
     PriceColumn column;
     bool standIn = false;
+    char decimal = 0;  // the mark the name's language writes, when only one does
 };
+
+constexpr char kPoint = '.';
+constexpr char kComma = ',';
 
 // Names as NormalizeColumnName leaves them.
 constexpr std::array kKnownNames{
@@ -28,77 +32,77 @@ constexpr std::array kKnownNames{
     KnownName{"datum", PriceColumn::Date},  // German, Dutch
     KnownName{"data", PriceColumn::Date},   // Portuguese, Polish, Italian
     KnownName{"fecha", PriceColumn::Date},  // Spanish
-    KnownName{"open", PriceColumn::Open},
-    KnownName{"opening", PriceColumn::Open},
-    KnownName{"open price", PriceColumn::Open},
-    KnownName{"opening price", PriceColumn::Open},
-    KnownName{"始値", PriceColumn::Open},
-    KnownName{"始め値", PriceColumn::Open},
-    KnownName{"寄付", PriceColumn::Open},
-    KnownName{"寄付き", PriceColumn::Open},
-    KnownName{"寄り付き", PriceColumn::Open},
-    KnownName{"eröffnung", PriceColumn::Open},
-    KnownName{"eröffn.", PriceColumn::Open},
-    KnownName{"erster", PriceColumn::Open},
-    KnownName{"ouverture", PriceColumn::Open},
-    KnownName{"ouv.", PriceColumn::Open},
-    KnownName{"apertura", PriceColumn::Open},
-    KnownName{"abertura", PriceColumn::Open},
-    KnownName{"otwarcie", PriceColumn::Open},
-    KnownName{"high", PriceColumn::High},
-    KnownName{"high price", PriceColumn::High},
-    KnownName{"highest", PriceColumn::High},
-    KnownName{"高値", PriceColumn::High},
-    KnownName{"最高値", PriceColumn::High},
-    KnownName{"hoch", PriceColumn::High},
-    KnownName{"höchst", PriceColumn::High},
-    KnownName{"plus haut", PriceColumn::High},
-    KnownName{"haut", PriceColumn::High},
-    KnownName{"máximo", PriceColumn::High},
-    KnownName{"máxima", PriceColumn::High},
-    KnownName{"maximo", PriceColumn::High},
-    KnownName{"maxima", PriceColumn::High},
-    KnownName{"najwyższy", PriceColumn::High},
-    KnownName{"najwyzszy", PriceColumn::High},
-    KnownName{"low", PriceColumn::Low},
-    KnownName{"low price", PriceColumn::Low},
-    KnownName{"lowest", PriceColumn::Low},
-    KnownName{"安値", PriceColumn::Low},
-    KnownName{"最安値", PriceColumn::Low},
-    KnownName{"tief", PriceColumn::Low},
-    KnownName{"tiefst", PriceColumn::Low},
-    KnownName{"plus bas", PriceColumn::Low},
-    KnownName{"bas", PriceColumn::Low},
-    KnownName{"mínimo", PriceColumn::Low},
-    KnownName{"mínima", PriceColumn::Low},
-    KnownName{"minimo", PriceColumn::Low},
-    KnownName{"minima", PriceColumn::Low},
-    KnownName{"najniższy", PriceColumn::Low},
-    KnownName{"najnizszy", PriceColumn::Low},
-    KnownName{"close", PriceColumn::Close},
-    KnownName{"closing", PriceColumn::Close},
-    KnownName{"close price", PriceColumn::Close},
-    KnownName{"closing price", PriceColumn::Close},
-    KnownName{"last", PriceColumn::Close},
-    KnownName{"終値", PriceColumn::Close},
-    KnownName{"終わり値", PriceColumn::Close},
-    KnownName{"引値", PriceColumn::Close},
-    KnownName{"close/last", PriceColumn::Close},
+    KnownName{"open", PriceColumn::Open, false, kPoint},
+    KnownName{"opening", PriceColumn::Open, false, kPoint},
+    KnownName{"open price", PriceColumn::Open, false, kPoint},
+    KnownName{"opening price", PriceColumn::Open, false, kPoint},
+    KnownName{"始値", PriceColumn::Open, false, kPoint},
+    KnownName{"始め値", PriceColumn::Open, false, kPoint},
+    KnownName{"寄付", PriceColumn::Open, false, kPoint},
+    KnownName{"寄付き", PriceColumn::Open, false, kPoint},
+    KnownName{"寄り付き", PriceColumn::Open, false, kPoint},
+    KnownName{"eröffnung", PriceColumn::Open, false, kComma},
+    KnownName{"eröffn.", PriceColumn::Open, false, kComma},
+    KnownName{"erster", PriceColumn::Open, false, kComma},
+    KnownName{"ouverture", PriceColumn::Open, false, kComma},
+    KnownName{"ouv.", PriceColumn::Open, false, kComma},
+    KnownName{"apertura", PriceColumn::Open, false, kComma},
+    KnownName{"abertura", PriceColumn::Open, false, kComma},
+    KnownName{"otwarcie", PriceColumn::Open, false, kComma},
+    KnownName{"high", PriceColumn::High, false, kPoint},
+    KnownName{"high price", PriceColumn::High, false, kPoint},
+    KnownName{"highest", PriceColumn::High, false, kPoint},
+    KnownName{"高値", PriceColumn::High, false, kPoint},
+    KnownName{"最高値", PriceColumn::High, false, kPoint},
+    KnownName{"hoch", PriceColumn::High, false, kComma},
+    KnownName{"höchst", PriceColumn::High, false, kComma},
+    KnownName{"plus haut", PriceColumn::High, false, kComma},
+    KnownName{"haut", PriceColumn::High, false, kComma},
+    KnownName{"máximo", PriceColumn::High, false, kComma},
+    KnownName{"máxima", PriceColumn::High, false, kComma},
+    KnownName{"maximo", PriceColumn::High, false, kComma},
+    KnownName{"maxima", PriceColumn::High, false, kComma},
+    KnownName{"najwyższy", PriceColumn::High, false, kComma},
+    KnownName{"najwyzszy", PriceColumn::High, false, kComma},
+    KnownName{"low", PriceColumn::Low, false, kPoint},
+    KnownName{"low price", PriceColumn::Low, false, kPoint},
+    KnownName{"lowest", PriceColumn::Low, false, kPoint},
+    KnownName{"安値", PriceColumn::Low, false, kPoint},
+    KnownName{"最安値", PriceColumn::Low, false, kPoint},
+    KnownName{"tief", PriceColumn::Low, false, kComma},
+    KnownName{"tiefst", PriceColumn::Low, false, kComma},
+    KnownName{"plus bas", PriceColumn::Low, false, kComma},
+    KnownName{"bas", PriceColumn::Low, false, kComma},
+    KnownName{"mínimo", PriceColumn::Low, false, kComma},
+    KnownName{"mínima", PriceColumn::Low, false, kComma},
+    KnownName{"minimo", PriceColumn::Low, false, kComma},
+    KnownName{"minima", PriceColumn::Low, false, kComma},
+    KnownName{"najniższy", PriceColumn::Low, false, kComma},
+    KnownName{"najnizszy", PriceColumn::Low, false, kComma},
+    KnownName{"close", PriceColumn::Close, false, kPoint},
+    KnownName{"closing", PriceColumn::Close, false, kPoint},
+    KnownName{"close price", PriceColumn::Close, false, kPoint},
+    KnownName{"closing price", PriceColumn::Close, false, kPoint},
+    KnownName{"last", PriceColumn::Close, false, kPoint},
+    KnownName{"終値", PriceColumn::Close, false, kPoint},
+    KnownName{"終わり値", PriceColumn::Close, false, kPoint},
+    KnownName{"引値", PriceColumn::Close, false, kPoint},
+    KnownName{"close/last", PriceColumn::Close, false, kPoint},
     KnownName{"price", PriceColumn::Close, true},
-    KnownName{"schluss", PriceColumn::Close},
-    KnownName{"schlusskurs", PriceColumn::Close},
-    KnownName{"zuletzt", PriceColumn::Close},
-    KnownName{"letzter", PriceColumn::Close},
-    KnownName{"clôture", PriceColumn::Close},
-    KnownName{"cloture", PriceColumn::Close},
-    KnownName{"dernier", PriceColumn::Close},
-    KnownName{"cierre", PriceColumn::Close},
-    KnownName{"último", PriceColumn::Close},
-    KnownName{"ultimo", PriceColumn::Close},
-    KnownName{"fechamento", PriceColumn::Close},
-    KnownName{"fecho", PriceColumn::Close},
-    KnownName{"zamknięcie", PriceColumn::Close},
-    KnownName{"zamkniecie", PriceColumn::Close},
+    KnownName{"schluss", PriceColumn::Close, false, kComma},
+    KnownName{"schlusskurs", PriceColumn::Close, false, kComma},
+    KnownName{"zuletzt", PriceColumn::Close, false, kComma},
+    KnownName{"letzter", PriceColumn::Close, false, kComma},
+    KnownName{"clôture", PriceColumn::Close, false, kComma},
+    KnownName{"cloture", PriceColumn::Close, false, kComma},
+    KnownName{"dernier", PriceColumn::Close, false, kComma},
+    KnownName{"cierre", PriceColumn::Close, false, kComma},
+    KnownName{"último", PriceColumn::Close, false, kComma},
+    KnownName{"ultimo", PriceColumn::Close, false, kComma},
+    KnownName{"fechamento", PriceColumn::Close, false, kComma},
+    KnownName{"fecho", PriceColumn::Close, false, kComma},
+    KnownName{"zamknięcie", PriceColumn::Close, false, kComma},
+    KnownName{"zamkniecie", PriceColumn::Close, false, kComma},
     KnownName{"volume", PriceColumn::Volume},
     KnownName{"vol", PriceColumn::Volume},
     KnownName{"vol.", PriceColumn::Volume},
@@ -117,6 +121,47 @@ constexpr std::array kKnownNames{
     KnownName{"コード", PriceColumn::Ticker},
     KnownName{"銘柄コード", PriceColumn::Ticker},
     KnownName{"name", PriceColumn::Name},
+    // Turkish, Chinese, Korean; a date and a time column apart.
+    KnownName{"tarih", PriceColumn::Date},
+    KnownName{"açılış", PriceColumn::Open, false, kComma},
+    KnownName{"acilis", PriceColumn::Open, false, kComma},
+    KnownName{"yüksek", PriceColumn::High, false, kComma},
+    KnownName{"yuksek", PriceColumn::High, false, kComma},
+    KnownName{"en yüksek", PriceColumn::High, false, kComma},
+    KnownName{"düşük", PriceColumn::Low, false, kComma},
+    KnownName{"dusuk", PriceColumn::Low, false, kComma},
+    KnownName{"en düşük", PriceColumn::Low, false, kComma},
+    KnownName{"kapanış", PriceColumn::Close, false, kComma},
+    KnownName{"kapanis", PriceColumn::Close, false, kComma},
+    KnownName{"şimdi", PriceColumn::Close, true, kComma},
+    KnownName{"hacim", PriceColumn::Volume},
+    KnownName{"日期", PriceColumn::Date},
+    KnownName{"交易日期", PriceColumn::Date},
+    KnownName{"开盘", PriceColumn::Open, false, kPoint},
+    KnownName{"开盘价", PriceColumn::Open, false, kPoint},
+    KnownName{"最高", PriceColumn::High, false, kPoint},
+    KnownName{"最高价", PriceColumn::High, false, kPoint},
+    KnownName{"最低", PriceColumn::Low, false, kPoint},
+    KnownName{"最低价", PriceColumn::Low, false, kPoint},
+    KnownName{"收盘", PriceColumn::Close, false, kPoint},
+    KnownName{"收盘价", PriceColumn::Close, false, kPoint},
+    KnownName{"成交量", PriceColumn::Volume},
+    KnownName{"代码", PriceColumn::Ticker},
+    KnownName{"股票代码", PriceColumn::Ticker},
+    KnownName{"名称", PriceColumn::Name},
+    KnownName{"날짜", PriceColumn::Date},
+    KnownName{"일자", PriceColumn::Date},
+    KnownName{"시가", PriceColumn::Open, false, kPoint},
+    KnownName{"고가", PriceColumn::High, false, kPoint},
+    KnownName{"저가", PriceColumn::Low, false, kPoint},
+    KnownName{"종가", PriceColumn::Close, false, kPoint},
+    KnownName{"거래량", PriceColumn::Volume},
+    KnownName{"time", PriceColumn::Time},
+    KnownName{"hora", PriceColumn::Time},
+    KnownName{"zeit", PriceColumn::Time},
+    KnownName{"時刻", PriceColumn::Time},
+    KnownName{"时间", PriceColumn::Time},
+    KnownName{"시간", PriceColumn::Time},
     KnownName{"company", PriceColumn::Name},
     KnownName{"銘柄名", PriceColumn::Name},
 };
@@ -183,6 +228,8 @@ std::string_view ColumnLabel(PriceColumn column) {
             return "ticker (コード)";
         case PriceColumn::Name:
             return "name (銘柄名)";
+        case PriceColumn::Time:
+            return "time (時刻)";
     }
     return "?";
 }
@@ -226,7 +273,7 @@ std::optional<ColumnName> RecognizeColumnName(std::string_view header) {
     const std::string name = NormalizeColumnName(header);
     for (const KnownName& known : kKnownNames) {
         if (known.name == name) {
-            return ColumnName{known.column, known.standIn};
+            return ColumnName{known.column, known.standIn, known.decimal};
         }
     }
     if (name.starts_with(kVolumeInUnit) && name.size() > kVolumeInUnit.size() &&
@@ -234,6 +281,24 @@ std::optional<ColumnName> RecognizeColumnName(std::string_view header) {
         return ColumnName{PriceColumn::Volume, true};
     }
     return std::nullopt;
+}
+
+char DecimalMarkOfHeader(const std::vector<std::string>& cells, char separator) {
+    int points = 0;
+    int commas = 0;
+    bool angled = false;
+    for (const std::string& cell : cells) {
+        const std::string_view trimmed = TrimNameBlanks(cell);
+        angled = angled || (trimmed.starts_with('<') && trimmed.ends_with('>'));
+        if (const auto name = RecognizeColumnName(cell)) {
+            points += name->decimal == kPoint ? 1 : 0;
+            commas += name->decimal == kComma ? 1 : 0;
+        }
+    }
+    if (points > 0 && commas == 0) {
+        return separator != ';' || angled ? kPoint : 0;
+    }
+    return commas > 0 && points == 0 ? kComma : 0;
 }
 
 std::optional<PriceColumn> RecognizeColumn(std::string_view header) {

@@ -3,15 +3,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::importer {
 
 // The columns an importer reads from a price CSV. Date to Close are needed;
 // a file without volumes has none, and the ticker and name columns, when
-// present, name the stock.
-enum class PriceColumn { Date, Open, High, Low, Close, Volume, Ticker, Name };
+// present, name the stock; a time column beside the date orders the bars
+// of one day.
+enum class PriceColumn { Date, Open, High, Low, Close, Volume, Ticker, Name, Time };
 
-inline constexpr int kPriceColumnCount = 8;
+inline constexpr int kPriceColumnCount = 9;
 
 inline bool IsRequiredColumn(PriceColumn column) {
     return column <= PriceColumn::Close;
@@ -24,6 +26,10 @@ inline bool IsRequiredColumn(PriceColumn column) {
 struct ColumnName {
     PriceColumn column = PriceColumn::Date;
     bool standIn = false;
+    // The decimal mark the name's language writes: English, Japanese, Chinese
+    // and Korean a point; German, French, Spanish, Portuguese, Polish and
+    // Turkish a comma; Unknown for names several of them share ("date").
+    char decimal = 0;
 
     bool operator==(const ColumnName&) const = default;
 };
@@ -37,6 +43,13 @@ std::string_view ColumnLabel(PriceColumn column);
 // "Zamknięcie", "Close*" ...). Adjusted columns ("Adj Close", "調整後終値")
 // and anything else give nothing, so they are ignored.
 std::optional<ColumnName> RecognizeColumnName(std::string_view header);
+
+// The decimal mark a header's language writes, '.' or ',', by the price
+// columns it names; 0 when they do not agree or name none. English names
+// between semicolons tell nothing: semicolons separate where the comma is
+// the decimal mark. Names in angle brackets ("<OPEN>", chart programs'
+// exports) always write a point.
+char DecimalMarkOfHeader(const std::vector<std::string>& cells, char separator);
 
 // The column of RecognizeColumnName, stand-in or not.
 std::optional<PriceColumn> RecognizeColumn(std::string_view header);

@@ -1,6 +1,8 @@
 #include "import/date_order_check.h"
 #include "platform/words.h"
 
+#include <utility>
+
 namespace velmora::importer {
 namespace {
 
@@ -12,13 +14,15 @@ constexpr int kKeptOrderBreaks = 100;
 void DateOrderCheck::Add(const DailyPrice& row) {
     if (previous_) {
         const Dated& before = *previous_;
-        if (row.date == before.date) {
+        const auto at = std::pair(row.date, row.secondOfDay);
+        const auto beforeAt = std::pair(before.date, before.secondOfDay);
+        if (at == beforeAt) {
             problems_.Add(
                 row.line,
                 platform::Fill(platform::Words("Import", "date %1 also appears on line %2"),
                                {FormatDate(row.date), std::to_string(before.line)}));
         } else {
-            const bool falling = row.date < before.date;
+            const bool falling = at < beforeAt;
             Breaks& breaks = falling ? risingBreaks_ : fallingBreaks_;
             if (++breaks.count <= kKeptOrderBreaks) {
                 breaks.kept.push_back(
@@ -36,13 +40,15 @@ void DateOrderCheck::Add(const DailyPrice& row) {
         }
     }
     if (!first_) {
-        first_ = Dated{row.date, row.line};
+        first_ = Dated{row.date, row.secondOfDay, row.line};
     }
-    previous_ = Dated{row.date, row.line};
+    previous_ = Dated{row.date, row.secondOfDay, row.line};
 }
 
 bool DateOrderCheck::newestFirst() const {
-    return first_ && previous_ && previous_->date < first_->date;
+    return first_ && previous_ &&
+           std::pair(previous_->date, previous_->secondOfDay) <
+               std::pair(first_->date, first_->secondOfDay);
 }
 
 void DateOrderCheck::Finish() {

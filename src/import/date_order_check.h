@@ -28,6 +28,7 @@ class DateOrderCheck {
     // Only where a row was and its date; its prices are not needed here.
     struct Dated {
         std::chrono::sys_days date{};
+        int secondOfDay = -1;
         int line = 0;
     };
 

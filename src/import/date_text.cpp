@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
 namespace velmora::importer {
@@ -43,6 +44,14 @@ std::string_view WithoutTime(std::string_view text) {
     }
     const auto cut = text.substr(0, colon).find_last_of(" T");
     return cut == std::string_view::npos ? text : text.substr(0, cut);
+}
+
+// The blank or "T" that starts a time, taken off.
+std::string_view TrimTimeStart(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == 'T')) {
+        text.remove_prefix(1);
+    }
+    return text;
 }
 
 // No date has more tokens than this; a text with more is read on only to
@@ -191,14 +200,86 @@ std::optional<DateReading> ReadPlainDate(std::string_view text) {
     return reading;
 }
 
+// A unix time: 10 digits of seconds (2001 to 2286) or 13 of milliseconds.
+std::optional<DateReading> ReadUnixTime(std::string_view text) {
+    if ((text.size() != 10 && text.size() != 13) ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : text) {
+        value = value * 10 + (c - '0');
+    }
+    const std::int64_t seconds = text.size() == 13 ? value / 1000 : value;
+    constexpr std::int64_t kDay = 86400;
+    const std::chrono::sys_days day{std::chrono::days{seconds / kDay}};
+    const year_month_day date(day);
+    if (static_cast<int>(date.year()) > kLastYear) {
+        return std::nullopt;
+    }
+    return DateReading{.date = date, .secondOfDay = static_cast<int>(seconds % kDay)};
+}
+
 }  // namespace
 
-std::optional<DateReading> ReadDateText(std::string_view text, std::string& why) {
-    if (auto plain = ReadPlainDate(text)) {
-        return plain;
+std::optional<int> ReadTimeOfDay(std::string_view text) {
+    int parts[3] = {0, 0, 0};
+    int count = 0;
+    std::size_t i = 0;
+    const auto digits = [&](std::size_t most) {
+        const std::size_t start = i;
+        int value = 0;
+        while (i < text.size() && i - start < most && text[i] >= '0' && text[i] <= '9') {
+            value = value * 10 + (text[i++] - '0');
+        }
+        return i > start ? std::optional(value) : std::nullopt;
+    };
+    if (text.size() == 6 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        parts[0] = (text[0] - '0') * 10 + (text[1] - '0');
+        parts[1] = (text[2] - '0') * 10 + (text[3] - '0');
+        parts[2] = (text[4] - '0') * 10 + (text[5] - '0');
+        count = 3;
+        i = text.size();
+    } else {
+        while (count < 3) {
+            const auto part = digits(2);
+            if (!part) {
+                return std::nullopt;
+            }
+            parts[count++] = *part;
+            if (i < text.size() && text[i] == ':') {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        if (count < 2) {
+            return std::nullopt;
+        }
+        // Fractions of a second, then a zone ("Z", "+09:00", " UTC") may follow.
+        if (i < text.size() && text[i] == '.') {
+            ++i;
+            digits(9);
+        }
     }
+    if (parts[0] > 24 || parts[1] > 59 || parts[2] > 60) {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(i);
+    if (!rest.empty() && rest.front() != 'Z' && rest.front() != '+' && rest.front() != '-' &&
+        rest.front() != ' ') {
+        return std::nullopt;
+    }
+    return parts[0] * 3600 + parts[1] * 60 + parts[2];
+}
+
+namespace {
+
+// The date of a text without its time of day.
+std::optional<DateReading> ReadDateOnly(std::string_view text, std::string& why) {
     Tokens tokens;
-    if (!Tokenize(WithoutTime(text), tokens, why)) {
+    if (!Tokenize(text, tokens, why)) {
         return std::nullopt;
     }
     std::optional<year_month_day> date;
@@ -221,7 +302,7 @@ std::optional<DateReading> ReadDateText(std::string_view text, std::string& why)
         y = FullYear(tokens[2]);
         date = MakeDate(y, tokens[0].value, tokens[1].value);
     } else if (n == 3 && IsSmall(tokens[0]) && IsSmall(tokens[1]) && IsYear(tokens[2]) &&
-               WithoutTime(text).find('.') != std::string_view::npos) {
+               text.find('.') != std::string_view::npos) {
         // Dotted dates are written day first wherever they are used.
         y = FullYear(tokens[2]);
         date = MakeDate(y, tokens[1].value, tokens[0].value);
@@ -248,6 +329,27 @@ std::optional<DateReading> ReadDateText(std::string_view text, std::string& why)
         return std::nullopt;
     }
     return DateReading{.date = *date};
+}
+
+}  // namespace
+
+std::optional<DateReading> ReadDateText(std::string_view text, std::string& why) {
+    if (auto plain = ReadPlainDate(text)) {
+        return plain;
+    }
+    if (auto unix = ReadUnixTime(text)) {
+        return unix;
+    }
+    const std::string_view dateText = WithoutTime(text);
+    const int secondOfDay =
+        dateText.size() < text.size()
+            ? ReadTimeOfDay(TrimTimeStart(text.substr(dateText.size()))).value_or(-1)
+            : -1;
+    auto reading = ReadDateOnly(dateText, why);
+    if (reading) {
+        reading->secondOfDay = secondOfDay;
+    }
+    return reading;
 }
 
 DayMonthOrder OrderEvidence(const DateReading& reading) {

@@ -74,7 +74,8 @@ void DayMonthDecision::Finish() {
                 platform::Fill(platform::Words("Import",
                                                "date \"%1\" may be day/month or month/day; give "
                                                "--date-order dmy or --date-order mdy"),
-                               {row.dateText}));
+                               {row.dateText}),
+                ProblemKind::DateOrderUnknown, {row.dateText});
             break;
         }
     }

@@ -92,25 +92,30 @@ void DecimalDecision::Conflict(const Witness& first, DecimalMark firstMark, std:
     const DecimalMark other =
         firstMark == DecimalMark::Comma ? DecimalMark::Point : DecimalMark::Comma;
     problems_.Add(
-        line, platform::Fill(platform::Words("Import",
-                                             "\"%1\" is written with %2, but \"%3\" on line %4 "
-                                             "with %5; give --decimal point or --decimal comma"),
-                             {TrimBlanks(cell), MarkName(other), first.cell,
-                              std::to_string(first.line), MarkName(firstMark)}));
+        line,
+        platform::Fill(platform::Words("Import",
+                                       "\"%1\" is written with %2, but \"%3\" on line %4 "
+                                       "with %5; give --decimal point or --decimal comma"),
+                       {TrimBlanks(cell), MarkName(other), first.cell, std::to_string(first.line),
+                        MarkName(firstMark)}),
+        ProblemKind::DecimalConflict,
+        {std::string(TrimBlanks(cell)), first.cell, std::to_string(first.line)});
 }
 
 void DecimalDecision::Finish() {
     if (!decided() && ambiguous_) {
         const auto point = ReadNumber(ambiguous_->cell, DecimalMark::Point);
         const auto comma = ReadNumber(ambiguous_->cell, DecimalMark::Comma);
-        problems_.Add(
-            ambiguous_->line,
-            platform::Fill(
-                platform::Words(
-                    "Import",
-                    "\"%1\" is %2 with a decimal point but %3 with a decimal comma, and no number "
-                    "in the file tells which; give --decimal point or --decimal comma"),
-                {ambiguous_->cell, point ? point->text : "?", comma ? comma->text : "?"}));
+        std::vector<std::string> values{ambiguous_->cell, point ? point->text : "?",
+                                        comma ? comma->text : "?"};
+        std::string message = platform::Fill(
+            platform::Words(
+                "Import",
+                "\"%1\" is %2 with a decimal point but %3 with a decimal comma, and no number "
+                "in the file tells which; give --decimal point or --decimal comma"),
+            {values[0], values[1], values[2]});
+        problems_.Add(ambiguous_->line, std::move(message), ProblemKind::DecimalUnknown,
+                      std::move(values));
     }
 }
 

@@ -26,6 +26,8 @@ class DecimalDecision {
     // The mark the rows read so far are read with.
     DecimalMark mark() const { return mark_ == DecimalMark::Unknown ? DecimalMark::Point : mark_; }
     bool decided() const { return mark_ != DecimalMark::Unknown; }
+    // Settles the mark where no number told it (the header's language does).
+    void Decide(DecimalMark mark) { mark_ = mark; }
     // Reports the first cell that could not be read, when nothing decided.
     void Finish();
 

@@ -24,6 +24,7 @@ NamedColumns ColumnsNamedIn(std::string_view line, int lineNumber, const std::st
     named.header.separator = DetectSeparator(line);
     named.header.index.fill(-1);
     const std::vector<std::string> cells = SplitCsvRow(line, named.header.separator);
+    named.header.decimalHint = DecimalMarkOfHeader(cells, named.header.separator);
     for (int f = 0; f < static_cast<int>(cells.size()); ++f) {
         const auto name = RecognizeColumnName(cells[static_cast<std::size_t>(f)]);
         if (!name) {

@@ -18,7 +18,8 @@ struct Header {
     int line = 0;  // from 1: the last line of the header
     char separator = ',';
     std::array<int, kPriceColumnCount> index{};  // field of each PriceColumn, -1 when absent
-    std::string ticker;  // given by a "Ticker" row of a header over several rows
+    std::string ticker;    // given by a "Ticker" row of a header over several rows
+    char decimalHint = 0;  // the decimal mark of the header's language, '.' or ','
 
     int Field(PriceColumn column) const {
         return index[static_cast<std::size_t>(static_cast<int>(column))];

@@ -72,11 +72,14 @@ std::string Refit(const std::string& utf8, const std::string& message,
 master::StockEntry NameStock(const StockNaming& naming, const PriceCsvReader& reader,
                              std::vector<std::string>& notes) {
     master::StockEntry stock = naming.given;
-    std::string ticker = reader.ticker();
-    if (ticker.empty()) {
-        ticker = std::filesystem::path(naming.fileName).stem().string();
-    }
+    const std::string fromName = std::filesystem::path(naming.fileName).stem().string();
+    const std::string ticker = reader.ticker().empty() ? fromName : reader.ticker();
     auto [code, market] = CodeAndMarket(ticker);
+    // A ticker column without a market ("BTCUSDT") leaves it to the file's
+    // name ("btcusdt.bn.csv").
+    if (market.empty()) {
+        market = CodeAndMarket(fromName).second;
+    }
     if (stock.code.empty()) {
         stock.code = code;
     }
@@ -203,7 +206,10 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
     PriceCsvReader reader(
         inputName,
         {.dateOrder = options.dateOrder, .decimal = options.decimal, .strict = options.strict},
-        [&grouper](const DailyPrice& row) { grouper.Add(row); });
+        [&grouper, &result](const DailyPrice& row) {
+            grouper.Add(row);
+            ++result.rows;
+        });
     try {
         LineLengthGuard guard;
         bytes([&reader, &guard](std::string_view piece) {
@@ -219,17 +225,44 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
     }
     problems = reader.Finish();
     result.skipped = reader.skipped();
+    const auto noMarket = [&] {
+        problems.push_back(
+            {inputName,
+             std::nullopt,
+             platform::Words(
+                 "Import",
+                 "no market: the file name has no suffix such as .us or .T; give --market"),
+             ProblemKind::NoMarket,
+             {naming.fileName}});
+    };
+    // Every question a file leaves open is asked at once: the market too,
+    // when the other problems are only questions.
+    const bool onlyQuestions = std::all_of(problems.begin(), problems.end(), [](const Problem& p) {
+        return p.kind == ProblemKind::DecimalUnknown || p.kind == ProblemKind::DecimalConflict ||
+               p.kind == ProblemKind::DateOrderUnknown;
+    });
     if (!problems.empty()) {
+        std::vector<std::string> unused;
+        if (onlyQuestions && !namedByCall && NameStock(naming, reader, unused).market.empty()) {
+            noMarket();
+        }
         return prepared;
     }
     if (!namedByCall) {
         const master::StockEntry stock = NameStock(naming, reader, result.refitted);
-        if (stock.market.empty()) {
+        if (stock.code.empty()) {
             problems.push_back(
-                {inputName, std::nullopt,
-                 platform::Words(
-                     "Import",
-                     "no market: the file name has no suffix such as .us or .T; give --market")});
+                {inputName,
+                 std::nullopt,
+                 platform::Words("Import",
+                                 "no stock code: neither a ticker column nor the file name "
+                                 "holds a letter or digit of one; give --code"),
+                 ProblemKind::NoCode,
+                 {naming.fileName}});
+            return prepared;
+        }
+        if (stock.market.empty()) {
+            noMarket();
             return prepared;
         }
         if (!encode(stock)) {
@@ -240,12 +273,19 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
     const std::vector<WeekBar> weeks = std::move(grouper).Finish();
     if (static_cast<int>(weeks.size()) < kWeeksAQuestionNeeds) {
         problems.push_back(
-            {inputName, std::nullopt,
-             platform::Fill(platform::Words("Import",
-                                            "the prices make only %1 weeks; a question needs at "
-                                            "least %2 (%3 hidden and 1 shown)"),
+            {inputName,
+             std::nullopt,
+             platform::Fill(weeks.size() == 1
+                                ? platform::Words("Import",
+                                                  "the prices make only 1 week; a question "
+                                                  "needs at least %2 (%3 hidden and 1 shown)")
+                                : platform::Words("Import",
+                                                  "the prices make only %1 weeks; a question "
+                                                  "needs at least %2 (%3 hidden and 1 shown)"),
                             {std::to_string(weeks.size()), std::to_string(kWeeksAQuestionNeeds),
-                             std::to_string(kHiddenWeeks)})});
+                             std::to_string(kHiddenWeeks)}),
+             ProblemKind::TooFewWeeks,
+             {std::to_string(weeks.size()), std::to_string(kWeeksAQuestionNeeds)}});
         return prepared;
     }
     WeeklyFileText weekly = ComposeWeeklyFile(weeks, prepared.stock.code, prepared.stock.market,
@@ -258,6 +298,7 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
     try {
         market::Weeks loaded;
         market::LoadWeeklyText(weekly.text, result.weeklyFile, loaded);
+        result.decimals = loaded.priceDecimals();
     } catch (const platform::Error& e) {
         problems.push_back(
             {inputName, std::nullopt,

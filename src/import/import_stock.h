@@ -38,6 +38,8 @@ struct ImportResult {
     std::filesystem::path weeklyFile;
     std::filesystem::path masterFile;
     int weeks = 0;
+    int rows = 0;           // rows of prices read
+    int decimals = 0;       // of the prices written
     std::string firstWeek;  // dates of the first and last week written
     std::string lastWeek;
     master::StockRow row;

@@ -1,8 +1,11 @@
 #include "import/line_reader.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
+#include "import/column_names.h"
 #include "import/csv_text.h"
 #include "platform/encoding.h"
 #include "platform/words.h"
@@ -34,6 +37,30 @@ bool IsAsciiWithoutNul(std::string_view bytes) {
         zero |= byte == 0 ? kHighs : 0;
     }
     return ((high | zero) & kHighs) == 0;
+}
+
+// The encodings of downloads that are not UTF-8, in the order that breaks ties.
+constexpr std::array<const char*, 4> kLegacyEncodings{"CP932", "GBK", "CP949", "CP1252"};
+
+// The legacy encoding in which line is valid and names most price columns.
+const char* EncodingOf(std::string_view line) {
+    const char* best = nullptr;
+    int bestNames = -1;
+    for (const char* encoding : kLegacyEncodings) {
+        const std::optional<std::string> text = platform::DecodeStrictly(line, encoding);
+        if (!text) {
+            continue;
+        }
+        int names = 0;
+        for (const std::string& cell : SplitCsvRow(*text, DetectSeparator(*text))) {
+            names += RecognizeColumnName(cell) ? 1 : 0;
+        }
+        if (names > bestNames) {
+            best = encoding;
+            bestNames = names;
+        }
+    }
+    return best != nullptr ? best : kLegacyEncodings.front();
 }
 
 }  // namespace
@@ -104,16 +131,21 @@ void LineReader::AddLine(std::string_view bytes) {
         return;
     }
     // Most lines are ASCII without a NUL: one pass tells.
-    const bool plain = !cp932_ && IsAsciiWithoutNul(bytes);
+    const bool plain = encoding_ == nullptr && IsAsciiWithoutNul(bytes);
     if (!plain && bytes.find('\0') != std::string_view::npos) {
         problems_.Add(line, platform::Words("Import", "the line holds a NUL byte"));
         return;
     }
-    // Shift-JIS text is almost never valid UTF-8, so the first line that is
-    // not settles it for the file.
-    if (!plain && (cp932_ || !platform::IsValidUtf8(bytes))) {
-        cp932_ = true;
-        const std::string decoded = platform::Cp932ToUtf8(bytes);
+    // Legacy text is almost never valid UTF-8, so the first line that is
+    // not settles the encoding for the file.
+    if (!plain && (encoding_ != nullptr || !platform::IsValidUtf8(bytes))) {
+        if (encoding_ == nullptr) {
+            encoding_ = EncodingOf(bytes);
+        }
+        const std::string decoded =
+            std::string_view(encoding_) == "CP932"
+                ? platform::Cp932ToUtf8(bytes)
+                : platform::DecodeStrictly(bytes, encoding_).value_or(platform::Cp932ToUtf8(bytes));
         onLine_(decoded, line);
         return;
     }

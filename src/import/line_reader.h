@@ -11,8 +11,10 @@ namespace velmora::importer {
 // Cuts a file's bytes, given in pieces cut anywhere, into lines of UTF-8
 // text. CR LF, LF and a lone CR end a line. The encoding is decided on the
 // first bytes (a UTF-8 or UTF-16 byte order mark, the zero bytes of UTF-16
-// without one) and on the lines: the first line that is not UTF-8 makes the
-// file Shift-JIS from there on. UTF-16 input is decoded whole at the end.
+// without one) and on the lines: the first line that is not UTF-8 decides
+// the file's encoding from there on, of Shift-JIS, GBK, EUC-KR and
+// Windows-1252 the one in which it is valid and names most price columns
+// (Shift-JIS first where they tie). UTF-16 input is decoded whole at the end.
 // A line holding a NUL byte is a problem and is not passed on.
 class LineReader {
   public:
@@ -42,7 +44,7 @@ class LineReader {
     std::string head_;  // the first bytes, until the encoding is decided
     bool utf16_ = false;
     std::string utf16Bytes_;
-    bool cp932_ = false;
+    const char* encoding_ = nullptr;  // of the bytes that are not UTF-8, once decided
 };
 
 }  // namespace velmora::importer

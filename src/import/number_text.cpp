@@ -27,6 +27,7 @@ struct Core {
     std::string sign;
     std::string body;  // digits, '.', ',' and ' ' for group blanks
     double multiplier = 1.0;
+    int places = 0;  // of the multiplier
 };
 
 // Takes off blanks, sign, currency and (when allowed) a multiplier.
@@ -60,14 +61,17 @@ std::optional<Core> CoreOf(std::string_view cell, bool multipliers) {
             case 'K':
             case 'k':
                 core.multiplier = 1e3;
+                core.places = 3;
                 break;
             case 'M':
             case 'm':
                 core.multiplier = 1e6;
+                core.places = 6;
                 break;
             case 'B':
             case 'b':
                 core.multiplier = 1e9;
+                core.places = 9;
                 break;
             default:
                 break;
@@ -105,12 +109,30 @@ std::optional<Core> CoreOf(std::string_view cell, bool multipliers) {
     return core;
 }
 
-// The body read with decimal and group characters: groups after the first
-// hold three digits, the decimal mark comes once, after the groups.
+// Whether the digit groups of a whole part are thousands (1,234,567) or the
+// Indian lakh and crore grouping (12,34,567): after the first group of at most
+// three digits (two for lakhs) every group holds three, or every one holds two
+// but the last, which holds three.
+bool GroupsAreValid(const std::array<std::size_t, 16>& groups, std::size_t count) {
+    if (count < 2) {
+        return true;
+    }
+    bool thousands = groups[0] <= 3;
+    bool lakhs = groups[0] <= 2 && groups[count - 1] == 3 && count >= 3;
+    for (std::size_t i = 1; i < count; ++i) {
+        thousands = thousands && groups[i] == 3;
+        lakhs = lakhs && (i == count - 1 || groups[i] == 2);
+    }
+    return thousands || lakhs;
+}
+
+// The body read with decimal and group characters: the groups of the whole
+// part as GroupsAreValid takes them, the decimal mark once, after them.
 std::optional<std::string> Plain(std::string_view body, char decimal, char group) {
     std::string out;
+    std::array<std::size_t, 16> groups{};
+    std::size_t count = 1;   // groups of the whole part so far
     std::size_t digits = 0;  // in the current group or part
-    bool grouped = false;    // a group separator was seen
     bool fraction = false;
     char groupSeen = 0;
     for (std::size_t i = 0; i < body.size(); ++i) {
@@ -124,7 +146,8 @@ std::optional<std::string> Plain(std::string_view body, char decimal, char group
             return std::nullopt;
         }
         if (c == decimal) {
-            if (grouped && digits != 3) {
+            groups[count - 1] = digits;
+            if (!GroupsAreValid(groups, count)) {
                 return std::nullopt;
             }
             out += '.';
@@ -133,19 +156,25 @@ std::optional<std::string> Plain(std::string_view body, char decimal, char group
             continue;
         }
         if (c == group || c == ' ') {
-            if ((grouped && digits != 3) || (!grouped && digits > 3) ||
-                (groupSeen != 0 && groupSeen != c)) {
+            if ((groupSeen != 0 && groupSeen != c) || count == groups.size()) {
                 return std::nullopt;
             }
             groupSeen = c;
-            grouped = true;
+            groups[count - 1] = digits;
+            ++count;
             digits = 0;
             continue;
         }
         return std::nullopt;
     }
-    if (digits == 0 || (grouped && !fraction && digits != 3)) {
+    if (digits == 0) {
         return std::nullopt;
+    }
+    if (!fraction) {
+        groups[count - 1] = digits;
+        if (!GroupsAreValid(groups, count)) {
+            return std::nullopt;
+        }
     }
     return out;
 }
@@ -329,7 +358,7 @@ std::optional<NumberText> ReadNumber(std::string_view cell, DecimalMark mark, bo
     if (!plain) {
         return std::nullopt;
     }
-    NumberText number{core->sign + *plain, 0.0};
+    NumberText number{core->sign + *plain, 0.0, core->places};
     const std::optional<double> value = platform::ParseDecimal(number.text);
     if (!value) {
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include "import/date_text.h"
 #include "import/number_text.h"
 #include "import/problem.h"
+#include "import/volume.h"
 
 namespace velmora::importer {
 
@@ -31,7 +32,8 @@ struct DailyPrice {
     PriceText high;
     PriceText low;
     PriceText close;
-    double volume = 0.0;
+    Volume volume;
+    int secondOfDay = -1;  // the bar's time of day, when the file gives one
 };
 
 // How to read a price CSV where the file alone cannot tell.
@@ -42,6 +44,12 @@ struct PriceCsvOptions {
     // skipped with a warning.
     bool strict = false;
 };
+
+// When a row stands: its day, then its time of day (a bar without one
+// before those with one).
+inline auto BarTime(const DailyPrice& row) {
+    return std::pair(row.date, row.secondOfDay);
+}
 
 // What ReadPriceCsv found: the rows oldest first, every problem with its
 // line, and the rows skipped. The rows are only usable when there is no

@@ -10,12 +10,28 @@
 
 namespace velmora::importer {
 
+// The problems a program words itself, with its own controls for the way
+// to settle them; message words every problem for the command line.
+enum class ProblemKind {
+    Other,
+    NoMarket,          // values: the file's name
+    NoCode,            // values: the file's name
+    DecimalUnknown,    // values: the cell, read with a point, read with a comma
+    DecimalConflict,   // values: the cell, the earlier cell, its line
+    DateOrderUnknown,  // values: the date
+    TooFewWeeks,       // values: the weeks, the weeks a question needs
+    NotWeekly,         // values: the days between rows
+    VolumeTooLarge,    // values: the week's date
+};
+
 // One thing wrong with a data file, with the place it was found.
 // Texts are UTF-8 for the terminal.
 struct Problem {
     std::string file;         // empty for a problem of the call itself
     std::optional<int> line;  // from 1; none when the file as a whole is at fault
     std::string message;
+    ProblemKind kind = ProblemKind::Other;
+    std::vector<std::string> values;  // what a program needs to word the kind
 
     bool operator==(const Problem&) const = default;
 };

@@ -8,6 +8,12 @@ void ProblemCollector::Add(int line, std::string message) {
     problems_.push_back({fileName_, line, std::move(message)});
 }
 
+void ProblemCollector::Add(int line, std::string message, ProblemKind kind,
+                           std::vector<std::string> values) {
+    problems_.push_back({fileName_, line > 0 ? std::optional(line) : std::nullopt,
+                         std::move(message), kind, std::move(values)});
+}
+
 void ProblemCollector::AddToFile(std::string message) {
     problems_.push_back({fileName_, std::nullopt, std::move(message)});
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "import/problem.h"
 
@@ -18,6 +19,8 @@ class ProblemCollector {
     // A problem of the file as a whole.
     void AddToFile(std::string message);
     void Add(Problem problem) { problems_.push_back(std::move(problem)); }
+    // A problem a program words itself (see ProblemKind); line 0 for the file.
+    void Add(int line, std::string message, ProblemKind kind, std::vector<std::string> values);
 
     bool empty() const { return problems_.empty(); }
     const std::string& fileName() const { return fileName_; }

@@ -28,13 +28,14 @@ void WeekGrouper::Add(const DailyPrice& row) {
                           .high = row.high,
                           .low = row.low,
                           .close = row.close,
-                          .volume = row.volume});
+                          .volume = row.volume,
+                          .firstSecond = row.secondOfDay});
         return;
     }
     WeekBar& week = weeks_.back();
     // A newest-first file brings the week's days backwards; of equal highs
     // and lows the earlier day's text is kept either way.
-    const bool earlier = row.date < week.firstDay;
+    const bool earlier = BarTime(row) < std::pair(week.firstDay, week.firstSecond);
     if (row.high.value > week.high.value || (earlier && row.high.value == week.high.value)) {
         week.high = row.high;
     }
@@ -43,6 +44,7 @@ void WeekGrouper::Add(const DailyPrice& row) {
     }
     if (earlier) {
         week.firstDay = row.date;
+        week.firstSecond = row.secondOfDay;
         week.firstLine = row.line;
         week.open = row.open;
     } else {

@@ -14,11 +14,12 @@ struct WeekBar {
     std::chrono::sys_days firstDay{};  // the week's first row, which dates the week
     int firstLine = 0;                 // input lines of its first and last row
     int lastLine = 0;
-    PriceText open;       // of the first row
-    PriceText high;       // the highest high
-    PriceText low;        // the lowest low
-    PriceText close;      // of the last row
-    double volume = 0.0;  // summed
+    PriceText open;        // of the first row
+    PriceText high;        // the highest high
+    PriceText low;         // the lowest low
+    PriceText close;       // of the last row
+    Volume volume;         // summed
+    int firstSecond = -1;  // the first row's time of day, for bars within a day
 };
 
 // The Monday of the week that holds date.

@@ -53,20 +53,21 @@ WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_vie
     WeeklyFileText result;
     // A line is about sixty bytes; one allocation instead of a doubling per line.
     result.text.reserve(weeks.size() * 64);
-    // 2^63, the first double beyond the 64-bit volumes the game keeps.
-    constexpr double kBeyondVolumes = 9223372036854775808.0;
     for (const WeekBar& week : weeks) {
-        const double volume = platform::RoundHalfEven(week.volume / volumeUnit);
-        if (!(volume < kBeyondVolumes)) {
+        const std::optional<std::int64_t> volume = week.volume.In(volumeUnit);
+        if (!volume) {
             result.problems.push_back(
-                {inputName, week.firstLine,
+                {inputName,
+                 week.firstLine,
                  platform::Fill(
                      platform::Words(
                          "Import",
                          "the week of %1 (lines %2 to %3) trades more than the game's volumes can "
                          "hold (9223372036854775807); give --volume-unit 1000 to write thousands"),
                      {FormatDate(std::chrono::year_month_day(week.firstDay)),
-                      std::to_string(week.firstLine), std::to_string(week.lastLine)})});
+                      std::to_string(week.firstLine), std::to_string(week.lastLine)}),
+                 ProblemKind::VolumeTooLarge,
+                 {FormatDate(std::chrono::year_month_day(week.firstDay))}});
             continue;
         }
         result.text.append(code).append(",").append(market).append(",");
@@ -76,7 +77,7 @@ WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_vie
             result.text += platform::WithoutBinaryNoise(price->text);
         }
         result.text += ',';
-        result.text += std::to_string(static_cast<std::int64_t>(volume));
+        result.text += std::to_string(*volume);
         result.text += "\r\n";
     }
     if (result.problems.empty()) {

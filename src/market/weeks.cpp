@@ -13,6 +13,7 @@ void Weeks::ThrowBadIndex(int week) {
 void Weeks::ClearWeeks() {
     slots_.fill(Week{});
     priceDecimals_ = 0;
+    withoutVolumes_ = false;
 }
 
 void Weeks::SetPriceDecimals(int decimals) {

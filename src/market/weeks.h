@@ -62,6 +62,19 @@ class Weeks {
     int priceDecimals() const { return priceDecimals_; }
     void SetPriceDecimals(int decimals);
 
+    // A series whose file gives no volume at all (an index, a metal): its
+    // weeks count as traded by their prices, since a volume of 0 in every
+    // week only says that the source keeps none.
+    bool withoutVolumes() const { return withoutVolumes_; }
+    void SetWithoutVolumes(bool without) { withoutVolumes_ = without; }
+
+    // Whether a week was traded: a volume above 0, or, for a series without
+    // volumes, a price.
+    bool Traded(int week) const {
+        const Week& w = (*this)[week];
+        return withoutVolumes_ ? w.priced() : w.volume > 0;
+    }
+
     bool operator==(const Weeks&) const = default;
 
   private:
@@ -75,6 +88,7 @@ class Weeks {
 
     std::array<Week, kWeekCount> slots_{};
     int priceDecimals_ = 0;
+    bool withoutVolumes_ = false;
 };
 
 }  // namespace velmora::market

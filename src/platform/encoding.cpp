@@ -57,6 +57,14 @@ std::string Cp932ToUtf8(std::string_view bytes) {
                              [](std::string& out, std::string_view) { out += "\xEF\xBF\xBD"; });
 }
 
+std::optional<std::string> DecodeStrictly(std::string_view bytes, const char* encoding) {
+    IconvConverter converter("UTF-8", encoding);
+    bool valid = true;
+    std::string text =
+        converter.Convert(bytes, [&valid](std::string&, std::string_view) { valid = false; });
+    return valid ? std::optional(std::move(text)) : std::nullopt;
+}
+
 std::string Utf16ToUtf8(std::string_view bytes) {
     bool bigEndian = false;
     if (bytes.starts_with("\xFF\xFE")) {

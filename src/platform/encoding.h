@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ bool IsValidUtf8(std::string_view bytes);
 // Decodes CP932 bytes to UTF-8 for display. A byte sequence that is not valid
 // CP932 becomes U+FFFD; this never fails.
 std::string Cp932ToUtf8(std::string_view bytes);
+
+// bytes decoded from encoding (an iconv name such as "GBK") to UTF-8;
+// nothing when any byte sequence is not valid in it.
+std::optional<std::string> DecodeStrictly(std::string_view bytes, const char* encoding);
 
 // Text that may be either, for display: kept when it is valid UTF-8 (our own
 // messages, names typed in a terminal), else decoded from CP932 (bytes of a

@@ -27,6 +27,18 @@ chart::TrainerChartWords TrainerChartWordsNow(bool japanese) {
     return words;
 }
 
+namespace {
+
+// The answer's chart counts in the whole window's units, the board and the
+// base close in the shown weeks'.
+chart::OddsCell InFullUnits(const TrainerQuestion& question, chart::OddsCell cell) {
+    cell.low = question.InFullUnits(cell.low);
+    cell.high = question.InFullUnits(cell.high);
+    return cell;
+}
+
+}  // namespace
+
 chart::TrainerScene TrainerSceneOf(const TrainerQuestion& question, TrainerView view,
                                    const chart::IndicatorToggles& toggles, const Stakes& stakes,
                                    const TrainerCaption& caption, bool japanese) {
@@ -36,14 +48,15 @@ chart::TrainerScene TrainerSceneOf(const TrainerQuestion& question, TrainerView 
     scene.hasChart = true;
     scene.weeks = answered ? question.full : question.shown;
     scene.lastWeek = answered ? market::kWeekCount : kLastShownWeek;
-    scene.base = question.shownClose;
+    scene.base = answered ? question.InFullUnits(question.shownClose) : question.shownClose;
     scene.blind = !answered;
     scene.toggles = toggles;
     for (int i = 0; i < FairBoard::kCellCount; ++i) {
         const FairCell& cell = question.board.Cell(i);
         const auto at = static_cast<std::size_t>(i);
-        scene.board.push_back(
-            {cell.Cell(), cell.low, cell.high, cell.oddsTenths, stakes[at], answered && won[at]});
+        const chart::OddsCell odds{cell.Cell(),     cell.low,   cell.high,
+                                   cell.oddsTenths, stakes[at], answered && won[at]};
+        scene.board.push_back(answered ? InFullUnits(question, odds) : odds);
     }
     scene.title = platform::Fill(
         Words("TrainerChart", "Question %1 of %2"),

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -25,6 +26,7 @@
 
 #include "app/editor_form.h"
 #include "app/help_viewer.h"
+#include "app/import_questions.h"
 #include "app/language.h"
 #include "app/menu_form.h"
 #include "app/program_settings.h"
@@ -36,6 +38,7 @@
 using velmora::app::EditorForm;
 using velmora::app::HelpViewer;
 using velmora::app::ImportProgressDialog;
+using velmora::app::ImportQuestionDialog;
 using velmora::app::ImportSummaryDialog;
 using velmora::app::MenuForm;
 using velmora::app::ProgramSettings;
@@ -242,12 +245,14 @@ class StockImportTest : public QObject {
                                                 "imported.")),
                  qPrintable(text));
         for (const char* part : {
-                 "Not imported, and why:\n  ",
-                 "short.us.csv: the prices make only 3 weeks",
+                 "Not imported, and why:\n  Too few weeks for a question:\n    ",
+                 "short.us.csv: the prices make only 3 weeks; a question needs at least 11",
                  "Imported with rows skipped, and why:\n  ",
                  "gaps.us.csv\n    line 4: ",
                  "Added:\n  ",
-                 "AAPL US: 12 weeks, 2024/01/01 to 2024/03/18, from ",
+                 "AAPL US: 12 weeks, 2024/01/01 to 2024/03/18, 60 rows, whole prices, from ",
+                 "the trainer will not ask them: it needs 61 weeks of a stock:\n  AAPL US: 12 "
+                 "weeks\n",
                  "Updated (mark and place in the list kept):\n  IBM US: 13 weeks",
              }) {
             QVERIFY2(text.contains(QString::fromUtf8(part)), part);
@@ -342,6 +347,156 @@ class StockImportTest : public QObject {
         summary->close();
     }
 
+    // What the files leave open is asked in the import dialog, in the player's
+    // language and with the dialog's own choices (never a command-line
+    // option); the answers read the files right and are offered next time.
+    void questionsSettleWhatTheFilesLeaveOpen_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Japanese") << "ja";
+    }
+    void questionsSettleWhatTheFilesLeaveOpen() {
+        QFETCH(QString, language);
+        velmora::app::UseLanguage(language);
+        // Every price has three decimals and the header is between semicolons:
+        // 118.894 may be 118894. The name has no market suffix.
+        std::string prices = "Date;Open;High;Low;Close;Volume\n";
+        std::string dates = "Date,Open,High,Low,Close,Volume\n";
+        for (int w = 0; w < 12; ++w) {
+            prices += "2024-" + std::to_string(10 + w / 4) + "-" + std::to_string(3 + w % 4 * 7) +
+                      ";118.894;119.500;117.250;118.894;1.234\n";
+        }
+        // Days 1, 5, 9 and 12 of January to May: no number above 12, so
+        // 05/01/2023 reads both ways.
+        for (int month = 1; month <= 5; ++month) {
+            for (const int d : {1, 5, 9, 12}) {
+                dates += (d < 10 ? "0" : "") + std::to_string(d) + "/0" + std::to_string(month) +
+                         "/2023,10,12,9,11,5\n";
+            }
+        }
+        const auto unsure = dir_->Write("in/prices.csv", prices);
+        dir_->Write("in/dates.us.csv", dates);
+        dir_->Write("in/short.us.csv", DailyCsv(3));
+        OpenEditor();
+        QStringList asked;
+        Poll([&] {
+            auto* dialog = qobject_cast<ImportQuestionDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                return false;
+            }
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                asked << label->text();
+            }
+            auto* market = dialog->findChild<QComboBox*>(QStringLiteral("marketChoice"));
+            auto* decimal = dialog->findChild<QComboBox*>(QStringLiteral("decimalChoice"));
+            auto* order = dialog->findChild<QComboBox*>(QStringLiteral("dateOrderChoice"));
+            if (market == nullptr || decimal == nullptr || order == nullptr) {
+                dialog->reject();
+                return true;
+            }
+            market->setCurrentText(QStringLiteral("t"));
+            decimal->setCurrentIndex(decimal->findData(QStringLiteral("comma")));
+            order->setCurrentIndex(order->findData(QStringLiteral("dmy")));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("answerImportButton")),
+                              Qt::LeftButton);
+            return true;
+        });
+        editor_->Importer().Import({dir_->path() / "in"});
+        QVERIFY(!stuck_);
+        const QString questions = asked.join(QLatin1Char('\n'));
+        QVERIFY2(questions.contains(QStringLiteral("prices.csv")), qPrintable(questions));
+        QVERIFY2(questions.contains(QStringLiteral("118.894")), qPrintable(questions));
+        QVERIFY2(questions.contains(QStringLiteral("dates.us.csv")), qPrintable(questions));
+        QVERIFY2(!questions.contains(QStringLiteral("short.us.csv")), qPrintable(questions));
+        QVERIFY2(!questions.contains(QStringLiteral("--")), qPrintable(questions));
+
+        ImportSummaryDialog* summary = WaitForSummary(editor_.get());
+        QVERIFY(summary != nullptr);
+        const QString text = summary->Text();
+        summary->close();
+        velmora::app::UseLanguage(QStringLiteral("en"));
+        QVERIFY2(!text.contains(QStringLiteral("--")), qPrintable(text));
+        // The counts agree with the list: three files, two read with the answers.
+        QVERIFY2(text.startsWith(language == QStringLiteral("en")
+                                     ? QStringLiteral("2 of 3 files imported: 2 added, 0 updated, "
+                                                      "1 not imported.")
+                                     : QStringLiteral("3 ファイル中 2 件を取り込みました")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("PRICES T")), qPrintable(text));
+        QVERIFY2(text.contains(language == QStringLiteral("en") ? QStringLiteral("only 3 weeks")
+                                                                : QStringLiteral("3 週")),
+                 qPrintable(text));
+        QCOMPARE(MasterCodes(),
+                 (QStringList{"GOOG.NASDAQ", "MSFT.NASDAQ", "IBM.US", "DATES.US", "PRICES.T"}));
+        // With the decimal comma 118.894 is 118894; day first 02/01/2023 is 2 January.
+        const std::string weekly = dir_->Read("Data/WPRICEST.dat");
+        QVERIFY2(weekly.find(",118894,119500,117250,118894,") != std::string::npos, weekly.c_str());
+        QVERIFY(dir_->Read("Data/WDATESUS.dat").starts_with("DATES,US,2023/01/01,"));
+        // The answers are offered first the next time.
+        QCOMPARE(ProgramSettings().ImportAnswer(QStringLiteral("market")), QStringLiteral("T"));
+        QCOMPARE(ProgramSettings().ImportAnswer(QStringLiteral("decimal")),
+                 QStringLiteral("comma"));
+        velmora::app::OpenQuestions again;
+        again.marketFiles << QStringLiteral("x.csv");
+        again.decimalFiles << QStringLiteral("x.csv");
+        ImportQuestionDialog next(again, editor_.get());
+        QCOMPARE(next.Market(), std::string("T"));
+        QCOMPARE(next.Decimal(), importer::DecimalMark::Comma);
+        (void)unsure;
+    }
+
+    // The counts agree with the list: an archive's members count one by one,
+    // an archive that cannot be read counts as a file not imported; one week
+    // is a week in both languages; problems are listed under their kind.
+    void theSummaryCountsWhatItLists_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("archives");
+        QTest::addColumn<QString>("oneWeek");
+        QTest::newRow("English") << "en"
+                                 << "1 of 3 files imported: 1 added, 0 updated, 2 not imported."
+                                 << "2 of them came from 1 archive: /d/a.zip."
+                                 << "the prices make only 1 week; a question needs at least 11";
+        QTest::newRow("Japanese")
+            << "ja"
+            << "3 ファイル中 1 件を取り込みました: 追加 1、更新 0、"
+               "取り込めなかったもの 2。"
+            << "そのうち 2 件は 1 個のアーカイブから取り出しました: /d/a.zip。"
+            << "価格から 1 週しかできません。出題には 11 週以上が必要です";
+    }
+    void theSummaryCountsWhatItLists() {
+        QFETCH(QString, language);
+        QFETCH(QString, counts);
+        QFETCH(QString, archives);
+        QFETCH(QString, oneWeek);
+        velmora::app::UseLanguage(language);
+        importer::BulkImportResult result;
+        importer::FileOutcome added{.input = "/d/a.zip/x.us.csv"};
+        added.result.weeks = 1;
+        added.result.rows = 1;
+        added.result.firstWeek = added.result.lastWeek = "2024/01/01";
+        added.result.row.added = true;
+        added.stock = {.code = "X", .market = "US", .name = "X"};
+        importer::FileOutcome refused{.input = "/d/a.zip/y.us.csv"};
+        refused.result.problems.push_back({"/d/a.zip/y.us.csv",
+                                           std::nullopt,
+                                           "the prices make only 1 week; --flag",
+                                           importer::ProblemKind::TooFewWeeks,
+                                           {"1", "11"}});
+        result.files = {added, refused};
+        result.imported = 1;
+        result.failed = 1;
+        result.problems.push_back({"/d/b.zip", std::nullopt, "Cannot open the archive: broken"});
+        const QString text = StockImporter::SummaryText(result);
+        velmora::app::UseLanguage(QStringLiteral("en"));
+        QVERIFY2(text.startsWith(counts + QLatin1Char('\n') + archives + QLatin1Char('\n')),
+                 qPrintable(text));
+        QVERIFY2(text.contains(oneWeek), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("/d/b.zip")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("--")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("(s)")), qPrintable(text));
+    }
+
     // The importer's reasons reach a Japanese player in Japanese.
     void aJapaneseSummaryGivesTheReasonsInJapanese() {
         velmora::app::UseLanguage(QStringLiteral("ja"));
@@ -412,8 +567,9 @@ class StockImportTest : public QObject {
                      "were not read and nothing of them was written.\n")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Added:\n  A US: 12 weeks")), qPrintable(text));
-        const QString notRead =
-            text.section(QStringLiteral("cancelled:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+        const QString notRead = text.section(QStringLiteral("cancelled:\n"), 1)
+                                    .section(QStringLiteral("\n\n"), 0, 0)
+                                    .trimmed();
         QCOMPARE(notRead.count(QLatin1Char('\n')) + 1, 4);
         for (const char* name : {"b.us.csv", "c.us.csv", "d.us.csv", "e.us.csv"}) {
             QVERIFY2(notRead.contains(QString::fromLatin1(name)), name);

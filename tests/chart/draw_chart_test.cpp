@@ -9,7 +9,9 @@
 #include "chart/price_scale.h"
 #include "chart_test_support.h"
 #include "market/indicators.h"
+#include "market/weekly_file.h"
 #include "platform/canvas.h"
+#include "weekly_text.h"
 
 namespace velmora::chart {
 namespace {
@@ -216,6 +218,44 @@ TEST(DrawChartTest, NoTradedWeekGivesATitleOnlyPage) {
     EXPECT_EQ(bitmap.height(), 360);
     EXPECT_GT(CountInk(bitmap, 4, 4, 200, 16), 0);
     EXPECT_EQ(CountInk(bitmap, 0, 16, 510, 360), 0);  // no board either
+}
+
+// A file that keeps no volume at all (an index, a metal) loads as a series
+// without volumes: its chart and board are drawn, the volume panel empty. A
+// file with volumes but none in the chart's weeks keeps the title-only page.
+TEST(DrawChartTest, AFileWithoutVolumesDrawsItsChartAndBoard) {
+    std::string withVolumes = velmora::testing::WanderingWeeklyFile(600);
+    std::string without = withVolumes;
+    for (std::size_t at = without.find(",5000\r\n"); at != std::string::npos;
+         at = without.find(",5000\r\n", at)) {
+        without.replace(at, 5, ",0");
+    }
+    const struct {
+        const char* name;
+        std::string text;
+        bool withoutVolumes;
+        ChartDrawn drawn;
+    } cases[] = {
+        {"no volume in any week", without, true, ChartDrawn::Complete},
+        {"volumes kept", withVolumes, false, ChartDrawn::Complete},
+    };
+    for (const auto& c : cases) {
+        market::Weeks weeks;
+        market::LoadWeeklyText(c.text, "W.dat", weeks);
+        market::ComputeIndicators(weeks);
+        EXPECT_EQ(weeks.withoutVolumes(), c.withoutVolumes) << c.name;
+        BoardPicture board;
+        board.stakes[0][0] = 4;
+        platform::Bitmap bitmap;
+        EXPECT_EQ(DrawChart(bitmap, weeks, 140, IndicatorToggles{}, {"A", "B", "C"},
+                            ClassicPriceScale(weeks), board),
+                  c.drawn)
+            << c.name;
+        EXPECT_GT(CountInk(bitmap, 440, 16, 510, 200), 0) << c.name;  // the board
+        // Volume bars are blue, in the volume panel under weeks 90 to 140.
+        EXPECT_EQ(CountColor(bitmap, palette::blue, 72, 212, 372, 249) > 0, !c.withoutVolumes)
+            << c.name;
+    }
 }
 
 TEST(DrawChartTest, EmptyDateOnTheLatestTradedWeekGivesATitleOnlyPageAfterTheSetup) {

@@ -33,6 +33,31 @@ class RecordingLog final : public history::AnswerLog {
     bool failing = false;
 };
 
+// A stock whose file keeps no volume (an index, a metal) is asked like any
+// other: its chart and board are drawn, and the band under the answer pays.
+TEST(ClassicAnswerRecord, AStockWithoutVolumesIsAskedWithItsBoard) {
+    GameFixture f({"-", "-"});
+    for (const char* code : {"1001", "1002"}) {
+        const std::string file = std::string("Data/W") + code + "T.dat";
+        std::string text = f.dir.Read(file);
+        for (std::size_t at = text.find(",5000\r\n"); at != std::string::npos;
+             at = text.find(",5000\r\n", at)) {
+            text.replace(at, 5, ",0");
+        }
+        f.dir.Write(file, text);
+    }
+    RecordingLog log;
+    f.screen.SetAnswerLog(log);
+    f.StartGame();
+    EXPECT_TRUE(f.screen.weeks().withoutVolumes());
+    f.StakeEveryX8Row();
+    f.screen.AnswerOrNext();
+    EXPECT_EQ(f.screen.phase(), Phase::Answer);
+    EXPECT_GT(f.screen.coins(), 10);  // the x8 row always wins
+    ASSERT_EQ(log.answers.size(), 1u);
+    EXPECT_GT(log.answers[0].payout, 0);
+}
+
 // A data folder played read-only: the game goes on, but neither the answer
 // nor the won mark is kept, and leaving writes nothing.
 TEST(ClassicAnswerRecord, AReadOnlySessionKeepsNoAnswerAndNoMark) {

@@ -1,19 +1,26 @@
 #include "screens/trainer_screen.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <set>
 #include <thread>
 
 #include "held_build.h"
+#include "history/answer_score.h"
+#include "history/history_database.h"
+#include "history/skill.h"
 #include "platform/errors.h"
 #include "posted_tasks.h"
 #include "temp_dir.h"
 #include "trainer/challenge_code.h"
 #include "trainer/pool_cache.h"
 #include "trainer/weekly_lines.h"
+#include "within_a_minute.h"
 
 namespace velmora::trainer {
 namespace {
@@ -189,6 +196,107 @@ TEST_F(TrainerScreenTest, ARoundOfTenRecordsEveryAnswerWithItsStakes) {
     EXPECT_FALSE(window.summary);
 }
 
+TEST_F(TrainerScreenTest, AReviewShowsTheMissesAndKeepsNothingAndPracticeIsKeptAsPractice) {
+    screen.StartNewRound();
+    const auto rated = screen.RoundWindowList();
+    PlayRound();
+    const std::vector<history::AnswerRecord> answers = Answers();
+    ASSERT_EQ(answers.size(), 10u);
+    int misses = 0;
+    for (const history::AnswerRecord& a : answers) {
+        misses += history::LogScore(a.cells, a.coinsBefore) < 0 ? 1 : 0;
+    }
+    ASSERT_GT(misses, 0);
+    EXPECT_EQ(screen.missCount(), misses);
+
+    screen.StartReview();
+    for (int m = 0; m < misses; ++m) {
+        EXPECT_EQ(screen.phase(), TrainerPhase::Review);
+        EXPECT_NE(window.status.find("Review " + std::to_string(m + 1) + " of "), std::string::npos)
+            << window.status;
+        // Nothing can be staked in a review.
+        const Stakes before = screen.stakes();
+        screen.Stake({BoardColumn::X8, 0});
+        EXPECT_EQ(screen.stakes(), before);
+        screen.AnswerOrNext();
+    }
+    EXPECT_EQ(screen.phase(), TrainerPhase::RoundOver);
+    EXPECT_TRUE(window.summary);
+    EXPECT_EQ(Answers().size(), 10u);
+
+    screen.StartPracticeRound();
+    ASSERT_EQ(screen.questionCount(), 10);
+    EXPECT_TRUE(screen.practice());
+    for (const auto& w : screen.RoundWindowList()) {
+        EXPECT_EQ(std::find(rated.begin(), rated.end(), w), rated.end());
+    }
+    EXPECT_NE(window.status.find("Practice 1 of 10"), std::string::npos) << window.status;
+    PlayRound();
+    const auto themed =
+        history::HistoryDatabase(history::HistoryDatabase::FileIn(dir.path())).ThemeAnswers();
+    ASSERT_EQ(themed.size(), 20u);
+    const std::vector<history::AnswerRecord> all = Answers();
+    for (std::size_t i = 0; i < themed.size(); ++i) {
+        EXPECT_EQ(themed[i].kind, i < 10 ? "rated" : "practice");
+        EXPECT_EQ(all[i].challengeCode.empty(), i >= 10);
+        // Each answer keeps the themes of the chart it showed.
+        const WeeklyHistory file =
+            WeeklyHistory::Read(dir.path() / ("W" + all[i].code + "TSE.dat"));
+        EXPECT_EQ(themed[i].themes,
+                  ShownThemes(MakeTrainerQuestion(file, all[i].windowEndLine)->shown));
+    }
+}
+
+// A stock whose file keeps no volume (an index, a metal) is asked like any
+// other: every question has its board of priced cells, and a stake on each
+// x2 cell wins where the answer's close lies in one.
+TEST_F(TrainerFolderTest, AStockWithoutVolumesIsAskedWithItsBoard) {
+    SeededNormal normal(7);
+    std::string text = WeeklyFileText(RandomWalkCloses(normal, 75, 1500, 0.04), "3333");
+    std::string without;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        const std::string line = text.substr(start, end - start);
+        without += line.substr(0, line.rfind(',')) + ",0\r\n";
+        start = end + 2;
+    }
+    dir.Write("W3333TSE.dat", without);
+    dir.Write("MMst.dat", "-0001,3333,Gold,R,TSE,S,M,T\r\n");
+    TrainerScreen screen{window, clock, dir.path()};
+    screen.SetAnswerLog(log);
+    screen.Open();
+    screen.StartNewRound();
+    ASSERT_EQ(screen.questionCount(), 10);
+    for (int q = 0; q < 10; ++q) {
+        screen.Stake({BoardColumn::X2, 0});
+        screen.Stake({BoardColumn::X2, 1});
+        screen.AnswerOrNext();
+        if (q < 9) {
+            screen.AnswerOrNext();
+        }
+    }
+    const std::vector<history::AnswerRecord> answers = Answers();
+    ASSERT_EQ(answers.size(), 10u);
+    int won = 0;
+    for (const history::AnswerRecord& a : answers) {
+        EXPECT_EQ(a.code, "3333");
+        EXPECT_EQ(history::StakeSum(a), 2);
+        ASSERT_EQ(a.cells.size(), 11u);
+        bool inside = false;
+        for (const history::CellRecord& c : a.cells) {
+            EXPECT_GT(c.odds, 1.0);
+            EXPECT_LT(c.low, c.high);
+            inside = inside || (c.column == BoardColumn::X2 && c.low <= a.answerClose &&
+                                a.answerClose < c.high);
+        }
+        const auto paid = std::count_if(a.cells.begin(), a.cells.end(),
+                                        [](const auto& c) { return c.won && c.stake > 0; });
+        EXPECT_EQ(paid, inside ? 1 : 0);
+        won += static_cast<int>(paid);
+    }
+    EXPECT_GT(won, 0);
+}
+
 TEST_F(TrainerScreenTest, NothingBeforeTheAnswerNamesTheStock) {
     screen.StartNewRound();
     const auto [code, market, end] = screen.RoundWindowList().front();
@@ -291,6 +399,7 @@ TEST_F(TrainerScreenTest, ACodeReplaysItsRoundOnlyOnTheSamePriceFiles) {
 
 TEST_F(TrainerScreenTest, OneLineSaysWhatEachAnswerWon) {
     screen.StartNewRound();
+    double roundScore = 0;
     for (int q = 0; q < 3; ++q) {
         Stake(BoardColumn::X2, 0, 6);
         Stake(BoardColumn::X2, 1, 4);
@@ -299,6 +408,19 @@ TEST_F(TrainerScreenTest, OneLineSaysWhatEachAnswerWon) {
         const std::string line =
             "won " + FormatCoins(std::llround(answer.payout * 10)) + " on 10 staked";
         EXPECT_NE(window.status.find(line), std::string::npos) << window.status;
+        // And one what it scored against the model, with the round so far.
+        const history::AnswerScore score = history::ScoreAnswer(answer);
+        roundScore += score.score;
+        const std::string scored =
+            "Score " +
+            history::AnswerScoreLine(score.score, score.yours, score.model, score.floored) +
+            "; this round " + history::SignedTwo(roundScore);
+        EXPECT_NE(window.status.find(scored), std::string::npos) << window.status;
+        // Every cell was judged by the model's probability, kept with it.
+        for (const history::CellRecord& cell : answer.cells) {
+            ASSERT_TRUE(cell.chance.has_value());
+            EXPECT_LE(cell.odds * *cell.chance, 1.0);
+        }
         screen.AnswerOrNext();
     }
 }
@@ -312,6 +434,20 @@ TEST_F(TrainerScreenTest, StocksLeftOutAreNamedOnceAndTheOthersStillTrain) {
     EXPECT_EQ(screen.phase(), TrainerPhase::Question);
     screen.StartDailyRound("2026-12-16");
     EXPECT_EQ(window.messages.size(), 1u);
+}
+
+// A FIFO where the pool cache belongs: the round is drawn from the files, and
+// the screen says once that the cache was left alone.
+TEST_F(TrainerScreenTest, ACacheThatIsNoRegularFileIsNamedOnceAndTheRoundStillPlays) {
+    const fs::path fifo = dir.path() / std::string(kPoolCacheName);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    testing::WithinAMinute([&] { screen.StartNewRound(); }, fifo);
+    EXPECT_EQ(screen.phase(), TrainerPhase::Question);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_NE(window.messages[0].find(fifo.string()), std::string::npos) << window.messages[0];
+    testing::WithinAMinute([&] { screen.StartDailyRound("2026-12-16"); }, fifo);
+    EXPECT_EQ(window.messages.size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 TEST_F(TrainerScreenTest, TodaysChallengeIsTheSameRoundForTheSameDate) {
@@ -513,6 +649,21 @@ TEST_F(TrainerBuildTest, ClosingThePlaceDuringABuildStopsItWithoutRunningWhatItP
         }
         screen.reset();  // before its window and its build
     }
+}
+
+// Leaving while the files are read waits for no read that may never end: a
+// FIFO in place of the cache is not opened in the first place.
+TEST_F(TrainerBuildTest, LeavingWaitsOnNoFifoInPlaceOfTheCache) {
+    const fs::path fifo = dir.path() / std::string(kPoolCacheName);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    screen->SetPoolSource([](const fs::path& folder, const PoolBuildControl& control) {
+        return WindowPool::Build(folder, control);
+    });
+    screen->StartNewRound();
+    testing::WithinAMinute([&] { screen->Exit(); }, fifo);
+    EXPECT_FALSE(runner.HasThread());
+    EXPECT_EQ(screen->phase(), TrainerPhase::Start);
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 TEST_F(TrainerBuildTest, AFolderThatCannotBeReadIsSaidOnTheScreensThread) {

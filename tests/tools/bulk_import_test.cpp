@@ -659,6 +659,48 @@ TEST(BulkImport, NamesAndSectorsComeFromAListOrTheNameColumn) {
     EXPECT_TRUE(std::filesystem::is_empty(other));
 }
 
+// A file the first reading could not settle is refused with the kinds of its
+// questions; a second reading with answers reads only the inputs answered
+// for, archive members too, each with its own answers.
+TEST(BulkImport, ASecondReadingTakesTheAnswersOfTheFilesAskedAbout) {
+    testing::TempDir dir;
+    std::string unsure = "Date;Open;High;Low;Close;Volume\n";
+    for (int w = 0; w < 12; ++w) {
+        unsure += "2024-" + std::to_string(1 + w / 4) + "-" + std::to_string(3 + w % 4 * 7) +
+                  ";118.894;119.500;117.250;118.894;1.234\n";
+    }
+    const auto zip = dir.path() / "in.zip";
+    WriteArchive(zip, true, {{"p.csv", unsure}, {"ok.us.csv", DailyCsv(12)}});
+    const auto data = dir.path() / "Data";
+    std::filesystem::create_directory(data);
+    BulkImportRequest request{.paths = {zip}, .options = {.dataDir = data}, .threads = 1};
+    const BulkImportResult first = ImportMany(request);
+    ASSERT_EQ(first.files.size(), 2u);
+    EXPECT_EQ(first.imported, 1);
+    const FileOutcome& asked = first.files[0];
+    EXPECT_EQ(asked.input, zip.string() + "/p.csv");
+    std::vector<ProblemKind> kinds;
+    for (const Problem& p : asked.result.problems) {
+        kinds.push_back(p.kind);
+    }
+    EXPECT_EQ(kinds, (std::vector{ProblemKind::DecimalUnknown, ProblemKind::NoMarket}));
+
+    request.answers = [&asked](const std::string& input) -> std::optional<InputAnswers> {
+        if (input != asked.input) {
+            return std::nullopt;
+        }
+        return InputAnswers{.market = "T", .decimal = DecimalMark::Comma};
+    };
+    const BulkImportResult second = ImportMany(request);
+    ASSERT_EQ(second.files.size(), 1u);
+    EXPECT_EQ(second.files[0].input, asked.input);
+    EXPECT_TRUE(second.files[0].result.problems.empty());
+    EXPECT_EQ(second.imported, 1);
+    std::ifstream weekly(data / "WPT.dat", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(weekly)), {});
+    EXPECT_NE(text.find(",118894,119500,117250,118894,"), std::string::npos) << text;
+}
+
 TEST(BulkImport, ExitStatusSaysWhetherItCouldRun) {
     testing::TempDir dir;
     const std::string data = (dir.path() / "Data").string();
