@@ -298,17 +298,22 @@ void TrainerForm::CreateRoundSummary() {
     summaryCopy_ = look::MakeButton(summaryPanel_, "summaryCopyButton");
     reviewButton_ = look::MakeButton(summaryPanel_, "reviewButton");
     summaryPracticeButton_ = look::MakeButton(summaryPanel_, "summaryPracticeButton");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(summaryCopy_);
-    buttons->addStretch(1);
-    buttons->addWidget(statisticsButton_);
-    buttons->addWidget(replayButton_);
-    buttons->addWidget(reviewButton_);
-    buttons->addWidget(summaryPracticeButton_);
+    // This round's buttons, then what comes next: two rows, so that their
+    // words stay whole in a narrow window.
+    auto* roundButtons = new QHBoxLayout;
+    roundButtons->addWidget(summaryCopy_);
+    roundButtons->addWidget(replayButton_);
+    roundButtons->addStretch(1);
+    auto* nextButtons = new QHBoxLayout;
+    nextButtons->addWidget(reviewButton_);
+    nextButtons->addWidget(summaryPracticeButton_);
+    nextButtons->addStretch(1);
+    nextButtons->addWidget(statisticsButton_);
     layout->addWidget(summaryTitle_);
     layout->addWidget(summaryTable_, 100);
     layout->addWidget(summaryVerdict_);
-    layout->addLayout(buttons);
+    layout->addLayout(roundButtons);
+    layout->addLayout(nextButtons);
     layout->addStretch(1);
     chartStack_->addWidget(summaryPanel_);
     Bind(statisticsButton_, &QPushButton::clicked, this, [this] { OpenStatistics(); });
