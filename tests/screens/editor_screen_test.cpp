@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "master/fake_editor_window.h"
+#include "fake_editor_window.h"
 #include "platform/errors.h"
 #include "temp_dir.h"
 

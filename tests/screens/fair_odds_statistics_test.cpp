@@ -8,7 +8,7 @@
 #include "game/betting_board.h"
 #include "trainer/fair_board.h"
 #include "trainer/trainer_question.h"
-#include "weekly_lines.h"
+#include "trainer/weekly_lines.h"
 
 namespace velmora::trainer {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_window.h"
+#include "fake_game_window.h"
 #include "screens/game_screen.h"
 #include "temp_dir.h"
 #include "weekly_text.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "history/answers_export.h"
-#include "history_records.h"
+#include "history/history_records.h"
 #include "temp_dir.h"
 
 namespace velmora::history {
