@@ -339,7 +339,7 @@ void EditorForm::HideScreen() {
     hide();
 }
 
-master::SaveChoice EditorForm::AskSaveChanges() {
+screens::SaveChoice EditorForm::AskSaveChanges() {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Velmora"),
                     tr("The marks have been changed. Save them?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
@@ -351,11 +351,11 @@ master::SaveChoice EditorForm::AskSaveChanges() {
     box.button(QMessageBox::Cancel)->setText(tr("Cancel"));
     switch (box.exec()) {
         case QMessageBox::Save:
-            return master::SaveChoice::Save;
+            return screens::SaveChoice::Save;
         case QMessageBox::Discard:
-            return master::SaveChoice::Discard;
+            return screens::SaveChoice::Discard;
         default:
-            return master::SaveChoice::Stay;
+            return screens::SaveChoice::Stay;
     }
 }
 

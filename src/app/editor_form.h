@@ -33,9 +33,9 @@ class StockRowDelegate;
 // The stock list editor: every line of the master list as a row, the commands
 // that set ("O") or clear ("-") the marks of all or of the selected rows, the
 // chart view of the first selected row, and Exit (save) or Cancel (drop). Its
-// rules live in master::EditorScreen; the form shows what they tell it.
+// rules live in screens::EditorScreen; the form shows what they tell it.
 // Import, and files dropped on it, bring in stocks of the player's own.
-class EditorForm : public RoundedScreen, public master::EditorWindow {
+class EditorForm : public RoundedScreen, public screens::EditorWindow {
     Q_OBJECT
 
   public:
@@ -72,7 +72,7 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     void ShowMenu() override;
     void OpenChartView(int row) override;
     void HideScreen() override;
-    master::SaveChoice AskSaveChanges() override;
+    screens::SaveChoice AskSaveChanges() override;
     master::SaveFailureChoice AskAfterFailedSave(const std::string& message) override;
     void ShowMessage(const std::string& message) override;
 
@@ -101,7 +101,7 @@ class EditorForm : public RoundedScreen, public master::EditorWindow {
     RoundedScreen& menu_;
     HelpViewer& help_;
     Navigator* navigator_ = nullptr;
-    master::EditorScreen rules_;
+    screens::EditorScreen rules_;
     std::optional<BusyCursor> busy_;
 
     StockListModel* rows_ = nullptr;          // owned by the form

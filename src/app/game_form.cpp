@@ -95,7 +95,7 @@ void GameForm::ConnectEvents() {
 }
 
 void GameForm::BindKeyTable() {
-    using game::CursorMove;
+    using screens::CursorMove;
     BindKeys(this, {
                        {QKeySequence(Qt::Key_Left), [this] { MoveCursor(CursorMove::Left); }},
                        {QKeySequence(Qt::Key_Right), [this] { MoveCursor(CursorMove::Right); }},
@@ -130,19 +130,19 @@ void GameForm::Retranslate() {
     summary_->Retranslate();
     indicators_->Retranslate();
     // The line's words follow the language; what it says stays.
-    if (game_.phase() == game::Phase::Answer) {
+    if (game_.phase() == screens::Phase::Answer) {
         ShowAnswerResult(lastStaked_, lastPayout_);
     }
 }
 
-void GameForm::MoveCursor(game::CursorMove move) {
+void GameForm::MoveCursor(screens::CursorMove move) {
     if (cursor_.Move(move, game_.phase())) {
         ShowChart(game_.chartBitmap());
     }
 }
 
 void GameForm::AnswerKey() {
-    if (game::AnswerButtonWorks(game_.phase())) {
+    if (screens::AnswerButtonWorks(game_.phase())) {
         game_.AnswerOrNext();
     }
 }
@@ -192,8 +192,8 @@ void GameForm::SetCoinCounter(std::int32_t coins) {
     coinCounter_->SetCount(coins);
 }
 
-void GameForm::ShowAnswerAction(game::AnswerAction action) {
-    const bool answer = action == game::AnswerAction::Answer;
+void GameForm::ShowAnswerAction(screens::AnswerAction action) {
+    const bool answer = action == screens::AnswerAction::Answer;
     SetScreenButtonImages(answerButton_,
                           answer ? QStringLiteral("ANSWER") : QStringLiteral("NEXT"));
     answerButton_->setAccessibleName(answer ? tr("Answer") : tr("Next"));
@@ -228,7 +228,7 @@ void GameForm::ClearAnswerResult() {
     resultLine_->clear();
 }
 
-void GameForm::ShowGameSummary(const game::GameTally& tally) {
+void GameForm::ShowGameSummary(const screens::GameTally& tally) {
     resultLine_->clear();
     answerButton_->hide();
     resetButton_->hide();

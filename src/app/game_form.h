@@ -33,11 +33,11 @@ class HelpViewer;
 class Navigator;
 
 // The game screen: the chart, the indicator toggles, Answer/Next, Reset, CSV,
-// Exit, the coin counter and "？". The rules live in game::GameScreen; this
+// Exit, the coin counter and "？". The rules live in screens::GameScreen; this
 // form owns the widgets, forwards their events to its handlers and shows what
 // the rules tell it. The menu opens it for a game, the stock list editor for a
 // chart view of one stock.
-class GameForm final : public RoundedScreen, public GameScreenPort, private game::GameWindow {
+class GameForm final : public RoundedScreen, public GameScreenPort, private screens::GameWindow {
     Q_OBJECT
 
   public:
@@ -55,7 +55,7 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
     void PrepareChartView(int row);
 
     // The rules' state, for reading.
-    const game::GameScreen& Game() const { return game_; }
+    const screens::GameScreen& Game() const { return game_; }
     // Marks and answers of this session are not saved.
     void KeepNothing() { game_.KeepNothing(); }
 
@@ -76,7 +76,7 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
 
     void PressChart(Qt::MouseButton button, QPoint at);
     // The keyboard on the board: the cursor moves, and its frame is redrawn.
-    void MoveCursor(game::CursorMove move);
+    void MoveCursor(screens::CursorMove move);
     // Keys 1 to 8: the toggles in the order they stand.
     // Return: Answer/Next where that button does anything.
     void AnswerKey();
@@ -87,7 +87,7 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
     // What the rules ask of the window.
     void ShowChart(const platform::Bitmap& bitmap) override;
     void SetCoinCounter(std::int32_t coins) override;
-    void ShowAnswerAction(game::AnswerAction action) override;
+    void ShowAnswerAction(screens::AnswerAction action) override;
     void SetGameControlsVisible(bool visible) override;
     void DeferStart() override;
     void ShowMenu() override;
@@ -99,15 +99,15 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private game
     void ShowMessage(const std::string& message) override;
     void ShowAnswerResult(std::int32_t staked, std::int32_t payout) override;
     void ClearAnswerResult() override;
-    void ShowGameSummary(const game::GameTally& tally) override;
+    void ShowGameSummary(const screens::GameTally& tally) override;
 
     RoundedScreen& menu_;
     Navigator* navigator_ = nullptr;
     HelpViewer& help_;
     game::ClockSeededRandom random_;
     history::BackgroundAnswerLog answerLog_;
-    game::GameScreen game_;
-    game::BoardCursor cursor_;
+    screens::GameScreen game_;
+    screens::BoardCursor cursor_;
     std::optional<BusyCursor> busy_;
     // The last answer's result, to say again in another language.
     std::int32_t lastStaked_ = 0;

@@ -25,7 +25,7 @@ void GameForm::CreateControls() {
     chart_->setObjectName(QStringLiteral("chartImage"));
     chart_->setGeometry(16, 32, 510, 360);
     MakeBoardTabStop(chart_, [this] {
-        if (cursor_.Show(game_.phase() == game::Phase::Question)) {
+        if (cursor_.Show(game_.phase() == screens::Phase::Question)) {
             ShowChart(game_.chartBitmap());
         }
     });

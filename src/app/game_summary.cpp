@@ -38,7 +38,7 @@ GameSummary::GameSummary(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-void GameSummary::Show(const game::GameTally& tally) {
+void GameSummary::Show(const screens::GameTally& tally) {
     tally_ = tally;
     Retranslate();
     show();

@@ -17,7 +17,7 @@ class GameSummary : public QFrame {
   public:
     explicit GameSummary(QWidget* parent);
 
-    void Show(const game::GameTally& tally);
+    void Show(const screens::GameTally& tally);
     // Its words in the language in use; its figures stay.
     void Retranslate();
     // Its text and spacing at scale (logical pixels per layout pixel).
@@ -29,7 +29,7 @@ class GameSummary : public QFrame {
     void MenuChosen();
 
   private:
-    game::GameTally tally_;
+    screens::GameTally tally_;
     QLabel* heading_ = nullptr;
     QLabel* figures_ = nullptr;
     QPushButton* menuButton_ = nullptr;

@@ -73,9 +73,9 @@ StatisticsForm::StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDi
     Bind(from_, &QLineEdit::editingFinished, this, filterChanged);
     Bind(to_, &QLineEdit::editingFinished, this, filterChanged);
     Bind(csvButton_, &ImageButton::clicked, this,
-         [this] { screen_.ExportAnswers(history::ExportFormat::Csv); });
+         [this] { screen_.ExportAnswers(screens::ExportFormat::Csv); });
     Bind(jsonButton_, &ImageButton::clicked, this,
-         [this] { screen_.ExportAnswers(history::ExportFormat::Json); });
+         [this] { screen_.ExportAnswers(screens::ExportFormat::Json); });
     Bind(exitButton_, &ImageButton::clicked, this, [this] { screen_.Exit(); });
     // Esc leaves and F1 helps, as on every screen; Return in a date field
     // applies it.
@@ -257,8 +257,8 @@ void StatisticsForm::SetStockChoices(const std::vector<std::string>& codes,
 }
 
 std::optional<std::filesystem::path> StatisticsForm::AskExportFileName(
-    history::ExportFormat format, const std::string& proposedName) {
-    const QString filter = format == history::ExportFormat::Csv
+    screens::ExportFormat format, const std::string& proposedName) {
+    const QString filter = format == screens::ExportFormat::Csv
                                ? tr("CSV (*.csv);;All files (*)")
                                : tr("JSON (*.json);;All files (*)");
     const QString chosen =

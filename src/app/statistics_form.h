@@ -22,9 +22,9 @@ class StatisticsPlots;
 
 // The statistics screen: the verdict, four plots (running return with
 // chance's band, calibration, simple strategies, breakdowns), the filters and
-// the export buttons. The rules live in history::StatisticsScreen; this form
+// the export buttons. The rules live in screens::StatisticsScreen; this form
 // owns the widgets, forwards their events and shows what it is told.
-class StatisticsForm final : public RoundedScreen, private history::StatisticsWindow {
+class StatisticsForm final : public RoundedScreen, private screens::StatisticsWindow {
     Q_OBJECT
 
   public:
@@ -43,7 +43,7 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     void SetHelp(HelpViewer& help) { help_ = &help; }
 
     // The rules' state, for reading.
-    const history::StatisticsScreen& Screen() const { return screen_; }
+    const screens::StatisticsScreen& Screen() const { return screen_; }
 
   protected:
     void Retranslate() override;
@@ -64,14 +64,14 @@ class StatisticsForm final : public RoundedScreen, private history::StatisticsWi
     void SetStockChoices(const std::vector<std::string>& codes,
                          const std::optional<std::string>& chosen) override;
     std::optional<std::filesystem::path> AskExportFileName(
-        history::ExportFormat format, const std::string& proposedName) override;
+        screens::ExportFormat format, const std::string& proposedName) override;
     void ShowMenu() override;
     void HideScreen() override;
 
     RoundedScreen& menu_;
     Navigator* navigator_ = nullptr;
     HelpViewer* help_ = nullptr;
-    history::StatisticsScreen screen_;
+    screens::StatisticsScreen screen_;
 
     // Owned by the screen as their parent.
     QLabel* title_ = nullptr;

@@ -177,14 +177,14 @@ void TrainerForm::CreateRoundSummary() {
     });
 }
 
-void TrainerForm::ShowRoundSummary(const trainer::RoundSummary& summary) {
+void TrainerForm::ShowRoundSummary(const screens::RoundSummary& summary) {
     summary_ = summary;
     summaryTitle_->setText(tr("Round %1 is over.").arg(QString::fromStdString(summary.code)));
     summaryTable_->setHorizontalHeaderLabels(
         {tr("Question"), tr("Staked"), tr("Paid"), tr("Move")});
     summaryTable_->setRowCount(static_cast<int>(summary.questions.size()));
     int row = 0;
-    for (const trainer::QuestionResult& q : summary.questions) {
+    for (const screens::QuestionResult& q : summary.questions) {
         const QString cells[] = {QString::number(row + 1), QString::number(q.staked),
                                  CoinText(q.payout),
                                  (q.movePercent > 0 ? QStringLiteral("+") : QString()) +
@@ -284,7 +284,7 @@ void TrainerForm::ConnectEvents() {
 }
 
 void TrainerForm::BindKeyTable() {
-    using game::CursorMove;
+    using screens::CursorMove;
     // The game's keys, on the trainer's board.
     BindKeys(
         this,
@@ -303,8 +303,8 @@ void TrainerForm::BindKeyTable() {
 }
 
 void TrainerForm::LeaveRoundThen(std::function<void()> action) {
-    const trainer::TrainerPhase phase = trainer_.phase();
-    if (phase != trainer::TrainerPhase::Question && phase != trainer::TrainerPhase::Answer) {
+    const screens::TrainerPhase phase = trainer_.phase();
+    if (phase != screens::TrainerPhase::Question && phase != screens::TrainerPhase::Answer) {
         action();
         return;
     }
@@ -340,10 +340,10 @@ chart::BoardShape TrainerForm::BoardShape() const {
 }
 
 bool TrainerForm::QuestionOpen() const {
-    return trainer_.phase() == trainer::TrainerPhase::Question;
+    return trainer_.phase() == screens::TrainerPhase::Question;
 }
 
-void TrainerForm::MoveCursor(game::CursorMove move) {
+void TrainerForm::MoveCursor(screens::CursorMove move) {
     if (cursor_.Move(move, QuestionOpen())) {
         ShowChart(trainer_.chartBitmap());
     }
@@ -389,15 +389,15 @@ void TrainerForm::ShowStatus(const std::string& text) {
     status_->setText(QString::fromStdString(text));
 }
 
-void TrainerForm::SetAnswerButton(trainer::AnswerButton button) {
+void TrainerForm::SetAnswerButton(screens::AnswerButton button) {
     switch (button) {
-        case trainer::AnswerButton::Answer:
+        case screens::AnswerButton::Answer:
             SetScreenButtonImages(answerButton_, QStringLiteral("ANSWER"));
             return;
-        case trainer::AnswerButton::Next:
+        case screens::AnswerButton::Next:
             SetScreenButtonImages(answerButton_, QStringLiteral("NEXT"));
             return;
-        case trainer::AnswerButton::NewRound:
+        case screens::AnswerButton::NewRound:
             SetScreenButtonImages(answerButton_, QStringLiteral("ROUND"));
             return;
     }

@@ -34,11 +34,11 @@ class HelpViewer;
 // The trainer screen: the blind chart with its fair board, the indicator
 // toggles, Answer/Next, Reset, Exit, and the round buttons: a new round,
 // today's challenge, or a code typed in. The rules live in
-// trainer::TrainerScreen; this form owns the widgets, forwards their events and
+// screens::TrainerScreen; this form owns the widgets, forwards their events and
 // shows what the rules tell it.
 class TrainerForm final : public RoundedScreen,
                           public TrainerScreenPort,
-                          private trainer::TrainerWindow {
+                          private screens::TrainerWindow {
     Q_OBJECT
 
   public:
@@ -50,7 +50,7 @@ class TrainerForm final : public RoundedScreen,
     void SetNavigator(Navigator& navigator) { navigator_ = &navigator; }
     void OpenTrainer() override;
 
-    const trainer::TrainerScreen& Trainer() const { return trainer_; }
+    const screens::TrainerScreen& Trainer() const { return trainer_; }
     // Answers of this session are not kept.
     void KeepNothing() { trainer_.KeepNothing(); }
 
@@ -60,7 +60,7 @@ class TrainerForm final : public RoundedScreen,
     void SetLeaveConfirmation(LeaveConfirmation confirm) { confirmLeave_ = std::move(confirm); }
 
     // What reads the price files for a round; a test gives one it can hold.
-    void SetPoolSource(trainer::TrainerScreen::PoolSource source) {
+    void SetPoolSource(screens::TrainerScreen::PoolSource source) {
         trainer_.SetPoolSource(std::move(source));
     }
 
@@ -80,17 +80,17 @@ class TrainerForm final : public RoundedScreen,
     chart::IndicatorToggles CheckedToggles() const;
     chart::BoardShape BoardShape() const;
     bool QuestionOpen() const;
-    void MoveCursor(game::CursorMove move);
+    void MoveCursor(screens::CursorMove move);
     // Gives the keys back to the screen: a typed code never keeps them.
     void TakeKeysBack();
 
     void ShowChart(const platform::Bitmap& bitmap) override;
     void ShowStatus(const std::string& text) override;
-    void SetAnswerButton(trainer::AnswerButton button) override;
+    void SetAnswerButton(screens::AnswerButton button) override;
     void ShowMessage(const std::string& text) override;
     void ShowMenu() override;
     void HideScreen() override;
-    void ShowRoundSummary(const trainer::RoundSummary& summary) override;
+    void ShowRoundSummary(const screens::RoundSummary& summary) override;
     void HideRoundSummary() override;
     void ShowBusy(bool busy) override;
     void CreateRoundSummary();
@@ -107,10 +107,10 @@ class TrainerForm final : public RoundedScreen,
     history::BackgroundAnswerLog answerLog_;
     // The price files are read on a thread of its own, so the window keeps
     // painting; before trainer_, which stops it on the way out.
-    trainer::ThreadPoolBuildRunner poolBuilds_;
-    trainer::TrainerScreen trainer_;
+    screens::ThreadPoolBuildRunner poolBuilds_;
+    screens::TrainerScreen trainer_;
     // The game's keyboard place on the board, also here.
-    game::BoardCursor cursor_;
+    screens::BoardCursor cursor_;
 
     // Owned by the screen as their parent.
     controls::ImageControl* chart_ = nullptr;
@@ -136,7 +136,7 @@ class TrainerForm final : public RoundedScreen,
     QLabel* summaryVerdict_ = nullptr;
     QPushButton* statisticsButton_ = nullptr;
     QPushButton* replayButton_ = nullptr;
-    std::optional<trainer::RoundSummary> summary_;
+    std::optional<screens::RoundSummary> summary_;
 };
 
 }  // namespace velmora::app

@@ -3,7 +3,9 @@
 #include "game/betting_board.h"
 #include "screens/game_screen.h"
 
-namespace velmora::game {
+namespace velmora::screens {
+
+using market::BoardCell;
 
 enum class CursorMove { Left, Right, Up, Down };
 
@@ -60,4 +62,4 @@ class BoardCursor {
     bool shown_ = false;
 };
 
-}  // namespace velmora::game
+}  // namespace velmora::screens

@@ -11,7 +11,14 @@
 #include "platform/text_lines.h"
 #include "platform/words.h"
 
-namespace velmora::game {
+namespace velmora::screens {
+
+using game::ClassicAnswerRecord;
+namespace {
+
+using BusyScope = platform::BusyScope<GameWindow>;
+
+}  // namespace
 
 GameScreen::GameScreen(GameWindow& window, QuestionRandom& random, std::filesystem::path dataDir)
     : window_(window), random_(random), dataDir_(std::move(dataDir)) {}
@@ -266,4 +273,4 @@ void GameScreen::ExportCsv() {
     ExportWeeksCsv(target->file, weeks_, shownWeeks_, target->flavour);
 }
 
-}  // namespace velmora::game
+}  // namespace velmora::screens

@@ -18,7 +18,12 @@
 #include "platform/bitmap.h"
 #include "screens/game_window.h"
 
-namespace velmora::game {
+namespace velmora::screens {
+
+using market::BoardCell;
+
+using game::BettingBoard;
+using game::QuestionRandom;
 
 // Where a game stands.
 enum class Phase {
@@ -138,4 +143,4 @@ class GameScreen {
     bool keepsMarks_ = true;
 };
 
-}  // namespace velmora::game
+}  // namespace velmora::screens

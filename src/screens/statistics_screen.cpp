@@ -4,7 +4,13 @@
 
 #include "history/answers_export.h"
 
-namespace velmora::history {
+namespace velmora::screens {
+
+using history::AnswerRecord;
+using history::ComputeStatistics;
+using history::ExportAnswersCsv;
+using history::ExportAnswersJson;
+using history::ScoredAnswer;
 
 std::vector<RunningPoint> ThinRunning(std::span<const RunningPoint> running,
                                       std::size_t maxPoints) {
@@ -73,4 +79,4 @@ void StatisticsScreen::Exit() {
     window_.HideScreen();
 }
 
-}  // namespace velmora::history
+}  // namespace velmora::screens

@@ -7,7 +7,10 @@
 
 #include "history/statistics.h"
 
-namespace velmora::history {
+namespace velmora::screens {
+
+using history::RunningPoint;
+using history::Statistics;
 
 // The two export formats of the answers.
 enum class ExportFormat { Csv, Json };
@@ -34,4 +37,4 @@ class StatisticsWindow {
     virtual void HideScreen() = 0;
 };
 
-}  // namespace velmora::history
+}  // namespace velmora::screens

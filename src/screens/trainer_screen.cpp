@@ -17,7 +17,23 @@
 #include "trainer/challenge_code.h"
 #include "trainer/round_draw.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using trainer::CodeFitsFolder;
+using trainer::DailySeed;
+using trainer::DecodeChallengeCode;
+using trainer::EncodeChallengeCode;
+using trainer::FairBoard;
+using trainer::FairCell;
+using trainer::FindFreshSeed;
+using trainer::FormatCoins;
+using trainer::kSeedMask;
+using trainer::kTenthsPerCoin;
+using trainer::MakeTrainerQuestion;
+using trainer::RoundWindows;
+using trainer::WindowRef;
+
+using trainer::PoolBuildControl;
 namespace {
 
 using platform::Fill;
@@ -549,4 +565,4 @@ std::vector<std::tuple<std::string, std::string, int>> TrainerScreen::RoundWindo
     return list;
 }
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

@@ -23,7 +23,17 @@
 #include "trainer/trainer_question.h"
 #include "trainer/window_pool.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using market::BoardCell;
+using trainer::PoolBuildControl;
+
+using trainer::PoolStock;
+using trainer::Stakes;
+using trainer::StakeSum;
+using trainer::TrainerClock;
+using trainer::TrainerQuestion;
+using trainer::WindowPool;
 
 enum class TrainerPhase {
     Start,      // no round yet: choose a new round, today's challenge or a code
@@ -198,4 +208,4 @@ class TrainerScreen {
     CoinTenths allPaid_ = 0;
 };
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

@@ -112,7 +112,7 @@ class EditorFlowTest : public QObject {
         Click(editor, "chartButton");
         QVERIFY(game.isVisible());
         QVERIFY(!editor.isVisible());
-        QCOMPARE(game.Game().phase(), velmora::game::Phase::ChartView);
+        QCOMPARE(game.Game().phase(), velmora::screens::Phase::ChartView);
         QCOMPARE(game.Game().currentRow(), std::optional<int>(3));
         // The view reads the file, where row 3 is still open: ten weeks hidden.
         QTRY_COMPARE(game.Game().shownWeeks(), 140);
@@ -146,7 +146,7 @@ class EditorFlowTest : public QObject {
         QVERIFY(!menu.isVisible());
         auto& game = screens_->Game();
         QVERIFY(game.isVisible());
-        QTRY_COMPARE(game.Game().phase(), velmora::game::Phase::Question);
+        QTRY_COMPARE(game.Game().phase(), velmora::screens::Phase::Question);
         Click(game, "exitButton");
         QVERIFY(menu.isVisible());
 
@@ -157,7 +157,7 @@ class EditorFlowTest : public QObject {
         ClickRow(0);
         Click(editor, "chartButton");
         QVERIFY(game.isVisible());
-        QCOMPARE(game.Game().phase(), velmora::game::Phase::ChartView);
+        QCOMPARE(game.Game().phase(), velmora::screens::Phase::ChartView);
     }
 };
 

@@ -160,7 +160,7 @@ class GameFormTest : public QObject {
     bool StartGame() {
         PressStart();
         return QTest::qWaitFor(
-            [&] { return form_->Game().phase() == velmora::game::Phase::Question; }, 5000);
+            [&] { return form_->Game().phase() == velmora::screens::Phase::Question; }, 5000);
     }
 
   private slots:
@@ -383,13 +383,13 @@ class GameFormTest : public QObject {
         // The answer falls in one x8 band: eight coins back.
         const int answered = form_->Game().currentRow().value();
         Click("answerButton");
-        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Answer);
+        QCOMPARE(form_->Game().phase(), velmora::screens::Phase::Answer);
         QCOMPARE(Coins(), 12);
         QCOMPARE(Control<ImageButton>("answerButton")->NormalImage(), QStringLiteral("CNEXT"));
 
         // The answered stock is won, so Next asks the other one.
         Click("answerButton");
-        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Question);
+        QCOMPARE(form_->Game().phase(), velmora::screens::Phase::Question);
         QCOMPARE(form_->Game().currentRow(), std::optional<int>(1 - answered));
         QCOMPARE(Control<ImageButton>("answerButton")->NormalImage(), QStringLiteral("CANSWER"));
 
@@ -415,7 +415,7 @@ class GameFormTest : public QObject {
         Click("answerButton");
         QCOMPARE(line->text(), QStringLiteral("Won 8 on 6 staked."));
         Click("answerButton");
-        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Question);
+        QCOMPARE(form_->Game().phase(), velmora::screens::Phase::Question);
         QVERIFY(line->text().isEmpty());
 
         // Every coin on two x8 bands the answer misses; a cell holds nine.
@@ -435,7 +435,7 @@ class GameFormTest : public QObject {
         QVERIFY(!toMenu->isVisible());
         const QImage answered = Chart()->Picture();
         Click("answerButton");
-        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Idle);
+        QCOMPARE(form_->Game().phase(), velmora::screens::Phase::Idle);
         QVERIFY(Chart()->Picture() != answered);  // the banner
         // The summary on the page, under the banner, which keeps its pixels.
         QVERIFY(line->text().isEmpty());
@@ -455,7 +455,7 @@ class GameFormTest : public QObject {
         QTest::mouseClick(candles, Qt::LeftButton);
         QTest::keyClick(form_.get(), Qt::Key_1);
         QCOMPARE(candles->Checked(), candlesShown);
-        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Idle);
+        QCOMPARE(form_->Game().phase(), velmora::screens::Phase::Idle);
         QTest::mouseClick(toMenu, Qt::LeftButton);
         QVERIFY(menu_->isVisible());
         QVERIFY(!form_->isVisible());
@@ -474,7 +474,7 @@ class GameFormTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(menu_.get()));
         QTest::keyClick(menu_.get(), Qt::Key_Return);
         QVERIFY(QTest::qWaitFor(
-            [&] { return form_->Game().phase() == velmora::game::Phase::Question; }, 5000));
+            [&] { return form_->Game().phase() == velmora::screens::Phase::Question; }, 5000));
         QVERIFY(!menu_->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 
@@ -497,10 +497,10 @@ class GameFormTest : public QObject {
 
         const int answered = form_->Game().currentRow().value();
         Key(Qt::Key_Return);
-        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Answer);
+        QCOMPARE(form_->Game().phase(), velmora::screens::Phase::Answer);
         QCOMPARE(Coins(), 12);
         Key(Qt::Key_Return);
-        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Question);
+        QCOMPARE(form_->Game().phase(), velmora::screens::Phase::Question);
         QCOMPARE(form_->Game().currentRow(), std::optional<int>(1 - answered));
 
         Key(Qt::Key_Escape);
@@ -599,7 +599,7 @@ class GameFormTest : public QObject {
                 QCOMPARE(form_->Game().board().picture().stakes[0][0], 0);
                 break;
             case KeyEffect::Answers:
-                QCOMPARE(phase, velmora::game::Phase::Answer);
+                QCOMPARE(phase, velmora::screens::Phase::Answer);
                 break;
             case KeyEffect::ResetsStakes:
                 QCOMPARE(Coins(), 10);
@@ -635,7 +635,7 @@ class GameFormTest : public QObject {
                 break;
         }
         if (keyEffect != KeyEffect::Answers && keyEffect != KeyEffect::Exits) {
-            QCOMPARE(phase, velmora::game::Phase::Question);
+            QCOMPARE(phase, velmora::screens::Phase::Question);
         }
     }
 
@@ -645,7 +645,7 @@ class GameFormTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         ClickChart(Qt::LeftButton, X8Cell(0));
         Key(Qt::Key_Return);
-        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Answer);
+        QCOMPARE(form_->Game().phase(), velmora::screens::Phase::Answer);
         const QImage answered = Chart()->Picture();
         const int coins = Coins();
         for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
@@ -654,7 +654,7 @@ class GameFormTest : public QObject {
             QCOMPARE(Chart()->Picture(), answered);
             QCOMPARE(Coins(), coins);
         }
-        QCOMPARE(form_->Game().phase(), velmora::game::Phase::Answer);
+        QCOMPARE(form_->Game().phase(), velmora::screens::Phase::Answer);
     }
 
     void returnDoesNothingInAChartViewWhereAnswerIsHidden() {
@@ -669,7 +669,7 @@ class GameFormTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         Key(Qt::Key_Return);
         QVERIFY(form_->isVisible());
-        QCOMPARE(form_->Game().phase(), velmora::game::Phase::ChartView);
+        QCOMPARE(form_->Game().phase(), velmora::screens::Phase::ChartView);
         Key(Qt::Key_Escape);
         QVERIFY(!form_->isVisible());
         QVERIFY(editor.isVisible());

@@ -108,7 +108,7 @@ class KeysFlowTest : public QObject {
             case Effect::OpensGame:
                 QVERIFY(screens_->Game().isVisible());
                 QVERIFY(!menu.isVisible());
-                QCOMPARE(screens_->Game().Game().phase(), velmora::game::Phase::Opened);
+                QCOMPARE(screens_->Game().Game().phase(), velmora::screens::Phase::Opened);
                 QCOMPARE(ProgramSettings().LastMode(), QStringLiteral("classic"));
                 break;
             case Effect::OpensEditor:
@@ -176,7 +176,7 @@ class KeysFlowTest : public QObject {
                 break;
             case Effect::OpensChart:
                 QVERIFY(screens_->Game().isVisible());
-                QCOMPARE(screens_->Game().Game().phase(), velmora::game::Phase::ChartView);
+                QCOMPARE(screens_->Game().Game().phase(), velmora::screens::Phase::ChartView);
                 QCOMPARE(screens_->Game().Game().currentRow(), std::optional<int>(1));
                 break;
             case Effect::SavesAndLeaves:

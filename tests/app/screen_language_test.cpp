@@ -333,12 +333,12 @@ class ScreenLanguageTest : public QObject {
         Click(menu, "startButton");
         auto& game = screens_->Game();
         QVERIFY(QTest::qWaitFor(
-            [&] { return game.Game().phase() == velmora::game::Phase::Question; }, 5000));
+            [&] { return game.Game().phase() == velmora::screens::Phase::Question; }, 5000));
         auto* gameChart = In<velmora::controls::ImageControl>(game, "chartImage");
         QTest::mouseClick(gameChart, Qt::LeftButton, {}, QPoint(455, 25));
         ExpectOneLanguage(language, "game, question", game);
         Click(game, "answerButton");
-        QCOMPARE(game.Game().phase(), velmora::game::Phase::Answer);
+        QCOMPARE(game.Game().phase(), velmora::screens::Phase::Answer);
         ExpectOneLanguage(language, "game, answer", game);
         Click(game, "exitButton");
         QVERIFY(menu.isVisible());
@@ -355,9 +355,9 @@ class ScreenLanguageTest : public QObject {
         Click(trainer, "roundButton");
         // The round starts once the price files are read, on a thread of their own.
         QVERIFY(QTest::qWaitFor(
-            [&] { return trainer.Trainer().phase() != velmora::trainer::TrainerPhase::Reading; },
+            [&] { return trainer.Trainer().phase() != velmora::screens::TrainerPhase::Reading; },
             10000));
-        QCOMPARE(trainer.Trainer().phase(), velmora::trainer::TrainerPhase::Question);
+        QCOMPARE(trainer.Trainer().phase(), velmora::screens::TrainerPhase::Question);
         // A coin on the top x8 band, by keys: the board's cells lie where the
         // question's prices put them.
         trainer.activateWindow();
@@ -368,7 +368,7 @@ class ScreenLanguageTest : public QObject {
         }
         ExpectOneLanguage(language, "trainer, question", trainer);
         Click(trainer, "answerButton");
-        QCOMPARE(trainer.Trainer().phase(), velmora::trainer::TrainerPhase::Answer);
+        QCOMPARE(trainer.Trainer().phase(), velmora::screens::TrainerPhase::Answer);
         ExpectOneLanguage(language, "trainer, answer", trainer);
         // Leaving the round in the middle asks first; the player agrees.
         trainer.SetLeaveConfirmation([](const std::function<void()>& leave) { leave(); });

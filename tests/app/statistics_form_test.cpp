@@ -129,14 +129,14 @@ class StatisticsFormTest : public QObject {
         QTest::mouseClick(In<ImageButton>(menu_.get(), "startButton"), Qt::LeftButton);
         for (int q = 0; q < count; ++q) {
             QVERIFY(QTest::qWaitFor(
-                [&] { return game_->Game().phase() == velmora::game::Phase::Question; }, 5000));
+                [&] { return game_->Game().phase() == velmora::screens::Phase::Question; }, 5000));
             auto* chart = In<velmora::controls::ImageControl>(game_.get(), "chartImage");
             for (int row = 0; row < 6; ++row) {
                 QTest::mouseClick(chart, Qt::LeftButton, {},
                                   q % 2 == 0 ? QPoint(455, 25 + 30 * row) : QPoint(475, 25));
             }
             QTest::mouseClick(In<ImageButton>(game_.get(), "answerButton"), Qt::LeftButton);
-            QCOMPARE(game_->Game().phase(), velmora::game::Phase::Answer);
+            QCOMPARE(game_->Game().phase(), velmora::screens::Phase::Answer);
             QTest::mouseClick(In<ImageButton>(game_.get(), "answerButton"), Qt::LeftButton);
         }
         QTest::mouseClick(In<ImageButton>(game_.get(), "exitButton"), Qt::LeftButton);

@@ -30,9 +30,9 @@
 
 using velmora::app::ProgramScreens;
 using velmora::controls::ImageButton;
+using velmora::screens::TrainerPhase;
 using velmora::testing::HeldBuild;
 using velmora::testing::TempDir;
-using velmora::trainer::TrainerPhase;
 using Window = std::tuple<std::string, std::string, int>;
 
 namespace {
@@ -65,7 +65,7 @@ class TrainerFlowTest : public QObject {
     bool leaveAnswer_ = true;
     int asked_ = 0;
 
-    const velmora::trainer::TrainerScreen& Rules() { return screens_->Trainer().Trainer(); }
+    const velmora::screens::TrainerScreen& Rules() { return screens_->Trainer().Trainer(); }
     std::vector<Window> RoundWindows() { return Rules().RoundWindowList(); }
     std::vector<velmora::history::AnswerRecord> Answers() {
         return velmora::history::HistoryDatabase(

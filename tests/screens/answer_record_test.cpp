@@ -13,7 +13,7 @@
 #include "platform/errors.h"
 #include "screens/game_screen.h"
 
-namespace velmora::game {
+namespace velmora::screens {
 namespace {
 
 using history::AnswerRecord;
@@ -255,4 +255,4 @@ TEST(HistoryAnswerLog, AppendsToTheDataFolderAndRetriesAfterAFailure) {
 }
 
 }  // namespace
-}  // namespace velmora::game
+}  // namespace velmora::screens

@@ -9,7 +9,9 @@
 
 #include "game_fixture.h"
 
-namespace velmora::game {
+namespace velmora::screens {
+
+using market::BoardColumn;
 namespace {
 
 constexpr BoardColumn X8 = BoardColumn::X8;
@@ -193,4 +195,4 @@ TEST(AnswerKeyTest, WorksWhereTheButtonDoesSomething) {
 }
 
 }  // namespace
-}  // namespace velmora::game
+}  // namespace velmora::screens

@@ -6,7 +6,7 @@
 #include "platform/errors.h"
 #include "temp_dir.h"
 
-namespace velmora::master {
+namespace velmora::screens {
 namespace {
 
 using velmora::testing::FakeEditorWindow;
@@ -217,4 +217,4 @@ TEST(EditorScreen, ClosingAsksOnlyWhenMarksChanged) {
 }
 
 }  // namespace
-}  // namespace velmora::master
+}  // namespace velmora::screens

@@ -9,7 +9,7 @@
 namespace velmora::testing {
 
 // Records what the stock list editor asks of its window.
-class FakeEditorWindow : public master::EditorWindow {
+class FakeEditorWindow : public screens::EditorWindow {
   public:
     void DeferStart() override { ++deferredStarts; }
     void SetRows(std::span<const std::string> rows) override {
@@ -23,7 +23,7 @@ class FakeEditorWindow : public master::EditorWindow {
     void ShowMenu() override { events.push_back("menu"); }
     void OpenChartView(int row) override { events.push_back("chart " + std::to_string(row)); }
     void HideScreen() override { events.push_back("hide"); }
-    master::SaveChoice AskSaveChanges() override {
+    screens::SaveChoice AskSaveChanges() override {
         events.push_back("ask");
         return answer;
     }
@@ -46,7 +46,7 @@ class FakeEditorWindow : public master::EditorWindow {
     // Every change of busy, in order.
     std::vector<bool> busyChanges;
     std::vector<std::string> events;
-    master::SaveChoice answer = master::SaveChoice::Stay;
+    screens::SaveChoice answer = screens::SaveChoice::Stay;
     std::vector<master::SaveFailureChoice> failureChoices;
     std::vector<std::string> failedSaveMessages;
     std::vector<std::string> messages;

@@ -12,14 +12,14 @@
 namespace velmora::testing {
 
 // Records what the game screen asks of its window.
-class FakeWindow : public game::GameWindow {
+class FakeWindow : public screens::GameWindow {
   public:
     void ShowChart(const platform::Bitmap& bitmap) override {
         shown = bitmap;
         ++chartShows;
     }
     void SetCoinCounter(std::int32_t coins) override { counter = coins; }
-    void ShowAnswerAction(game::AnswerAction action) override { answerAction = action; }
+    void ShowAnswerAction(screens::AnswerAction action) override { answerAction = action; }
     void SetGameControlsVisible(bool visible) override { gameControlsVisible = visible; }
     void DeferStart() override { ++deferredStarts; }
     void ShowMenu() override { events.push_back("menu"); }
@@ -52,12 +52,12 @@ class FakeWindow : public game::GameWindow {
         answerResult = {staked, payout};
     }
     void ClearAnswerResult() override { answerResult.reset(); }
-    void ShowGameSummary(const game::GameTally& tally) override { gameSummary = tally; }
+    void ShowGameSummary(const screens::GameTally& tally) override { gameSummary = tally; }
 
     platform::Bitmap shown;
     int chartShows = 0;
     std::int32_t counter = -1;
-    game::AnswerAction answerAction = game::AnswerAction::Answer;
+    screens::AnswerAction answerAction = screens::AnswerAction::Answer;
     bool gameControlsVisible = false;
     int deferredStarts = 0;
     bool busy = false;
@@ -70,7 +70,7 @@ class FakeWindow : public game::GameWindow {
     std::vector<std::string> messages;
     // Staked and paid, while the result line shows.
     std::optional<std::pair<std::int32_t, std::int32_t>> answerResult;
-    std::optional<game::GameTally> gameSummary;
+    std::optional<screens::GameTally> gameSummary;
 };
 
 // Draws the rows it is given, in order; then row 0.

@@ -9,7 +9,9 @@
 #include "game_fixture.h"
 #include "platform/errors.h"
 
-namespace velmora::game {
+namespace velmora::screens {
+
+using game::CsvFlavour;
 namespace {
 
 using velmora::testing::GameFixture;
@@ -75,4 +77,4 @@ TEST(CsvExport, CancelWritesNothingAndFailureKeepsTheOldFile) {
 }
 
 }  // namespace
-}  // namespace velmora::game
+}  // namespace velmora::screens

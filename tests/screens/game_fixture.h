@@ -55,23 +55,23 @@ class GameFixture {
 
     // Brings the screen into phase through the handlers, with one coin staked
     // on the top x8 band where the phase allows stakes before it.
-    void EnterPhase(game::Phase phase) {
+    void EnterPhase(screens::Phase phase) {
         switch (phase) {
-            case game::Phase::Opened:
+            case screens::Phase::Opened:
                 StartGame();
                 screen.Stake({market::BoardColumn::X8, 0});
                 screen.OpenForGame();
                 return;
-            case game::Phase::Question:
+            case screens::Phase::Question:
                 StartGame();
                 screen.Stake({market::BoardColumn::X8, 0});
                 return;
-            case game::Phase::Answer:
+            case screens::Phase::Answer:
                 StartGame();
                 screen.Stake({market::BoardColumn::X8, 0});
                 screen.AnswerOrNext();
                 return;
-            case game::Phase::Idle:
+            case screens::Phase::Idle:
                 // The weekly file of the next pick is gone: the set-up fails.
                 StartGame();
                 screen.AnswerOrNext();
@@ -82,7 +82,7 @@ class GameFixture {
                 } catch (const std::exception&) {
                 }
                 return;
-            case game::Phase::ChartView:
+            case screens::Phase::ChartView:
                 screen.OpenForView(0);
                 screen.Activated();
                 screen.StartDelayElapsed();
@@ -93,7 +93,7 @@ class GameFixture {
     TempDir dir;
     FakeWindow window;
     ScriptedRandom random;
-    game::GameScreen screen{window, random, dir.path() / "Data"};
+    screens::GameScreen screen{window, random, dir.path() / "Data"};
 };
 
 }  // namespace velmora::testing

@@ -7,7 +7,7 @@
 #include "game_fixture.h"
 #include "platform/errors.h"
 
-namespace velmora::game {
+namespace velmora::screens {
 namespace {
 
 using velmora::testing::GameFixture;
@@ -64,7 +64,7 @@ TEST(GameScreen, EveryRowMarkedOEndsTheGameAtOnce) {
     GameFixture f({"O", "O"});
     f.StartGame();
     EXPECT_EQ(f.screen.phase(), Phase::Idle);
-    EXPECT_EQ(f.window.gameSummary, (game::GameTally{0, 0, 10}));
+    EXPECT_EQ(f.window.gameSummary, (screens::GameTally{0, 0, 10}));
     EXPECT_EQ(f.screen.currentRow(), std::nullopt);
     EXPECT_EQ(f.screen.shownWeeks(), 0);
     const std::string before = f.MasterFile();
@@ -90,7 +90,7 @@ TEST(GameScreen, AnswerMarksTheStockAndPays) {
         // Six coins on x8 pay 8 on the winning row.
         EXPECT_EQ(f.window.answerResult,
                   (std::pair<std::int32_t, std::int32_t>{stake ? 6 : 0, stake ? 8 : 0}));
-        EXPECT_EQ(f.screen.tally(), (game::GameTally{1, stake ? 1 : 0, stake ? 12 : 10}));
+        EXPECT_EQ(f.screen.tally(), (screens::GameTally{1, stake ? 1 : 0, stake ? 12 : 10}));
         EXPECT_EQ(f.screen.masterList().Line(0).front(), stake ? 'O' : 'X');
         EXPECT_EQ(f.screen.masterList().Line(0).substr(1), "0,1001,Name0,r,T,Sector,x,Market");
         // Marks stay in memory until the game is left.
@@ -109,7 +109,7 @@ TEST(GameScreen, NextAtZeroCoinsShowsGameOverWithoutReading) {
     EXPECT_FALSE(f.window.gameSummary);
     f.screen.AnswerOrNext();
     EXPECT_EQ(f.window.answerAction, AnswerAction::Answer);
-    EXPECT_EQ(f.window.gameSummary, (game::GameTally{1, 0, 0}));
+    EXPECT_EQ(f.window.gameSummary, (screens::GameTally{1, 0, 0}));
     EXPECT_EQ(f.screen.phase(), Phase::Idle);
     EXPECT_EQ(f.screen.currentRow(), row);
     EXPECT_EQ(f.screen.shownWeeks(), 150);
@@ -432,4 +432,4 @@ TEST(GameScreen, WholeGameThroughTheHandlers) {
 }
 
 }  // namespace
-}  // namespace velmora::game
+}  // namespace velmora::screens

@@ -6,7 +6,12 @@
 #include "history/history_records.h"
 #include "temp_dir.h"
 
-namespace velmora::history {
+namespace velmora::screens {
+
+using history::AnswerRecord;
+using history::AnswersCsv;
+using history::AnswersJson;
+using history::Mode;
 namespace {
 
 using testing::SampleAnswer;
@@ -169,4 +174,4 @@ TEST(ThinRunning, KeepsEveryStepthPointAndTheLast) {
 }
 
 }  // namespace
-}  // namespace velmora::history
+}  // namespace velmora::screens

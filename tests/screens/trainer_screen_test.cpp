@@ -16,7 +16,17 @@
 #include "trainer/pool_cache.h"
 #include "trainer/weekly_lines.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using market::BoardColumn;
+using trainer::DailySeed;
+using trainer::EncodeChallengeCode;
+using trainer::FormatCoins;
+using trainer::kPoolCacheName;
+using trainer::kTenthsPerCoin;
+using trainer::ParsePoolCache;
+using trainer::PoolCache;
+using trainer::ReadPoolCache;
 namespace {
 
 namespace fs = std::filesystem;
@@ -535,4 +545,4 @@ TEST_F(TrainerBuildTest, AFolderThatCannotBeReadIsSaidOnTheScreensThread) {
 }
 
 }  // namespace
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

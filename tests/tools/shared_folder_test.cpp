@@ -122,7 +122,7 @@ TEST(SharedFolder, TheEditorSavesItsMarksIntoTheImportedList) {
     ASSERT_TRUE(ImportStock(Request(kMsft, dir.path(), "A")).problems.empty());
     ASSERT_TRUE(ImportStock(Request(kMsft, dir.path(), "B")).problems.empty());
     velmora::testing::FakeEditorWindow window;
-    master::EditorScreen editor(window, dir.path());
+    screens::EditorScreen editor(window, dir.path());
     editor.Activated();
     editor.StartDelayElapsed();
     window.selected = {1};
