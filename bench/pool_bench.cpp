@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,8 @@
 #include "screens/trainer_screen.h"
 #include "screens/trainer_window.h"
 #include "trainer/pool_cache.h"
+#include "trainer/pool_themes.h"
+#include "trainer/practice_round.h"
 #include "trainer/window_pool.h"
 
 namespace {
@@ -238,5 +241,86 @@ void BM_ExitDuringColdBuild(benchmark::State& state) {
     state.counters["files_kept"] = static_cast<double>(kept);
 }
 BENCHMARK(BM_ExitDuringColdBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What themes add to reading a file for the pool: its question windows alone
+// (0) against its windows with their themes (1), on 200 of the folder's files
+// held in memory, so that the disk does not blur the difference.
+void BM_FileWindows(benchmark::State& state) {
+    const WindowPool pool = WindowPool::FromDataFolder(Folder().path());
+    std::vector<velmora::trainer::WeeklyHistory> files;
+    for (int s = 0; s < std::min(200, pool.StockCount()); ++s) {
+        files.push_back(pool.History(s));
+    }
+    const bool themes = state.range(0) == 1;
+    for (auto _ : state) {
+        for (const velmora::trainer::WeeklyHistory& file : files) {
+            if (themes) {
+                benchmark::DoNotOptimize(velmora::trainer::WindowsOf(file));
+            } else {
+                benchmark::DoNotOptimize(velmora::trainer::QuestionEnds(file));
+            }
+        }
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_FileWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A practice round on a warm pool: the themes read from their cache and ten
+// windows drawn, seven of them from two themes.
+void BM_PracticeDraw(benchmark::State& state) {
+    const fs::path folder = Folder().path();
+    const WindowPool pool = WindowPool::FromDataFolder(folder);
+    velmora::trainer::PoolThemes::Of(pool);  // tags what the cache lacks, once
+    const WindowPool warm = WindowPool::FromDataFolder(folder);
+    const velmora::trainer::ThemeSet focus =
+        velmora::trainer::ThemeBit(velmora::trainer::Theme::Downtrend) |
+        velmora::trainer::ThemeBit(velmora::trainer::Theme::Gap);
+    const std::vector<bool> answered(static_cast<std::size_t>(warm.WindowCount()), false);
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        const auto themes = velmora::trainer::PoolThemes::Of(warm);
+        benchmark::DoNotOptimize(
+            velmora::trainer::PracticeWindows(warm, themes, focus, answered, ++seed));
+    }
+    state.counters["resident_MB"] = ResidentMb();
+}
+BENCHMARK(BM_PracticeDraw)->Unit(benchmark::kMillisecond);
+
+// The next practice round of the same screen: the themes loaded already.
+void BM_PracticeDrawLoaded(benchmark::State& state) {
+    const WindowPool pool = WindowPool::FromDataFolder(Folder().path());
+    const auto themes = velmora::trainer::PoolThemes::Of(pool);
+    const velmora::trainer::ThemeSet focus =
+        velmora::trainer::ThemeBit(velmora::trainer::Theme::Downtrend);
+    const std::vector<bool> answered(static_cast<std::size_t>(pool.WindowCount()), false);
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            velmora::trainer::PracticeWindows(pool, themes, focus, answered, ++seed));
+    }
+}
+BENCHMARK(BM_PracticeDrawLoaded)->Unit(benchmark::kMillisecond);
+
+// Practise weak spots pressed on a warm start, as the screen does it: the
+// pool from its cache, the history's themes scored, the themes loaded, the
+// round drawn and its first question shown.
+void BM_PracticeRoundWarmStart(benchmark::State& state) {
+    const fs::path folder = Folder().path();
+    velmora::trainer::PoolThemes::Of(WindowPool::FromDataFolder(folder));
+    velmora::trainer::SystemTrainerClock clock;
+    NullTrainerWindow window;
+    for (auto _ : state) {
+        velmora::history::HistoryAnswerLog log(folder);
+        velmora::screens::TrainerScreen screen(window, clock, folder);
+        screen.SetAnswerLog(log);
+        screen.Open();
+        screen.StartPracticeRound();
+        if (screen.phase() != velmora::screens::TrainerPhase::Question) {
+            state.SkipWithError(("no question: " + window.message).c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_PracticeRoundWarmStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace

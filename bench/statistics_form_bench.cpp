@@ -1,6 +1,6 @@
 // The statistics screen opened from the menu on a generated history of
-// 100,000 answers: the history read, the statistics computed, all four plots
-// built, laid out and painted, on the offscreen platform.
+// 100,000 and a million answers: the history read, the statistics computed,
+// every plot built, laid out and painted, on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,10 +11,9 @@
 
 namespace {
 
-void BM_StatisticsFormOpen100k(benchmark::State& state) {
-    velmora::bench::GeneratedHistoryFolder folder(velmora::bench::kHistoryAnswers);
+void OpenForm(benchmark::State& state, const std::filesystem::path& folder) {
     velmora::app::RoundedScreen menu(QSize(100, 100));
-    velmora::app::StatisticsForm form(menu, folder.path());
+    velmora::app::StatisticsForm form(menu, folder);
     for (auto _ : state) {
         state.PauseTiming();
         form.hide();
@@ -28,7 +27,19 @@ void BM_StatisticsFormOpen100k(benchmark::State& state) {
     }
     state.counters["answers"] = form.Screen().statistics().overall.answers;
 }
+
+void BM_StatisticsFormOpen100k(benchmark::State& state) {
+    velmora::bench::GeneratedHistoryFolder folder(velmora::bench::kHistoryAnswers);
+    OpenForm(state, folder.path());
+}
 BENCHMARK(BM_StatisticsFormOpen100k)->Unit(benchmark::kMillisecond);
+
+// The goal: within 2 s over a million answers.
+void BM_StatisticsFormOpen1M(benchmark::State& state) {
+    velmora::bench::MillionAnswerFolder folder;
+    OpenForm(state, folder.path());
+}
+BENCHMARK(BM_StatisticsFormOpen1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

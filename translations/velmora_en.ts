@@ -21,6 +21,73 @@ Your answers wait and are saved as soon as it is free; none is lost. If this las
     </message>
 </context>
 <context>
+    <name>AnswersImport</name>
+    <message>
+        <source>Answer %1, field %2: %3</source>
+        <translation>Answer %1, field %2: %3</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>not a text</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2 to %3</source>
+        <translation>%1 is outside %2 to %3</translation>
+    </message>
+    <message>
+        <source>a cell is not an object</source>
+        <translation>a cell is not an object</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>no column %1</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>not true or false</translation>
+    </message>
+    <message>
+        <source>not a probability</source>
+        <translation>not a probability</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>no mode %1</source>
+        <translation>no mode %1</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>not a list</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>The file is no JSON export of answers: it is cut short or damaged</source>
+        <translation>The file is no JSON export of answers: it is cut short or damaged</translation>
+    </message>
+    <message>
+        <source>The file is no JSON export of answers: it holds no list</source>
+        <translation>The file is no JSON export of answers: it holds no list</translation>
+    </message>
+</context>
+<context>
     <name>Breakdowns</name>
     <message>
         <source>%1 on</source>
@@ -612,18 +679,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</translation>
     </message>
     <message>
-        <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
-        <translation>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</translation>
-    </message>
-    <message>
-        <source>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
-        <translation>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</translation>
-    </message>
-    <message>
-        <source>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</source>
-        <translation>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</translation>
-    </message>
-    <message>
         <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
         <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
     </message>
@@ -686,6 +741,18 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
         <translation>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</translation>
+    </message>
+    <message>
+        <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
+        <translation>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</translation>
+    </message>
+    <message>
+        <source>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
+        <translation>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</translation>
+    </message>
+    <message>
+        <source>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</source>
+        <translation>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</translation>
     </message>
     <message>
         <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one; give --code</source>
@@ -1057,6 +1124,41 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
 </context>
 <context>
+    <name>Skill</name>
+    <message>
+        <source>%1 an answer over %2 answer</source>
+        <translation>%1 an answer over %2 answer</translation>
+    </message>
+    <message>
+        <source>%1 an answer over %2 answers</source>
+        <translation>%1 an answer over %2 answers</translation>
+    </message>
+    <message>
+        <source>%1 (95 %: %2 to %3)</source>
+        <translation>%1 (95 %: %2 to %3)</translation>
+    </message>
+    <message>
+        <source>Your stakes beat the model&apos;s odds: you read these charts better than chance.</source>
+        <translation>Your stakes beat the model&apos;s odds: you read these charts better than chance.</translation>
+    </message>
+    <message>
+        <source>Your stakes do worse than the model&apos;s odds: keeping the coins would have scored better.</source>
+        <translation>Your stakes do worse than the model&apos;s odds: keeping the coins would have scored better.</translation>
+    </message>
+    <message>
+        <source>%1: every coin was staked and lost, where the model put %2 % (the lowest score an answer gets)</source>
+        <translation>%1: every coin was staked and lost, where the model put %2 % (the lowest score an answer gets)</translation>
+    </message>
+    <message>
+        <source>0.00: nothing staked, nothing risked</source>
+        <translation>0.00: nothing staked, nothing risked</translation>
+    </message>
+    <message>
+        <source>%1: you put %2 % where the model put %3 %</source>
+        <translation>%1: you put %2 % where the model put %3 %</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>Velmora is already running on this data folder:
@@ -1182,6 +1284,18 @@ Remove it yourself and start again.</translation>
         <source>%1 classic answers have no chances for their cells (kept before they were, or on too few weeks) and are left out.</source>
         <translation>%1 classic answers have no chances for their cells (kept before they were, or on too few weeks) and are left out.</translation>
     </message>
+    <message>
+        <source>too few answers to tell skill from luck yet.</source>
+        <translation>too few answers to tell skill from luck yet.</translation>
+    </message>
+    <message>
+        <source>Trainer score %1: %2</source>
+        <translation>Trainer score %1: %2</translation>
+    </message>
+    <message>
+        <source>Classic score %1: %2</source>
+        <translation>Classic score %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsForm</name>
@@ -1246,6 +1360,14 @@ Remove it yourself and start again.</translation>
         <translation>JSON (*.json);;All files (*)</translation>
     </message>
     <message>
+        <source>Plots</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Themes</translation>
+    </message>
+    <message>
         <source>Statistics</source>
         <translation>Statistics</translation>
     </message>
@@ -1257,20 +1379,24 @@ Remove it yourself and start again.</translation>
         <source>Save as JSON</source>
         <translation>Save as JSON</translation>
     </message>
+    <message>
+        <source>Import...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Adds the answers of a JSON export to this history</source>
+        <translation>Adds the answers of a JSON export to this history</translation>
+    </message>
+    <message>
+        <source>Import answers</source>
+        <translation>Import answers</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsPlots</name>
     <message>
         <source>return per coin</source>
         <translation>return per coin</translation>
-    </message>
-    <message>
-        <source>Return per coin, question by question</source>
-        <translation>Return per coin, question by question</translation>
-    </message>
-    <message>
-        <source>Calibration of trainer odds</source>
-        <translation>Calibration of trainer odds</translation>
     </message>
     <message>
         <source>You against simple strategies</source>
@@ -1281,38 +1407,6 @@ Remove it yourself and start again.</translation>
         <translation>Where you are good</translation>
     </message>
     <message>
-        <source>question</source>
-        <translation>question</translation>
-    </message>
-    <message>
-        <source>chance high</source>
-        <translation>chance high</translation>
-    </message>
-    <message>
-        <source>chance low</source>
-        <translation>chance low</translation>
-    </message>
-    <message>
-        <source>offered chance (1/odds)</source>
-        <translation>offered chance (1/odds)</translation>
-    </message>
-    <message>
-        <source>won</source>
-        <translation>won</translation>
-    </message>
-    <message>
-        <source>fair</source>
-        <translation>fair</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>cells</translation>
-    </message>
-    <message>
-        <source>your coins</source>
-        <translation>your coins</translation>
-    </message>
-    <message>
         <source>you</source>
         <translation>you</translation>
     </message>
@@ -1321,20 +1415,171 @@ Remove it yourself and start again.</translation>
         <translation>trend </translation>
     </message>
     <message>
-        <source>per coin</source>
-        <translation>per coin</translation>
+        <source>trainer</source>
+        <translation>trainer</translation>
     </message>
     <message>
-        <source>chance, 95%</source>
-        <translation>chance, 95%</translation>
+        <source>classic</source>
+        <translation>classic</translation>
     </message>
     <message>
-        <source>no skill</source>
-        <translation>no skill</translation>
+        <source>Your score per answer, over time</source>
+        <translation>Your score per answer, over time</translation>
     </message>
     <message>
-        <source>Return per coin: choose one mode to see it question by question</source>
-        <translation>Return per coin: choose one mode to see it question by question</translation>
+        <source>Your rating</source>
+        <translation>Your rating</translation>
+    </message>
+    <message>
+        <source>Where the answers fell in your stakes</source>
+        <translation>Where the answers fell in your stakes</translation>
+    </message>
+    <message>
+        <source>How often the bands you backed came in</source>
+        <translation>How often the bands you backed came in</translation>
+    </message>
+    <message>
+        <source>Answer a few questions and your score per answer shows here with how sure it is.</source>
+        <translation>Answer a few questions and your score per answer shows here with how sure it is.</translation>
+    </message>
+    <message>
+        <source>answers</source>
+        <translation>answers</translation>
+    </message>
+    <message>
+        <source>score per answer</source>
+        <translation>score per answer</translation>
+    </message>
+    <message>
+        <source>95 % interval</source>
+        <translation>95 % interval</translation>
+    </message>
+    <message>
+        <source>the model (0)</source>
+        <translation>the model (0)</translation>
+    </message>
+    <message>
+        <source>Too few answers to tell skill from luck yet.</source>
+        <translation>Too few answers to tell skill from luck yet.</translation>
+    </message>
+    <message>
+        <source>The band still holds 0: not yet distinguishable from luck.</source>
+        <translation>The band still holds 0: not yet distinguishable from luck.</translation>
+    </message>
+    <message>
+        <source>Your rating starts at 1500 with your first answer.</source>
+        <translation>Your rating starts at 1500 with your first answer.</translation>
+    </message>
+    <message>
+        <source>answers in the mode</source>
+        <translation>answers in the mode</translation>
+    </message>
+    <message>
+        <source>rating</source>
+        <translation>rating</translation>
+    </message>
+    <message>
+        <source>%1 ± 2 RD</source>
+        <translation>%1 ± 2 RD</translation>
+    </message>
+    <message>
+        <source>%1 %2 ± %3, provisional</source>
+        <translation>%1 %2 ± %3, provisional</translation>
+    </message>
+    <message>
+        <source>%1 %2 ± %3</source>
+        <translation>%1 %2 ± %3</translation>
+    </message>
+    <message>
+        <source>1500 is the model; above it your stakes beat its odds.</source>
+        <translation>1500 is the model; above it your stakes beat its odds.</translation>
+    </message>
+    <message>
+        <source>Stake some coins and this shows how often the bands you back come in.</source>
+        <translation>Stake some coins and this shows how often the bands you back come in.</translation>
+    </message>
+    <message>
+        <source>your stakes&apos; share</source>
+        <translation>your stakes&apos; share</translation>
+    </message>
+    <message>
+        <source>came in</source>
+        <translation>came in</translation>
+    </message>
+    <message>
+        <source>as your stakes said</source>
+        <translation>as your stakes said</translation>
+    </message>
+    <message>
+        <source>bands you backed</source>
+        <translation>bands you backed</translation>
+    </message>
+    <message>
+        <source>Bands your stakes gave about %1 % came in %2 % of %3 times. On the diagonal your stakes say what happens; below it you were too sure.</source>
+        <translation>Bands your stakes gave about %1 % came in %2 % of %3 times. On the diagonal your stakes say what happens; below it you were too sure.</translation>
+    </message>
+    <message>
+        <source>Stake some coins and this shows whether your stakes are as sure as they should be.</source>
+        <translation>Stake some coins and this shows whether your stakes are as sure as they should be.</translation>
+    </message>
+    <message>
+        <source>% of your stakes below the answer</source>
+        <translation>% of your stakes below the answer</translation>
+    </message>
+    <message>
+        <source>%1 answers with stakes: too few to read the shape yet.</source>
+        <translation>%1 answers with stakes: too few to read the shape yet.</translation>
+    </message>
+    <message>
+        <source>Higher at the ends: the answers often fall outside what you backed, so your stakes are too sure.</source>
+        <translation>Higher at the ends: the answers often fall outside what you backed, so your stakes are too sure.</translation>
+    </message>
+    <message>
+        <source>Higher in the middle: you spread your coins wider than needed.</source>
+        <translation>Higher in the middle: you spread your coins wider than needed.</translation>
+    </message>
+    <message>
+        <source>About flat: your stakes are as sure as they should be.</source>
+        <translation>About flat: your stakes are as sure as they should be.</translation>
+    </message>
+    <message>
+        <source>Coins back per coin staked, yours and those of one coin staked the same way on every question.</source>
+        <translation>Coins back per coin staked, yours and those of one coin staked the same way on every question.</translation>
+    </message>
+    <message>
+        <source>Coins back per coin staked with each indicator shown or not, by the trend before and by mode.</source>
+        <translation>Coins back per coin staked with each indicator shown or not, by the trend before and by mode.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsScreen</name>
+    <message>
+        <source>No answers: the range ends (%2) before it starts (%1). Swap the dates.</source>
+        <translation>No answers: the range ends (%2) before it starts (%1). Swap the dates.</translation>
+    </message>
+    <message>
+        <source>No answers: %1 is in the future. Today is %2; choose an earlier date.</source>
+        <translation>No answers: %1 is in the future. Today is %2; choose an earlier date.</translation>
+    </message>
+    <message>
+        <source>No answers in the chosen dates; the history holds %1 at other times. Clear the dates to see them all.</source>
+        <translation>No answers in the chosen dates; the history holds %1 at other times. Clear the dates to see them all.</translation>
+    </message>
+    <message>
+        <source>Saved %1 answer to %2</source>
+        <translation>Saved %1 answer to %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 answers to %2</source>
+        <translation>Saved %1 answers to %2</translation>
+    </message>
+    <message>
+        <source>Added %1 of the %2 answers in %3 (the others were there already)</source>
+        <translation>Added %1 of the %2 answers in %3 (the others were there already)</translation>
+    </message>
+    <message>
+        <source>Nothing imported: %1</source>
+        <translation>Nothing imported: %1</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1657,10 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>Updated (mark and place in the list kept):</translation>
+    </message>
+    <message>
+        <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
+        <translation>Imported with a name or sector in the nearest form the Shift-JIS list holds:</translation>
     </message>
     <message>
         <source>no market: the file name has no suffix such as .us or .T, and no market was chosen when the import asked</source>
@@ -1518,10 +1767,6 @@ Remove it yourself and start again.</translation>
             <numerusform>Imported, but the trainer will not ask them: it needs %n weeks of a stock:</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
-        <translation>Imported with a name or sector in the nearest form the Shift-JIS list holds:</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of them came from %n archive(s): %2.</source>
         <translation>
@@ -1551,6 +1796,196 @@ Remove it yourself and start again.</translation>
     <message>
         <source>spread</source>
         <translation>spread</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeDashboard</name>
+    <message>
+        <source>Trainer answers of</source>
+        <translation>Trainer answers of</translation>
+    </message>
+    <message>
+        <source>the last 7 days</source>
+        <translation>the last 7 days</translation>
+    </message>
+    <message>
+        <source>the last 30 days</source>
+        <translation>the last 30 days</translation>
+    </message>
+    <message>
+        <source>the last 90 days</source>
+        <translation>the last 90 days</translation>
+    </message>
+    <message>
+        <source>all time</source>
+        <translation>all time</translation>
+    </message>
+    <message>
+        <source>Read best</source>
+        <translation>Read best</translation>
+    </message>
+    <message>
+        <source>Read worst</source>
+        <translation>Read worst</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Score per answer</source>
+        <translation>Score per answer</translation>
+    </message>
+    <message>
+        <source>95% interval</source>
+        <translation>95% interval</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
+        <translation>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</translation>
+    </message>
+    <message>
+        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
+        <translation>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</translation>
+    </message>
+    <message>
+        <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
+        <translation>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</translation>
+    </message>
+</context>
+<context>
+    <name>Themes</name>
+    <message>
+        <source>Uptrend</source>
+        <translation>Uptrend</translation>
+    </message>
+    <message>
+        <source>A steady rise often goes on, but ten weeks are long: keep the far bands.</source>
+        <translation>A steady rise often goes on, but ten weeks are long: keep the far bands.</translation>
+    </message>
+    <message>
+        <source>Downtrend</source>
+        <translation>Downtrend</translation>
+    </message>
+    <message>
+        <source>A steady fall often goes on; rebounds are sharp when they come.</source>
+        <translation>A steady fall often goes on; rebounds are sharp when they come.</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>A quiet range tends to hold for a while; breaks out of it are often large.</source>
+        <translation>A quiet range tends to hold for a while; breaks out of it are often large.</translation>
+    </message>
+    <message>
+        <source>New high</source>
+        <translation>New high</translation>
+    </message>
+    <message>
+        <source>New highs tend to draw buyers; the odds already price the spread.</source>
+        <translation>New highs tend to draw buyers; the odds already price the spread.</translation>
+    </message>
+    <message>
+        <source>New low</source>
+        <translation>New low</translation>
+    </message>
+    <message>
+        <source>New lows draw sellers, but the spread of outcomes is wide.</source>
+        <translation>New lows draw sellers, but the spread of outcomes is wide.</translation>
+    </message>
+    <message>
+        <source>After a crash</source>
+        <translation>After a crash</translation>
+    </message>
+    <message>
+        <source>After a crash the spread stays wide: both a rebound and a further fall.</source>
+        <translation>After a crash the spread stays wide: both a rebound and a further fall.</translation>
+    </message>
+    <message>
+        <source>After a rally</source>
+        <translation>After a rally</translation>
+    </message>
+    <message>
+        <source>After a sharp rally pullbacks are common; the spread stays wide.</source>
+        <translation>After a sharp rally pullbacks are common; the spread stays wide.</translation>
+    </message>
+    <message>
+        <source>High volatility</source>
+        <translation>High volatility</translation>
+    </message>
+    <message>
+        <source>Wild weeks: the board is wide, and far bands come in more often.</source>
+        <translation>Wild weeks: the board is wide, and far bands come in more often.</translation>
+    </message>
+    <message>
+        <source>Low volatility</source>
+        <translation>Low volatility</translation>
+    </message>
+    <message>
+        <source>Calm weeks: calm tends to last, but it ends abruptly.</source>
+        <translation>Calm weeks: calm tends to last, but it ends abruptly.</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>A recent gap: news moved the price; gaps are often partly filled.</source>
+        <translation>A recent gap: news moved the price; gaps are often partly filled.</translation>
+    </message>
+    <message>
+        <source>Above the cloud</source>
+        <translation>Above the cloud</translation>
+    </message>
+    <message>
+        <source>Above the cloud the trend is up; the cloud below is support.</source>
+        <translation>Above the cloud the trend is up; the cloud below is support.</translation>
+    </message>
+    <message>
+        <source>Below the cloud</source>
+        <translation>Below the cloud</translation>
+    </message>
+    <message>
+        <source>Below the cloud the trend is down; the cloud above is resistance.</source>
+        <translation>Below the cloud the trend is down; the cloud above is resistance.</translation>
+    </message>
+    <message>
+        <source>Average cross</source>
+        <translation>Average cross</translation>
+    </message>
+    <message>
+        <source>The averages just crossed: a turn that often needs weeks to show.</source>
+        <translation>The averages just crossed: a turn that often needs weeks to show.</translation>
+    </message>
+    <message>
+        <source>RSI overbought</source>
+        <translation>RSI overbought</translation>
+    </message>
+    <message>
+        <source>RSI 70 or more: strong buying, often followed by a pause.</source>
+        <translation>RSI 70 or more: strong buying, often followed by a pause.</translation>
+    </message>
+    <message>
+        <source>RSI oversold</source>
+        <translation>RSI oversold</translation>
+    </message>
+    <message>
+        <source>RSI 30 or less: strong selling, often followed by a rebound.</source>
+        <translation>RSI 30 or less: strong selling, often followed by a rebound.</translation>
+    </message>
+    <message>
+        <source>Volume spike</source>
+        <translation>Volume spike</translation>
+    </message>
+    <message>
+        <source>A volume spike marks news: the next weeks are often wider.</source>
+        <translation>A volume spike marks news: the next weeks are often wider.</translation>
     </message>
 </context>
 <context>
@@ -1695,6 +2130,22 @@ Remove it yourself and start again.</translation>
         <source>Stay</source>
         <translation>Stay</translation>
     </message>
+    <message>
+        <source>Practise weak spots</source>
+        <translation>Practise weak spots</translation>
+    </message>
+    <message>
+        <source>A practice round: seven windows of the themes you read worst, three of the rest</source>
+        <translation>A practice round: seven windows of the themes you read worst, three of the rest</translation>
+    </message>
+    <message>
+        <source>The practice round is over (kept apart from rated rounds).</source>
+        <translation>The practice round is over (kept apart from rated rounds).</translation>
+    </message>
+    <message>
+        <source>Review misses (%1)</source>
+        <translation>Review misses (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TrainerScreen</name>
@@ -1709,10 +2160,6 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Ten blind questions from any week of any stock.</source>
         <translation>Ten blind questions from any week of any stock.</translation>
-    </message>
-    <message>
-        <source>Odds are fair: guessing returns 1.00 per coin staked.</source>
-        <translation>Odds are fair: guessing returns 1.00 per coin staked.</translation>
     </message>
     <message>
         <source>New round: ten windows you have not answered yet.
@@ -1759,10 +2206,6 @@ Code: type a round&apos;s code to play it again.</translation>
         <translation>%1: won %2 on %3 staked (%4)</translation>
     </message>
     <message>
-        <source>This round %1, all answers %2; chance gives 1.00</source>
-        <translation>This round %1, all answers %2; chance gives 1.00</translation>
-    </message>
-    <message>
         <source>Round over. New round starts another.</source>
         <translation>Round over. New round starts another.</translation>
     </message>
@@ -1777,6 +2220,46 @@ Code: type a round&apos;s code to play it again.</translation>
     <message>
         <source>The round starts when they are read; Exit stops, keeping what was read.</source>
         <translation>The round starts when they are read; Exit stops, keeping what was read.</translation>
+    </message>
+    <message>
+        <source>No stock in the data folder has a window left for a practice round.</source>
+        <translation>No stock in the data folder has a window left for a practice round.</translation>
+    </message>
+    <message>
+        <source>This round has no miss to review.</source>
+        <translation>This round has no miss to review.</translation>
+    </message>
+    <message>
+        <source>Review %1 of %2 (question %3; not scored): %4, paid %5 on %6 staked</source>
+        <translation>Review %1 of %2 (question %3; not scored): %4, paid %5 on %6 staked</translation>
+    </message>
+    <message>
+        <source>No theme: a plain chart.</source>
+        <translation>No theme: a plain chart.</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2 (kept as practice): %3</source>
+        <translation>Practice %1 of %2 (kept as practice): %3</translation>
+    </message>
+    <message>
+        <source>no weak theme yet, so a mixed round</source>
+        <translation>no weak theme yet, so a mixed round</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2 (kept as practice)</source>
+        <translation>Practice %1 of %2 (kept as practice)</translation>
+    </message>
+    <message>
+        <source>Odds are fair, rounded down: guessing returns a little under 1.00 per coin staked.</source>
+        <translation>Odds are fair, rounded down: guessing returns a little under 1.00 per coin staked.</translation>
+    </message>
+    <message>
+        <source>Score %1; this round %2</source>
+        <translation>Score %1; this round %2</translation>
+    </message>
+    <message>
+        <source>This round %1, all answers %2; chance gives about 0.99</source>
+        <translation>This round %1, all answers %2; chance gives about 0.99</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,73 @@ Your answers wait and are saved as soon as it is free; none is lost. If this las
     </message>
 </context>
 <context>
+    <name>AnswersImport</name>
+    <message>
+        <source>Answer %1, field %2: %3</source>
+        <translation>%1 番目の解答、項目 %2: %3</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ありません</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>文字列ではありません</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>数値ではありません</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>整数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2 to %3</source>
+        <translation>%1 は %2 から %3 の範囲外です</translation>
+    </message>
+    <message>
+        <source>a cell is not an object</source>
+        <translation>マスがオブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>no column %1</source>
+        <translation>列 %1 はありません</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <translation>true でも false でもありません</translation>
+    </message>
+    <message>
+        <source>not a probability</source>
+        <translation>確率ではありません</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>no mode %1</source>
+        <translation>モード %1 はありません</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>リストではありません</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>The file is no JSON export of answers: it is cut short or damaged</source>
+        <translation>このファイルは解答の JSON 書き出しではありません（途中で切れているか壊れています）</translation>
+    </message>
+    <message>
+        <source>The file is no JSON export of answers: it holds no list</source>
+        <translation>このファイルは解答の JSON 書き出しではありません（リストがありません）</translation>
+    </message>
+</context>
+<context>
     <name>Breakdowns</name>
     <message>
         <source>%1 on</source>
@@ -612,18 +679,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 の週（%2 行目から %3 行目）の安値 %4 は、ファイルの最高値に合わせた小数 %5 桁では 0 になります。価格は全体で 9 桁までです</translation>
     </message>
     <message>
-        <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
-        <translation>日付と価格の列が見つかりません: 最初の %1 行に日付・始値・高値・安値・終値 (date, open, high, low, close) の列を示す見出し行がなく、日付と、うち一つが高値で一つが安値の四つの価格を持つ行もありません</translation>
-    </message>
-    <message>
-        <source>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
-        <translation>行の間隔が %1 日あり、月足かそれより長い価格です。ゲームには日足か週足の価格が必要です</translation>
-    </message>
-    <message>
-        <source>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</source>
-        <translation>価格は 1 週分しかありません。問題には少なくとも %2 週（隠す %3 週と見せる 1 週）が必要です</translation>
-    </message>
-    <message>
         <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
         <translation>銘柄名「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
     </message>
@@ -686,6 +741,18 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
         <translation>%1 バイト目から始まる行が改行なしに 1 MiB を超えるため、価格の表ではありません（ゼロバイトのファイルかバイナリーファイル）。残りは読んでいません</translation>
+    </message>
+    <message>
+        <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
+        <translation>日付と価格の列が見つかりません: 最初の %1 行に日付・始値・高値・安値・終値 (date, open, high, low, close) の列を示す見出し行がなく、日付と、うち一つが高値で一つが安値の四つの価格を持つ行もありません</translation>
+    </message>
+    <message>
+        <source>the rows lie %1 days apart, as monthly or longer prices do; the game needs daily or weekly prices</source>
+        <translation>行の間隔が %1 日あり、月足かそれより長い価格です。ゲームには日足か週足の価格が必要です</translation>
+    </message>
+    <message>
+        <source>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</source>
+        <translation>価格は 1 週分しかありません。問題には少なくとも %2 週（隠す %3 週と見せる 1 週）が必要です</translation>
     </message>
     <message>
         <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one; give --code</source>
@@ -1052,6 +1119,41 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
 </context>
 <context>
+    <name>Skill</name>
+    <message>
+        <source>%1 an answer over %2 answer</source>
+        <translation>%2 問で 1 問あたり %1</translation>
+    </message>
+    <message>
+        <source>%1 an answer over %2 answers</source>
+        <translation>%2 問で 1 問あたり %1</translation>
+    </message>
+    <message>
+        <source>%1 (95 %: %2 to %3)</source>
+        <translation>%1（95 %: %2 ～ %3）</translation>
+    </message>
+    <message>
+        <source>Your stakes beat the model&apos;s odds: you read these charts better than chance.</source>
+        <translation>あなたの賭け方はモデルの倍率に勝っています。偶然より上手にチャートを読めています。</translation>
+    </message>
+    <message>
+        <source>Your stakes do worse than the model&apos;s odds: keeping the coins would have scored better.</source>
+        <translation>あなたの賭け方はモデルの倍率に負けています。コインを賭けずに持っていた方が良い得点でした。</translation>
+    </message>
+    <message>
+        <source>%1: every coin was staked and lost, where the model put %2 % (the lowest score an answer gets)</source>
+        <translation>%1: すべてのコインを賭けて失いました。モデルはそこに %2 % を置いていました（1 問の最低点）</translation>
+    </message>
+    <message>
+        <source>0.00: nothing staked, nothing risked</source>
+        <translation>0.00: 何も賭けず、何も失いませんでした</translation>
+    </message>
+    <message>
+        <source>%1: you put %2 % where the model put %3 %</source>
+        <translation>%1: モデルが %3 % を置いたところに、あなたは %2 % を置きました</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>Velmora is already running on this data folder:
@@ -1177,6 +1279,18 @@ Remove it yourself and start again.</source>
         <source>%1 classic answers have no chances for their cells (kept before they were, or on too few weeks) and are left out.</source>
         <translation>クラシックの解答 %1 件はマスの確率を持たない（確率を記録する前のもの、または週が足りないもの）ため除きました。</translation>
     </message>
+    <message>
+        <source>too few answers to tell skill from luck yet.</source>
+        <translation>まだ解答が少なく、腕前と運を区別できません。</translation>
+    </message>
+    <message>
+        <source>Trainer score %1: %2</source>
+        <translation>練習の得点 %1: %2</translation>
+    </message>
+    <message>
+        <source>Classic score %1: %2</source>
+        <translation>クラシックの得点 %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsForm</name>
@@ -1241,6 +1355,14 @@ Remove it yourself and start again.</source>
         <translation>JSON (*.json);;すべて (*)</translation>
     </message>
     <message>
+        <source>Plots</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
         <source>Statistics</source>
         <translation>統計</translation>
     </message>
@@ -1252,20 +1374,24 @@ Remove it yourself and start again.</source>
         <source>Save as JSON</source>
         <translation>JSONで保存</translation>
     </message>
+    <message>
+        <source>Import...</source>
+        <translation>読み込み...</translation>
+    </message>
+    <message>
+        <source>Adds the answers of a JSON export to this history</source>
+        <translation>JSON に書き出した解答をこの履歴に加えます</translation>
+    </message>
+    <message>
+        <source>Import answers</source>
+        <translation>解答の読み込み</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsPlots</name>
     <message>
         <source>return per coin</source>
         <translation>コイン 1 枚あたりの収益</translation>
-    </message>
-    <message>
-        <source>Return per coin, question by question</source>
-        <translation>コイン 1 枚あたりの収益（問題ごと）</translation>
-    </message>
-    <message>
-        <source>Calibration of trainer odds</source>
-        <translation>練習モードの倍率の較正</translation>
     </message>
     <message>
         <source>You against simple strategies</source>
@@ -1276,38 +1402,6 @@ Remove it yourself and start again.</source>
         <translation>得意なところ</translation>
     </message>
     <message>
-        <source>question</source>
-        <translation>問題</translation>
-    </message>
-    <message>
-        <source>chance high</source>
-        <translation>偶然の上限</translation>
-    </message>
-    <message>
-        <source>chance low</source>
-        <translation>偶然の下限</translation>
-    </message>
-    <message>
-        <source>offered chance (1/odds)</source>
-        <translation>提示された確率（1/倍率）</translation>
-    </message>
-    <message>
-        <source>won</source>
-        <translation>的中率</translation>
-    </message>
-    <message>
-        <source>fair</source>
-        <translation>公正</translation>
-    </message>
-    <message>
-        <source>cells</source>
-        <translation>マス</translation>
-    </message>
-    <message>
-        <source>your coins</source>
-        <translation>あなたのコイン</translation>
-    </message>
-    <message>
         <source>you</source>
         <translation>あなた</translation>
     </message>
@@ -1316,20 +1410,171 @@ Remove it yourself and start again.</source>
         <translation>トレンド </translation>
     </message>
     <message>
-        <source>per coin</source>
-        <translation>1枚あたり</translation>
+        <source>trainer</source>
+        <translation>練習</translation>
     </message>
     <message>
-        <source>chance, 95%</source>
-        <translation>偶然の範囲 95%</translation>
+        <source>classic</source>
+        <translation>クラシック</translation>
     </message>
     <message>
-        <source>no skill</source>
-        <translation>技能なし</translation>
+        <source>Your score per answer, over time</source>
+        <translation>1 問あたりの得点の推移</translation>
     </message>
     <message>
-        <source>Return per coin: choose one mode to see it question by question</source>
-        <translation>1 枚あたりの払い戻し: 問題ごとの推移はモードを一つ選ぶと表示されます</translation>
+        <source>Your rating</source>
+        <translation>あなたのレーティング</translation>
+    </message>
+    <message>
+        <source>Where the answers fell in your stakes</source>
+        <translation>答えがあなたの賭けのどこに来たか</translation>
+    </message>
+    <message>
+        <source>How often the bands you backed came in</source>
+        <translation>賭けた帯が当たった頻度</translation>
+    </message>
+    <message>
+        <source>Answer a few questions and your score per answer shows here with how sure it is.</source>
+        <translation>何問か解答すると、1 問あたりの得点とその確かさがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>answers</source>
+        <translation>解答数</translation>
+    </message>
+    <message>
+        <source>score per answer</source>
+        <translation>1 問あたりの得点</translation>
+    </message>
+    <message>
+        <source>95 % interval</source>
+        <translation>95 % 区間</translation>
+    </message>
+    <message>
+        <source>the model (0)</source>
+        <translation>モデル (0)</translation>
+    </message>
+    <message>
+        <source>Too few answers to tell skill from luck yet.</source>
+        <translation>まだ解答が少なく、腕前と運を区別できません。</translation>
+    </message>
+    <message>
+        <source>The band still holds 0: not yet distinguishable from luck.</source>
+        <translation>区間がまだ 0 を含んでいます。運と区別できません。</translation>
+    </message>
+    <message>
+        <source>Your rating starts at 1500 with your first answer.</source>
+        <translation>最初の解答からレーティングが 1500 で始まります。</translation>
+    </message>
+    <message>
+        <source>answers in the mode</source>
+        <translation>そのモードの解答数</translation>
+    </message>
+    <message>
+        <source>rating</source>
+        <translation>レーティング</translation>
+    </message>
+    <message>
+        <source>%1 ± 2 RD</source>
+        <translation>%1 ± 2 RD</translation>
+    </message>
+    <message>
+        <source>%1 %2 ± %3, provisional</source>
+        <translation>%1 %2 ± %3（暫定）</translation>
+    </message>
+    <message>
+        <source>%1 %2 ± %3</source>
+        <translation>%1 %2 ± %3</translation>
+    </message>
+    <message>
+        <source>1500 is the model; above it your stakes beat its odds.</source>
+        <translation>1500 がモデルです。それより上なら、あなたの賭け方がモデルの倍率に勝っています。</translation>
+    </message>
+    <message>
+        <source>Stake some coins and this shows how often the bands you back come in.</source>
+        <translation>コインを賭けると、賭けた帯がどれくらい当たるかがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>your stakes&apos; share</source>
+        <translation>あなたの賭けの割合</translation>
+    </message>
+    <message>
+        <source>came in</source>
+        <translation>当たった割合</translation>
+    </message>
+    <message>
+        <source>as your stakes said</source>
+        <translation>賭けの通り</translation>
+    </message>
+    <message>
+        <source>bands you backed</source>
+        <translation>賭けた帯</translation>
+    </message>
+    <message>
+        <source>Bands your stakes gave about %1 % came in %2 % of %3 times. On the diagonal your stakes say what happens; below it you were too sure.</source>
+        <translation>賭けで約 %1 % とした帯は %3 回中 %2 % 当たりました。対角線上なら賭けの通り、下なら自信過剰です。</translation>
+    </message>
+    <message>
+        <source>Stake some coins and this shows whether your stakes are as sure as they should be.</source>
+        <translation>コインを賭けると、賭けの自信が適切かどうかがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>% of your stakes below the answer</source>
+        <translation>答えより下にあった賭けの %</translation>
+    </message>
+    <message>
+        <source>%1 answers with stakes: too few to read the shape yet.</source>
+        <translation>賭けのある解答は %1 問です。形を読むにはまだ少なすぎます。</translation>
+    </message>
+    <message>
+        <source>Higher at the ends: the answers often fall outside what you backed, so your stakes are too sure.</source>
+        <translation>両端が高い形です。答えが賭けた範囲の外に来ることが多く、賭けに自信を持ちすぎています。</translation>
+    </message>
+    <message>
+        <source>Higher in the middle: you spread your coins wider than needed.</source>
+        <translation>真ん中が高い形です。必要以上に広くコインを分けています。</translation>
+    </message>
+    <message>
+        <source>About flat: your stakes are as sure as they should be.</source>
+        <translation>ほぼ平らです。賭けの自信はちょうど良いです。</translation>
+    </message>
+    <message>
+        <source>Coins back per coin staked, yours and those of one coin staked the same way on every question.</source>
+        <translation>賭けたコイン 1 枚あたりに戻ったコイン。あなたの分と、毎問同じ賭け方で 1 枚賭けた場合。</translation>
+    </message>
+    <message>
+        <source>Coins back per coin staked with each indicator shown or not, by the trend before and by mode.</source>
+        <translation>指標の表示の有無、それまでのトレンド、モード別の、賭けたコイン 1 枚あたりに戻ったコイン。</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsScreen</name>
+    <message>
+        <source>No answers: the range ends (%2) before it starts (%1). Swap the dates.</source>
+        <translation>解答がありません。期間の終わり (%2) が始まり (%1) より前です。日付を入れ替えてください。</translation>
+    </message>
+    <message>
+        <source>No answers: %1 is in the future. Today is %2; choose an earlier date.</source>
+        <translation>解答がありません。%1 は未来の日付です。今日は %2 です。もっと前の日付を選んでください。</translation>
+    </message>
+    <message>
+        <source>No answers in the chosen dates; the history holds %1 at other times. Clear the dates to see them all.</source>
+        <translation>選んだ期間に解答がありません。履歴にはほかの時期の解答が %1 問あります。日付を消すとすべて表示されます。</translation>
+    </message>
+    <message>
+        <source>Saved %1 answer to %2</source>
+        <translation>%1 問の解答を %2 に保存しました</translation>
+    </message>
+    <message>
+        <source>Saved %1 answers to %2</source>
+        <translation>%1 問の解答を %2 に保存しました</translation>
+    </message>
+    <message>
+        <source>Added %1 of the %2 answers in %3 (the others were there already)</source>
+        <translation>%3 の %2 問のうち %1 問を加えました（残りはすでにありました）</translation>
+    </message>
+    <message>
+        <source>Nothing imported: %1</source>
+        <translation>何も読み込みませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1650,10 @@ Remove it yourself and start again.</source>
     <message>
         <source>Updated (mark and place in the list kept):</source>
         <translation>更新 (マークとリストの位置はそのまま):</translation>
+    </message>
+    <message>
+        <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
+        <translation>銘柄名・業種をシフトJISで書ける近い形にして取り込んだもの：</translation>
     </message>
     <message>
         <source>no market: the file name has no suffix such as .us or .T, and no market was chosen when the import asked</source>
@@ -1504,10 +1753,6 @@ Remove it yourself and start again.</source>
             <numerusform>取り込みましたが、トレーナーでは出題されません（1 銘柄に %n 週が必要です）:</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Imported with a name or sector in the nearest form the Shift-JIS list holds:</source>
-        <translation>銘柄名・業種をシフトJISで書ける近い形にして取り込んだもの：</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of them came from %n archive(s): %2.</source>
         <translation>
@@ -1536,6 +1781,196 @@ Remove it yourself and start again.</source>
     <message>
         <source>spread</source>
         <translation>分散</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeDashboard</name>
+    <message>
+        <source>Trainer answers of</source>
+        <translation>練習モードの回答:</translation>
+    </message>
+    <message>
+        <source>the last 7 days</source>
+        <translation>直近7日</translation>
+    </message>
+    <message>
+        <source>the last 30 days</source>
+        <translation>直近30日</translation>
+    </message>
+    <message>
+        <source>the last 90 days</source>
+        <translation>直近90日</translation>
+    </message>
+    <message>
+        <source>all time</source>
+        <translation>全期間</translation>
+    </message>
+    <message>
+        <source>Read best</source>
+        <translation>得意なテーマ</translation>
+    </message>
+    <message>
+        <source>Read worst</source>
+        <translation>苦手なテーマ</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Score per answer</source>
+        <translation>1回答あたりのスコア</translation>
+    </message>
+    <message>
+        <source>95% interval</source>
+        <translation>95%区間</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>回答数</translation>
+    </message>
+    <message>
+        <source>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
+        <translation>スコア:モデルの公正なオッズでの1問のコインの対数成長。実力なしなら0。回答が6つ以上あり、区間全体が全体のスコアより下にあるテーマは苦手(赤)です。より苦手なテーマを含む回答は除いて判定します。「苦手を特訓」でそれらを練習できます。</translation>
+    </message>
+    <message>
+        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
+        <translation>この期間にテーマ付きのトレーナーの回答はまだありません。トレーナーでラウンドを遊ぶと、各チャートのテーマが回答と一緒に記録されます。</translation>
+    </message>
+    <message>
+        <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
+        <translation>全体で1回答あたり %1(95%: %2 ~ %3)、%4 回答、うち特訓ラウンド %5。</translation>
+    </message>
+</context>
+<context>
+    <name>Themes</name>
+    <message>
+        <source>Uptrend</source>
+        <translation>上昇トレンド</translation>
+    </message>
+    <message>
+        <source>A steady rise often goes on, but ten weeks are long: keep the far bands.</source>
+        <translation>安定した上昇は続くことが多いが、10週は長い。遠い帯も残しておこう。</translation>
+    </message>
+    <message>
+        <source>Downtrend</source>
+        <translation>下降トレンド</translation>
+    </message>
+    <message>
+        <source>A steady fall often goes on; rebounds are sharp when they come.</source>
+        <translation>安定した下落は続くことが多い。反発が来るときは急だ。</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>レンジ</translation>
+    </message>
+    <message>
+        <source>A quiet range tends to hold for a while; breaks out of it are often large.</source>
+        <translation>静かなレンジはしばらく続きやすいが、抜けるときは大きく動くことが多い。</translation>
+    </message>
+    <message>
+        <source>New high</source>
+        <translation>高値更新</translation>
+    </message>
+    <message>
+        <source>New highs tend to draw buyers; the odds already price the spread.</source>
+        <translation>高値更新は買いを呼びやすい。値幅はオッズがすでに織り込んでいる。</translation>
+    </message>
+    <message>
+        <source>New low</source>
+        <translation>安値更新</translation>
+    </message>
+    <message>
+        <source>New lows draw sellers, but the spread of outcomes is wide.</source>
+        <translation>安値更新は売りを呼ぶが、結果の幅は広い。</translation>
+    </message>
+    <message>
+        <source>After a crash</source>
+        <translation>暴落後</translation>
+    </message>
+    <message>
+        <source>After a crash the spread stays wide: both a rebound and a further fall.</source>
+        <translation>暴落の後は値幅が広いまま。反発もさらなる下落もある。</translation>
+    </message>
+    <message>
+        <source>After a rally</source>
+        <translation>急騰後</translation>
+    </message>
+    <message>
+        <source>After a sharp rally pullbacks are common; the spread stays wide.</source>
+        <translation>急騰の後は押し戻しがよくある。値幅は広いまま。</translation>
+    </message>
+    <message>
+        <source>High volatility</source>
+        <translation>高ボラティリティ</translation>
+    </message>
+    <message>
+        <source>Wild weeks: the board is wide, and far bands come in more often.</source>
+        <translation>荒い週が続く。盤は広く、遠い帯に入ることも多い。</translation>
+    </message>
+    <message>
+        <source>Low volatility</source>
+        <translation>低ボラティリティ</translation>
+    </message>
+    <message>
+        <source>Calm weeks: calm tends to last, but it ends abruptly.</source>
+        <translation>穏やかな週が続く。穏やかさは続きやすいが、終わるときは突然だ。</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>窓</translation>
+    </message>
+    <message>
+        <source>A recent gap: news moved the price; gaps are often partly filled.</source>
+        <translation>最近の窓:ニュースで価格が動いた。窓は一部埋まることが多い。</translation>
+    </message>
+    <message>
+        <source>Above the cloud</source>
+        <translation>雲の上</translation>
+    </message>
+    <message>
+        <source>Above the cloud the trend is up; the cloud below is support.</source>
+        <translation>雲の上は上昇基調。下の雲が支えになる。</translation>
+    </message>
+    <message>
+        <source>Below the cloud</source>
+        <translation>雲の下</translation>
+    </message>
+    <message>
+        <source>Below the cloud the trend is down; the cloud above is resistance.</source>
+        <translation>雲の下は下降基調。上の雲が抵抗になる。</translation>
+    </message>
+    <message>
+        <source>Average cross</source>
+        <translation>移動平均クロス</translation>
+    </message>
+    <message>
+        <source>The averages just crossed: a turn that often needs weeks to show.</source>
+        <translation>移動平均が交差したばかり。転換がはっきりするまで数週かかることが多い。</translation>
+    </message>
+    <message>
+        <source>RSI overbought</source>
+        <translation>RSI 買われすぎ</translation>
+    </message>
+    <message>
+        <source>RSI 70 or more: strong buying, often followed by a pause.</source>
+        <translation>RSI 70以上:強い買い。その後は一服することが多い。</translation>
+    </message>
+    <message>
+        <source>RSI oversold</source>
+        <translation>RSI 売られすぎ</translation>
+    </message>
+    <message>
+        <source>RSI 30 or less: strong selling, often followed by a rebound.</source>
+        <translation>RSI 30以下:強い売り。その後は反発することが多い。</translation>
+    </message>
+    <message>
+        <source>Volume spike</source>
+        <translation>出来高急増</translation>
+    </message>
+    <message>
+        <source>A volume spike marks news: the next weeks are often wider.</source>
+        <translation>出来高の急増はニュースのしるし。次の週は値幅が広がることが多い。</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +2115,22 @@ Remove it yourself and start again.</source>
         <source>Stay</source>
         <translation>続ける</translation>
     </message>
+    <message>
+        <source>Practise weak spots</source>
+        <translation>苦手を特訓</translation>
+    </message>
+    <message>
+        <source>A practice round: seven windows of the themes you read worst, three of the rest</source>
+        <translation>特訓ラウンド:苦手なテーマの問題が7問、残りから3問</translation>
+    </message>
+    <message>
+        <source>The practice round is over (kept apart from rated rounds).</source>
+        <translation>特訓ラウンドが終わりました(通常のラウンドとは別に記録)。</translation>
+    </message>
+    <message>
+        <source>Review misses (%1)</source>
+        <translation>外した問題を見直す(%1)</translation>
+    </message>
 </context>
 <context>
     <name>TrainerScreen</name>
@@ -1694,10 +2145,6 @@ Remove it yourself and start again.</source>
     <message>
         <source>Ten blind questions from any week of any stock.</source>
         <translation>どの銘柄のどの週からも出る、銘柄を伏せた 10 問。</translation>
-    </message>
-    <message>
-        <source>Odds are fair: guessing returns 1.00 per coin staked.</source>
-        <translation>倍率は公平です。当て推量なら賭けたコイン 1 枚あたり 1.00 が戻ります。</translation>
     </message>
     <message>
         <source>New round: ten windows you have not answered yet.
@@ -1744,10 +2191,6 @@ Code: type a round&apos;s code to play it again.</source>
         <translation>%1: %3 枚賭けて %2 獲得（%4）</translation>
     </message>
     <message>
-        <source>This round %1, all answers %2; chance gives 1.00</source>
-        <translation>このラウンド %1、全解答 %2。偶然なら 1.00</translation>
-    </message>
-    <message>
         <source>Round over. New round starts another.</source>
         <translation>ラウンド終了。「新しいラウンド」で次を始めます。</translation>
     </message>
@@ -1762,6 +2205,46 @@ Code: type a round&apos;s code to play it again.</source>
     <message>
         <source>The round starts when they are read; Exit stops, keeping what was read.</source>
         <translation>読み込みが終わるとラウンドが始まります。「終了」で中断しても、読み込んだ分は残ります。</translation>
+    </message>
+    <message>
+        <source>No stock in the data folder has a window left for a practice round.</source>
+        <translation>データフォルダの銘柄に、特訓ラウンドに使える問題が残っていません。</translation>
+    </message>
+    <message>
+        <source>This round has no miss to review.</source>
+        <translation>このラウンドには見直す外れがありません。</translation>
+    </message>
+    <message>
+        <source>Review %1 of %2 (question %3; not scored): %4, paid %5 on %6 staked</source>
+        <translation>見直し %1/%2(第%3問、採点なし):%4、%6 賭けて %5 の払い戻し</translation>
+    </message>
+    <message>
+        <source>No theme: a plain chart.</source>
+        <translation>テーマなし:普通のチャート。</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2 (kept as practice): %3</source>
+        <translation>特訓 %1/%2(特訓として記録):%3</translation>
+    </message>
+    <message>
+        <source>no weak theme yet, so a mixed round</source>
+        <translation>苦手なテーマはまだないので、混ぜたラウンド</translation>
+    </message>
+    <message>
+        <source>Practice %1 of %2 (kept as practice)</source>
+        <translation>特訓 %1/%2(特訓として記録)</translation>
+    </message>
+    <message>
+        <source>Odds are fair, rounded down: guessing returns a little under 1.00 per coin staked.</source>
+        <translation>倍率は公平な値を切り捨てたものです。当て推量なら賭けたコイン 1 枚あたり 1.00 を少し下回って戻ります。</translation>
+    </message>
+    <message>
+        <source>Score %1; this round %2</source>
+        <translation>得点 %1、このラウンド %2</translation>
+    </message>
+    <message>
+        <source>This round %1, all answers %2; chance gives about 0.99</source>
+        <translation>このラウンド %1、全解答 %2。偶然なら約 0.99</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "app/screen_fonts.h"
 #include "app/screen_style.h"
 #include "app/statistics_plots.h"
+#include "app/theme_dashboard.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 
@@ -61,7 +64,10 @@ std::optional<std::string> Text(const QLineEdit* edit) {
 }  // namespace
 
 StatisticsForm::StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDir)
-    : RoundedScreen(kClientSize), menu_(menu), screen_(*this, std::move(dataDir)) {
+    : RoundedScreen(kClientSize),
+      menu_(menu),
+      dataDir_(dataDir),
+      screen_(*this, std::move(dataDir)) {
     SetFitsScreen(true);
     setFont(ScreenFont(15));
     CreateControls();
@@ -73,9 +79,10 @@ StatisticsForm::StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDi
     Bind(from_, &QLineEdit::editingFinished, this, filterChanged);
     Bind(to_, &QLineEdit::editingFinished, this, filterChanged);
     Bind(csvButton_, &ImageButton::clicked, this,
-         [this] { screen_.ExportAnswers(screens::ExportFormat::Csv); });
+         [this] { screen_.ExportAnswers(history::ExportFormat::Csv); });
     Bind(jsonButton_, &ImageButton::clicked, this,
-         [this] { screen_.ExportAnswers(screens::ExportFormat::Json); });
+         [this] { screen_.ExportAnswers(history::ExportFormat::Json); });
+    Bind(importButton_, &QPushButton::clicked, this, [this] { screen_.ImportAnswers(); });
     Bind(exitButton_, &ImageButton::clicked, this, [this] { screen_.Exit(); });
     // Esc leaves and F1 helps, as on every screen; Return in a date field
     // applies it.
@@ -120,15 +127,22 @@ void StatisticsForm::CreateControls() {
     verdict_ = TextLabel(this, "verdict", 18);
     verdict_->setStyleSheet(look::LabelStyle(look::kGlow));
     note_ = TextLabel(this, "noteLine", 13);
+    notice_ = TextLabel(this, "noticeLine", 13);
+    notice_->setStyleSheet(look::LabelStyle(look::kCaption));
+    notice_->hide();
 
     plots_ = new StatisticsPlots(this);
 
     csvButton_ = Button(this, "csvButton", QStringLiteral("SAVECSV"), kCsvButtonSize);
     jsonButton_ = Button(this, "jsonButton", QStringLiteral("SAVEJSON"), kJsonButtonSize);
     exitButton_ = Button(this, "exitButton", QStringLiteral("EXIT"), kExitButtonSize);
+    importButton_ = look::MakeButton(this, "importButton");
+    importButton_->setFont(look::Font(look::kBodySize));
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(csvButton_);
     buttons->addWidget(jsonButton_);
+    buttons->addWidget(importButton_);
+    buttons->addWidget(notice_, 1);
     buttons->addStretch(1);
     buttons->addWidget(exitButton_);
 
@@ -156,7 +170,12 @@ void StatisticsForm::CreateControls() {
     layout->addLayout(filters);
     layout->addWidget(verdict_);
     layout->addWidget(note_);
-    layout->addWidget(plots_, 1);
+    tabs_ = new QTabWidget(content);
+    tabs_->setObjectName(QStringLiteral("statisticsTabs"));
+    tabs_->addTab(plots_, QString());
+    themes_ = new ThemeDashboard(tabs_, dataDir_);
+    tabs_->addTab(themes_, QString());
+    layout->addWidget(tabs_, 1);
     // Takes the room of the plots while they are hidden.
     layout->addStretch(0);
     layout->addLayout(buttons);
@@ -179,7 +198,12 @@ void StatisticsForm::Retranslate() {
     DescribeControl(jsonButton_, tr("Save as JSON"), tr("Saves the answers as a JSON file"),
                     QString());
     DescribeControl(exitButton_, tr("Exit"), tr("Goes back to the menu"), tr("Esc"));
+    importButton_->setText(tr("Import..."));
+    importButton_->setToolTip(tr("Adds the answers of a JSON export to this history"));
     plots_->Retranslate();
+    themes_->Retranslate();
+    tabs_->setTabText(0, tr("Plots"));
+    tabs_->setTabText(1, tr("Themes"));
     // The figures' labels are made when they are shown: show them again.
     if (isVisible()) {
         screen_.FilterChanged(CurrentFilter());
@@ -234,14 +258,18 @@ void StatisticsForm::closeEvent(QCloseEvent* event) {
 
 void StatisticsForm::ShowStatistics(const history::Statistics& statistics,
                                     const std::vector<history::RunningPoint>& running) {
-    verdict_->setText(QString::fromStdString(statistics.verdict));
-    note_->setText(QString::fromStdString(statistics.note));
-    note_->setVisible(!statistics.note.empty());
+    // The score leads; without answers the verdict invites or says why none.
+    verdict_->setText(QString::fromStdString(statistics.headline.empty() ? statistics.verdict
+                                                                         : statistics.headline));
+    // The model behind the figures is in the help; only what was left out is said here.
+    note_->setText(QString::fromStdString(statistics.leftOutLine));
+    note_->setVisible(!statistics.leftOutLine.empty());
     // Without answers there is nothing to plot: axes of nothing only puzzle.
+    static_cast<void>(running);  // the plots show the score, not the return, over time
     const bool any = statistics.overall.answers > 0;
     plots_->setVisible(any);
     if (any) {
-        plots_->Show(statistics, running);
+        plots_->Show(statistics);
     }
 }
 
@@ -257,8 +285,8 @@ void StatisticsForm::SetStockChoices(const std::vector<std::string>& codes,
 }
 
 std::optional<std::filesystem::path> StatisticsForm::AskExportFileName(
-    screens::ExportFormat format, const std::string& proposedName) {
-    const QString filter = format == screens::ExportFormat::Csv
+    history::ExportFormat format, const std::string& proposedName) {
+    const QString filter = format == history::ExportFormat::Csv
                                ? tr("CSV (*.csv);;All files (*)")
                                : tr("JSON (*.json);;All files (*)");
     const QString chosen =
@@ -267,6 +295,20 @@ std::optional<std::filesystem::path> StatisticsForm::AskExportFileName(
         return std::nullopt;
     }
     return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+std::optional<std::filesystem::path> StatisticsForm::AskImportFileName() {
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Import answers"), QString(),
+                                                        tr("JSON (*.json);;All files (*)"));
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+void StatisticsForm::ShowNotice(const std::string& text) {
+    notice_->setText(QString::fromStdString(text));
+    notice_->setVisible(!text.empty());
 }
 
 void StatisticsForm::ShowMenu() {

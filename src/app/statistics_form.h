@@ -10,6 +10,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
+class QPushButton;
 
 namespace velmora::controls {
 class ImageButton;
@@ -19,11 +21,13 @@ namespace velmora::app {
 
 class HelpViewer;
 class StatisticsPlots;
+class ThemeDashboard;
 
-// The statistics screen: the verdict, four plots (running return with
-// chance's band, calibration, simple strategies, breakdowns), the filters and
-// the export buttons. The rules live in screens::StatisticsScreen; this form
-// owns the widgets, forwards their events and shows what it is told.
+// The statistics screen: the verdict, the plots (score over time, rating,
+// calibration of stakes, where answers fell, simple strategies, breakdowns),
+// the filters, the export buttons and the import of an export. The rules live in
+// screens::StatisticsScreen; this form owns the widgets, forwards their events and shows what it is
+// told.
 class StatisticsForm final : public RoundedScreen, private screens::StatisticsWindow {
     Q_OBJECT
 
@@ -64,13 +68,16 @@ class StatisticsForm final : public RoundedScreen, private screens::StatisticsWi
     void SetStockChoices(const std::vector<std::string>& codes,
                          const std::optional<std::string>& chosen) override;
     std::optional<std::filesystem::path> AskExportFileName(
-        screens::ExportFormat format, const std::string& proposedName) override;
+        history::ExportFormat format, const std::string& proposedName) override;
+    std::optional<std::filesystem::path> AskImportFileName() override;
+    void ShowNotice(const std::string& text) override;
     void ShowMenu() override;
     void HideScreen() override;
 
     RoundedScreen& menu_;
     Navigator* navigator_ = nullptr;
     HelpViewer* help_ = nullptr;
+    std::filesystem::path dataDir_;
     screens::StatisticsScreen screen_;
 
     // Owned by the screen as their parent.
@@ -78,11 +85,16 @@ class StatisticsForm final : public RoundedScreen, private screens::StatisticsWi
     QLabel* filterLabel_ = nullptr;
     QLabel* verdict_ = nullptr;
     QLabel* note_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QPushButton* importButton_ = nullptr;
     QComboBox* mode_ = nullptr;
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;
     QComboBox* stock_ = nullptr;
     StatisticsPlots* plots_ = nullptr;
+    // The plots and the theme dashboard, a tab each.
+    QTabWidget* tabs_ = nullptr;
+    ThemeDashboard* themes_ = nullptr;
     controls::ImageButton* csvButton_ = nullptr;
     controls::ImageButton* jsonButton_ = nullptr;
     controls::ImageButton* exitButton_ = nullptr;

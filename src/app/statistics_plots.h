@@ -7,14 +7,19 @@
 
 class QChart;
 class QChartView;
+class QLabel;
 
 namespace velmora::app {
 
-// The four plots of the statistics screen, drawn with Qt Charts on the
-// screens' black: the running return per coin with the band chance stays in,
-// calibration against the diagonal, the player against the simple strategies,
-// and return per coin by breakdown. Each view carries an object name
-// (chartReturn, chartCalibration, chartStrategies, chartBreakdowns) and each
+// The plots of the statistics screen, drawn with Qt Charts on the screens'
+// black, each with a line under it saying what it shows for this player:
+// the score per answer over time with its 95 % interval, the rating of each
+// mode with its band, the staked bands' calibration, where the answers fell
+// in the player's distribution, the player against simple strategies, and
+// return per coin by breakdown. A plot with nothing to show is hidden and its
+// line invites to what would fill it. Each view carries an object name
+// (chartSkill, chartRating, chartStakeCalibration, chartPit, chartStrategies,
+// chartBreakdowns), its line the same with "reading" for "chart", and each
 // series a name, so tests read the figures back.
 class StatisticsPlots final : public QWidget {
     Q_OBJECT
@@ -26,25 +31,29 @@ class StatisticsPlots final : public QWidget {
     // follow at the next Show.
     void Retranslate();
 
-    void Show(const history::Statistics& statistics,
-              const std::vector<history::RunningPoint>& running);
+    void Show(const history::Statistics& statistics);
     // Sizes every text of the plots for the screen's scale (1 at 100%).
     void SetScale(double scale);
 
   private:
+    struct Panel {
+        QChartView* view = nullptr;
+        QLabel* reading = nullptr;
+    };
+    Panel MakePanel(const char* name);
+    // Shows the panel's plot with reading under it, or only invitation.
+    void Reading(const Panel& panel, bool shown, const QString& reading);
     // Gives the chart's title, legend and axes their fonts at the scale.
     void ApplyFonts(QChartView* view) const;
 
-    void ShowReturn(const history::Statistics& s,
-                    const std::vector<history::RunningPoint>& running);
-    void ShowCalibration(const history::Statistics& s);
+    void ShowSkill(const history::Statistics& s);
+    void ShowRating(const history::Statistics& s);
+    void ShowStakeCalibration(const history::Statistics& s);
+    void ShowPit(const history::Statistics& s);
     void ShowStrategies(const history::Statistics& s);
     void ShowBreakdowns(const history::Statistics& s);
 
-    QChartView* returnView_ = nullptr;
-    QChartView* calibrationView_ = nullptr;
-    QChartView* strategiesView_ = nullptr;
-    QChartView* breakdownsView_ = nullptr;
+    Panel skill_, rating_, stakeCalibration_, pit_, strategies_, breakdowns_;
     double scale_ = 1;
 };
 

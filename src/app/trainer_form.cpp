@@ -77,6 +77,11 @@ void TrainerForm::Retranslate() {
     DescribeControl(todayButton_, tr("Today"), tr("Plays today's round, the same for everyone"),
                     QString());
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
+    practiceButton_->setText(tr("Practise weak spots"));
+    DescribeControl(
+        practiceButton_, tr("Practise weak spots"),
+        tr("A practice round: seven windows of the themes you read worst, three of the rest"),
+        QStringLiteral("P"));
     DescribeControl(codeEdit_, tr("Code"), tr("The code of a round to play again"), QString());
     DescribeControl(codeButton_, tr("Play code"), tr("Plays the round of the typed code"),
                     QString());
@@ -125,6 +130,13 @@ void TrainerForm::CreateControls() {
     // of the screen never do.
     codeEdit_->setFocusPolicy(Qt::ClickFocus);
     codeButton_ = MakeImageButton(this, "codeButton", {312, 441, 70, 28});
+    practiceButton_ = new QPushButton(this);
+    practiceButton_->setObjectName(QStringLiteral("practiceButton"));
+    practiceButton_->setGeometry(388, 441, 138, 28);
+    // The screen's dark ground and light text, as the round summary's buttons.
+    practiceButton_->setStyleSheet(
+        QStringLiteral("QPushButton { background: #1c3644; color: #c4f6ff; border: 1px solid "
+                       "#c4f6ff; border-radius: 4px; font-size: 13px; }"));
     SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
     SetScreenButtonImages(answerButton_, QStringLiteral("NEXT"));
     SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
@@ -161,15 +173,29 @@ void TrainerForm::CreateRoundSummary() {
     statisticsButton_->setObjectName(QStringLiteral("statisticsButton"));
     replayButton_ = new QPushButton(summaryPanel_);
     replayButton_->setObjectName(QStringLiteral("replayButton"));
+    reviewButton_ = new QPushButton(summaryPanel_);
+    reviewButton_->setObjectName(QStringLiteral("reviewButton"));
+    summaryPracticeButton_ = new QPushButton(summaryPanel_);
+    summaryPracticeButton_->setObjectName(QStringLiteral("summaryPracticeButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(statisticsButton_);
     buttons->addWidget(replayButton_);
+    buttons->addWidget(reviewButton_);
+    buttons->addWidget(summaryPracticeButton_);
     layout->addWidget(summaryTitle_);
     layout->addWidget(summaryTable_, 1);
     layout->addWidget(summaryVerdict_);
     layout->addLayout(buttons);
     summaryPanel_->hide();
     Bind(statisticsButton_, &QPushButton::clicked, this, [this] { OpenStatistics(); });
+    Bind(reviewButton_, &QPushButton::clicked, this, [this] {
+        cursor_ = {};
+        trainer_.StartReview();
+    });
+    Bind(summaryPracticeButton_, &QPushButton::clicked, this, [this] {
+        cursor_ = {};
+        trainer_.StartPracticeRound();
+    });
     Bind(replayButton_, &QPushButton::clicked, this, [this] {
         const std::string code = summary_ ? summary_->code : std::string();
         cursor_ = {};
@@ -179,7 +205,9 @@ void TrainerForm::CreateRoundSummary() {
 
 void TrainerForm::ShowRoundSummary(const screens::RoundSummary& summary) {
     summary_ = summary;
-    summaryTitle_->setText(tr("Round %1 is over.").arg(QString::fromStdString(summary.code)));
+    summaryTitle_->setText(trainer_.practice()
+                               ? tr("The practice round is over (kept apart from rated rounds).")
+                               : tr("Round %1 is over.").arg(QString::fromStdString(summary.code)));
     summaryTable_->setHorizontalHeaderLabels(
         {tr("Question"), tr("Staked"), tr("Paid"), tr("Move")});
     summaryTable_->setRowCount(static_cast<int>(summary.questions.size()));
@@ -209,6 +237,10 @@ void TrainerForm::ShowRoundSummary(const screens::RoundSummary& summary) {
     }
     statisticsButton_->setText(tr("Statistics"));
     replayButton_->setText(tr("Play this round again"));
+    replayButton_->setVisible(!trainer_.practice());
+    reviewButton_->setText(tr("Review misses (%1)").arg(trainer_.missCount()));
+    reviewButton_->setEnabled(trainer_.missCount() > 0);
+    summaryPracticeButton_->setText(tr("Practise weak spots"));
     summaryPanel_->show();
     summaryPanel_->raise();
 }
@@ -261,6 +293,13 @@ void TrainerForm::ConnectEvents() {
         });
     };
     Bind(codeButton_, &ImageButton::clicked, this, playCode);
+    const auto practise = [this] {
+        LeaveRoundThen([this] {
+            cursor_ = {};
+            trainer_.StartPracticeRound();
+        });
+    };
+    Bind(practiceButton_, &QPushButton::clicked, this, practise);
     // Return goes on: it plays the typed code while the code field has the
     // keyboard, else it answers or moves to the next question.
     const auto goOn = [this, playCode] {
@@ -276,6 +315,7 @@ void TrainerForm::ConnectEvents() {
                        {QKeySequence(Qt::Key_Return), goOn},
                        {QKeySequence(Qt::Key_Enter), goOn},
                        {QKeySequence(Qt::Key_N), newRound},
+                       {QKeySequence(Qt::Key_P), practise},
                        {QKeySequence(Qt::Key_Escape), exit},
                    });
     Bind(chart_, &controls::ImageControl::pressed, this, [this](Qt::MouseButton button, QPoint at) {

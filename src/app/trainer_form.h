@@ -136,6 +136,10 @@ class TrainerForm final : public RoundedScreen,
     QLabel* summaryVerdict_ = nullptr;
     QPushButton* statisticsButton_ = nullptr;
     QPushButton* replayButton_ = nullptr;
+    // Practice toward weak themes, and the review of a round's misses.
+    QPushButton* practiceButton_ = nullptr;
+    QPushButton* reviewButton_ = nullptr;
+    QPushButton* summaryPracticeButton_ = nullptr;
     std::optional<screens::RoundSummary> summary_;
 };
 

@@ -24,4 +24,12 @@ std::set<std::tuple<std::string, std::string, int>> HistoryAnswerLog::AnsweredWi
     return Database().AnsweredWindows(mode);
 }
 
+std::vector<ThemeAnswer> HistoryAnswerLog::ThemeAnswers() {
+    return Database().ThemeAnswers();
+}
+
+HistoryDatabase::Totals HistoryAnswerLog::TotalsOf(Mode mode) {
+    return Database().TotalsOf(mode);
+}
+
 }  // namespace velmora::history

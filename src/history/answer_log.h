@@ -26,6 +26,17 @@ class AnswerLog {
     virtual std::set<std::tuple<std::string, std::string, int>> AnsweredWindows(Mode /*mode*/) {
         return {};
     }
+    // The trainer answers with their themes and scores, oldest first.
+    virtual std::vector<ThemeAnswer> ThemeAnswers() { return {}; }
+    // Coins staked and paid over the answers of mode, without reading them.
+    virtual HistoryDatabase::Totals TotalsOf(Mode mode) {
+        HistoryDatabase::Totals totals;
+        for (const AnswerRecord& a : Answers(mode)) {
+            totals.staked += StakeSum(a);
+            totals.paid += a.payout;
+        }
+        return totals;
+    }
 };
 
 // Keeps nothing: the log of a screen nobody gave one.
@@ -44,6 +55,8 @@ class HistoryAnswerLog final : public AnswerLog {
     void Record(const AnswerRecord& answer) override;
     std::vector<AnswerRecord> Answers(Mode mode) override;
     std::set<std::tuple<std::string, std::string, int>> AnsweredWindows(Mode mode) override;
+    std::vector<ThemeAnswer> ThemeAnswers() override;
+    HistoryDatabase::Totals TotalsOf(Mode mode) override;
 
   private:
     HistoryDatabase& Database();

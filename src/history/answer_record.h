@@ -23,11 +23,12 @@ struct CellRecord {
     int row = 0;      // 0 = top band of its column
     double low = 0;   // price, inclusive (classic: BasePrice-based band edges)
     double high = 0;  // price, exclusive
-    double odds = 0;  // payout factor offered (classic 8/4/2; trainer 1/P)
+    double odds = 0;  // payout factor offered (classic 8/4/2; trainer 1/P rounded down)
     int stake = 0;    // coins placed on it (0 for unstaked cells; every cell is kept)
     bool won = false;
-    // What no skill wins the cell with, when the board's odds do not say it
-    // (classic); nothing means 1/odds.
+    // The model's probability P that the band comes in, which every judgement
+    // of the answer is made against: kept for every classic cell and every
+    // trainer cell; nothing (trainer answers kept before P was) means 1/odds.
     std::optional<double> chance;
 
     market::BoardCell Cell() const { return {column, row}; }
@@ -53,6 +54,10 @@ struct AnswerRecord {
     std::string roundId;        // empty in classic
     int questionInRound = 0;    // 1..10 in trainer, 0 in classic
     std::string challengeCode;  // empty in classic
+    // Trainer: the chart themes of the shown weeks (trainer::ThemeSet) and
+    // the kind of round (answer_themes.h; empty is a rated round).
+    std::uint32_t themes = 0;
+    std::string roundKind;
 
     bool operator==(const AnswerRecord&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "history/background_answer_log.h"
 
+#include "history/answer_score.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -121,6 +123,20 @@ std::vector<AnswerRecord> BackgroundAnswerLog::Answers(Mode mode) {
     return answers;
 }
 
+HistoryDatabase::Totals BackgroundAnswerLog::TotalsOf(Mode mode) {
+    const std::vector<AnswerRecord> waiting = Waiting(mode);
+    HistoryDatabase* reader = Reader();
+    if (reader != nullptr) {
+        return reader->TotalsOf(mode, waiting);
+    }
+    HistoryDatabase::Totals totals;  // no file yet: only what waits
+    for (const AnswerRecord& a : waiting) {
+        totals.staked += StakeSum(a);
+        totals.paid += a.payout;
+    }
+    return totals;
+}
+
 std::set<std::tuple<std::string, std::string, int>> BackgroundAnswerLog::AnsweredWindows(
     Mode mode) {
     const std::vector<AnswerRecord> waiting = Waiting(mode);
@@ -131,6 +147,19 @@ std::set<std::tuple<std::string, std::string, int>> BackgroundAnswerLog::Answere
         windows.emplace(a.code, a.market, a.windowEndLine);
     }
     return windows;
+}
+
+std::vector<ThemeAnswer> BackgroundAnswerLog::ThemeAnswers() {
+    const std::vector<AnswerRecord> waiting = Waiting(Mode::Trainer);
+    HistoryDatabase* reader = Reader();
+    std::vector<ThemeAnswer> answers =
+        reader != nullptr ? reader->ThemeAnswers() : std::vector<ThemeAnswer>();
+    for (const AnswerRecord& a : waiting) {
+        answers.push_back({a.answeredAt, a.themes,
+                           std::string(a.roundKind.empty() ? kRatedRound : a.roundKind),
+                           LogScore(a.cells, a.coinsBefore)});
+    }
+    return answers;
 }
 
 void BackgroundAnswerLog::WriteInOrder() {

@@ -46,6 +46,8 @@ class BackgroundAnswerLog final : public AnswerLog {
     void Record(const AnswerRecord& answer) override;
     std::vector<AnswerRecord> Answers(Mode mode) override;
     std::set<std::tuple<std::string, std::string, int>> AnsweredWindows(Mode mode) override;
+    std::vector<ThemeAnswer> ThemeAnswers() override;
+    HistoryDatabase::Totals TotalsOf(Mode mode) override;
 
     // Returns once every answer recorded so far was written or given up.
     void Flush();

@@ -53,22 +53,29 @@ AnswerSummary Summarize(const ScoredAnswer& answer) {
             .mode = answer.mode};
 }
 
-std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers) {
-    // [indicator][0 shown, 1 not]
-    std::array<std::array<ReturnFigures, 2>, kIndicatorNames.size()> byIndicator{};
-    std::array<ReturnFigures, kTrends.size()> byTrend{};
-    std::array<ReturnFigures, kModes.size()> byMode{};
-    unsigned everShown = 0;
-    for (const AnswerSummary& a : answers) {
-        for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
-            const bool shown = (a.indicators >> i) & 1u;
-            byIndicator[i][shown ? 0 : 1].Add(a.stake, a.payout, a.expected, a.variance);
-        }
-        everShown |= a.indicators;
-        byTrend[a.trend].Add(a.stake, a.payout, a.expected, a.variance);
-        byMode[a.mode == Mode::Classic ? 0 : 1].Add(a.stake, a.payout, a.expected, a.variance);
+void BreakdownTally::Add(const AnswerSummary& a) {
+    for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
+        const bool shown = (a.indicators >> i) & 1u;
+        byIndicator_[i][shown ? 0 : 1].Add(a.stake, a.payout, a.expected, a.variance);
     }
+    everShown_ |= a.indicators;
+    byTrend_[a.trend].Add(a.stake, a.payout, a.expected, a.variance);
+    byMode_[a.mode == Mode::Classic ? 0 : 1].Add(a.stake, a.payout, a.expected, a.variance);
+}
 
+std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers) {
+    BreakdownTally tally;
+    for (const AnswerSummary& a : answers) {
+        tally.Add(a);
+    }
+    return tally.Breakdowns();
+}
+
+std::vector<Breakdown> BreakdownTally::Breakdowns() const {
+    auto byIndicator = byIndicator_;
+    auto byTrend = byTrend_;
+    auto byMode = byMode_;
+    const unsigned everShown = everShown_;
     Breakdown indicators{.by = "indicators"};
     for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
         if (((everShown >> i) & 1u) == 0) {

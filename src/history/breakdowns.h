@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,5 +47,19 @@ AnswerSummary Summarize(const ScoredAnswer& answer);
 // ("up", "down", "flat") and by mode ("classic", "trainer"). Groups without
 // answers are left out.
 std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers);
+
+// The same, one answer at a time, for a single pass over a long history.
+class BreakdownTally {
+  public:
+    void Add(const AnswerSummary& a);
+    std::vector<Breakdown> Breakdowns() const;
+
+  private:
+    // [indicator][0 shown, 1 not]
+    std::array<std::array<ReturnFigures, 2>, kIndicatorNames.size()> byIndicator_{};
+    std::array<ReturnFigures, 3> byTrend_{};
+    std::array<ReturnFigures, 2> byMode_{};
+    unsigned everShown_ = 0;
+};
 
 }  // namespace velmora::history

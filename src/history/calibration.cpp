@@ -11,7 +11,7 @@ void CalibrationTally::Add(const ScoredAnswer& answer) {
         return;
     }
     for (const CellRecord& cell : answer.cells) {
-        const double p = ChanceProbability(cell);
+        const double p = ModelProbability(cell);
         if (p <= 0) {
             continue;
         }

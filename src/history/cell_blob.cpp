@@ -60,6 +60,12 @@ std::string PackCells(std::span<const CellRecord> cells) {
 }
 
 std::vector<CellRecord> UnpackCells(std::string_view bytes) {
+    std::vector<CellRecord> cells;
+    UnpackCellsInto(bytes, cells);
+    return cells;
+}
+
+void UnpackCellsInto(std::string_view bytes, std::vector<CellRecord>& cells) {
     const bool withChance = !bytes.empty() && bytes.front() == kWithChance;
     if (withChance) {
         bytes.remove_prefix(1);
@@ -68,7 +74,7 @@ std::vector<CellRecord> UnpackCells(std::string_view bytes) {
     if (bytes.size() % cellBytes != 0) {
         throw platform::DataError("The stored cells of an answer are cut short");
     }
-    std::vector<CellRecord> cells(bytes.size() / cellBytes);
+    cells.assign(bytes.size() / cellBytes, CellRecord{});
     std::size_t at = 0;
     for (CellRecord& cell : cells) {
         const auto column = static_cast<std::uint8_t>(bytes[at]);
@@ -90,7 +96,6 @@ std::vector<CellRecord> UnpackCells(std::string_view bytes) {
             }
         }
     }
-    return cells;
 }
 
 }  // namespace velmora::history

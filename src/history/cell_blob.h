@@ -17,5 +17,8 @@ namespace velmora::history {
 std::string PackCells(std::span<const CellRecord> cells);
 // Throws DataError when bytes is not a whole number of valid cells.
 std::vector<CellRecord> UnpackCells(std::string_view bytes);
+// The same into cells, whose room is reused: a long history read one answer
+// at a time allocates nothing per answer.
+void UnpackCellsInto(std::string_view bytes, std::vector<CellRecord>& cells);
 
 }  // namespace velmora::history

@@ -15,22 +15,15 @@ double JointProbability(const CellRecord& a, const CellRecord& b) {
     if (overlap <= 0 || width <= 0) {
         return 0;
     }
-    return ChanceProbability(narrow) * std::min(1.0, overlap / width);
+    return ModelProbability(narrow) * std::min(1.0, overlap / width);
 }
 
 }  // namespace
 
-double ChanceProbability(const CellRecord& cell) {
-    if (cell.odds <= 0) {
-        return 0;
-    }
-    return cell.chance ? *cell.chance : 1 / cell.odds;
-}
-
 double ExpectedPayout(std::span<const CellRecord> cells) {
     double expected = 0;
     for (const CellRecord& cell : cells) {
-        expected += cell.stake * cell.odds * ChanceProbability(cell);
+        expected += cell.stake * cell.odds * ModelProbability(cell);
     }
     return expected;
 }
@@ -41,14 +34,14 @@ double PayoutVariance(std::span<const CellRecord> cells) {
         if (cells[i].stake == 0) {
             continue;
         }
-        const double pi = ChanceProbability(cells[i]);
+        const double pi = ModelProbability(cells[i]);
         const double wi = cells[i].stake * cells[i].odds;
         variance += wi * wi * pi * (1 - pi);
         for (std::size_t j = i + 1; j < cells.size(); ++j) {
             if (cells[j].stake == 0) {
                 continue;
             }
-            const double pj = ChanceProbability(cells[j]);
+            const double pj = ModelProbability(cells[j]);
             const double wj = cells[j].stake * cells[j].odds;
             variance += 2 * wi * wj * (JointProbability(cells[i], cells[j]) - pi * pj);
         }

@@ -4,19 +4,15 @@
 #include <span>
 
 #include "history/answer_record.h"
+#include "history/answer_score.h"
 
 namespace velmora::history {
 
-// The no-skill model: a trainer cell wins with probability 1 / odds, so every
-// coin staked there is expected back once. Classic odds (8, 4, 2) are not
-// fair, so a classic cell carries its own chance, from the driftless model the
-// trainer prices with, and a coin there is expected back as often as that
-// chance times the odds says: judging classic against 1.00 would flatter.
+// The no-skill model: every cell wins with the model's probability P
+// (ModelProbability), so a coin staked there is expected back P times its
+// odds: a little under once on the trainer's rounded-down odds, more on
+// classic's 8, 4 and 2, where judging against 1.00 would flatter.
 inline constexpr double kChanceZ = 1.959963984540054;  // two-sided 95% of a normal
-
-// Chance probability of a cell: its recorded chance, else 1 / odds; 0 for a
-// cell that pays nothing.
-double ChanceProbability(const CellRecord& cell);
 
 // What the stakes of a board earn on average with no skill.
 double ExpectedPayout(std::span<const CellRecord> cells);

@@ -7,17 +7,51 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
+#include "history/answer_score.h"
 #include "history/cell_blob.h"
+#include "market/board_cell.h"
+#include "market/normal_cdf.h"
 #include "platform/errors.h"
 #include "platform/words.h"
 
 namespace velmora::history {
 namespace {
 
-// Migrations[v] takes a file from schema version v to v + 1.
+std::vector<CellRecord> ReadCells(const SQLite::Column& cells);
+
+// Each mode's coins staked and paid, kept by the database as answers come,
+// so that a round's start need not read a million of them.
+constexpr std::string_view kModeTotals = R"sql(
+CREATE TABLE IF NOT EXISTS mode_totals (
+    mode TEXT PRIMARY KEY,
+    answers INTEGER NOT NULL,
+    staked REAL NOT NULL,
+    paid REAL NOT NULL
+);
+DELETE FROM mode_totals;
+INSERT INTO mode_totals
+    SELECT mode, count(*), total(coins_before - coins_after + payout), total(payout)
+    FROM answers GROUP BY mode;
+CREATE TRIGGER IF NOT EXISTS mode_totals_on_insert AFTER INSERT ON answers BEGIN
+    INSERT INTO mode_totals (mode, answers, staked, paid)
+        VALUES (NEW.mode, 1, NEW.coins_before - NEW.coins_after + NEW.payout, NEW.payout)
+        ON CONFLICT (mode) DO UPDATE SET answers = answers + 1,
+            staked = staked + excluded.staked, paid = paid + excluded.paid;
+END;
+CREATE TRIGGER IF NOT EXISTS mode_totals_on_delete AFTER DELETE ON answers BEGIN
+    UPDATE mode_totals SET answers = answers - 1,
+        staked = staked - (OLD.coins_before - OLD.coins_after + OLD.payout),
+        paid = paid - OLD.payout
+        WHERE mode = OLD.mode;
+END;
+)sql";
+
+// Migrations[v] takes a file from schema version v to v + 1; an empty one is
+// done in code (MigrateInCode).
 constexpr std::array<std::string_view, HistoryDatabase::kSchemaVersion> kMigrations{{
     R"sql(
 CREATE TABLE answers (
@@ -47,7 +81,56 @@ CREATE TABLE answers (
 CREATE INDEX answers_by_window ON answers (mode, code, market, window_end_line);
 CREATE INDEX answers_by_time ON answers (answered_at);
 )sql",
+    "",
+    kModeTotals,
 }};
+
+// Until version 2 a trainer cell kept only its odds, 1 / P to the nearest
+// tenth. Every trainer board was priced the same way then, its bands at
+// these edges in ten-week spreads, so P follows from where the cell stood;
+// a cell whose odds do not match is left as it was and judged by 1 / odds.
+constexpr std::array<double, 7> kVersion1Edges{1.5, 1.0, 0.5, 0.0, -0.5, -1.0, -1.5};
+
+std::optional<double> Version1TrainerProbability(const CellRecord& cell) {
+    const int rows = 6 / market::X8RowsPerRow(cell.column);
+    if (cell.row < 0 || cell.row >= rows) {
+        return std::nullopt;
+    }
+    const auto span = static_cast<std::size_t>(market::X8RowsPerRow(cell.column));
+    const auto row = static_cast<std::size_t>(cell.row);
+    const double p = market::NormalCdf(kVersion1Edges[row * span]) -
+                     market::NormalCdf(kVersion1Edges[(row + 1) * span]);
+    const double printed = static_cast<double>(std::llround(10 / p)) / 10;
+    return std::abs(printed - cell.odds) < 1e-9 ? std::optional<double>(p) : std::nullopt;
+}
+
+void KeepTrainerProbabilities(SQLite::Database& db) {
+    SQLite::Statement rows(db, "SELECT id, cells FROM answers WHERE mode = 'trainer'");
+    SQLite::Statement update(db, "UPDATE answers SET cells = ? WHERE id = ?");
+    while (rows.executeStep()) {
+        std::vector<CellRecord> cells = ReadCells(rows.getColumn(1));
+        bool changed = false;
+        for (CellRecord& cell : cells) {
+            if (!cell.chance) {
+                cell.chance = Version1TrainerProbability(cell);
+                changed |= cell.chance.has_value();
+            }
+        }
+        if (changed) {
+            const std::string packed = PackCells(cells);
+            update.bind(1, packed.data(), static_cast<int>(packed.size()));
+            update.bind(2, rows.getColumn(0).getInt64());
+            update.exec();
+            update.reset();
+        }
+    }
+}
+
+void MigrateInCode(SQLite::Database& db, int fromVersion) {
+    if (fromVersion == 1) {
+        KeepTrainerProbabilities(db);
+    }
+}
 
 constexpr std::string_view kColumns =
     "id, answered_at, mode, code, market, name, window_end_line, first_shown_date, "
@@ -69,32 +152,40 @@ std::vector<CellRecord> ReadCells(const SQLite::Column& cells) {
                                         static_cast<std::size_t>(cells.getBytes())));
 }
 
-AnswerRecord ReadAnswer(SQLite::Statement& row) {
-    AnswerRecord a;
+// Texts and cells are read into the room record already has: one answer
+// after another allocates nothing.
+void AssignText(std::string& text, const SQLite::Column& column) {
+    text.assign(column.getText(), static_cast<std::size_t>(column.getBytes()));
+}
+
+void ReadAnswerInto(SQLite::Statement& row, AnswerRecord& a) {
     int i = 0;
     a.id = row.getColumn(i++).getInt64();
-    a.answeredAt = row.getColumn(i++).getString();
-    const std::string mode = row.getColumn(i++).getString();
-    a.mode = ParseMode(mode).value_or(Mode::Classic);
-    a.code = row.getColumn(i++).getString();
-    a.market = row.getColumn(i++).getString();
-    a.name = row.getColumn(i++).getString();
+    AssignText(a.answeredAt, row.getColumn(i++));
+    a.mode = ParseMode(row.getColumn(i++).getText()).value_or(Mode::Classic);
+    for (std::string* text : {&a.code, &a.market, &a.name}) {
+        AssignText(*text, row.getColumn(i++));
+    }
     a.windowEndLine = row.getColumn(i++).getInt();
-    a.firstShownDate = row.getColumn(i++).getString();
-    a.lastShownDate = row.getColumn(i++).getString();
-    a.answerDate = row.getColumn(i++).getString();
-    a.indicators = row.getColumn(i++).getString();
-    a.cells = ReadCells(row.getColumn(i++));
-    a.shownClose = row.getColumn(i++).getDouble();
-    a.answerClose = row.getColumn(i++).getDouble();
-    a.trend13 = row.getColumn(i++).getDouble();
-    a.payout = row.getColumn(i++).getDouble();
-    a.coinsBefore = row.getColumn(i++).getDouble();
-    a.coinsAfter = row.getColumn(i++).getDouble();
-    a.secondsToAnswer = row.getColumn(i++).getDouble();
-    a.roundId = row.getColumn(i++).getString();
+    for (std::string* text : {&a.firstShownDate, &a.lastShownDate, &a.answerDate, &a.indicators}) {
+        AssignText(*text, row.getColumn(i++));
+    }
+    const SQLite::Column cells = row.getColumn(i++);
+    UnpackCellsInto(std::string_view(static_cast<const char*>(cells.getBlob()),
+                                     static_cast<std::size_t>(cells.getBytes())),
+                    a.cells);
+    for (double* value : {&a.shownClose, &a.answerClose, &a.trend13, &a.payout, &a.coinsBefore,
+                          &a.coinsAfter, &a.secondsToAnswer}) {
+        *value = row.getColumn(i++).getDouble();
+    }
+    AssignText(a.roundId, row.getColumn(i++));
     a.questionInRound = row.getColumn(i++).getInt();
-    a.challengeCode = row.getColumn(i++).getString();
+    AssignText(a.challengeCode, row.getColumn(i++));
+}
+
+AnswerRecord ReadAnswer(SQLite::Statement& row) {
+    AnswerRecord a;
+    ReadAnswerInto(row, a);
     return a;
 }
 
@@ -227,12 +318,17 @@ void HistoryDatabase::Open(Access access) {
         // A WAL reader waits for no writer; this covers only a checkpoint's
         // brief locks.
         db.setBusyTimeout(250);
-        db.exec("PRAGMA mmap_size = 1073741824");
+        // Read, not mapped: every mapped page a long history's statistics
+        // touch counts as the program's memory, a gigabyte for a million
+        // answers, and reading is no slower one row at a time.
+        db.exec("PRAGMA mmap_size = 0");
         const int version = db.execAndGet("PRAGMA user_version").getInt();
         RefuseNewerSchema(version);
         // An older file is migrated by the next writer; until then version 0,
         // a file without our table, holds no answers.
         hasAnswers_ = version > 0;
+        hasThemes_ = HasThemesTable(db);
+        hasTotals_ = version >= 3;
         return;
     }
     connection_ =
@@ -243,16 +339,21 @@ void HistoryDatabase::Open(Access access) {
     db.exec("PRAGMA journal_mode = WAL");
     // Full syncs: an answer the player saw settled survives a power cut.
     db.exec("PRAGMA synchronous = FULL");
-    // A long history is read through the OS's page cache, not copied in by
-    // read() calls page by page.
-    db.exec("PRAGMA mmap_size = 1073741824");
+    // Read, not mapped, as a reader does.
+    db.exec("PRAGMA mmap_size = 0");
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
     int version = db.execAndGet("PRAGMA user_version").getInt();
     RefuseNewerSchema(version);
     for (; version < kSchemaVersion; ++version) {
-        db.exec(std::string(kMigrations[static_cast<std::size_t>(version)]));
+        const std::string_view migration = kMigrations[static_cast<std::size_t>(version)];
+        if (migration.empty()) {
+            MigrateInCode(db, version);
+        } else {
+            db.exec(std::string(migration));
+        }
         db.exec("PRAGMA user_version = " + std::to_string(version + 1));
     }
+    EnsureThemesTable(db);
     transaction.commit();
 }
 
@@ -280,6 +381,21 @@ void HistoryDatabase::AppendAll(std::span<const AnswerRecord> answers) {
             Insert(answer);
         }
         transaction.commit();
+    });
+}
+
+std::int64_t HistoryDatabase::AppendNew(std::span<const AnswerRecord> answers) {
+    return Guarded<platform::FileWriteError>(file_, [&] {
+        SQLite::Transaction transaction(connection_->db, SQLite::TransactionBehavior::IMMEDIATE);
+        std::int64_t added = 0;
+        for (const AnswerRecord& answer : answers) {
+            if (!Holds(answer)) {
+                Insert(answer);
+                ++added;
+            }
+        }
+        transaction.commit();
+        return added;
     });
 }
 
@@ -318,7 +434,11 @@ std::int64_t HistoryDatabase::Insert(const AnswerRecord& answer) {
     insert.bind(i++, answer.questionInRound);
     insert.bind(i++, answer.challengeCode);
     insert.exec();
-    return db.getLastInsertRowid();
+    const std::int64_t id = db.getLastInsertRowid();
+    if (answer.mode == Mode::Trainer) {
+        InsertThemes(db, id, answer.themes, answer.roundKind);
+    }
+    return id;
 }
 
 namespace {
@@ -357,58 +477,180 @@ struct FilterClause {
     std::string sql = " WHERE 1";
 };
 
-// Rows of columns under filter, oldest first, each made by read into a vector
-// sized by a count first, so that a long history is not moved as it grows.
-template <typename Record, typename Read>
-std::vector<Record> ReadRows(SQLite::Database& db, const std::filesystem::path& file,
-                             std::string_view columns, const HistoryDatabase::Filter& filter,
-                             Read read) {
+std::int64_t CountRows(SQLite::Database& db, const HistoryDatabase::Filter& filter) {
     const FilterClause where(filter);
     SQLite::Statement count(db, "SELECT count(*) FROM answers" + where.sql);
     where.Bind(count);
     count.executeStep();
-    std::vector<Record> records;
-    records.reserve(static_cast<std::size_t>(count.getColumn(0).getInt64()));
+    return count.getColumn(0).getInt64();
+}
+
+// Rows of columns under filter, oldest first, each read into one record that
+// is handed to each and then reused.
+template <typename Record, typename Read>
+void ForEachRow(SQLite::Database& db, const std::filesystem::path& file, std::string_view columns,
+                const HistoryDatabase::Filter& filter, Read read,
+                const std::function<void(const Record&)>& each) {
+    const FilterClause where(filter);
     SQLite::Statement query(
         db, "SELECT " + std::string(columns) + " FROM answers" + where.sql + " ORDER BY id");
     where.Bind(query);
+    Record record;
     while (query.executeStep()) {
-        records.push_back(
-            platform::WithErrorContext({.file = file.string()}, [&] { return read(query); }));
+        platform::WithErrorContext({.file = file.string()}, [&] { read(query, record); });
+        each(record);
     }
-    return records;
 }
 
-ScoredAnswer ReadScore(SQLite::Statement& row) {
-    ScoredAnswer a;
+constexpr std::string_view kScoreColumns =
+    "mode, indicators, cells, shown_close, answer_close, trend13, payout, coins_before";
+// The kind of round a trainer answer came from, where the history keeps one.
+constexpr std::string_view kRoundKindColumn =
+    ", (SELECT kind FROM answer_themes WHERE answer_id = answers.id)";
+
+void ReadScore(SQLite::Statement& row, ScoredAnswer& a) {
     a.mode = ParseMode(row.getColumn(0).getText()).value_or(Mode::Classic);
     a.indicatorBits = IndicatorBits(row.getColumn(1).getText());
-    a.cells = ReadCells(row.getColumn(2));
+    const SQLite::Column cells = row.getColumn(2);
+    UnpackCellsInto(std::string_view(static_cast<const char*>(cells.getBlob()),
+                                     static_cast<std::size_t>(cells.getBytes())),
+                    a.cells);
     a.shownClose = row.getColumn(3).getDouble();
-    a.trend13 = row.getColumn(4).getDouble();
-    a.payout = row.getColumn(5).getDouble();
-    return a;
+    a.answerClose = row.getColumn(4).getDouble();
+    a.trend13 = row.getColumn(5).getDouble();
+    a.payout = row.getColumn(6).getDouble();
+    a.coinsBefore = row.getColumn(7).getDouble();
+    a.practice = row.getColumnCount() > 8 && !row.getColumn(8).isNull() &&
+                 row.getColumn(8).getText() == kPracticeRound;
+}
+
+// Every record of a filter in a vector sized by a count first.
+template <typename Record>
+std::vector<Record> Collect(
+    std::int64_t count,
+    const std::function<void(const std::function<void(const Record&)>&)>& forEach) {
+    std::vector<Record> records;
+    records.reserve(static_cast<std::size_t>(count));
+    forEach([&](const Record& r) { records.push_back(r); });
+    return records;
 }
 
 }  // namespace
 
 std::vector<AnswerRecord> HistoryDatabase::Answers(const Filter& filter) const {
-    if (!hasAnswers_) {
-        return {};
-    }
-    return Guarded<platform::FileOpenError>(file_, [&] {
-        return ReadRows<AnswerRecord>(connection_->db, file_, kColumns, filter, ReadAnswer);
-    });
+    return Collect<AnswerRecord>(Count(filter),
+                                 [&](const auto& each) { ForEachAnswer(filter, each); });
 }
 
 std::vector<ScoredAnswer> HistoryDatabase::Scores(const Filter& filter) const {
+    return Collect<ScoredAnswer>(Count(filter),
+                                 [&](const auto& each) { ForEachScore(filter, each); });
+}
+
+void HistoryDatabase::ForEachAnswer(const Filter& filter,
+                                    const std::function<void(const AnswerRecord&)>& each) const {
     if (!hasAnswers_) {
-        return {};
+        return;
+    }
+    Guarded<platform::FileOpenError>(file_, [&] {
+        ForEachRow<AnswerRecord>(connection_->db, file_, kColumns, filter, ReadAnswerInto, each);
+    });
+}
+
+void HistoryDatabase::ForEachScore(const Filter& filter,
+                                   const std::function<void(const ScoredAnswer&)>& each) const {
+    if (!hasAnswers_) {
+        return;
+    }
+    Guarded<platform::FileOpenError>(file_, [&] {
+        const std::string columns =
+            std::string(kScoreColumns) + std::string(hasThemes_ ? kRoundKindColumn : "");
+        ForEachRow<ScoredAnswer>(connection_->db, file_, columns, filter, ReadScore, each);
+    });
+}
+
+std::int64_t HistoryDatabase::Count(const Filter& filter) const {
+    if (!hasAnswers_) {
+        return 0;
+    }
+    return Guarded<platform::FileOpenError>(file_,
+                                            [&] { return CountRows(connection_->db, filter); });
+}
+
+HistoryDatabase::Totals HistoryDatabase::TotalsOf(Mode mode,
+                                                  std::span<const AnswerRecord> pending) const {
+    Totals totals;
+    const auto addPending = [&](const auto& held) {
+        for (const AnswerRecord& a : pending) {
+            if (a.mode == mode && !held(a)) {
+                totals.staked += StakeSum(a);
+                totals.paid += a.payout;
+            }
+        }
+    };
+    if (!hasAnswers_) {
+        addPending([](const AnswerRecord&) { return false; });
+        return totals;
     }
     return Guarded<platform::FileOpenError>(file_, [&] {
-        return ReadRows<ScoredAnswer>(connection_->db, file_,
-                                      "mode, indicators, cells, shown_close, trend13, payout",
-                                      filter, ReadScore);
+        // One read transaction: an answer written meanwhile is counted once.
+        SQLite::Transaction snapshot(connection_->db, SQLite::TransactionBehavior::DEFERRED);
+        // What was staked is what the coins lost before the payout came in;
+        // files of version 3 on keep the sums, older ones are summed here.
+        SQLite::Statement query(
+            connection_->db,
+            hasTotals_ ? "SELECT total(staked), total(paid) FROM mode_totals WHERE mode = ?"
+                       : "SELECT total(coins_before - coins_after + payout), total(payout) "
+                         "FROM answers WHERE mode = ?");
+        query.bind(1, std::string(ModeName(mode)));
+        query.executeStep();
+        totals = {query.getColumn(0).getDouble(), query.getColumn(1).getDouble()};
+        addPending([this](const AnswerRecord& a) { return Holds(a); });
+        return totals;
+    });
+}
+
+bool HistoryDatabase::Holds(const AnswerRecord& answer) const {
+    if (!hasAnswers_) {
+        return false;
+    }
+    return Guarded<platform::FileOpenError>(file_, [&] {
+        SQLite::Statement query(connection_->db, "SELECT " + std::string(kColumns) +
+                                                     " FROM answers WHERE answered_at = ?");
+        query.bind(1, answer.answeredAt);
+        while (query.executeStep()) {
+            AnswerRecord stored = ReadAnswer(query);
+            stored.id = answer.id;
+            if (stored == answer) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+std::vector<ThemeAnswer> HistoryDatabase::ThemeAnswers(const Filter& filter) const {
+    if (!hasAnswers_ || !hasThemes_) {
+        return {};
+    }
+    Filter trainer = filter;
+    trainer.mode = Mode::Trainer;
+    const FilterClause where(trainer);
+    return Guarded<platform::FileOpenError>(file_, [&] {
+        SQLite::Statement query(connection_->db,
+                                "SELECT answered_at, t.themes, t.kind, cells, coins_before "
+                                "FROM answers JOIN answer_themes t ON t.answer_id = id" +
+                                    where.sql + " ORDER BY id");
+        where.Bind(query);
+        std::vector<ThemeAnswer> answers;
+        while (query.executeStep()) {
+            const std::vector<CellRecord> cells = ReadCells(query.getColumn(3));
+            answers.push_back({query.getColumn(0).getString(),
+                               static_cast<std::uint32_t>(query.getColumn(1).getInt64()),
+                               query.getColumn(2).getString(),
+                               LogScore(cells, query.getColumn(4).getDouble())});
+        }
+        return answers;
     });
 }
 

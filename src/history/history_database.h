@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "history/answer_record.h"
+#include "history/answer_themes.h"
 #include "history/scored_answer.h"
 
 namespace velmora::history {
@@ -25,7 +27,9 @@ namespace velmora::history {
 class HistoryDatabase {
   public:
     // The schema version this program writes; older files are migrated forward.
-    static constexpr int kSchemaVersion = 1;
+    // 2: every trainer cell keeps the model's probability with its odds.
+    // 3: each mode's coins staked and paid are summed as answers are stored.
+    static constexpr int kSchemaVersion = 3;
 
     enum class Access { ReadWrite, ReadOnly };
 
@@ -55,6 +59,11 @@ class HistoryDatabase {
     // none. For imports and generated histories.
     void AppendAll(std::span<const AnswerRecord> answers);
 
+    // Stores the answers of answers that it does not hold yet (Holds, also
+    // for one stored a moment before by this call), in order and in one
+    // transaction: all of them or, on failure, none. Returns how many.
+    std::int64_t AppendNew(std::span<const AnswerRecord> answers);
+
     // Which answers to read; an empty field does not filter. Dates compare
     // with answeredAt on its leading characters, both ends inclusive:
     // fromDate "2026-12-01" and toDate "2026-12-16" take the whole of both days.
@@ -68,8 +77,31 @@ class HistoryDatabase {
     // The same answers with only what the statistics need: several times
     // faster to read for a long history. Throws FileOpenError.
     std::vector<ScoredAnswer> Scores(const Filter& filter = {}) const;
+    // The same, one at a time and never all at once: a history of millions of
+    // answers is read in the room of one. each gets a record that is reused
+    // for the next; copy what must outlive the call. Throws FileOpenError.
+    void ForEachAnswer(const Filter& filter,
+                       const std::function<void(const AnswerRecord&)>& each) const;
+    void ForEachScore(const Filter& filter,
+                      const std::function<void(const ScoredAnswer&)>& each) const;
+    // How many answers pass filter.
+    std::int64_t Count(const Filter& filter = {}) const;
+    // Coins staked and paid over the answers of mode, summed by the database,
+    // and over those of pending that it does not hold yet, all as one moment
+    // of the file saw them.
+    struct Totals {
+        double staked = 0, paid = 0;
+    };
+    Totals TotalsOf(Mode mode, std::span<const AnswerRecord> pending = {}) const;
+    // Whether an answer equal to answer in every field but id is stored.
+    bool Holds(const AnswerRecord& answer) const;
+
     // The stock codes of all answers, sorted.
     std::vector<std::string> Codes() const;
+
+    // The trainer answers that pass filter (its mode ignored) with their
+    // themes and scores, oldest first; none from a history kept before themes.
+    std::vector<ThemeAnswer> ThemeAnswers(const Filter& filter = {}) const;
 
     // Windows answered in a mode, as (code, market, windowEndLine).
     std::set<std::tuple<std::string, std::string, int>> AnsweredWindows(Mode mode) const;
@@ -84,6 +116,9 @@ class HistoryDatabase {
     std::filesystem::path file_;
     // False for a file opened ReadOnly that has no answers table yet.
     bool hasAnswers_ = true;
+    bool hasThemes_ = true;
+    // False for a file opened ReadOnly whose schema keeps no running totals.
+    bool hasTotals_ = true;
     std::unique_ptr<Connection> connection_;
 };
 

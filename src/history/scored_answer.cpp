@@ -1,5 +1,7 @@
 #include "history/scored_answer.h"
 
+#include "history/answer_themes.h"
+
 namespace velmora::history {
 
 unsigned IndicatorBits(std::string_view list) {
@@ -24,9 +26,12 @@ ScoredAnswer Scored(const AnswerRecord& answer) {
     return {.mode = answer.mode,
             .indicatorBits = IndicatorBits(answer.indicators),
             .shownClose = answer.shownClose,
+            .answerClose = answer.answerClose,
             .trend13 = answer.trend13,
             .payout = answer.payout,
-            .cells = answer.cells};
+            .coinsBefore = answer.coinsBefore,
+            .cells = answer.cells,
+            .practice = answer.roundKind == kPracticeRound};
 }
 
 std::vector<ScoredAnswer> Scored(std::span<const AnswerRecord> answers) {

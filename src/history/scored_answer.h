@@ -23,9 +23,12 @@ struct ScoredAnswer {
     Mode mode = Mode::Classic;
     unsigned indicatorBits = 0;  // IndicatorBits of the answer's indicators
     double shownClose = 0;
+    double answerClose = 0;  // where, off the board, the answer fell
     double trend13 = 0;
     double payout = 0;
+    double coinsBefore = 0;  // the question's coins, which the score grows
     std::vector<CellRecord> cells;
+    bool practice = false;  // from a practice round, which the rating leaves out
 
     bool operator==(const ScoredAnswer&) const = default;
 };

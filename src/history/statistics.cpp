@@ -7,6 +7,8 @@
 #include <iterator>
 #include <optional>
 
+#include "history/answer_score.h"
+#include "history/thinned_series.h"
 #include "platform/words.h"
 
 namespace velmora::history {
@@ -98,43 +100,104 @@ std::string Verdict(const std::array<ReturnFigures, 2>& byMode, int leftOut) {
 
 }  // namespace
 
-Statistics ComputeStatistics(std::span<const ScoredAnswer> all) {
+struct StatisticsTally::Sums {
     Statistics s;
-    // Copied only when some are left out: a long history is rarely that old.
-    std::span<const ScoredAnswer> answers = all;
-    std::vector<ScoredAnswer> kept;
-    if (!std::all_of(all.begin(), all.end(), Judgeable)) {
-        std::copy_if(all.begin(), all.end(), std::back_inserter(kept), Judgeable);
-        s.leftOut = static_cast<int>(all.size() - kept.size());
-        answers = kept;
-    }
-    // One pass over the answers: a long history is read from memory once.
-    std::vector<AnswerSummary> summaries;
-    summaries.reserve(answers.size());
-    s.running.reserve(answers.size());
+    ThinnedSeries<RunningPoint> running;
+    ThinnedSeries<SkillPoint> skillRunning;
     CalibrationTally calibration;
+    PlayerCalibrationTally playerCalibration;
     StrategyTally strategies;
+    BreakdownTally breakdowns;
     std::array<ReturnFigures, 2> byMode{};
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        const AnswerSummary& a = summaries.emplace_back(Summarize(answers[i]));
-        s.overall.Add(a.stake, a.payout, a.expected, a.variance);
-        byMode[static_cast<std::size_t>(a.mode)].Add(a.stake, a.payout, a.expected, a.variance);
-        if (s.overall.returnPerCoin) {
-            s.running.push_back({.question = static_cast<int>(i + 1),
-                                 .returnPerCoin = *s.overall.returnPerCoin,
-                                 .band = *s.overall.band});
-        }
-        calibration.Add(answers[i]);
-        strategies.Add(answers[i]);
+    SkillTally skill;
+    std::array<SkillTally, 2> skillByMode{};
+    std::array<RatingTally, 2> ratings{};
+    int offered = 0;
+};
+
+StatisticsTally::StatisticsTally() : sums_(std::make_unique<Sums>()) {}
+StatisticsTally::~StatisticsTally() = default;
+StatisticsTally::StatisticsTally(StatisticsTally&&) noexcept = default;
+StatisticsTally& StatisticsTally::operator=(StatisticsTally&&) noexcept = default;
+
+void StatisticsTally::Add(const ScoredAnswer& answer) {
+    Sums& t = *sums_;
+    ++t.offered;
+    if (!Judgeable(answer)) {
+        ++t.s.leftOut;
+        return;
     }
-    s.calibration = calibration.Bins();
-    s.strategies = strategies.Results();
-    s.breakdowns = Breakdowns(summaries);
+    const AnswerSummary a = Summarize(answer);
+    t.s.overall.Add(a.stake, a.payout, a.expected, a.variance);
+    const auto mode = static_cast<std::size_t>(a.mode);
+    t.byMode[mode].Add(a.stake, a.payout, a.expected, a.variance);
+    if (t.s.overall.returnPerCoin) {
+        t.running.Add({.question = t.offered,
+                       .returnPerCoin = *t.s.overall.returnPerCoin,
+                       .band = *t.s.overall.band});
+    }
+    const double score = LogScore(answer.cells, answer.coinsBefore);
+    t.skill.Add(score);
+    t.skillByMode[mode].Add(score);
+    // Practice is drawn toward the player's weak themes, so it would rate
+    // them below what they read in a rated round.
+    if (!answer.practice) {
+        t.ratings[mode].Add(score);
+    }
+    t.skillRunning.Add({t.skill.answers(), t.skill.Figures()});
+    t.calibration.Add(answer);
+    t.playerCalibration.Add(answer);
+    t.strategies.Add(answer);
+    t.breakdowns.Add(a);
+}
+
+Statistics StatisticsTally::Finish() const {
+    const Sums& t = *sums_;
+    Statistics s = t.s;
+    const auto& byMode = t.byMode;
+    s.running = t.running.Points();
+    s.calibration = t.calibration.Bins();
+    s.strategies = t.strategies.Results();
+    s.breakdowns = t.breakdowns.Breakdowns();
     s.verdict = Verdict(byMode, s.leftOut);
     s.modesMixed = byMode[0].answers > 0 && byMode[1].answers > 0;
     if (s.modesMixed) {
         s.running.clear();
     }
+    s.skill = t.skill.Figures();
+    for (std::size_t m = 0; m < 2; ++m) {
+        s.skillByMode[m] = t.skillByMode[m].Figures();
+    }
+    s.skillRunning = t.skillRunning.Points();
+    if (s.skill.answers > 0) {
+        s.skillLine = SkillFigureLine(s.skill);
+        s.skillVerdict = SkillVerdict(s.skill);
+    }
+    for (const Mode mode : {Mode::Trainer, Mode::Classic}) {
+        const SkillFigures& f = s.skillByMode[static_cast<std::size_t>(mode)];
+        if (f.answers == 0) {
+            continue;
+        }
+        const std::string verdict = SkillVerdict(f);
+        const std::string says =
+            !verdict.empty() ? verdict
+            : f.answers < kAnswersForAVerdict
+                ? Words("Statistics", "too few answers to tell skill from luck yet.")
+                : Words("Statistics", "not yet distinguishable from luck.");
+        s.headline += (s.headline.empty() ? "" : "\n") +
+                      Fill(mode == Mode::Trainer ? Words("Statistics", "Trainer score %1: %2")
+                                                 : Words("Statistics", "Classic score %1: %2"),
+                           {SkillFigureLine(f), says});
+    }
+    for (const Mode mode : {Mode::Trainer, Mode::Classic}) {
+        const RatingTally& r = t.ratings[static_cast<std::size_t>(mode)];
+        if (r.answers() > 0) {
+            s.ratings.push_back({mode, r.answers(), r.Current(), r.History()});
+        }
+    }
+    s.stakeCalibration = t.playerCalibration.Bins();
+    s.pit = t.playerCalibration.Pit();
+    s.pitAnswers = t.playerCalibration.pitAnswers();
     const ReturnFigures& classic = byMode[static_cast<std::size_t>(Mode::Classic)];
     if (classic.answers > 0) {
         s.note = Fill(Words("Statistics",
@@ -148,8 +211,7 @@ Statistics ComputeStatistics(std::span<const ScoredAnswer> all) {
                                     : Words("Statistics", "nothing yet.")});
     }
     if (s.leftOut > 0) {
-        s.note +=
-            std::string(s.note.empty() ? "" : " ") +
+        s.leftOutLine =
             Fill(s.leftOut == 1
                      ? Words("Statistics",
                              "%1 classic answer has no chances for its cells (kept before "
@@ -158,12 +220,25 @@ Statistics ComputeStatistics(std::span<const ScoredAnswer> all) {
                              "%1 classic answers have no chances for their cells (kept before "
                              "they were, or on too few weeks) and are left out."),
                  {std::to_string(s.leftOut)});
+        s.note += std::string(s.note.empty() ? "" : " ") + s.leftOutLine;
     }
     return s;
 }
 
+Statistics ComputeStatistics(std::span<const ScoredAnswer> answers) {
+    StatisticsTally tally;
+    for (const ScoredAnswer& answer : answers) {
+        tally.Add(answer);
+    }
+    return tally.Finish();
+}
+
 Statistics ComputeStatistics(std::span<const AnswerRecord> answers) {
-    return ComputeStatistics(Scored(answers));
+    StatisticsTally tally;
+    for (const AnswerRecord& answer : answers) {
+        tally.Add(Scored(answer));
+    }
+    return tally.Finish();
 }
 
 }  // namespace velmora::history

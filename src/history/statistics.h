@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,7 +10,10 @@
 #include "history/breakdowns.h"
 #include "history/calibration.h"
 #include "history/chance_band.h"
+#include "history/glicko_rating.h"
+#include "history/player_calibration.h"
 #include "history/scored_answer.h"
+#include "history/skill.h"
 #include "history/strategies.h"
 
 namespace velmora::history {
@@ -20,13 +25,46 @@ struct RunningPoint {
     ChanceBand band;
 };
 
+// The score so far after an answer, with its interval.
+struct SkillPoint {
+    int answers = 0;
+    SkillFigures figures;
+};
+
+// The rating of one mode and how it moved.
+struct ModeRating {
+    Mode mode = Mode::Trainer;
+    int answers = 0;
+    Rating rating;
+    std::vector<RatingPoint> history;  // after each period, thinned
+};
+
 // Everything the statistics screen and `velmora-data history` show about a
 // set of answers.
 struct Statistics {
     ReturnFigures overall;
-    // One point per answer from the first staked one on; empty when the
-    // answers are of both modes, which one line would judge together.
+    // From the first staked answer on, thinned to a plot's worth; empty when
+    // the answers are of both modes, which one line would judge together.
     std::vector<RunningPoint> running;
+    // The score of every judged answer against the model: both modes are
+    // judged by the model's probability, so they may be taken together.
+    SkillFigures skill;
+    std::array<SkillFigures, 2> skillByMode{};  // by Mode
+    std::vector<SkillPoint> skillRunning;       // thinned
+    std::string skillLine;                      // SkillFigureLine of skill, "" without answers
+    std::string skillVerdict;                   // SkillVerdict of skill: "" unless it is one
+    // One line per mode with answers, trainer first: its score with the
+    // interval and what that says ("Trainer score +0.07 an answer over 2111
+    // answers (95 %: +0.04 to +0.10): Your stakes beat ..."); empty without
+    // answers. What the screen leads with.
+    std::string headline;
+    // Modes with answers, trainer first.
+    std::vector<ModeRating> ratings;
+    // The player's own calibration: staked cells by their share, and where
+    // the answers fell within the player's distribution.
+    std::vector<StakeCalibrationBin> stakeCalibration;
+    std::array<double, kPitBins> pit{};
+    int pitAnswers = 0;
     bool modesMixed = false;
     std::vector<CalibrationBin> calibration;
     std::vector<StrategyResult> strategies;
@@ -38,10 +76,29 @@ struct Statistics {
     std::string note;
     // Classic answers kept without their cells' chances: not judged at all.
     int leftOut = 0;
+    // The part of note that says so, for a screen that leaves the model to
+    // its help; empty when none is left out.
+    std::string leftOutLine;
 };
 
-// The statistics of answers, oldest first. Classic answers kept without
-// their cells' chances are left out and counted.
+// The statistics of answers fed oldest first, one at a time: everything is
+// a sum, so a history of millions of answers is never held at once. Classic
+// answers kept without their cells' chances are left out and counted.
+class StatisticsTally {
+  public:
+    StatisticsTally();
+    ~StatisticsTally();
+    StatisticsTally(StatisticsTally&&) noexcept;
+    StatisticsTally& operator=(StatisticsTally&&) noexcept;
+    void Add(const ScoredAnswer& answer);
+    Statistics Finish() const;
+
+  private:
+    struct Sums;
+    std::unique_ptr<Sums> sums_;
+};
+
+// The statistics of answers, oldest first, through a StatisticsTally.
 Statistics ComputeStatistics(std::span<const ScoredAnswer> answers);
 Statistics ComputeStatistics(std::span<const AnswerRecord> answers);
 

@@ -137,6 +137,16 @@ StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes
             Fail(file_, "cannot keep the permission bits", errno);
         }
     }
+    // Append starts the writing, so that a flush later mostly waits for what
+    // is done already.
+    Append(bytes);
+    if (flush == Flushing::Now) {
+        Flush();
+    }
+    cleanup.armed = false;
+}
+
+void StagedFile::Append(std::string_view bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd_, bytes.data() + written, bytes.size() - written);
@@ -148,16 +158,12 @@ StagedFile::StagedFile(const std::filesystem::path& file, std::string_view bytes
         }
         written += static_cast<std::size_t>(n);
     }
-    if (flush == Flushing::Now) {
-        Flush();
-    } else {
+    flushed_ = false;
 #ifdef __linux__
-        // Starts the writing now, so that the flush later mostly waits for
-        // what is done already; only a hint, so its failure is no error.
-        static_cast<void>(::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE));
+    // A long file written piece by piece goes to disk as it grows, so the
+    // flush at the end waits for little; only a hint, its failure no error.
+    static_cast<void>(::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE));
 #endif
-    }
-    cleanup.armed = false;
 }
 
 void StagedFile::Flush() {

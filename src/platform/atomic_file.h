@@ -38,6 +38,10 @@ class StagedFile {
     StagedFile& operator=(const StagedFile&) = delete;
     ~StagedFile();
 
+    // Writes more bytes after those given so far, for a file too long to
+    // hold at once. Throws FileWriteError; the target stays as it is.
+    void Append(std::string_view bytes);
+
     // Flushes the temporary file to disk, when staged with Flushing::Later.
     // Throws FileWriteError; the target stays as it is.
     void Flush();

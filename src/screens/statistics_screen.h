@@ -37,8 +37,13 @@ class StatisticsScreen {
     // shows an empty one and creates nothing.
     void Opened();
     void FilterChanged(const HistoryDatabase::Filter& filter);
-    // Writes the answers under the filter to a file the player names.
+    // Writes the answers under the filter to a file the player names, and
+    // says where.
     void ExportAnswers(ExportFormat format);
+    // Merges a JSON export the player names into the history, says how many
+    // answers it added, and shows the history with them. A damaged file adds
+    // nothing and is named.
+    void ImportAnswers();
     void Exit();
 
     const HistoryDatabase::Filter& filter() const { return filter_; }
@@ -46,6 +51,9 @@ class StatisticsScreen {
 
   private:
     void Show();
+    // Why a filter holds no answers when the history has some: dates in the
+    // future, a range that ends before it starts, or none in it.
+    std::string EmptyRangeWords(std::int64_t inHistory) const;
 
     StatisticsWindow& window_;
     std::filesystem::path dataDir_;

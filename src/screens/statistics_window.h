@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "history/answers_export.h"
 #include "history/statistics.h"
 
 namespace velmora::screens {
 
+using history::ExportFormat;
+
 using history::RunningPoint;
 using history::Statistics;
-
-// The two export formats of the answers.
-enum class ExportFormat { Csv, Json };
 
 // What the statistics screen's rules need from its window. The Qt form
 // implements it; tests implement it with a fake that records the calls.
@@ -33,6 +33,12 @@ class StatisticsWindow {
     // file. Nothing when the player cancels.
     virtual std::optional<std::filesystem::path> AskExportFileName(
         ExportFormat format, const std::string& proposedName) = 0;
+    // Asks for a JSON export to merge into the history. Nothing when the
+    // player cancels.
+    virtual std::optional<std::filesystem::path> AskImportFileName() = 0;
+    // A line saying what was done (saved where, imported how many) or what
+    // failed; shown until the next one.
+    virtual void ShowNotice(const std::string& text) = 0;
     virtual void ShowMenu() = 0;
     virtual void HideScreen() = 0;
 };

@@ -9,15 +9,27 @@
 #include "chart/chart_text.h"
 #include "chart/indicator_names.h"
 #include "history/answer_record_builder.h"
+#include "history/answer_score.h"
+#include "history/skill.h"
+#include "history/theme_scores.h"
 #include "platform/canvas.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
 #include "platform/words.h"
 #include "screens/trainer_chart.h"
 #include "trainer/challenge_code.h"
+#include "trainer/practice_round.h"
 #include "trainer/round_draw.h"
 
 namespace velmora::screens {
+
+using trainer::HasTheme;
+using trainer::Theme;
+using trainer::ThemeHint;
+using trainer::ThemeName;
+
+using trainer::kThemeCount;
+using trainer::ShownThemes;
 
 using trainer::CodeFitsFolder;
 using trainer::DailySeed;
@@ -79,9 +91,12 @@ void DrawStartPage(platform::Bitmap& bitmap, const ReadingLine* reading = nullpt
     canvas.DrawText(40, 170,
                     platform::Utf8ToCp932(
                         Words("TrainerScreen", "Ten blind questions from any week of any stock.")));
-    canvas.DrawText(40, 190,
-                    platform::Utf8ToCp932(Words(
-                        "TrainerScreen", "Odds are fair: guessing returns 1.00 per coin staked.")));
+    canvas.DrawText(
+        40, 190,
+        platform::Utf8ToCp932(
+            Words("TrainerScreen",
+                  "Odds are fair, rounded down: guessing returns a little under 1.00 per coin "
+                  "staked.")));
     if (reading == nullptr) {
         return;
     }
@@ -172,6 +187,76 @@ void TrainerScreen::BeginFreshRound() {
     BeginRound(seed.value_or(start & kSeedMask));
 }
 
+void TrainerScreen::StartPracticeRound() {
+    WithFreshPool([this] { BeginPracticeRound(); }, true);
+}
+
+void TrainerScreen::BeginPracticeRound() {
+    if (!poolThemes_ || poolThemesOf_ != pool_.Fingerprint()) {
+        // Loaded with the pool unless another round's build was running
+        // when practice was asked for: then here, under a busy cursor.
+        const platform::BusyScope<TrainerWindow> busy(window_);
+        poolThemes_ = PoolThemes::Of(pool_);
+        poolThemesOf_ = pool_.Fingerprint();
+    }
+    const std::vector<history::ThemeAnswer> answers = answerLog_->ThemeAnswers();
+    const history::ThemeBoard board = history::ScoreThemes(answers, kThemeCount);
+    focus_ = history::WeakThemes(board) | history::DueThemes(answers, kThemeCount, clock_.UtcNow());
+    std::vector<bool> answered(static_cast<std::size_t>(pool_.WindowCount()), false);
+    for (const auto& [code, market, endLine] :
+         answerLog_->AnsweredWindows(history::Mode::Trainer)) {
+        if (const std::optional<int> index = pool_.Find(code, market, endLine)) {
+            answered[static_cast<std::size_t>(*index)] = true;
+        }
+    }
+    round_ = PracticeWindows(pool_, *poolThemes_, focus_, answered, clock_.FreshSeedStart());
+    if (round_.empty()) {
+        phase_ = TrainerPhase::Start;
+        window_.ShowMessage(
+            Words("TrainerScreen",
+                  "No stock in the data folder has a window left for a practice round."));
+        return;
+    }
+    code_.clear();
+    roundId_ = "practice@" + clock_.UtcNow();
+    practice_ = true;
+    PlayRound();
+}
+
+void TrainerScreen::StartReview() {
+    if (misses_.empty() || round_.empty()) {
+        window_.ShowMessage(Words("TrainerScreen", "This round has no miss to review."));
+        return;
+    }
+    window_.HideRoundSummary();
+    reviewAt_ = 0;
+    ShowReview();
+}
+
+void TrainerScreen::ShowReview() {
+    const Miss& miss = misses_[static_cast<std::size_t>(reviewAt_)];
+    questionNumber_ = miss.question;
+    const WindowRef w = pool_.Window(round_[static_cast<std::size_t>(questionNumber_ - 1)]);
+    try {
+        question_ = MakeTrainerQuestion(pool_.History(w.stock), w.endLine);
+    } catch (const platform::Error&) {
+        question_.reset();
+    }
+    if (!question_) {
+        Open();
+        window_.ShowMessage(Words("TrainerScreen",
+                                  "The price file of this question changed since the round began. "
+                                  "Start a new round to play on the files as they are now."));
+        return;
+    }
+    stakes_ = miss.stakes;
+    lastPayout_ = Payout(question_->board, stakes_, question_->answerClose);
+    phase_ = TrainerPhase::Review;
+    window_.SetAnswerButton(AnswerButton::Next);
+    Draw();
+    PublishStatus();
+}
+
 void TrainerScreen::StartCodeRound(std::string_view code) {
     const auto decoded = DecodeChallengeCode(code);
     if (!decoded) {
@@ -202,7 +287,7 @@ void TrainerScreen::StartTodaysRound() {
     StartDailyRound(clock_.UtcNow().substr(0, 10));
 }
 
-void TrainerScreen::WithFreshPool(std::function<void()> then) {
+void TrainerScreen::WithFreshPool(std::function<void()> then, bool withThemes) {
     // The last round asked for is the one the player wants.
     afterPool_ = std::move(then);
     if (phase_ == TrainerPhase::Reading) {
@@ -221,8 +306,8 @@ void TrainerScreen::WithFreshPool(std::function<void()> then) {
     PublishReading();
     // The work runs on the runner's thread: it touches only its own copies
     // and hands everything for the screen to post.
-    runner_->Run([this, source = source_, dataDir = dataDir_](std::stop_token stop,
-                                                              const PoolBuildRunner::Post& post) {
+    runner_->Run([this, source = source_, dataDir = dataDir_, withThemes](
+                     std::stop_token stop, const PoolBuildRunner::Post& post) {
         const PoolBuildControl control{
             stop, [this, &post](int read, int toRead) {
                 // A hundred steps are enough to see it move.
@@ -234,6 +319,10 @@ void TrainerScreen::WithFreshPool(std::function<void()> then) {
         auto outcome = std::make_shared<PoolOutcome>();
         try {
             outcome->pool = source(dataDir, control);
+            if (withThemes && outcome->pool && !stop.stop_requested()) {
+                // Files the themes cache lacks are tagged here, off the screen's thread.
+                outcome->themes = PoolThemes::Of(*outcome->pool);
+            }
         } catch (...) {
             // Shown on the screen's thread, as any error of a handler is:
             // none may end this thread.
@@ -290,6 +379,10 @@ void TrainerScreen::PoolRead(PoolOutcome& outcome) {
         return;  // a source stopped without being asked to
     }
     pool_ = std::move(*outcome.pool);
+    if (outcome.themes) {
+        poolThemes_ = std::move(outcome.themes);
+        poolThemesOf_ = pool_.Fingerprint();
+    }
     ReportUnread();
     then();
 }
@@ -330,16 +423,22 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
     }
     code_ = EncodeChallengeCode(seed, pool_.Fingerprint());
     roundId_ = code_ + "@" + clock_.UtcNow();
+    practice_ = false;
+    focus_ = 0;
+    PlayRound();
+}
+
+void TrainerScreen::PlayRound() {
+    misses_.clear();
     summary_ = {.code = code_, .questions = {}, .figures = {}};
     window_.HideRoundSummary();
     roundStaked_ = 0;
     roundPaid_ = 0;
-    allStaked_ = 0;
-    allPaid_ = 0;
-    for (const history::AnswerRecord& a : answerLog_->Answers(history::Mode::Trainer)) {
-        allStaked_ += history::StakeSum(a);
-        allPaid_ += static_cast<CoinTenths>(std::llround(a.payout * kTenthsPerCoin));
-    }
+    roundScore_ = 0;
+    // Summed by the history, not read answer by answer: it may hold millions.
+    const auto totals = answerLog_->TotalsOf(history::Mode::Trainer);
+    allStaked_ = std::llround(totals.staked);
+    allPaid_ = static_cast<CoinTenths>(std::llround(totals.paid * kTenthsPerCoin));
     questionNumber_ = 1;
     ShowQuestion();
 }
@@ -398,10 +497,67 @@ void TrainerScreen::Draw(std::optional<BoardCell> readoutCell) {
     window_.ShowChart(chartBitmap_);
 }
 
+namespace {
+
+// The names of the themes in set and what each suggests, a line each.
+std::string ThemeLines(ThemeSet set) {
+    std::string text;
+    for (int t = 0; t < kThemeCount; ++t) {
+        if (HasTheme(set, static_cast<Theme>(t))) {
+            text +=
+                "\n" + ThemeName(static_cast<Theme>(t)) + ": " + ThemeHint(static_cast<Theme>(t));
+        }
+    }
+    return text;
+}
+
+std::string ThemeNames(ThemeSet set) {
+    std::string text;
+    for (int t = 0; t < kThemeCount; ++t) {
+        if (HasTheme(set, static_cast<Theme>(t))) {
+            text += (text.empty() ? "" : ", ") + ThemeName(static_cast<Theme>(t));
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 void TrainerScreen::PublishStatus() {
+    if (phase_ == TrainerPhase::Review) {
+        const master::StockLine& s = CurrentStock().stock;
+        const int staked = StakeSum(stakes_);
+        const Miss& miss = misses_[static_cast<std::size_t>(reviewAt_)];
+        status_ = Fill(Words("TrainerScreen",
+                             "Review %1 of %2 (question %3; not scored): %4, paid %5 on %6 staked"),
+                       {std::to_string(reviewAt_ + 1), std::to_string(missCount()),
+                        std::to_string(questionNumber()),
+                        platform::Cp932ToUtf8(s.code + " " + s.market + " " + s.name),
+                        FormatCoins(lastPayout_), std::to_string(staked)}) +
+                  (miss.themes == 0 ? "\n" + Words("TrainerScreen", "No theme: a plain chart.")
+                                    : ThemeLines(miss.themes));
+        window_.ShowStatus(status_);
+        return;
+    }
+    if (practice_ && phase_ == TrainerPhase::Question) {
+        status_ = Fill(Words("TrainerScreen", "Practice %1 of %2 (kept as practice): %3"),
+                       {std::to_string(questionNumber()), std::to_string(questionCount()),
+                        focus_ == 0 ? Words("TrainerScreen", "no weak theme yet, so a mixed round")
+                                    : ThemeNames(focus_)}) +
+                  "\n" +
+                  Fill(Words("TrainerScreen",
+                             "Coins to place: %1 of %2 (left click places one, right click "
+                             "takes it back)"),
+                       {std::to_string(coinsInHand()), std::to_string(kCoinsPerQuestion)});
+        window_.ShowStatus(status_);
+        return;
+    }
     std::string text =
-        Fill(Words("TrainerScreen", "Question %1 of %2    round code %3"),
-             {std::to_string(questionNumber()), std::to_string(questionCount()), code_}) +
+        (practice_
+             ? Fill(Words("TrainerScreen", "Practice %1 of %2 (kept as practice)"),
+                    {std::to_string(questionNumber()), std::to_string(questionCount())})
+             : Fill(Words("TrainerScreen", "Question %1 of %2    round code %3"),
+                    {std::to_string(questionNumber()), std::to_string(questionCount()), code_})) +
         "\n";
     const int staked = StakeSum(stakes_);
     if (phase_ == TrainerPhase::Question) {
@@ -419,8 +575,14 @@ void TrainerScreen::PublishStatus() {
                       FormatCoins(lastPayout_), std::to_string(staked),
                       (result > 0 ? "+" : "") + FormatCoins(result)}) +
                 "\n";
+        // The score says how far the stakes beat the model on what came in.
+        text += Fill(Words("TrainerScreen", "Score %1; this round %2"),
+                     {history::AnswerScoreLine(lastScore_.score, lastScore_.yours, lastScore_.model,
+                                               lastScore_.floored),
+                      history::SignedTwo(roundScore_)}) +
+                "\n";
     }
-    text += Fill(Words("TrainerScreen", "This round %1, all answers %2; chance gives 1.00"),
+    text += Fill(Words("TrainerScreen", "This round %1, all answers %2; chance gives about 0.99"),
                  {ReturnText(roundPaid_, roundStaked_), ReturnText(allPaid_, allStaked_)});
     if (phase_ == TrainerPhase::RoundOver) {
         text += "\n" + Words("TrainerScreen", "Round over. New round starts another.");
@@ -439,8 +601,10 @@ void TrainerScreen::Settle() {
     std::vector<history::CellRecord> cells;
     for (int i = 0; i < FairBoard::kCellCount; ++i) {
         const FairCell& cell = q.board.Cell(i);
+        // The model's probability is kept: the odds are rounded and judge nothing.
         cells.push_back({cell.column, cell.row, cell.low, cell.high, cell.odds,
-                         stakes_[static_cast<std::size_t>(i)], won[static_cast<std::size_t>(i)]});
+                         stakes_[static_cast<std::size_t>(i)], won[static_cast<std::size_t>(i)],
+                         cell.probability});
     }
     history::AnswerRecord record = history::BuildAnswerRecord({
         .mode = history::Mode::Trainer,
@@ -459,8 +623,15 @@ void TrainerScreen::Settle() {
     record.roundId = roundId_;
     record.questionInRound = questionNumber();
     record.challengeCode = code_;
+    record.themes = ShownThemes(q.shown);
+    record.roundKind = practice_ ? std::string(history::kPracticeRound) : std::string();
     // Stored before anything is shown: an answer on screen is an answer kept.
     answerLog_->Record(record);
+    lastScore_ = history::ScoreAnswer(record);
+    roundScore_ += lastScore_.score;
+    if (lastScore_.score < 0) {
+        misses_.push_back({questionNumber(), stakes_, record.themes});
+    }
     summary_.questions.push_back({staked, payout, (q.answerClose / q.shownClose - 1) * 100});
     summary_.figures.Add(record);
 
@@ -493,6 +664,18 @@ void TrainerScreen::AnswerOrNext() {
         case TrainerPhase::Answer:
             ++questionNumber_;
             ShowQuestion();
+            return;
+        case TrainerPhase::Review:
+            if (++reviewAt_ < missCount()) {
+                ShowReview();
+                return;
+            }
+            // The review over, the round's end as it was.
+            questionNumber_ = questionCount();
+            phase_ = TrainerPhase::RoundOver;
+            window_.SetAnswerButton(AnswerButton::NewRound);
+            PublishStatus();
+            window_.ShowRoundSummary(summary_);
             return;
     }
 }

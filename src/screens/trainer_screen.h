@@ -13,17 +13,23 @@
 #include "chart/board_picture.h"
 #include "chart/draw_chart.h"
 #include "history/answer_log.h"
+#include "history/answer_score.h"
 #include "platform/bitmap.h"
 #include "platform/busy_scope.h"
 #include "screens/pool_build_runner.h"
 #include "screens/trainer_window.h"
 #include "trainer/coin_tenths.h"
 #include "trainer/fair_board.h"
+#include "trainer/pool_themes.h"
+#include "trainer/themes.h"
 #include "trainer/trainer_clock.h"
 #include "trainer/trainer_question.h"
 #include "trainer/window_pool.h"
 
 namespace velmora::screens {
+
+using trainer::PoolThemes;
+using trainer::ThemeSet;
 
 using market::BoardCell;
 using trainer::PoolBuildControl;
@@ -41,6 +47,7 @@ enum class TrainerPhase {
     Question,   // stakes may change
     Answer,     // settled and recorded, everything revealed
     RoundOver,  // the tenth answer is shown; the next press starts a new round
+    Review,     // a miss of the round shown again with its answer; nothing is staked or kept
 };
 
 // Coins handed to the player for each question.
@@ -103,6 +110,16 @@ class TrainerScreen {
     void StartDailyRound(std::string_view isoDate);
     // The daily round of the current UTC date.
     void StartTodaysRound();
+    // A practice round: about seven windows of the player's weak themes and
+    // of the themes due to come back after a miss, three of the others, none
+    // answered before. Kept in the history as practice, apart from rated play.
+    void StartPracticeRound();
+    // Shows the misses of the round (answers that lost coins against the
+    // model) again, one per press, with the answer and what their themes
+    // suggest. Nothing is staked, kept or rated.
+    void StartReview();
+    bool practice() const { return practice_; }
+    int missCount() const { return static_cast<int>(misses_.size()); }
 
     // Event handlers.
     void AnswerOrNext();
@@ -145,11 +162,13 @@ class TrainerScreen {
     // What a build hands back to the screen's thread.
     struct PoolOutcome {
         std::optional<WindowPool> pool;
+        std::optional<PoolThemes> themes;
         std::exception_ptr failure;
     };
 
     // Reads the data folder's windows, then runs then; see StartNewRound.
-    void WithFreshPool(std::function<void()> then);
+    // withThemes loads their themes on the same thread too, for practice.
+    void WithFreshPool(std::function<void()> then, bool withThemes = false);
     void ShowReading(int read, int toRead);
     void PublishReading();
     void PoolRead(PoolOutcome& outcome);
@@ -159,6 +178,10 @@ class TrainerScreen {
     void BeginFreshRound();
     // Starts the round of seed: its windows in order.
     void BeginRound(std::uint64_t seed);
+    void BeginPracticeRound();
+    // Plays round_ from its first question.
+    void PlayRound();
+    void ShowReview();
     void ShowQuestion();
     void Settle();
     // The chart, with the readout of readoutCell when given.
@@ -188,6 +211,21 @@ class TrainerScreen {
     int questionNumber_ = 0;  // 1-based; 0 before a round
     std::string code_;
     std::string roundId_;
+    // A practice round, and the themes it practises.
+    bool practice_ = false;
+    ThemeSet focus_ = 0;
+    // The themes of the pool's windows, loaded for the first practice round
+    // on a pool with this fingerprint.
+    std::optional<PoolThemes> poolThemes_;
+    std::uint64_t poolThemesOf_ = 0;
+    // This round's misses, for the review.
+    struct Miss {
+        int question = 0;  // 1-based in round_
+        Stakes stakes{};
+        ThemeSet themes = 0;
+    };
+    std::vector<Miss> misses_;
+    int reviewAt_ = 0;
     std::optional<TrainerQuestion> question_;
     Stakes stakes_{};
     CoinTenths lastPayout_ = 0;
@@ -206,6 +244,9 @@ class TrainerScreen {
     CoinTenths roundPaid_ = 0;
     std::int64_t allStaked_ = 0;
     CoinTenths allPaid_ = 0;
+    // The last answer's score against the model, and this round's sum of them.
+    history::AnswerScore lastScore_;
+    double roundScore_ = 0;
 };
 
 }  // namespace velmora::screens

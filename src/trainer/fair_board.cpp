@@ -4,10 +4,6 @@
 
 namespace velmora::trainer {
 
-double NormalCdf(double z) {
-    return 0.5 * std::erfc(-z / std::sqrt(2.0));
-}
-
 FairBoard::FairBoard(double shownClose, double sigmaWeekly) {
     // Band edges in units of the 10-week spread; every column covers the
     // same range, so the odds do not depend on the spread itself.
@@ -28,7 +24,8 @@ FairBoard::FairBoard(double shownClose, double sigmaWeekly) {
             cell.low =
                 std::abs(bottom) < 1e-12 ? shownClose : shownClose * std::exp(bottom * spread);
             cell.probability = NormalCdf(top) - NormalCdf(bottom);
-            cell.oddsTenths = std::llround(kTenthsPerCoin / cell.probability);
+            cell.oddsTenths =
+                static_cast<CoinTenths>(std::floor(kTenthsPerCoin / cell.probability));
             cell.odds = static_cast<double>(cell.oddsTenths) / kTenthsPerCoin;
         }
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "market/board_cell.h"
+#include "market/normal_cdf.h"
 #include "trainer/coin_tenths.h"
 
 namespace velmora::trainer {
@@ -22,16 +23,15 @@ struct FairCell {
     double high = 0;
     double probability = 0;  // of the 10-week close landing in the band
     // The odds printed on the cell and paid per coin staked: 1 / probability
-    // to the nearest tenth, so what is shown is what is paid and no cell
-    // strays from fair by more than rounding.
+    // rounded down to a tenth, so what is shown is what is paid and no cell
+    // pays more than it is worth (less by under a tenth).
     CoinTenths oddsTenths = 0;
     double odds = 0;  // oddsTenths in coins
 
     BoardCell Cell() const { return {column, row}; }
 };
 
-// Standard normal distribution function.
-double NormalCdf(double z);
+using market::NormalCdf;
 
 // The trainer board of one question: centred on the last shown close C, it
 // spans C e^(-1.5 s sqrt(10)) to C e^(+1.5 s sqrt(10)), split into 6 (x8),

@@ -67,11 +67,15 @@ std::vector<WeeklyHistory::LineFacts> WeeklyHistory::ReadLineFacts() const {
             fact.close = 0;
         }
         fact.loads = closeReads && fields.size() >= 8;
-        for (const std::size_t field : {3, 4, 5}) {
-            fact.loads = fact.loads &&
-                         reads([&] { platform::ParseRoundedInt(fields[field], priceDecimals_); });
+        for (const auto& [field, price] :
+             {std::pair{3, &fact.open}, std::pair{4, &fact.high}, std::pair{5, &fact.low}}) {
+            fact.loads = fact.loads && reads([&] {
+                             *price = platform::ParseRoundedInt(
+                                 fields[static_cast<std::size_t>(field)], priceDecimals_);
+                         });
         }
-        fact.loads = fact.loads && reads([&] { platform::ParseRoundedUnits(fields[7], 0); });
+        fact.loads =
+            fact.loads && reads([&] { fact.volume = platform::ParseRoundedUnits(fields[7], 0); });
     }
     return facts;
 }

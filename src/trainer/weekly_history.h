@@ -45,6 +45,9 @@ class WeeklyHistory {
     struct LineFacts {
         std::int32_t close = 0;
         bool loads = false;
+        // What the chart themes need of a line that loads.
+        std::int32_t open = 0, high = 0, low = 0;
+        std::int64_t volume = 0;
     };
     // The facts of every line, oldest first, in one pass over the file.
     std::vector<LineFacts> ReadLineFacts() const;

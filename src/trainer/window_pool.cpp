@@ -12,6 +12,7 @@
 #include "platform/words.h"
 #include "trainer/fnv1a.h"
 #include "trainer/pool_cache.h"
+#include "trainer/pool_themes.h"
 #include "trainer/trainer_question.h"
 #include "trainer/volatility.h"
 
@@ -51,6 +52,7 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
     std::atomic<std::size_t> next = 0;
     std::atomic<int> read = 0;
     const auto work = [&] {
+        ThemeTagger tagger;
         for (std::size_t i = next++; i < files.size() && !control.stop.stop_requested();
              i = next++) {
             PoolStock& stock = stocks[files[i].stock];
@@ -59,7 +61,9 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
                 Fnv1a hash;
                 hash.Add(history.text());
                 stock.fileHash = hash.value();
-                stock.questionEnds = ToEndRuns(QuestionEnds(history));
+                FileWindows windows = WindowsOf(history, tagger);
+                stock.questionEnds = std::move(windows.questionEnds);
+                stock.themeRuns = std::move(windows.themeRuns);
                 files[i].readable = true;
             } catch (const platform::Error& e) {
                 // Gone or unreadable since it was looked at: left out like a missing file.
@@ -82,8 +86,10 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
 
 }  // namespace
 
-std::vector<int> QuestionEnds(const WeeklyHistory& history) {
-    const std::vector<WeeklyHistory::LineFacts> facts = history.ReadLineFacts();
+namespace {
+
+std::vector<int> QuestionEnds(const WeeklyHistory& history,
+                              const std::vector<WeeklyHistory::LineFacts>& facts) {
     std::vector<std::int32_t> closes;
     closes.reserve(facts.size());
     // badBefore[i]: unreadable lines among the first i, so a window's lines
@@ -116,6 +122,48 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history) {
         }
     }
     return ends;
+}
+
+}  // namespace
+
+std::vector<int> QuestionEnds(const WeeklyHistory& history) {
+    return QuestionEnds(history, history.ReadLineFacts());
+}
+
+FileWindows WindowsOf(const WeeklyHistory& history) {
+    ThemeTagger tagger;
+    return WindowsOf(history, tagger);
+}
+
+FileWindows WindowsOf(const WeeklyHistory& history, ThemeTagger& tagger) {
+    const std::vector<WeeklyHistory::LineFacts> facts = history.ReadLineFacts();
+    const std::vector<int> ends = QuestionEnds(history, facts);
+    FileWindows windows{ToEndRuns(ends), {}};
+    if (ends.empty()) {
+        return windows;
+    }
+    std::vector<ThemeBar> bars;
+    bars.reserve(facts.size());
+    for (const WeeklyHistory::LineFacts& line : facts) {
+        bars.push_back({line.open, line.high, line.low, line.close, line.volume});
+    }
+    tagger.Tag(bars);
+    for (const int end : ends) {
+        const ThemeSet themes = tagger.OfWindow(end);
+        if (windows.themeRuns.empty() || windows.themeRuns.back().themes != themes) {
+            windows.themeRuns.push_back({end, themes});
+        }
+    }
+    // Kept for the pool's lifetime: no slack, in the reading thread's arena.
+    windows.themeRuns.shrink_to_fit();
+    return windows;
+}
+
+ThemeSet ThemesAt(std::span<const ThemeRun> runs, int endLine) {
+    const auto after =
+        std::upper_bound(runs.begin(), runs.end(), endLine,
+                         [](int line, const ThemeRun& run) { return line < run.first; });
+    return after == runs.begin() ? 0 : std::prev(after)->themes;
 }
 
 std::vector<EndRun> ToEndRuns(const std::vector<int>& ascendingEnds) {
@@ -241,6 +289,10 @@ std::optional<WindowPool> WindowPool::Build(const std::filesystem::path& dataDir
             // A folder the player may not write to: the pool is right all the
             // same, the next start just reads the files again.
         }
+    }
+    if (!toRead.empty()) {
+        // Themes are kept apart, keyed by the files' bytes: a warm start never reads them.
+        UpdateThemesCache(dataDir, readable);
     }
     if (stopped) {
         return std::nullopt;

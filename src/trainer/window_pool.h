@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "master/stock_line.h"
+#include "trainer/themes.h"
 #include "trainer/weekly_history.h"
 
 namespace velmora::trainer {
@@ -25,6 +26,14 @@ struct EndRun {
     bool operator==(const EndRun&) const = default;
 };
 
+// The themes of the windows ending at first and after it, up to the next
+// run's first: neighbouring windows share most weeks and mostly their themes.
+struct ThemeRun {
+    std::int32_t first = 0;
+    ThemeSet themes = 0;
+    bool operator==(const ThemeRun&) const = default;
+};
+
 // What a round needs of a stock whose weekly file the trainer draws windows
 // from; its prices are read only for the windows a round plays.
 struct PoolStock {
@@ -32,6 +41,9 @@ struct PoolStock {
     std::string fileName;              // the weekly file's name in the data folder
     std::uint64_t fileHash = 0;        // of the file's bytes, for the fingerprint
     std::vector<EndRun> questionEnds;  // end lines of its windows that are questions
+    // The themes of those windows by end line, when this build read the file
+    // (the themes cache holds the others: see PoolThemes).
+    std::optional<std::vector<ThemeRun>> themeRuns;
 };
 
 // One window: a stock of the pool and the line its window ends at.
@@ -45,6 +57,17 @@ struct WindowRef {
 // every line from 61 on whose window loads and whose shown weeks give fair odds.
 std::vector<int> QuestionEnds(const WeeklyHistory& history);
 std::vector<EndRun> ToEndRuns(const std::vector<int>& ascendingEnds);
+
+// What the pool keeps of a file: its question windows and their themes, from one read of its lines.
+struct FileWindows {
+    std::vector<EndRun> questionEnds;
+    std::vector<ThemeRun> themeRuns;
+};
+FileWindows WindowsOf(const WeeklyHistory& history);
+// The same, tagging with tagger, whose storage a thread reuses from file to file.
+FileWindows WindowsOf(const WeeklyHistory& history, ThemeTagger& tagger);
+// The themes runs give the window ending at endLine; 0 before the first run.
+ThemeSet ThemesAt(std::span<const ThemeRun> runs, int endLine);
 
 // What a build of the pool is told while it runs.
 struct PoolBuildControl {
@@ -102,6 +125,7 @@ class WindowPool {
     WeeklyHistory History(int stock) const;
     // Hash of the weekly files' names and bytes.
     std::uint64_t Fingerprint() const { return fingerprint_; }
+    const std::filesystem::path& DataDir() const { return dataDir_; }
     // Index of the window (code, market, endLine), if it is one.
     std::optional<int> Find(const std::string& code, const std::string& market, int endLine) const;
 

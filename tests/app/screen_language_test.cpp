@@ -163,8 +163,8 @@ constexpr StepCaption kStepCaptions[] = {
     {"trainer, question", "statusLine", "Question 1 of 10    round code ",
      "第 1 問 / 全 10 問    ラウンドのコード "},
     {"trainer, answer", "statusLine", "Question 1 of 10", "第 1 問 / 全 10 問"},
-    {"statistics, history", "verdict", "Return ", "練習 1 問の戻りは"},
-    {"statistics, history", "noteLine", "Classic chance line: ", "クラシックの偶然の線: "},
+    {"statistics, history", "verdict", "Classic score ", "クラシックの得点 "},
+    {"statistics, history", "verdict", "Trainer score ", "練習の得点 "},
     // The random classic question may fall on a stock too short for chances.
     {"statistics, history", "noteLine", "1 classic answer has no chances for its cells",
      "クラシックの解答 1 件はマスの確率を持たない"},
@@ -253,6 +253,10 @@ class ScreenLanguageTest : public QObject {
         // A control passes when it starts with one of the captions its rows allow.
         for (const StepCaption& c : kStepCaptions) {
             if (qstrcmp(c.step, step) != 0) {
+                continue;
+            }
+            // A hidden line shows nothing (the note, when nothing is left out).
+            if (!In<QLabel>(screen, c.control)->isVisible()) {
                 continue;
             }
             const QString shown = In<QLabel>(screen, c.control)->text();

@@ -154,32 +154,39 @@ class StatisticsFormTest : public QObject {
             [&] { return !In<QLabel>(statistics_.get(), "verdict")->text().isEmpty(); }, 5000));
     }
 
-    // Every figure the screen shows against the command line's. Over both
-    // modes (bothModes) no running line is drawn: it would judge them together.
-    void CompareWith(const Json& json, bool bothModes = false) {
+    // Every figure the screen shows against the command line's. The score is
+    // judged against the model in both modes, so it is drawn over both too.
+    void CompareWith(const Json& json) {
         StatisticsForm* form = statistics_.get();
+        // The score's lines lead; the invitation or the empty range's words stand alone.
+        const std::string headline = json["headline"].get<std::string>();
         QCOMPARE(In<QLabel>(form, "verdict")->text().toStdString(),
-                 json["verdict"].get<std::string>());
+                 headline.empty() ? json["verdict"].get<std::string>() : headline);
 
-        auto* returns = In<QChartView>(form, "chartReturn");
-        auto* line = Named<QLineSeries>(returns, QStringLiteral("you"));
-        auto* band = Named<QAreaSeries>(returns, QStringLiteral("chance, 95%"));
-        auto* noSkill = Named<QLineSeries>(returns, QStringLiteral("no skill"));
-        if (bothModes) {
-            QVERIFY(line == nullptr && band == nullptr && noSkill == nullptr);
-            QVERIFY(returns->chart()->series().isEmpty());
-            CompareBars(json);
-            return;
+        // The score over time ends at the command line's figure and interval.
+        auto* skill = In<QChartView>(form, "chartSkill");
+        auto* line = Named<QLineSeries>(skill, QStringLiteral("you"));
+        auto* band = Named<QAreaSeries>(skill, QStringLiteral("95 % interval"));
+        if (json["skill"]["ci95"].is_null()) {
+            QVERIFY(line == nullptr && !skill->isVisible());
+        } else {
+            QVERIFY(line != nullptr && band != nullptr);
+            QCOMPARE(line->points().back().x(), json["skill"]["answers"].get<double>());
+            QCOMPARE(line->points().back().y(), json["skill"]["log_edge_per_answer"].get<double>());
+            QCOMPARE(band->upperSeries()->points().back().y(),
+                     json["skill"]["ci95"][1].get<double>());
+            QCOMPARE(band->lowerSeries()->points().back().y(),
+                     json["skill"]["ci95"][0].get<double>());
         }
-        QVERIFY(line != nullptr && band != nullptr && noSkill != nullptr);
-        QCOMPARE(noSkill->points().back().y(), json["chance_band"]["expected"].get<double>());
-        QVERIFY(line->count() > 0);
-        QCOMPARE(line->points().back().x(), json["answers"].get<double>());
-        QCOMPARE(line->points().back().y(), json["return_per_coin"].get<double>());
-        QCOMPARE(band->upperSeries()->points().back().y(),
-                 json["chance_band"]["high"].get<double>());
-        QCOMPARE(band->lowerSeries()->points().back().y(),
-                 json["chance_band"]["low"].get<double>());
+        QVERIFY(!In<QLabel>(form, "readingSkill")->text().isEmpty());
+        // Each mode's rating line ends at its rating.
+        auto* rating = In<QChartView>(form, "chartRating");
+        for (const auto& [mode, figures] : json["ratings"].items()) {
+            auto* modeLine = Named<QLineSeries>(rating, QString::fromStdString(mode));
+            QVERIFY(modeLine != nullptr);
+            QCOMPARE(modeLine->points().back().y(), figures["value"].get<double>());
+        }
+        QCOMPARE(rating->chart()->series().size(), 2 * json["ratings"].size());
         CompareBars(json);
     }
 
@@ -203,15 +210,28 @@ class StatisticsFormTest : public QObject {
         std::reverse(groups.begin(), groups.end());
         QCOMPARE(Bars(In<QChartView>(form, "chartBreakdowns")), groups);
 
-        auto* cells = Named<QScatterSeries>(In<QChartView>(form, "chartCalibration"),
-                                            QStringLiteral("cells"));
-        QVERIFY(cells != nullptr);
-        QCOMPARE(cells->count(), static_cast<int>(json["calibration"].size()));
-        for (int i = 0; i < cells->count(); ++i) {
-            const Json& bin = json["calibration"][static_cast<std::size_t>(i)];
-            QCOMPARE(cells->at(i).x(), bin["mean_probability"].get<double>());
-            QCOMPARE(cells->at(i).y(), bin["win_rate"].get<double>());
+        // The player's calibration: one point per bin, or an invitation.
+        auto* calibration = In<QChartView>(form, "chartStakeCalibration");
+        auto* cells = Named<QScatterSeries>(calibration, QStringLiteral("bands you backed"));
+        if (json["stake_calibration"].empty()) {
+            QVERIFY(cells == nullptr && !calibration->isVisible());
+        } else {
+            QVERIFY(cells != nullptr);
+            QCOMPARE(cells->count(), static_cast<int>(json["stake_calibration"].size()));
+            for (int i = 0; i < cells->count(); ++i) {
+                const Json& bin = json["stake_calibration"][static_cast<std::size_t>(i)];
+                QCOMPARE(cells->at(i).x(), bin["mean_share"].get<double>());
+                QCOMPARE(cells->at(i).y(), bin["hit_rate"].get<double>());
+            }
         }
+        std::vector<double> pit;
+        if (json["pit_answers"].get<int>() > 0) {
+            for (const Json& count : json["pit"]) {
+                pit.push_back(count.get<double>());
+            }
+        }
+        QCOMPARE(Bars(In<QChartView>(form, "chartPit")), pit);
+        QVERIFY(!In<QLabel>(form, "readingPit")->text().isEmpty());
     }
 
   private slots:
@@ -244,7 +264,7 @@ class StatisticsFormTest : public QObject {
         OpenStatistics();
         const Json all = CommandLine({});
         QCOMPARE(all["answers"].get<int>(), 15);
-        CompareWith(all, true);
+        CompareWith(all);
 
         // Filters: classic only, then one stock, then a date range with nothing.
         auto* mode = In<QComboBox>(statistics_.get(), "modeChoice");
@@ -274,9 +294,11 @@ class StatisticsFormTest : public QObject {
         auto* to = In<QLineEdit>(statistics_.get(), "toDateField");
         to->setText(QStringLiteral("2000-01-01"));
         emit to->editingFinished();
+        // A range without answers says so rather than inviting to play.
         QVERIFY(In<QLabel>(statistics_.get(), "verdict")
                     ->text()
-                    .startsWith(QStringLiteral("No answers yet: play")));
+                    .startsWith(QStringLiteral("No answers in the chosen dates; the history "
+                                               "holds 15")));
         QCOMPARE(CommandLine({"--to", "2000-01-01"})["answers"].get<int>(), 0);
     }
 
@@ -288,8 +310,8 @@ class StatisticsFormTest : public QObject {
         QVERIFY(In<QLabel>(statistics_.get(), "verdict")
                     ->text()
                     .startsWith(QStringLiteral("No answers yet: play a game or a trainer round")));
-        QVERIFY(!In<QChartView>(statistics_.get(), "chartReturn")->isVisible());
-        QVERIFY(In<QChartView>(statistics_.get(), "chartReturn")->chart()->axes().isEmpty());
+        QVERIFY(!In<QChartView>(statistics_.get(), "chartSkill")->isVisible());
+        QVERIFY(In<QChartView>(statistics_.get(), "chartSkill")->chart()->axes().isEmpty());
         QVERIFY(!In<QLabel>(statistics_.get(), "noteLine")->isVisible());
     }
 

@@ -31,19 +31,25 @@ TEST(AnswersCsv, OneRowPerAnswerWithEveryCellAndQuotedText) {
     a.id = 4;
     a.name = "Smith, \"Jones\" & Co";
     a.trend13 = 0.1;
+    // A probability kept is written; one not kept leaves its field empty.
+    for (CellRecord& cell : a.cells) {
+        cell.chance.reset();
+    }
+    a.cells[0].chance = 0.25;
     const std::vector<AnswerRecord> answers{a};
     const std::vector<std::string> lines = Lines(AnswersCsv(answers));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].starts_with("id,answered_at,mode,code,market,name,window_end_line,"))
         << lines[0];
-    EXPECT_TRUE(lines[0].ends_with(",x2_1_low,x2_1_high,x2_1_odds,x2_1_stake,x2_1_won"));
+    EXPECT_TRUE(
+        lines[0].ends_with(",x2_1_low,x2_1_high,x2_1_odds,x2_1_stake,x2_1_won,x2_1_probability"));
     EXPECT_EQ(lines[1],
               "4,2026-12-16T10:00:00Z,classic,GOOG,NASDAQ,\"Smith, \"\"Jones\"\" & Co\",218,"
               "2004/08/19,2008/08/04,2008/10/13,\"candles,short,long,ichimoku\",1320,1250,0.1,5,"
               "0,10,5,12.5,,0,,"
-              "1500,1600,8,0,0,1400,1500,8,0,0,1300,1400,8,3,0,1200,1300,8,0,1,1100,1200,8,0,0,"
-              "1000,1100,8,0,0,1400,1600,4,0,0,1200,1400,4,0,1,1000,1200,4,0,0,"
-              "1300,1600,2,2,0,1000,1300,2,0,1");
+              "1500,1600,8,0,0,0.25,1400,1500,8,0,0,,1300,1400,8,3,0,,1200,1300,8,0,1,,"
+              "1100,1200,8,0,0,,1000,1100,8,0,0,,1400,1600,4,0,0,,1200,1400,4,0,1,,"
+              "1000,1200,4,0,0,,1300,1600,2,2,0,,1000,1300,2,0,1,");
     EXPECT_EQ(Lines(AnswersCsv({})).size(), 1u);
 }
 
@@ -65,7 +71,11 @@ TEST(AnswersJson, ListsEveryFieldAndCell) {
                                                    {"high", 1600},
                                                    {"odds", 13.25},
                                                    {"stake", 0},
-                                                   {"won", false}}));
+                                                   {"won", false},
+                                                   {"probability", 0.03}}));
+    a.cells[0].chance.reset();
+    EXPECT_TRUE(
+        nlohmann::json::parse(AnswersJson({&a, 1}))[0]["cells"][0]["probability"].is_null());
     EXPECT_EQ(json[1]["answered_at"], "2026-12-17T00:00:00Z");
 }
 

@@ -118,6 +118,88 @@ TEST(HistoryDatabase, MigratesAnOlderFileForward) {
     EXPECT_EQ(raw.execAndGet("PRAGMA user_version").getInt(), HistoryDatabase::kSchemaVersion);
 }
 
+// A version 1 file kept trainer cells with odds only; the migration gives
+// each the model's probability back where its odds are those then printed,
+// keeps every other value, and leaves classic and unmatched cells alone.
+TEST(HistoryDatabase, MigrationToVersion2GivesOldTrainerCellsTheirProbability) {
+    TempDir dir;
+    const auto file = HistoryDatabase::FileIn(dir.path());
+    AnswerRecord trainer = TrainerAnswer("2026-12-16T10:00:00Z", "7203", 200);
+    // As the trainer printed them then: 1 / P to the nearest tenth.
+    const double printed[11] = {10.9, 6.7, 5.2, 5.2, 6.7, 10.9, 4.1, 2.6, 4.1, 2.3, 2.3};
+    for (std::size_t i = 0; i < trainer.cells.size(); ++i) {
+        trainer.cells[i].odds = printed[i];
+        trainer.cells[i].chance.reset();
+    }
+    trainer.cells[1].odds = 7.5;  // not what a version 1 board printed there
+    trainer.coinsAfter = trainer.coinsBefore - StakeSum(trainer) + trainer.payout;
+    const AnswerRecord classic = SampleAnswer("2026-12-16T11:00:00Z");
+    {
+        HistoryDatabase db(file);
+        db.Append(trainer);
+        db.Append(classic);
+    }
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 1");
+    HistoryDatabase db(file);
+    const std::vector<AnswerRecord> answers = db.Answers();
+    ASSERT_EQ(answers.size(), 2u);
+    const std::pair<std::size_t, double> expected[] = {
+        {0, 0.0918481}, {2, 0.1914625}, {6, 0.2417303}, {7, 0.3829249}, {9, 0.4331928}};
+    for (const auto& [cell, p] : expected) {
+        ASSERT_TRUE(answers[0].cells[cell].chance.has_value()) << cell;
+        EXPECT_NEAR(*answers[0].cells[cell].chance, p, 1e-6) << cell;
+    }
+    EXPECT_FALSE(answers[0].cells[1].chance.has_value());
+    AnswerRecord withoutChances = answers[0];
+    for (CellRecord& cell : withoutChances.cells) {
+        cell.chance.reset();
+    }
+    trainer.id = answers[0].id;
+    for (CellRecord& cell : trainer.cells) {
+        cell.chance.reset();
+    }
+    EXPECT_EQ(withoutChances, trainer);
+    AnswerRecord classicBack = classic;
+    classicBack.id = answers[1].id;
+    EXPECT_EQ(answers[1], classicBack);
+    EXPECT_EQ(SQLite::Database(file.string()).execAndGet("PRAGMA user_version").getInt(),
+              HistoryDatabase::kSchemaVersion);
+    // The totals kept from then on start from the answers already there.
+    EXPECT_EQ(db.TotalsOf(Mode::Trainer).staked, StakeSum(trainer));
+    EXPECT_EQ(db.TotalsOf(Mode::Trainer).paid, trainer.payout);
+}
+
+// The coins of a mode, summed as answers are stored, and of answers waiting
+// to be stored that the file does not hold yet; an older file read-only is
+// summed answer by answer, to the same figures.
+TEST(HistoryDatabase, TotalsOfAModeAreTheSumsOfItsAnswers) {
+    TempDir dir;
+    const auto file = HistoryDatabase::FileIn(dir.path());
+    // Coins after are what the stakes and payout leave, as every record has them.
+    AnswerRecord a = TrainerAnswer("2026-12-16T10:00:00Z", "7203", 200);
+    a.coinsAfter = a.coinsBefore - StakeSum(a) + a.payout;
+    AnswerRecord b = TrainerAnswer("2026-12-16T10:05:00Z", "7203", 201);
+    b.cells[3].stake = 4;
+    b.payout = 0;
+    b.coinsAfter = b.coinsBefore - StakeSum(b);
+    const AnswerRecord classic = SampleAnswer("2026-12-16T11:00:00Z");
+    HistoryDatabase db(file);
+    EXPECT_EQ(db.TotalsOf(Mode::Trainer).staked, 0);
+    db.Append(a);
+    db.Append(classic);
+    const double staked = StakeSum(a) + StakeSum(b);
+    // b waits: counted once, also after it is stored.
+    EXPECT_EQ(db.TotalsOf(Mode::Trainer, {&b, 1}).staked, staked);
+    db.Append(b);
+    EXPECT_EQ(db.TotalsOf(Mode::Trainer, {&b, 1}).staked, staked);
+    EXPECT_EQ(db.TotalsOf(Mode::Trainer).paid, a.payout + b.payout);
+    EXPECT_EQ(db.TotalsOf(Mode::Classic).staked, StakeSum(classic));
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 2");
+    const auto old = HistoryDatabase::OpenToRead(file);
+    ASSERT_TRUE(old.has_value());
+    EXPECT_EQ(old->TotalsOf(Mode::Trainer).staked, staked);
+}
+
 TEST(HistoryDatabase, RefusesFilesItCannotUseNamingThem) {
     struct Case {
         const char* what;

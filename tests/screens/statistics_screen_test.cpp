@@ -33,6 +33,8 @@ class FakeStatisticsWindow final : public StatisticsWindow {
         asked.emplace_back(format, name);
         return answer;
     }
+    std::optional<std::filesystem::path> AskImportFileName() override { return importFile; }
+    void ShowNotice(const std::string& text) override { notices.push_back(text); }
     void ShowMenu() override { events.push_back("menu"); }
     void HideScreen() override { events.push_back("hide"); }
 
@@ -43,6 +45,8 @@ class FakeStatisticsWindow final : public StatisticsWindow {
     std::vector<std::pair<ExportFormat, std::string>> asked;
     std::optional<std::filesystem::path> answer;
     std::vector<std::string> events;
+    std::optional<std::filesystem::path> importFile;
+    std::vector<std::string> notices;
 };
 
 AnswerRecord Answer(std::string at, std::string code, Mode mode) {
@@ -140,6 +144,54 @@ TEST_F(StatisticsScreenTest, ExportWritesTheFilteredAnswersWhereThePlayerSays) {
     ASSERT_EQ(trainer.size(), 1u);
     EXPECT_EQ(dir.Read("out.csv"), AnswersCsv(trainer));
     EXPECT_EQ(dir.Read("out.json"), AnswersJson(trainer));
+    // Each save says how many and where; the cancelled one says nothing.
+    EXPECT_EQ(window.notices, (std::vector<std::string>{
+                                  "Saved 1 answer to " + (dir.path() / "out.csv").string(),
+                                  "Saved 1 answer to " + (dir.path() / "out.json").string()}));
+}
+
+TEST_F(StatisticsScreenTest, ADateRangeWithoutAnswersSaysWhy) {
+    Store({Answer("2026-12-01T10:00:00Z", "9138", Mode::Classic),
+           Answer("2026-12-02T10:00:00Z", "1873", Mode::Trainer)});
+    screen.Opened();
+    const struct {
+        HistoryDatabase::Filter filter;
+        const char* starts;
+    } cases[] = {
+        {{.fromDate = "2999-01-01"}, "No answers: 2999-01-01 is in the future."},
+        {{.fromDate = "2026-12-05", .toDate = "2026-12-01"}, "No answers: the range ends"},
+        {{.fromDate = "2020-01-01", .toDate = "2020-02-01"},
+         "No answers in the chosen dates; the history holds 2 at other times."},
+        {{.toDate = "2026-12-01"}, "Return "},  // a range with answers judges them
+    };
+    for (const auto& c : cases) {
+        screen.FilterChanged(c.filter);
+        EXPECT_EQ(window.shown.back().verdict.rfind(c.starts, 0), 0u)
+            << window.shown.back().verdict;
+    }
+}
+
+TEST_F(StatisticsScreenTest, ImportMergesAnExportOnceAndShowsIt) {
+    const std::vector<AnswerRecord> answers{Answer("2026-12-01T10:00:00Z", "9138", Mode::Classic),
+                                            Answer("2026-12-02T10:00:00Z", "1873", Mode::Trainer)};
+    dir.Write("in.json", AnswersJson(answers));
+    dir.Write("bad.json", AnswersJson(answers).substr(0, 100));
+    screen.Opened();
+    window.importFile = dir.path() / "in.json";
+    screen.ImportAnswers();
+    screen.ImportAnswers();
+    EXPECT_EQ(window.shown.back().overall.answers, 2);
+    window.importFile = dir.path() / "bad.json";
+    screen.ImportAnswers();
+    ASSERT_EQ(window.notices.size(), 3u);
+    EXPECT_EQ(window.notices[0].rfind("Added 2 of the 2 answers in ", 0), 0u) << window.notices[0];
+    EXPECT_EQ(window.notices[1].rfind("Added 0 of the 2 answers", 0), 0u) << window.notices[1];
+    EXPECT_EQ(window.notices[2].rfind("Nothing imported: ", 0), 0u) << window.notices[2];
+    EXPECT_NE(window.notices[2].find("bad.json"), std::string::npos) << window.notices[2];
+    EXPECT_EQ(HistoryDatabase(HistoryDatabase::FileIn(dir.path())).Count(), 2);
+    window.importFile.reset();  // cancelled: nothing
+    screen.ImportAnswers();
+    EXPECT_EQ(window.notices.size(), 3u);
 }
 
 TEST_F(StatisticsScreenTest, ExitGoesBackToTheMenu) {

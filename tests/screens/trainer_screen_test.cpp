@@ -9,6 +9,9 @@
 #include <thread>
 
 #include "held_build.h"
+#include "history/answer_score.h"
+#include "history/history_database.h"
+#include "history/skill.h"
 #include "platform/errors.h"
 #include "posted_tasks.h"
 #include "temp_dir.h"
@@ -17,6 +20,10 @@
 #include "trainer/weekly_lines.h"
 
 namespace velmora::screens {
+
+using trainer::MakeTrainerQuestion;
+using trainer::ShownThemes;
+using trainer::WeeklyHistory;
 
 using market::BoardColumn;
 using trainer::DailySeed;
@@ -186,6 +193,57 @@ TEST_F(TrainerScreenTest, ARoundOfTenRecordsEveryAnswerWithItsStakes) {
     EXPECT_FALSE(window.summary);
 }
 
+TEST_F(TrainerScreenTest, AReviewShowsTheMissesAndKeepsNothingAndPracticeIsKeptAsPractice) {
+    screen.StartNewRound();
+    const auto rated = screen.RoundWindowList();
+    PlayRound();
+    const std::vector<history::AnswerRecord> answers = Answers();
+    ASSERT_EQ(answers.size(), 10u);
+    int misses = 0;
+    for (const history::AnswerRecord& a : answers) {
+        misses += history::LogScore(a.cells, a.coinsBefore) < 0 ? 1 : 0;
+    }
+    ASSERT_GT(misses, 0);
+    EXPECT_EQ(screen.missCount(), misses);
+
+    screen.StartReview();
+    for (int m = 0; m < misses; ++m) {
+        EXPECT_EQ(screen.phase(), TrainerPhase::Review);
+        EXPECT_NE(window.status.find("Review " + std::to_string(m + 1) + " of "), std::string::npos)
+            << window.status;
+        // Nothing can be staked in a review.
+        const Stakes before = screen.stakes();
+        screen.Stake({BoardColumn::X8, 0});
+        EXPECT_EQ(screen.stakes(), before);
+        screen.AnswerOrNext();
+    }
+    EXPECT_EQ(screen.phase(), TrainerPhase::RoundOver);
+    EXPECT_TRUE(window.summary);
+    EXPECT_EQ(Answers().size(), 10u);
+
+    screen.StartPracticeRound();
+    ASSERT_EQ(screen.questionCount(), 10);
+    EXPECT_TRUE(screen.practice());
+    for (const auto& w : screen.RoundWindowList()) {
+        EXPECT_EQ(std::find(rated.begin(), rated.end(), w), rated.end());
+    }
+    EXPECT_NE(window.status.find("Practice 1 of 10"), std::string::npos) << window.status;
+    PlayRound();
+    const auto themed =
+        history::HistoryDatabase(history::HistoryDatabase::FileIn(dir.path())).ThemeAnswers();
+    ASSERT_EQ(themed.size(), 20u);
+    const std::vector<history::AnswerRecord> all = Answers();
+    for (std::size_t i = 0; i < themed.size(); ++i) {
+        EXPECT_EQ(themed[i].kind, i < 10 ? "rated" : "practice");
+        EXPECT_EQ(all[i].challengeCode.empty(), i >= 10);
+        // Each answer keeps the themes of the chart it showed.
+        const WeeklyHistory file =
+            WeeklyHistory::Read(dir.path() / ("W" + all[i].code + "TSE.dat"));
+        EXPECT_EQ(themed[i].themes,
+                  ShownThemes(MakeTrainerQuestion(file, all[i].windowEndLine)->shown));
+    }
+}
+
 // A stock whose file keeps no volume (an index, a metal) is asked like any
 // other: every question has its board of priced cells, and a stake on each
 // x2 cell wins where the answer's close lies in one.
@@ -320,6 +378,7 @@ TEST_F(TrainerScreenTest, ACodeReplaysItsRoundOnlyOnTheSamePriceFiles) {
 
 TEST_F(TrainerScreenTest, OneLineSaysWhatEachAnswerWon) {
     screen.StartNewRound();
+    double roundScore = 0;
     for (int q = 0; q < 3; ++q) {
         Stake(BoardColumn::X2, 0, 6);
         Stake(BoardColumn::X2, 1, 4);
@@ -328,6 +387,19 @@ TEST_F(TrainerScreenTest, OneLineSaysWhatEachAnswerWon) {
         const std::string line =
             "won " + FormatCoins(std::llround(answer.payout * 10)) + " on 10 staked";
         EXPECT_NE(window.status.find(line), std::string::npos) << window.status;
+        // And one what it scored against the model, with the round so far.
+        const history::AnswerScore score = history::ScoreAnswer(answer);
+        roundScore += score.score;
+        const std::string scored =
+            "Score " +
+            history::AnswerScoreLine(score.score, score.yours, score.model, score.floored) +
+            "; this round " + history::SignedTwo(roundScore);
+        EXPECT_NE(window.status.find(scored), std::string::npos) << window.status;
+        // Every cell was judged by the model's probability, kept with it.
+        for (const history::CellRecord& cell : answer.cells) {
+            ASSERT_TRUE(cell.chance.has_value());
+            EXPECT_LE(cell.odds * *cell.chance, 1.0);
+        }
         screen.AnswerOrNext();
     }
 }

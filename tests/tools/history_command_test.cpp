@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -65,11 +66,49 @@ TEST(HistoryCommand, JsonHoldsTheStatisticsOfTheFilteredAnswers) {
         ASSERT_FALSE(kept.empty());
         Json printed = Json::parse(run.out);
         printed.erase("filter");
+        // The generated answers carry no themes: see ThemesRowsHoldEachThemesAnswers.
+        EXPECT_EQ(printed["themes"], Json::array());
+        printed.erase("themes");
+        printed.erase("practice_answers");
         // Doubles print exactly, so the whole document matches.
         EXPECT_EQ(printed, history::StatisticsJson(history::ComputeStatistics(kept)))
             << (c.options.empty() ? "" : c.options[0]);
         EXPECT_EQ(printed["answers"], kept.size());
     }
+}
+
+TEST(HistoryCommand, ThemesRowsHoldEachThemesAnswers) {
+    std::vector<AnswerRecord> answers =
+        GenerateHistory({.answers = 60, .seed = 9, .skill = 0.2, .classicShare = 0.0});
+    // Every answer a gap (bit 9), every third also an uptrend (bit 0), a
+    // tenth of them practice.
+    std::vector<double> gap, uptrend;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        answers[i].themes = (1u << 9) | (i % 3 == 0 ? 1u : 0u);
+        answers[i].roundKind = i % 10 == 0 ? "practice" : "";
+    }
+    velmora::testing::TempDir dir;
+    HistoryDatabase(HistoryDatabase::FileIn(dir.path())).AppendAll(answers);
+    const std::string folder = dir.path().string();
+    const CommandRun run = Velmora({"history", "--data-dir", folder, "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json printed = Json::parse(run.out);
+    ASSERT_EQ(printed["themes"].size(), 2u) << printed["themes"].dump();
+    std::map<std::string, Json> rows;
+    for (const Json& row : printed["themes"]) {
+        rows[row["theme"].get<std::string>()] = row;
+        EXPECT_LE(row["ci95"][0].get<double>(), row["log_edge_per_answer"].get<double>());
+        EXPECT_GE(row["ci95"][1].get<double>(), row["log_edge_per_answer"].get<double>());
+        // Both themes score what every answer scores: neither is below it.
+        EXPECT_FALSE(row["weak"].get<bool>());
+    }
+    EXPECT_EQ(rows.at("gap")["answers"], 60);
+    EXPECT_EQ(rows.at("uptrend")["answers"], 20);
+    EXPECT_EQ(printed["practice_answers"], 6);
+    // Classic has no themes.
+    const CommandRun classic =
+        Velmora({"history", "--data-dir", folder, "--json", "--mode", "classic"});
+    EXPECT_EQ(Json::parse(classic.out)["themes"], Json::array());
 }
 
 TEST(HistoryCommand, ReportShowsTheVerdictStrategiesAndBreakdowns) {

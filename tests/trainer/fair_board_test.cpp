@@ -58,14 +58,16 @@ TEST(FairBoard, OddsAreOneOverTheNormalProbabilityOfEachBand) {
         const FairCell& cell = board.Cell(market::CellIndex({c.column, c.row}));
         const double p = NormalCdf(c.top) - NormalCdf(c.bottom);
         EXPECT_NEAR(cell.probability, p, 1e-12) << ColumnName(c.column) << " row " << c.row;
-        // Printed and paid: 1 / p to the nearest tenth.
-        EXPECT_LE(std::abs(cell.odds - 1 / p), 0.05 + 1e-12) << ColumnName(c.column) << c.row;
+        // Printed and paid: 1 / p rounded down to a tenth, never worth more than a coin.
+        EXPECT_LE(cell.odds, 1 / p) << ColumnName(c.column) << c.row;
+        EXPECT_GT(cell.odds, 1 / p - 0.1) << ColumnName(c.column) << c.row;
+        EXPECT_LE(cell.odds * p, 1.0) << ColumnName(c.column) << c.row;
         EXPECT_EQ(cell.odds * 10, static_cast<double>(cell.oddsTenths));
     }
     // Known values of the normal distribution, independent of NormalCdf.
-    EXPECT_EQ(board.Cell(0).oddsTenths, 109);  // 1 / (0.9331928 - 0.8413447) = 10.888
+    EXPECT_EQ(board.Cell(0).oddsTenths, 108);  // 1 / (0.9331928 - 0.8413447) = 10.888
     EXPECT_EQ(board.Cell(market::CellIndex({BoardColumn::X4, 1})).oddsTenths, 26);  // 2.611
-    EXPECT_EQ(board.Cell(market::CellIndex({BoardColumn::X8, 1})).oddsTenths, 67);  // 6.672
+    EXPECT_EQ(board.Cell(market::CellIndex({BoardColumn::X8, 1})).oddsTenths, 66);  // 6.672
     EXPECT_EQ(board.Cell(market::CellIndex({BoardColumn::X2, 0})).oddsTenths, 23);  // 2.308
     // Every column covers the same range, so the same total probability.
     for (const BoardColumn column : {BoardColumn::X8, BoardColumn::X4, BoardColumn::X2}) {

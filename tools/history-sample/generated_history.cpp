@@ -4,7 +4,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+
+#include "market/normal_cdf.h"
 
 namespace velmora::tools {
 namespace {
@@ -19,9 +22,7 @@ constexpr std::array<int, 3> kRowsInColumn{6, 3, 2};
 constexpr std::array<Column, 3> kColumns{Column::X8, Column::X4, Column::X2};
 constexpr std::array<double, 3> kClassicOdds{8, 4, 2};
 
-double NormalCdf(double z) {
-    return 0.5 * std::erfc(-z / std::sqrt(2.0));
-}
+using market::NormalCdf;
 
 constexpr std::array<const char*, 6> kCodes{"1873", "2291", "4598", "6391", "9138", "GOOG"};
 constexpr std::array<const char*, 4> kIndicatorSets{
@@ -68,10 +69,9 @@ AnswerRecord RandomWalkQuestion(std::mt19937_64& random, bool trainerOdds) {
                 a.shownClose * std::exp(spread * kEdges[static_cast<std::size_t>(row * span)]);
             cell.low = a.shownClose *
                        std::exp(spread * kEdges[static_cast<std::size_t>((row + 1) * span)]);
-            cell.odds = trainerOdds ? 1 / chances[i] : kClassicOdds[column];
-            if (!trainerOdds) {
-                cell.chance = chances[i];
-            }
+            // As the trainer prints them: 1 / P rounded down to a tenth.
+            cell.odds = trainerOdds ? std::floor(10 / chances[i]) / 10 : kClassicOdds[column];
+            cell.chance = chances[i];
             cell.won = cell.low <= a.answerClose && a.answerClose < cell.high;
             a.cells.push_back(cell);
         }
@@ -110,14 +110,34 @@ std::vector<AnswerRecord> GenerateHistory(const HistoryRecipe& recipe) {
                 winners.push_back(i);
             }
         }
-        const int stakes = coinsOf(random);
-        for (int coin = 0; coin < stakes; ++coin) {
-            std::size_t cell = cellOf(random);
-            if (!winners.empty() && unit(random) < recipe.skill) {
-                cell = winners[std::uniform_int_distribution<std::size_t>(
-                    0, winners.size() - 1)(random)];
+        int stakes = 0;
+        using Staking = HistoryRecipe::Staking;
+        if (recipe.staking == Staking::Coins) {
+            stakes = coinsOf(random);
+            for (int coin = 0; coin < stakes; ++coin) {
+                std::size_t cell = cellOf(random);
+                if (!winners.empty() && unit(random) < recipe.skill) {
+                    cell = winners[std::uniform_int_distribution<std::size_t>(
+                        0, winners.size() - 1)(random)];
+                }
+                ++a.cells[cell].stake;
             }
-            ++a.cells[cell].stake;
+        } else if (recipe.staking == Staking::AllOnX4) {
+            // The x4 cells are 6, 7 and 8.
+            std::optional<std::size_t> cell =
+                std::uniform_int_distribution<std::size_t>(6, 8)(random);
+            if (unit(random) < recipe.skill) {
+                cell.reset();
+                for (const std::size_t w : winners) {
+                    if (a.cells[w].column == Column::X4) {
+                        cell = w;
+                    }
+                }
+            }
+            if (cell) {
+                stakes = 10;
+                a.cells[*cell].stake = stakes;
+            }
         }
         double payout = 0;
         for (const CellRecord& cell : a.cells) {
@@ -125,9 +145,10 @@ std::vector<AnswerRecord> GenerateHistory(const HistoryRecipe& recipe) {
         }
         // Trainer payouts are paid to the tenth of a coin, rounded down.
         a.payout = classic ? payout : std::floor(payout * 10 + 1e-9) / 10;
-        a.coinsBefore = coins;
-        coins += a.payout - stakes;
-        a.coinsAfter = coins;
+        // Classic plays on from its balance; the trainer hands out ten a question.
+        a.coinsBefore = classic ? coins : 10;
+        coins += classic ? a.payout - stakes : 0;
+        a.coinsAfter = a.coinsBefore + a.payout - stakes;
         a.secondsToAnswer = secondsOf(random);
         if (!classic) {
             a.roundId = "round-" + std::to_string(n / 10 + 1);

@@ -12,13 +12,20 @@ namespace velmora::tools {
 // tests, benchmarks and screenshots. Every question is a driftless random
 // walk of 10 weekly normal steps from the last shown close, on a board priced
 // the way the trainer prices it: six x8 bands, equal in log price, spanning
-// 1.5 standard deviations of the 10-week change either way, each cell's odds
-// 1 / its chance under that walk.
+// 1.5 standard deviations of the 10-week change either way, each cell keeping
+// its chance P under that walk and odds of 1 / P rounded down to a tenth.
 struct HistoryRecipe {
     int answers = 100;
     std::uint32_t seed = 1;
-    // Chance that a coin goes to a cell that will win, otherwise to a random
-    // cell: 0 is a player who cannot read charts.
+    // How the player stakes:
+    //   Coins    each coin goes to a cell that will win with chance skill,
+    //            otherwise to a random cell: skill 0 cannot read charts;
+    //   AllOnX4  with chance skill the player knows the x4 cell the answer
+    //            lands in and stakes every coin there (nothing when it lands
+    //            off the board), otherwise every coin on a random x4 cell;
+    //   Nothing  never stakes a coin.
+    enum class Staking { Coins, AllOnX4, Nothing };
+    Staking staking = Staking::Coins;
     double skill = 0;
     // Share of classic answers (odds 8/4/2 on the same board, each cell with
     // its chance), the rest trainer.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: velmora-history-sample --data-dir D [--answers N] [--seed N] [--skill SHARE]\n"
-    "           [--classic SHARE]\n"
+    "           [--classic SHARE] [--staking coins|x4|nothing]\n"
     "Appends generated answers to D/history.sqlite3.\n";
 
 bool ParseNumber(std::string_view text, double& value) {
@@ -36,6 +36,19 @@ int main(int argc, char** argv) {
         double number = 0;
         if (option == "--data-dir") {
             dataDir = value;
+        } else if (option == "--staking") {
+            using Staking = velmora::tools::HistoryRecipe::Staking;
+            if (value == "coins") {
+                recipe.staking = Staking::Coins;
+            } else if (value == "x4") {
+                recipe.staking = Staking::AllOnX4;
+            } else if (value == "nothing") {
+                recipe.staking = Staking::Nothing;
+            } else {
+                std::cerr << "velmora-history-sample: --staking takes coins, x4 or nothing\n"
+                          << kUsage;
+                return 2;
+            }
         } else if (!ParseNumber(value, number)) {
             std::cerr << "velmora-history-sample: " << option << " takes a number\n" << kUsage;
             return 2;

@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "history/answers_export.h"
+#include "history/answers_import.h"
 #include "history/history_database.h"
 #include "history/statistics.h"
 #include "import/problem.h"
+#include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 #include "tools/options/command_options.h"
 #include "tools/velmora-data/commands.h"
 #include "tools/velmora-data/output_file.h"
 #include "tools/velmora-data/statistics_json.h"
+#include "tools/velmora-data/themes_json.h"
+#include "trainer/themes.h"
 
 namespace velmora::tools {
 namespace {
@@ -25,11 +29,13 @@ using history::FixedTwo;
 
 constexpr std::string_view kHistoryUsage =
     "usage: velmora-data history [--data-dir DIR] [--mode classic|trainer] [--from DATE]\n"
-    "           [--to DATE] [--code CODE] [--json] [--export-csv FILE] [--export-json FILE]\n";
+    "           [--to DATE] [--code CODE] [--json] [--export-csv FILE] [--export-json FILE]\n"
+    "       velmora-data history [--data-dir DIR] --import FILE\n";
 
 constexpr std::string_view kJsonFlag = "--json";
-constexpr std::array<std::string_view, 7> kOptions{
-    "--data-dir", "--mode", "--from", "--to", "--code", "--export-csv", "--export-json"};
+constexpr std::array<std::string_view, 8> kOptions{"--data-dir",    "--mode",  "--from",
+                                                   "--to",          "--code",  "--export-csv",
+                                                   "--export-json", "--import"};
 
 int BadCall(CommandIo io, std::string_view why) {
     io.err << "velmora-data history: " << importer::DisplayText(why) << '\n' << kHistoryUsage;
@@ -118,6 +124,29 @@ void PrintReport(const history::Statistics& s, std::ostream& out) {
     if (f.answers == 0) {
         return;
     }
+    out << "\nScore (log growth of the coins against the model's odds): " << s.skillLine << '\n'
+        << s.headline << '\n';
+    if (!s.skillVerdict.empty()) {
+        out << s.skillVerdict << '\n';
+    }
+    for (const history::ModeRating& r : s.ratings) {
+        out << Format("Rating, %s: %.0f +/- %.0f%s\n",
+                      std::string(history::ModeName(r.mode)).c_str(), r.rating.value,
+                      2 * r.rating.rd, r.rating.provisional() ? " (provisional)" : "");
+    }
+    if (!s.stakeCalibration.empty()) {
+        out << "\nYour staked cells by the share your stakes gave them\n"
+               "  share       cells   hits  your share  came in  95 % interval\n";
+        for (const history::StakeCalibrationBin& bin : s.stakeCalibration) {
+            out << Format("  %.1f-%.1f %9d %6d %11.3f %8.3f  %.3f-%.3f\n", bin.from, bin.to,
+                          bin.cells, bin.hits, bin.meanShare, bin.hitRate, bin.low, bin.high);
+        }
+        out << "Where the answers fell in your distribution (10 bins, flat is calibrated):\n ";
+        for (const double count : s.pit) {
+            out << Format(" %.1f", count);
+        }
+        out << '\n';
+    }
 
     out << "\nCalibration of trainer cells by offered chance (1/odds)\n";
     if (s.calibration.empty()) {
@@ -149,6 +178,58 @@ void PrintReport(const history::Statistics& s, std::ostream& out) {
                           Figure(g.figures.returnPerCoin).c_str(), Band(g.figures.band).c_str());
         }
     }
+}
+
+// Streams the answers under filter to name ("-": out), a file through a
+// temporary one. Returns false when out failed.
+bool ExportTo(std::string_view name, history::ExportFormat format,
+              const std::optional<history::HistoryDatabase>& database,
+              const history::HistoryDatabase::Filter& filter, std::ostream& out) {
+    if (!IsStandardOutput(name)) {
+        if (database) {
+            history::ExportAnswers(std::filesystem::path(name), format, *database, filter);
+        } else {
+            platform::WriteFileAtomically(std::filesystem::path(name),
+                                          format == history::ExportFormat::Csv
+                                              ? history::AnswersCsv({})
+                                              : history::AnswersJson({}));
+        }
+        return true;
+    }
+    history::AnswersWriter writer(format, [&](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    });
+    if (database) {
+        database->ForEachAnswer(filter, [&](const history::AnswerRecord& a) { writer.Add(a); });
+    }
+    writer.Finish();
+    out.flush();
+    return out.good();
+}
+
+// Merges a JSON export into the data folder's history: nothing is written
+// unless the whole file reads, and an answer already there is not added again.
+int ImportAnswers(const std::string& name, const std::optional<std::string>& dataDirOption,
+                  CommandIo io) {
+    try {
+        const std::vector<history::AnswerRecord> answers =
+            history::ReadAnswersJson(std::filesystem::path(name));
+        const std::filesystem::path dataDir =
+            platform::OpenDataFolder(dataDirOption, platform::DataUse::Write).path;
+        history::HistoryDatabase database(history::HistoryDatabase::FileIn(dataDir));
+        const std::int64_t added = database.AppendNew(answers);
+        io.out << "Imported " << added << " of " << answers.size() << " answers from " << name
+               << " into " << database.file().string();
+        if (added < static_cast<std::int64_t>(answers.size())) {
+            io.out << " (" << answers.size() - static_cast<std::size_t>(added) << " already there)";
+        }
+        io.out << '\n';
+    } catch (const platform::Error& e) {
+        io.err << "velmora-data history: " << importer::DisplayText(e.what())
+               << "\nNothing was imported.\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -189,6 +270,16 @@ int RunHistory(std::span<const std::string_view> args, CommandIo io) {
     }
     const auto csv = value("--export-csv");
     const auto exported = value("--export-json");
+    if (const auto imported = value("--import")) {
+        if (csv || exported || json || filter.mode || filter.fromDate || filter.toDate ||
+            filter.code) {
+            return BadCall(io, "--import takes only --data-dir");
+        }
+        if (imported->empty()) {
+            return BadCall(io, "--import needs the name of a JSON export");
+        }
+        return ImportAnswers(*imported, value("--data-dir"), io);
+    }
     std::vector<OutputName> outputs;
     if (csv) {
         outputs.push_back({"--export-csv", *csv});
@@ -209,19 +300,14 @@ int RunHistory(std::span<const std::string_view> args, CommandIo io) {
         // an empty one, and one being written is read as last committed.
         const std::optional<history::HistoryDatabase> database =
             history::HistoryDatabase::OpenToRead(file);
-        const std::vector<history::AnswerRecord> answers =
-            database && !outputs.empty() ? database->Answers(filter)
-                                         : std::vector<history::AnswerRecord>();
         bool exportedToStandardOutput = false;
-        if (csv) {
-            exportedToStandardOutput |= IsStandardOutput(*csv);
-            if (!WriteOutput(*csv, history::AnswersCsv(answers), io.out)) {
-                return 1;
+        for (const auto& [name, format] : {std::pair{csv, history::ExportFormat::Csv},
+                                           std::pair{exported, history::ExportFormat::Json}}) {
+            if (!name) {
+                continue;
             }
-        }
-        if (exported) {
-            exportedToStandardOutput |= IsStandardOutput(*exported);
-            if (!WriteOutput(*exported, history::AnswersJson(answers), io.out)) {
+            exportedToStandardOutput |= IsStandardOutput(*name);
+            if (!ExportTo(*name, format, database, filter, io.out)) {
                 return 1;
             }
         }
@@ -229,11 +315,22 @@ int RunHistory(std::span<const std::string_view> args, CommandIo io) {
             // Standard output holds the export alone, ready for another program.
             return 0;
         }
-        const std::vector<history::ScoredAnswer> scores =
-            database ? database->Scores(filter) : std::vector<history::ScoredAnswer>();
-        const history::Statistics statistics = history::ComputeStatistics(scores);
+        // One answer at a time: the statistics are sums.
+        history::StatisticsTally tally;
+        if (database) {
+            database->ForEachScore(filter, [&](const history::ScoredAnswer& a) { tally.Add(a); });
+        }
+        const history::Statistics statistics = tally.Finish();
         if (json) {
             nlohmann::ordered_json out = history::StatisticsJson(statistics);
+            // Themes are the trainer's: none under classic.
+            const history::ThemeBoard themes =
+                history::ScoreThemes(database && filter.mode != history::Mode::Classic
+                                         ? database->ThemeAnswers(filter)
+                                         : std::vector<history::ThemeAnswer>(),
+                                     trainer::kThemeCount);
+            out["themes"] = ThemesJson(themes);
+            out["practice_answers"] = themes.practice;
             out["filter"] = {
                 {"mode", filter.mode ? nlohmann::ordered_json(history::ModeName(*filter.mode))
                                      : nlohmann::ordered_json(nullptr)},

@@ -14,6 +14,7 @@
 #include "tools/velmora-data/trainer_chart_command.h"
 #include "trainer/challenge_code.h"
 #include "trainer/round_draw.h"
+#include "trainer/themes.h"
 #include "trainer/trainer_question.h"
 #include "trainer/window_pool.h"
 
@@ -41,6 +42,7 @@ nlohmann::ordered_json QuestionJson(const trainer::TrainerQuestion& q) {
             {"shown_close", Price(q, q.shownClose)},
             {"answer_close", Price(q, q.answerClose)},
             {"sigma_weekly", q.volatility.sigma},
+            {"themes", trainer::ThemeIds(trainer::ShownThemes(q.shown))},
             {"cells", std::move(cells)}};
 }
 
@@ -52,6 +54,7 @@ void PrintQuestionText(const trainer::TrainerQuestion& q, std::ostream& out) {
         out << trainer::ColumnName(cell.column) << " row " << cell.row << ": " << Price(q, cell.low)
             << " to " << Price(q, cell.high) << ", odds " << cell.odds << '\n';
     }
+    out << "themes " << trainer::ThemeList(trainer::ShownThemes(q.shown)) << '\n';
     out << "answer close " << Price(q, q.answerClose) << '\n';
 }
 

@@ -25,6 +25,20 @@ Json FiguresJson(const ReturnFigures& f) {
             {"chance_band", BandJson(f.band)}};
 }
 
+Json SkillJson(const SkillFigures& f, const std::string& verdict) {
+    return {{"answers", f.answers},
+            {"log_edge_per_answer", f.logEdgePerAnswer},
+            {"ci95", f.low && f.high ? Json::array({*f.low, *f.high}) : Json(nullptr)},
+            {"verdict", verdict.empty() ? Json(nullptr) : Json(verdict)},
+            {"judgement", f.judgement > 0   ? Json("better")
+                          : f.judgement < 0 ? Json("worse")
+                                            : Json(nullptr)}};
+}
+
+Json RatingJson(const Rating& r) {
+    return {{"value", r.value}, {"rd", r.rd}, {"provisional", r.provisional()}};
+}
+
 }  // namespace
 
 Json StatisticsJson(const Statistics& s) {
@@ -68,6 +82,38 @@ Json StatisticsJson(const Statistics& s) {
         breakdowns.push_back({{"by", b.by}, {"groups", std::move(groups)}});
     }
     json["breakdowns"] = std::move(breakdowns);
+    json["skill"] = SkillJson(s.skill, s.skillVerdict);
+    json["headline"] = s.headline;
+    Json skillByMode = Json::object();
+    Json ratings = Json::object();
+    for (const ModeRating& r : s.ratings) {
+        const std::string mode(ModeName(r.mode));
+        const SkillFigures& f = s.skillByMode[static_cast<std::size_t>(r.mode)];
+        skillByMode[mode] = SkillJson(f, SkillVerdict(f));
+        ratings[mode] = RatingJson(r.rating);
+        ratings[mode]["answers"] = r.answers;
+    }
+    json["skill_by_mode"] = std::move(skillByMode);
+    // The one mode's rating; both are in "ratings" when the answers mix them.
+    json["rating"] = s.ratings.size() == 1 ? RatingJson(s.ratings[0].rating) : Json(nullptr);
+    json["ratings"] = std::move(ratings);
+    Json stakeCalibration = Json::array();
+    for (const StakeCalibrationBin& bin : s.stakeCalibration) {
+        stakeCalibration.push_back({{"from", bin.from},
+                                    {"to", bin.to},
+                                    {"cells", bin.cells},
+                                    {"hits", bin.hits},
+                                    {"mean_share", bin.meanShare},
+                                    {"hit_rate", bin.hitRate},
+                                    {"ci95", Json::array({bin.low, bin.high})}});
+    }
+    json["stake_calibration"] = std::move(stakeCalibration);
+    Json pit = Json::array();
+    for (const double count : s.pit) {
+        pit.push_back(count);
+    }
+    json["pit"] = std::move(pit);
+    json["pit_answers"] = s.pitAnswers;
     return json;
 }
 

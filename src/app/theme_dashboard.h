@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace velmora::history {
+struct ThemeBoard;
+}
+
+namespace velmora::app {
+
+// The statistics' theme dashboard: the player's score per chart theme with
+// its interval and its number of trainer answers, the themes read best and
+// those read worst, over the last 7, 30 or 90 days or all. The figures come
+// from history::ScoreThemes; this panel reads the history when it is shown.
+class ThemeDashboard final : public QWidget {
+    Q_OBJECT
+
+  public:
+    ThemeDashboard(QWidget* parent, std::filesystem::path dataDir);
+
+    // Words every text again in the player's language.
+    void Retranslate();
+    // Reads the history again and shows it.
+    void Reload();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void Fill(QTableWidget* table, const history::ThemeBoard& board, bool weakestFirst);
+
+    std::filesystem::path dataDir_;
+    QLabel* caption_ = nullptr;
+    QComboBox* period_ = nullptr;
+    QLabel* overall_ = nullptr;
+    QLabel* strongCaption_ = nullptr;
+    QLabel* weakCaption_ = nullptr;
+    QTableWidget* strongest_ = nullptr;
+    QTableWidget* weakest_ = nullptr;
+    QLabel* rule_ = nullptr;
+};
+
+}  // namespace velmora::app

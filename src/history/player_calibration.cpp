@@ -1,0 +1,172 @@
+#include "history/player_calibration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "history/answer_score.h"
+#include "history/chance_band.h"
+#include "market/normal_cdf.h"
+
+namespace velmora::history {
+namespace {
+
+constexpr double kLeastProbability = 1e-6;
+
+using market::NormalCdf;
+
+// How much of what no band holds lies below the board: from the driftless
+// model both boards are priced by, the spread found from the whole board's
+// probability. A board centred on the close in log price splits it evenly.
+double BelowShare(double low, double high, double close, double onBoard) {
+    if (low <= 0) {
+        return 0;  // no price below the board
+    }
+    const double down = std::log(low / close), up = std::log(high / close);
+    if (!(down < 0 && up > 0) || onBoard <= 0 || onBoard >= 1 ||
+        std::abs(down + up) < 1e-9 * (up - down)) {
+        return 0.5;
+    }
+    // The board's probability falls as the spread grows: halve the bracket.
+    double thin = 1e-9, wide = 1e3;
+    for (int i = 0; i < 100; ++i) {
+        const double s = std::sqrt(thin * wide);
+        (NormalCdf(up / s) - NormalCdf(down / s) > onBoard ? thin : wide) = s;
+    }
+    const double s = std::sqrt(thin * wide);
+    const double below = NormalCdf(down / s), above = 1 - NormalCdf(up / s);
+    return below + above > 0 ? below / (below + above) : 0.5;
+}
+
+}  // namespace
+
+std::vector<BandShare> PlayerDistribution(const ScoredAnswer& answer) {
+    std::vector<BandShare> bands;
+    double staked = 0, onBoard = 0;
+    bool anyWon = false;
+    for (const CellRecord& cell : answer.cells) {
+        staked += cell.stake;
+        if (cell.column == Column::X8) {
+            bands.push_back({cell.low, cell.high, ModelProbability(cell), 0, cell.won, false});
+            onBoard += ModelProbability(cell);
+            anyWon |= cell.won;
+        }
+    }
+    if (bands.empty()) {
+        return bands;
+    }
+    std::sort(bands.begin(), bands.end(),
+              [](const BandShare& a, const BandShare& b) { return a.low < b.low; });
+    const double low = bands.front().low, high = bands.back().high;
+    const double off = std::max(0.0, 1 - onBoard);
+    const double below = off * BelowShare(low, high, answer.shownClose, onBoard);
+    const bool above = !anyWon && answer.answerClose >= high;
+    bands.insert(bands.begin(), {std::min(0.0, low), low, below, 0, !anyWon && !above, true});
+    bands.push_back({high, std::numeric_limits<double>::infinity(), off - below, 0, above, true});
+    const double before = std::max(answer.coinsBefore, staked);
+    double total = 0;
+    for (BandShare& band : bands) {
+        double after = before - staked;
+        const double middle = (band.low + band.high) / 2;
+        for (const CellRecord& cell : answer.cells) {
+            if (cell.stake > 0 && !band.offBoard && cell.low <= middle && middle < cell.high) {
+                after += cell.stake / std::max(ModelProbability(cell), kLeastProbability);
+            }
+        }
+        band.yours = before > 0 ? band.model * after / before : band.model;
+        total += band.yours;
+    }
+    // Cells kept with 1 / odds alone add up to a little off 1.
+    for (BandShare& band : bands) {
+        band.yours = total > 0 ? band.yours / total : band.model;
+    }
+    return bands;
+}
+
+void PlayerCalibrationTally::Add(const ScoredAnswer& answer) {
+    double staked = 0;
+    for (const CellRecord& cell : answer.cells) {
+        staked += cell.stake;
+    }
+    if (staked <= 0) {
+        return;  // the model's own distribution says nothing of the player
+    }
+    const std::vector<BandShare> bands = PlayerDistribution(answer);
+    if (bands.empty()) {
+        return;
+    }
+    for (const CellRecord& cell : answer.cells) {
+        if (cell.stake <= 0) {
+            continue;
+        }
+        double share = 0;
+        for (const BandShare& band : bands) {
+            const double middle = (band.low + band.high) / 2;
+            if (!band.offBoard && cell.low <= middle && middle < cell.high) {
+                share += band.yours;
+            }
+        }
+        const int bin = std::clamp(static_cast<int>(share * kStakeCalibrationBins), 0,
+                                   kStakeCalibrationBins - 1);
+        Sums& s = sums_[static_cast<std::size_t>(bin)];
+        ++s.cells;
+        s.hits += cell.won ? 1 : 0;
+        s.share += share;
+    }
+    // Where the answer fell: the player's probability below its band, and
+    // its band's share, spread over the bins that range covers.
+    double before = 0;
+    for (const BandShare& band : bands) {
+        if (band.cameIn) {
+            const double from = std::clamp(before, 0.0, 1.0);
+            const double to = std::clamp(before + band.yours, 0.0, 1.0);
+            if (to - from < 1e-12) {
+                pit_[static_cast<std::size_t>(
+                    std::clamp(static_cast<int>(from * kPitBins), 0, kPitBins - 1))] += 1;
+            } else {
+                for (int bin = 0; bin < kPitBins; ++bin) {
+                    const double a = std::max(from, static_cast<double>(bin) / kPitBins);
+                    const double b = std::min(to, static_cast<double>(bin + 1) / kPitBins);
+                    if (b > a) {
+                        pit_[static_cast<std::size_t>(bin)] += (b - a) / (to - from);
+                    }
+                }
+            }
+            ++pitAnswers_;
+            return;
+        }
+        before += band.yours;
+    }
+}
+
+std::pair<double, double> WilsonInterval(int hits, int trials) {
+    if (trials <= 0) {
+        return {0, 1};
+    }
+    const double n = trials, p = hits / n, z = kChanceZ;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+std::vector<StakeCalibrationBin> PlayerCalibrationTally::Bins() const {
+    std::vector<StakeCalibrationBin> bins;
+    for (int i = 0; i < kStakeCalibrationBins; ++i) {
+        const Sums& s = sums_[static_cast<std::size_t>(i)];
+        if (s.cells == 0) {
+            continue;
+        }
+        const auto [low, high] = WilsonInterval(s.hits, s.cells);
+        bins.push_back({.from = static_cast<double>(i) / kStakeCalibrationBins,
+                        .to = static_cast<double>(i + 1) / kStakeCalibrationBins,
+                        .cells = s.cells,
+                        .hits = s.hits,
+                        .meanShare = s.share / s.cells,
+                        .hitRate = static_cast<double>(s.hits) / s.cells,
+                        .low = low,
+                        .high = high});
+    }
+    return bins;
+}
+
+}  // namespace velmora::history
