@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "app/answer_failure.h"
+#include "app/board_events.h"
 #include "app/chart_image.h"
-#include "app/chart_press.h"
 #include "app/form_events.h"
 #include "app/game_summary.h"
 #include "app/help_viewer.h"
@@ -22,7 +22,6 @@
 #include "app/save_failure_box.h"
 #include "app/screen_fonts.h"
 #include "chart/banners.h"
-#include "chart/board_cursor_frame.h"
 #include "controls/click_label.h"
 #include "controls/digit_counter.h"
 #include "controls/image_button.h"
@@ -87,22 +86,15 @@ void GameForm::ConnectEvents() {
     Bind(answerButton_, &ImageButton::clicked, this, ok);
     Bind(resetButton_, &ImageButton::clicked, this, reset);
     Bind(csvButton_, &ImageButton::clicked, this, toCsv);
-    Bind(chart_, &controls::ImageControl::pressed, this,
-         [this](Qt::MouseButton button, QPoint at) { PressChart(button, at); });
+    // The chart's presses, the board's keys and its keyboard focus.
+    BindBoard(this, chart_, game_);
     Bind(helpMark_, &ClickLabel::clicked, this, [this] { ShowHelp(); });
     Bind(summary_, &GameSummary::MenuChosen, this, exit);
     Bind(startTimer_, &QTimer::timeout, this, [this] { game_.StartDelayElapsed(); });
 }
 
 void GameForm::BindKeyTable() {
-    using screens::CursorMove;
     BindKeys(this, {
-                       {QKeySequence(Qt::Key_Left), [this] { MoveCursor(CursorMove::Left); }},
-                       {QKeySequence(Qt::Key_Right), [this] { MoveCursor(CursorMove::Right); }},
-                       {QKeySequence(Qt::Key_Up), [this] { MoveCursor(CursorMove::Up); }},
-                       {QKeySequence(Qt::Key_Down), [this] { MoveCursor(CursorMove::Down); }},
-                       {QKeySequence(Qt::Key_Space), [this] { cursor_.Stake(game_); }},
-                       {QKeySequence(Qt::Key_Backspace), [this] { cursor_.Unstake(game_); }},
                        {QKeySequence(Qt::Key_Return), [this] { AnswerKey(); }},
                        {QKeySequence(Qt::Key_Enter), [this] { AnswerKey(); }},
                        {QKeySequence(Qt::Key_R), [this] { game_.ResetStakes(); }},
@@ -135,12 +127,6 @@ void GameForm::Retranslate() {
     }
 }
 
-void GameForm::MoveCursor(screens::CursorMove move) {
-    if (cursor_.Move(move, game_.phase())) {
-        ShowChart(game_.chartBitmap());
-    }
-}
-
 void GameForm::AnswerKey() {
     if (screens::AnswerButtonWorks(game_.phase())) {
         game_.AnswerOrNext();
@@ -148,8 +134,6 @@ void GameForm::AnswerKey() {
 }
 
 void GameForm::OpenForGame() {
-    // A new game starts with the board cursor hidden on its first cell.
-    cursor_ = {};
     game_.OpenForGame();
 }
 
@@ -168,24 +152,12 @@ void GameForm::closeEvent(QCloseEvent* event) {
     RunHandler([this] { game_.Exit(); });
 }
 
-void GameForm::PressChart(Qt::MouseButton button, QPoint at) {
-    PressOnChart(game_, button, at, {.bitmapWidth = game_.chartBitmap().width()});
-}
-
 void GameForm::ShowHelp() {
     help_.ShowContents(this);
 }
 
 void GameForm::ShowChart(const platform::Bitmap& bitmap) {
-    if (!cursor_.FrameShown(game_.phase())) {
-        chart_->SetPicture(ChartImage(bitmap));
-        return;
-    }
-    // The frame goes on a copy: the rules' chart stays as the mouse sees it.
-    platform::Bitmap framed = bitmap;
-    const chart::CellArea cell = chart::CellAreaOf(cursor_.Cell(), {.bitmapWidth = framed.width()});
-    chart::DrawBoardCursorFrame(framed, cell.left, cell.top, cell.right, cell.bottom);
-    chart_->SetPicture(ChartImage(framed));
+    chart_->SetPicture(ChartImage(bitmap));
 }
 
 void GameForm::SetCoinCounter(std::int32_t coins) {

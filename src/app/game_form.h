@@ -11,7 +11,6 @@
 #include "app/rounded_screen.h"
 #include "game/question_random.h"
 #include "history/background_answer_log.h"
-#include "screens/board_cursor.h"
 #include "screens/game_screen.h"
 #include "screens/game_window.h"
 
@@ -74,9 +73,6 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private scre
     void BindKeyTable();
     void LoadImages();
 
-    void PressChart(Qt::MouseButton button, QPoint at);
-    // The keyboard on the board: the cursor moves, and its frame is redrawn.
-    void MoveCursor(screens::CursorMove move);
     // Keys 1 to 8: the toggles in the order they stand.
     // Return: Answer/Next where that button does anything.
     void AnswerKey();
@@ -107,7 +103,6 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private scre
     game::ClockSeededRandom random_;
     history::BackgroundAnswerLog answerLog_;
     screens::GameScreen game_;
-    screens::BoardCursor cursor_;
     std::optional<BusyCursor> busy_;
     // The last answer's result, to say again in another language.
     std::int32_t lastStaked_ = 0;

@@ -24,11 +24,6 @@ void GameForm::CreateControls() {
     chart_ = new controls::ImageControl(this);
     chart_->setObjectName(QStringLiteral("chartImage"));
     chart_->setGeometry(16, 32, 510, 360);
-    MakeBoardTabStop(chart_, [this] {
-        if (cursor_.Show(game_.phase() == screens::Phase::Question)) {
-            ShowChart(game_.chartBitmap());
-        }
-    });
 
     resetButton_ = MakeImageButton(this, "resetButton", {184, 408, 75, 25});
     answerButton_ = MakeImageButton(this, "answerButton", {264, 408, 75, 25});

@@ -15,15 +15,14 @@
 #include <utility>
 
 #include "app/answer_failure.h"
+#include "app/board_events.h"
 #include "app/chart_image.h"
-#include "app/chart_press.h"
 #include "app/form_controls.h"
 #include "app/form_events.h"
 #include "app/help_viewer.h"
 #include "app/key_bindings.h"
 #include "app/language.h"
 #include "app/screen_fonts.h"
-#include "chart/board_cursor_frame.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
@@ -111,11 +110,6 @@ void TrainerForm::CreateControls() {
     chart_ = new controls::ImageControl(this);
     chart_->setObjectName(QStringLiteral("chartImage"));
     chart_->setGeometry(16, 32, 510, 360);
-    MakeBoardTabStop(chart_, [this] {
-        if (cursor_.Show(QuestionOpen())) {
-            ShowChart(trainer_.chartBitmap());
-        }
-    });
 
     resetButton_ = MakeImageButton(this, "resetButton", {184, 400, 75, 25});
     answerButton_ = MakeImageButton(this, "answerButton", {264, 400, 75, 25});
@@ -188,17 +182,11 @@ void TrainerForm::CreateRoundSummary() {
     layout->addLayout(buttons);
     summaryPanel_->hide();
     Bind(statisticsButton_, &QPushButton::clicked, this, [this] { OpenStatistics(); });
-    Bind(reviewButton_, &QPushButton::clicked, this, [this] {
-        cursor_ = {};
-        trainer_.StartReview();
-    });
-    Bind(summaryPracticeButton_, &QPushButton::clicked, this, [this] {
-        cursor_ = {};
-        trainer_.StartPracticeRound();
-    });
+    Bind(reviewButton_, &QPushButton::clicked, this, [this] { trainer_.StartReview(); });
+    Bind(summaryPracticeButton_, &QPushButton::clicked, this,
+         [this] { trainer_.StartPracticeRound(); });
     Bind(replayButton_, &QPushButton::clicked, this, [this] {
         const std::string code = summary_ ? summary_->code : std::string();
-        cursor_ = {};
         trainer_.StartCodeRound(code);
     });
 }
@@ -269,36 +257,19 @@ void TrainerForm::OpenStatistics() {
 
 void TrainerForm::ConnectEvents() {
     const auto exit = [this] { LeaveRoundThen([this] { trainer_.Exit(); }); };
-    const auto newRound = [this] {
-        LeaveRoundThen([this] {
-            cursor_ = {};
-            trainer_.StartNewRound();
-        });
-    };
+    const auto newRound = [this] { LeaveRoundThen([this] { trainer_.StartNewRound(); }); };
     Bind(exitButton_, &ImageButton::clicked, this, exit);
     Bind(answerButton_, &ImageButton::clicked, this, [this] { trainer_.AnswerOrNext(); });
     Bind(resetButton_, &ImageButton::clicked, this, [this] { trainer_.ResetStakes(); });
     Bind(roundButton_, &ImageButton::clicked, this, newRound);
-    Bind(todayButton_, &ImageButton::clicked, this, [this] {
-        LeaveRoundThen([this] {
-            cursor_ = {};
-            trainer_.StartTodaysRound();
-        });
-    });
+    Bind(todayButton_, &ImageButton::clicked, this,
+         [this] { LeaveRoundThen([this] { trainer_.StartTodaysRound(); }); });
     const auto playCode = [this] {
         TakeKeysBack();
-        LeaveRoundThen([this] {
-            cursor_ = {};
-            trainer_.StartCodeRound(codeEdit_->text().toStdString());
-        });
+        LeaveRoundThen([this] { trainer_.StartCodeRound(codeEdit_->text().toStdString()); });
     };
     Bind(codeButton_, &ImageButton::clicked, this, playCode);
-    const auto practise = [this] {
-        LeaveRoundThen([this] {
-            cursor_ = {};
-            trainer_.StartPracticeRound();
-        });
-    };
+    const auto practise = [this] { LeaveRoundThen([this] { trainer_.StartPracticeRound(); }); };
     Bind(practiceButton_, &QPushButton::clicked, this, practise);
     // Return goes on: it plays the typed code while the code field has the
     // keyboard, else it answers or moves to the next question.
@@ -318,28 +289,18 @@ void TrainerForm::ConnectEvents() {
                        {QKeySequence(Qt::Key_P), practise},
                        {QKeySequence(Qt::Key_Escape), exit},
                    });
-    Bind(chart_, &controls::ImageControl::pressed, this, [this](Qt::MouseButton button, QPoint at) {
-        PressOnChart(trainer_, button, at, BoardShape());
-    });
+    // The chart's presses, the board's keys and its keyboard focus, as on
+    // the game screen.
+    BindBoard(this, chart_, trainer_);
 }
 
 void TrainerForm::BindKeyTable() {
-    using screens::CursorMove;
-    // The game's keys, on the trainer's board.
-    BindKeys(
-        this,
-        {
-            {QKeySequence(Qt::Key_Left), [this] { MoveCursor(CursorMove::Left); }},
-            {QKeySequence(Qt::Key_Right), [this] { MoveCursor(CursorMove::Right); }},
-            {QKeySequence(Qt::Key_Up), [this] { MoveCursor(CursorMove::Up); }},
-            {QKeySequence(Qt::Key_Down), [this] { MoveCursor(CursorMove::Down); }},
-            {QKeySequence(Qt::Key_Space), [this] { cursor_.Stake(trainer_, QuestionOpen()); }},
-            {QKeySequence(Qt::Key_Backspace),
-             [this] { cursor_.Unstake(trainer_, QuestionOpen()); }},
-            {QKeySequence(Qt::Key_R), [this] { trainer_.ResetStakes(); }},
-            {QKeySequence(Qt::Key_C), [this] { codeEdit_->setFocus(Qt::ShortcutFocusReason); }},
-            {QKeySequence(Qt::Key_F1), [this] { help_.ShowContents(this); }},
-        });
+    BindKeys(this, {
+                       {QKeySequence(Qt::Key_R), [this] { trainer_.ResetStakes(); }},
+                       {QKeySequence(Qt::Key_C),
+                        [this] { codeEdit_->setFocus(Qt::ShortcutFocusReason); }},
+                       {QKeySequence(Qt::Key_F1), [this] { help_.ShowContents(this); }},
+                   });
 }
 
 void TrainerForm::LeaveRoundThen(std::function<void()> action) {
@@ -375,20 +336,6 @@ void TrainerForm::AskToLeaveRound(std::function<void()> leave) {
     box->open();
 }
 
-chart::BoardShape TrainerForm::BoardShape() const {
-    return trainer_.boardShape();
-}
-
-bool TrainerForm::QuestionOpen() const {
-    return trainer_.phase() == screens::TrainerPhase::Question;
-}
-
-void TrainerForm::MoveCursor(screens::CursorMove move) {
-    if (cursor_.Move(move, QuestionOpen())) {
-        ShowChart(trainer_.chartBitmap());
-    }
-}
-
 void TrainerForm::TakeKeysBack() {
     if (codeEdit_->hasFocus()) {
         setFocus(Qt::OtherFocusReason);
@@ -397,7 +344,6 @@ void TrainerForm::TakeKeysBack() {
 
 void TrainerForm::OpenTrainer() {
     TakeKeysBack();
-    cursor_ = {};
     trainer_.TogglesChanged(CheckedToggles());
     trainer_.Open();
 }
@@ -412,17 +358,7 @@ chart::IndicatorToggles TrainerForm::CheckedToggles() const {
 }
 
 void TrainerForm::ShowChart(const platform::Bitmap& bitmap) {
-    if (!cursor_.FrameShown(QuestionOpen())) {
-        chart_->SetPicture(ChartImage(bitmap));
-        return;
-    }
-    // The frame goes on a copy: the rules' chart stays as the mouse sees it.
-    platform::Bitmap framed = bitmap;
-    const chart::CellArea cell = chart::CellAreaOf(cursor_.Cell(), BoardShape());
-    chart::DrawBoardCursorFrame(framed, cell.left, cell.top, cell.right, cell.bottom);
-    // Cells too small for their figures name them here.
-    trainer_.CellReadout(framed, cursor_.Cell());
-    chart_->SetPicture(ChartImage(framed));
+    chart_->SetPicture(ChartImage(bitmap));
 }
 
 void TrainerForm::ShowStatus(const std::string& text) {

@@ -9,7 +9,6 @@
 #include "app/rounded_screen.h"
 #include "app/trainer_screen_port.h"
 #include "history/background_answer_log.h"
-#include "screens/board_cursor.h"
 #include "screens/pool_build_runner.h"
 #include "screens/trainer_screen.h"
 #include "screens/trainer_window.h"
@@ -78,9 +77,6 @@ class TrainerForm final : public RoundedScreen,
     void ConnectEvents();
     void BindKeyTable();
     chart::IndicatorToggles CheckedToggles() const;
-    chart::BoardShape BoardShape() const;
-    bool QuestionOpen() const;
-    void MoveCursor(screens::CursorMove move);
     // Gives the keys back to the screen: a typed code never keeps them.
     void TakeKeysBack();
 
@@ -110,7 +106,6 @@ class TrainerForm final : public RoundedScreen,
     screens::ThreadPoolBuildRunner poolBuilds_;
     screens::TrainerScreen trainer_;
     // The game's keyboard place on the board, also here.
-    screens::BoardCursor cursor_;
 
     // Owned by the screen as their parent.
     controls::ImageControl* chart_ = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/board_picture.h"
 #include "game_fixture.h"
 
 namespace velmora::screens {
@@ -20,33 +21,40 @@ constexpr BoardColumn X2 = BoardColumn::X2;
 
 using testing::GameFixture;
 
-// Presses the moves in order; "L", "R", "U", "D".
-void Press(BoardCursor& cursor, const std::string& moves, Phase phase = Phase::Question) {
-    for (const char move : moves) {
-        switch (move) {
+// Presses the moves in order; "L", "R", "U", "D". Move is the cursor's
+// or a screen's handler.
+template <typename Move>
+void Press(Move move, const std::string& moves) {
+    for (const char key : moves) {
+        switch (key) {
             case 'L':
-                cursor.Move(CursorMove::Left, phase);
+                move(CursorMove::Left);
                 break;
             case 'R':
-                cursor.Move(CursorMove::Right, phase);
+                move(CursorMove::Right);
                 break;
             case 'U':
-                cursor.Move(CursorMove::Up, phase);
+                move(CursorMove::Up);
                 break;
             case 'D':
-                cursor.Move(CursorMove::Down, phase);
+                move(CursorMove::Down);
                 break;
             default:
-                FAIL() << "no move " << move;
+                FAIL() << "no move " << key;
         }
     }
+}
+
+// The moves on a cursor while a question is open.
+void Press(BoardCursor& cursor, const std::string& moves) {
+    Press([&cursor](CursorMove m) { cursor.Move(m, true); }, moves);
 }
 
 TEST(BoardCursorTest, StartsHiddenOnTheTopX8CellAndTheFirstKeyOnlyShowsIt) {
     BoardCursor cursor;
     EXPECT_FALSE(cursor.Shown());
     EXPECT_EQ(cursor.Cell(), (BoardCell{X8, 0}));
-    EXPECT_TRUE(cursor.Move(CursorMove::Down, Phase::Question));
+    EXPECT_TRUE(cursor.Move(CursorMove::Down, true));
     EXPECT_TRUE(cursor.Shown());
     EXPECT_EQ(cursor.Cell(), (BoardCell{X8, 0}));
 }
@@ -60,7 +68,7 @@ class BoardCursorMoveTest : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(BoardCursorMoveTest, LandsOnTheCellAtTheSameHeight) {
     BoardCursor cursor;
-    cursor.Move(CursorMove::Up, Phase::Question);
+    cursor.Move(CursorMove::Up, true);
     Press(cursor, GetParam().moves);
     EXPECT_EQ(cursor.Cell(), GetParam().cell) << GetParam().moves;
 }
@@ -86,24 +94,36 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"RRDL", {X4, 2}}, MoveCase{"RRDLL", {X8, 4}}, MoveCase{"RRDU", {X2, 0}}));
 
 TEST(BoardCursorTest, MovesOnlyWhileAQuestionIsOpen) {
+    BoardCursor cursor;
+    EXPECT_FALSE(cursor.Move(CursorMove::Down, false));
+    EXPECT_FALSE(cursor.Show(false));
+    EXPECT_FALSE(cursor.Shown());
+    cursor.Move(CursorMove::Down, true);
+    EXPECT_FALSE(cursor.Move(CursorMove::Down, false));
+    EXPECT_EQ(cursor.Cell(), (BoardCell{X8, 0}));
+    EXPECT_FALSE(cursor.FrameShown(false));
+    EXPECT_TRUE(cursor.FrameShown(true));
+}
+
+// The game screen's cursor moves and shows only while a question is open.
+TEST(BoardCursorTest, TheGamesCursorMovesOnlyInAQuestion) {
     for (const Phase phase : {Phase::Opened, Phase::Answer, Phase::Idle, Phase::ChartView}) {
-        BoardCursor cursor;
-        EXPECT_FALSE(cursor.Move(CursorMove::Down, phase));
-        EXPECT_FALSE(cursor.Shown());
-        cursor.Move(CursorMove::Down, Phase::Question);
-        EXPECT_FALSE(cursor.Move(CursorMove::Down, phase));
-        EXPECT_EQ(cursor.Cell(), (BoardCell{X8, 0}));
-        EXPECT_FALSE(cursor.FrameShown(phase));
-        EXPECT_TRUE(cursor.FrameShown(Phase::Question));
+        GameFixture game({"-", "-"});
+        game.EnterPhase(phase);
+        const int shows = game.window.chartShows;
+        game.screen.MoveCursor(CursorMove::Down);
+        game.screen.ShowCursor();
+        EXPECT_FALSE(game.screen.cursor().Shown()) << static_cast<int>(phase);
+        EXPECT_EQ(game.window.chartShows, shows);
     }
 }
 
 TEST(BoardCursorTest, AMoveAgainstTheEdgeChangesNothing) {
     BoardCursor cursor;
-    cursor.Move(CursorMove::Up, Phase::Question);
-    EXPECT_FALSE(cursor.Move(CursorMove::Up, Phase::Question));
-    EXPECT_FALSE(cursor.Move(CursorMove::Left, Phase::Question));
-    EXPECT_TRUE(cursor.Move(CursorMove::Right, Phase::Question));
+    cursor.Move(CursorMove::Up, true);
+    EXPECT_FALSE(cursor.Move(CursorMove::Up, true));
+    EXPECT_FALSE(cursor.Move(CursorMove::Left, true));
+    EXPECT_TRUE(cursor.Move(CursorMove::Right, true));
 }
 
 // Every cell: Space stakes one coin on it and Backspace takes it back, as the
@@ -118,13 +138,12 @@ TEST(BoardCursorTest, StakesAndUnstakesOnEveryCellAsTheMouseDoes) {
         SCOPED_TRACE(moves);
         GameFixture keys({"-", "-"});
         keys.StartGame();
-        BoardCursor cursor;
-        cursor.Move(CursorMove::Up, Phase::Question);
-        Press(cursor, moves);
-        cursor.Stake(keys.screen);
-        cursor.Stake(keys.screen);
+        keys.screen.MoveCursor(CursorMove::Up);
+        Press([&keys](CursorMove m) { keys.screen.MoveCursor(m); }, moves);
+        keys.screen.StakeAtCursor();
+        keys.screen.StakeAtCursor();
 
-        EXPECT_EQ(cursor.Cell(), cell);
+        EXPECT_EQ(keys.screen.cursor().Cell(), cell);
         GameFixture mouse({"-", "-"});
         mouse.StartGame();
         for (int i = 0; i < 2; ++i) {
@@ -137,7 +156,7 @@ TEST(BoardCursorTest, StakesAndUnstakesOnEveryCellAsTheMouseDoes) {
         EXPECT_EQ(keys.screen.coins(), kStartCoins - 2);
         EXPECT_EQ(keys.screen.chartBitmap().ToArgb(), mouse.screen.chartBitmap().ToArgb());
 
-        cursor.Unstake(keys.screen);
+        keys.screen.UnstakeAtCursor();
         EXPECT_EQ(keys.screen.board().picture().stakes[column][row], 1);
         EXPECT_EQ(keys.screen.coins(), kStartCoins - 1);
     }
@@ -146,13 +165,13 @@ TEST(BoardCursorTest, StakesAndUnstakesOnEveryCellAsTheMouseDoes) {
 TEST(BoardCursorTest, StakesFollowTheBoardsRules) {
     GameFixture game({"-", "-"});
     game.StartGame();
-    BoardCursor cursor;
-    // Backspace on an empty cell takes nothing; at most 9 coins per cell.
-    cursor.Unstake(game.screen);
+    // Backspace on an empty cell takes nothing but shows the cursor; at most
+    // 9 coins per cell.
+    game.screen.UnstakeAtCursor();
     EXPECT_EQ(game.screen.coins(), kStartCoins);
-    EXPECT_TRUE(cursor.Shown());
+    EXPECT_TRUE(game.screen.cursor().Shown());
     for (int i = 0; i < 10; ++i) {
-        cursor.Stake(game.screen);
+        game.screen.StakeAtCursor();
     }
     EXPECT_EQ(game.screen.board().picture().stakes[0][0], 9);
     EXPECT_EQ(game.screen.coins(), kStartCoins - 9);
@@ -164,13 +183,33 @@ TEST(BoardCursorTest, StakesNothingOutsideAQuestion) {
         game.EnterPhase(phase);
         const auto bets = game.screen.board().picture().stakes;
         const auto coins = game.screen.coins();
-        BoardCursor cursor;
-        cursor.Move(CursorMove::Right, Phase::Question);
-        cursor.Stake(game.screen);
-        cursor.Unstake(game.screen);
+        game.screen.MoveCursor(CursorMove::Right);
+        game.screen.StakeAtCursor();
+        game.screen.UnstakeAtCursor();
         EXPECT_EQ(game.screen.board().picture().stakes, bets);
         EXPECT_EQ(game.screen.coins(), coins);
+        EXPECT_FALSE(game.screen.cursor().Shown());
     }
+}
+
+// The game screen draws its cursor's frame on the chart it shows, never on
+// the chart the mouse's hit test reads.
+TEST(BoardCursorTest, TheGameFramesItsCursorOnTheShownChartOnly) {
+    GameFixture game({"-", "-"});
+    game.StartGame();
+    const platform::Bitmap unframed = game.screen.chartBitmap();
+    EXPECT_EQ(game.window.shown, unframed);
+    game.screen.ShowCursor();
+    const chart::CellArea top = chart::CellAreaOf({X8, 0}, game.screen.boardShape());
+    EXPECT_EQ(game.window.shown.Pixel(top.left + 1, top.top + 1), platform::palette::red);
+    EXPECT_EQ(game.screen.chartBitmap(), unframed);
+    game.screen.MoveCursor(CursorMove::Right);
+    const chart::CellArea x4 = chart::CellAreaOf({X4, 0}, game.screen.boardShape());
+    EXPECT_EQ(game.window.shown.Pixel(x4.left + 1, x4.top + 1), platform::palette::red);
+    EXPECT_NE(game.window.shown.Pixel(top.left + 1, top.top + 1), platform::palette::red);
+    // The answer closes the board: its chart comes without the frame.
+    game.screen.AnswerOrNext();
+    EXPECT_EQ(game.window.shown, game.screen.chartBitmap());
 }
 
 // Return does what the Answer/Next button does where that button does
