@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/answer_failure.h"
+#include "app/forms/answer_failure.h"
 #include "history/background_answer_log.h"
 #include "history/history_database.h"
 #include "history/history_records.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/chart_image.h"
+#include "app/forms/chart_image.h"
 
 namespace velmora::app {
 namespace {

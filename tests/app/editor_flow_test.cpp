@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/help_viewer.h"
-#include "app/program_screens.h"
+#include "app/forms/help_viewer.h"
+#include "app/startup/program_screens.h"
 #include "controls/digit_counter.h"
 #include "controls/image_button.h"
 #include "screens/game_screen.h"

@@ -11,14 +11,14 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/editor_form.h"
-#include "app/help_viewer.h"
-#include "app/navigator.h"
-#include "app/rounded_region.h"
-#include "app/screen_fonts.h"
-#include "app/stock_list_header.h"
-#include "app/stock_row_delegate.h"
-#include "app/tab_stops.h"
+#include "app/forms/editor_form.h"
+#include "app/forms/help_viewer.h"
+#include "app/forms/stock_list_header.h"
+#include "app/forms/stock_row_delegate.h"
+#include "app/forms/tab_stops.h"
+#include "app/shell/rounded_region.h"
+#include "app/shell/screen_fonts.h"
+#include "app/startup/navigator.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "platform/encoding.h"
@@ -29,8 +29,8 @@
 using velmora::app::EditorForm;
 using velmora::app::HelpViewer;
 using velmora::app::Navigator;
-using velmora::app::RoundedScreen;
 using velmora::app::ScreenId;
+using velmora::app::WindowShell;
 using velmora::controls::ClickLabel;
 using velmora::controls::ImageButton;
 using velmora::testing::TempDir;
@@ -57,9 +57,9 @@ std::string MasterListBytes() {
 }
 
 // The game screen as far as the editor sees it.
-class FakeChartView : public RoundedScreen {
+class FakeChartView : public WindowShell {
   public:
-    FakeChartView() : RoundedScreen(QSize(200, 100)) {}
+    FakeChartView() : WindowShell(QSize(200, 100)) {}
     QList<int> rows;
 };
 
@@ -71,7 +71,7 @@ class EditorFormTest : public QObject {
   private:
     std::unique_ptr<TempDir> dir_;
     HelpViewer help_;
-    std::unique_ptr<RoundedScreen> menu_;
+    std::unique_ptr<WindowShell> menu_;
     std::unique_ptr<EditorForm> editor_;
 
     template <typename T>
@@ -117,7 +117,7 @@ class EditorFormTest : public QObject {
     void init() {
         dir_ = std::make_unique<TempDir>();
         dir_->Write("Data/MMst.dat", MasterListBytes());
-        menu_ = std::make_unique<RoundedScreen>(QSize(100, 100));
+        menu_ = std::make_unique<WindowShell>(QSize(100, 100));
         editor_ = std::make_unique<EditorForm>(*menu_, help_, dir_->path() / "Data");
     }
     void cleanup() {
@@ -441,9 +441,9 @@ class EditorFormTest : public QObject {
         Navigator navigator;
         navigator.Place(
             ScreenId::Editor,
-            {.screen = [this]() -> RoundedScreen* { return editor_.get(); }, .ready = {}});
+            {.screen = [this]() -> WindowShell* { return editor_.get(); }, .ready = {}});
         navigator.Place(ScreenId::ChartView,
-                        {.screen = [&game]() -> RoundedScreen* { return &game; },
+                        {.screen = [&game]() -> WindowShell* { return &game; },
                          .ready = [&game](int row) { game.rows.append(row); }});
         editor_->SetNavigator(navigator);
         Open();

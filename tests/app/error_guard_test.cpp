@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/busy_cursor.h"
-#include "app/form_events.h"
-#include "app/velmora_application.h"
+#include "app/forms/busy_cursor.h"
+#include "app/forms/form_events.h"
+#include "app/startup/velmora_application.h"
 #include "controls/click_label.h"
 #include "platform/errors.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/velmora_application.h"
+#include "app/startup/velmora_application.h"
 
 namespace velmora::app {
 namespace {

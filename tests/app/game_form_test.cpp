@@ -22,14 +22,14 @@
 #include <optional>
 #include <string>
 
-#include "app/chart_image.h"
-#include "app/game_form.h"
-#include "app/help_viewer.h"
-#include "app/language.h"
-#include "app/menu_form.h"
-#include "app/navigator.h"
-#include "app/program_settings.h"
-#include "app/rounded_region.h"
+#include "app/forms/chart_image.h"
+#include "app/forms/game_form.h"
+#include "app/forms/help_viewer.h"
+#include "app/forms/menu_form.h"
+#include "app/shell/rounded_region.h"
+#include "app/startup/language.h"
+#include "app/startup/navigator.h"
+#include "app/startup/program_settings.h"
 #include "chart/price_scale.h"
 #include "controls/click_label.h"
 #include "controls/digit_counter.h"
@@ -47,8 +47,8 @@ using velmora::app::GameForm;
 using velmora::app::HelpViewer;
 using velmora::app::MenuForm;
 using velmora::app::Navigator;
-using velmora::app::RoundedScreen;
 using velmora::app::ScreenId;
+using velmora::app::WindowShell;
 using velmora::controls::DigitCounter;
 using velmora::controls::ImageButton;
 using velmora::controls::ImageControl;
@@ -92,9 +92,9 @@ enum class KeyEffect {
 };
 
 // A stand-in for the stock list editor, which a chart view returns to.
-class EditorStandIn : public RoundedScreen {
+class EditorStandIn : public WindowShell {
   public:
-    EditorStandIn() : RoundedScreen(QSize(100, 100)) {}
+    EditorStandIn() : WindowShell(QSize(100, 100)) {}
 };
 
 }  // namespace
@@ -281,7 +281,7 @@ class GameFormTest : public QObject {
         EditorStandIn editor;
         Navigator navigator;
         navigator.Place(ScreenId::Editor,
-                        {.screen = [&editor]() -> RoundedScreen* { return &editor; }, .ready = {}});
+                        {.screen = [&editor]() -> WindowShell* { return &editor; }, .ready = {}});
         form_->SetNavigator(navigator);
         form_->PrepareChartView(1);
         form_->show();
@@ -661,7 +661,7 @@ class GameFormTest : public QObject {
         EditorStandIn editor;
         Navigator navigator;
         navigator.Place(ScreenId::Editor,
-                        {.screen = [&editor]() -> RoundedScreen* { return &editor; }, .ready = {}});
+                        {.screen = [&editor]() -> WindowShell* { return &editor; }, .ready = {}});
         form_->SetNavigator(navigator);
         form_->PrepareChartView(1);
         form_->show();

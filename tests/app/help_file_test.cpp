@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "app/help_file.h"
+#include "app/startup/help_file.h"
 
 namespace velmora::app {
 namespace {

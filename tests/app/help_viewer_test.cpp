@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "app/help_viewer.h"
-#include "app/language.h"
+#include "app/forms/help_viewer.h"
+#include "app/startup/language.h"
 #include "temp_dir.h"
 
 using velmora::app::HelpViewer;

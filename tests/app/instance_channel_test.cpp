@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "app/instance_channel.h"
+#include "app/startup/instance_channel.h"
 #include "temp_dir.h"
 
 using velmora::app::AskRunningCopyToShow;

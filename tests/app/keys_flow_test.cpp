@@ -12,10 +12,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/help_viewer.h"
-#include "app/program_screens.h"
-#include "app/program_settings.h"
-#include "app/zoom_steps.h"
+#include "app/forms/help_viewer.h"
+#include "app/shell/zoom_steps.h"
+#include "app/startup/program_screens.h"
+#include "app/startup/program_settings.h"
 #include "controls/click_label.h"
 #include "screens/game_screen.h"
 #include "settings_folder.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/help_file.h"
-#include "app/language.h"
+#include "app/startup/help_file.h"
+#include "app/startup/language.h"
 #include "temp_dir.h"
 
 namespace velmora::app {

@@ -5,19 +5,19 @@
 #include <QTest>
 #include <memory>
 
-#include "app/game_screen_port.h"
-#include "app/help_viewer.h"
-#include "app/menu_form.h"
-#include "app/rounded_region.h"
+#include "app/forms/game_form_port.h"
+#include "app/forms/help_viewer.h"
+#include "app/forms/menu_form.h"
+#include "app/shell/rounded_region.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "screen_buttons.h"
 
-using velmora::app::GameScreenPort;
+using velmora::app::GameFormPort;
 using velmora::app::HelpViewer;
 using velmora::app::MenuForm;
-using velmora::app::RoundedScreen;
+using velmora::app::WindowShell;
 using velmora::controls::ClickLabel;
 using velmora::controls::ImageButton;
 using velmora::controls::ImageControl;
@@ -26,10 +26,10 @@ namespace {
 
 // A screen the menu opens; it notes how often it was opened for a game before
 // each of its start-ups.
-class OpenedScreen : public RoundedScreen, public GameScreenPort {
+class OpenedScreen : public WindowShell, public GameFormPort {
   public:
-    OpenedScreen() : RoundedScreen(QSize(200, 100)) {}
-    RoundedScreen& Screen() override { return *this; }
+    OpenedScreen() : WindowShell(QSize(200, 100)) {}
+    WindowShell& Shell() override { return *this; }
     void OpenForGame() override { ++gameOpenings_; }
 
     int startUps = 0;

@@ -5,21 +5,21 @@
 #include <map>
 #include <memory>
 
-#include "app/navigator.h"
-#include "app/rounded_screen.h"
+#include "app/shell/window_shell.h"
+#include "app/startup/navigator.h"
 
 using velmora::app::Navigator;
-using velmora::app::RoundedScreen;
 using velmora::app::ScreenId;
+using velmora::app::WindowShell;
 
 Q_DECLARE_METATYPE(ScreenId)
 
 namespace {
 
 // A screen that counts its start-ups and the rows it was readied for.
-class CountingScreen : public RoundedScreen {
+class CountingScreen : public WindowShell {
   public:
-    CountingScreen() : RoundedScreen(QSize(120, 80)) {}
+    CountingScreen() : WindowShell(QSize(120, 80)) {}
     int startUps = 0;
     QList<int> readiedRows;
 
@@ -48,7 +48,7 @@ class NavigatorTest : public QObject {
         for (const ScreenId id : kAll) {
             screens_[id] = std::make_unique<CountingScreen>();
             CountingScreen* screen = screens_[id].get();
-            navigator_.Place(id, {.screen = [screen]() -> RoundedScreen* { return screen; },
+            navigator_.Place(id, {.screen = [screen]() -> WindowShell* { return screen; },
                                   .ready = [screen](int row) { screen->readiedRows.append(row); }});
         }
     }

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/program_settings.h"
+#include "app/startup/program_settings.h"
 #include "settings_folder.h"
 
 using velmora::app::ProgramSettings;

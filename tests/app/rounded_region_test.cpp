@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/rounded_region.h"
+#include "app/shell/rounded_region.h"
 
 namespace velmora::app {
 namespace {

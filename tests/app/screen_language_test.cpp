@@ -24,10 +24,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/help_viewer.h"
-#include "app/language.h"
-#include "app/program_screens.h"
-#include "app/program_settings.h"
+#include "app/forms/help_viewer.h"
+#include "app/startup/language.h"
+#include "app/startup/program_screens.h"
+#include "app/startup/program_settings.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"

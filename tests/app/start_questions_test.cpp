@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "app/start_questions.h"
+#include "app/startup/start_questions.h"
 #include "platform/font_engine.h"
 #include "temp_dir.h"
 

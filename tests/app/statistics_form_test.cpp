@@ -24,10 +24,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/game_form.h"
-#include "app/help_viewer.h"
-#include "app/menu_form.h"
-#include "app/statistics_form.h"
+#include "app/forms/game_form.h"
+#include "app/forms/help_viewer.h"
+#include "app/forms/menu_form.h"
+#include "app/forms/statistics_form.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "history/history_database.h"

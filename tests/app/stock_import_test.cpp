@@ -24,13 +24,13 @@
 #include <memory>
 #include <thread>
 
-#include "app/editor_form.h"
-#include "app/help_viewer.h"
-#include "app/import_questions.h"
-#include "app/language.h"
-#include "app/menu_form.h"
-#include "app/program_settings.h"
-#include "app/stock_import.h"
+#include "app/forms/editor_form.h"
+#include "app/forms/help_viewer.h"
+#include "app/forms/import_questions.h"
+#include "app/forms/menu_form.h"
+#include "app/forms/stock_import.h"
+#include "app/startup/language.h"
+#include "app/startup/program_settings.h"
 #include "controls/image_button.h"
 #include "settings_folder.h"
 #include "temp_dir.h"
@@ -42,8 +42,8 @@ using velmora::app::ImportQuestionDialog;
 using velmora::app::ImportSummaryDialog;
 using velmora::app::MenuForm;
 using velmora::app::ProgramSettings;
-using velmora::app::RoundedScreen;
 using velmora::app::StockImporter;
+using velmora::app::WindowShell;
 using velmora::controls::ImageButton;
 using velmora::testing::SettingsFolder;
 using velmora::testing::TempDir;
@@ -89,7 +89,7 @@ class StockImportTest : public QObject {
     std::unique_ptr<SettingsFolder> settings_;
     std::unique_ptr<TempDir> dir_;
     HelpViewer help_;
-    std::unique_ptr<RoundedScreen> menu_;
+    std::unique_ptr<WindowShell> menu_;
     std::unique_ptr<EditorForm> editor_;
     bool stuck_ = false;
 
@@ -161,7 +161,7 @@ class StockImportTest : public QObject {
                     "-0001,GOOG,Alpha,r,NASDAQ,Info,x,Nasdaq\r\n"
                     "-0002,MSFT,Beta,r,NASDAQ,Info,x,Nasdaq\r\n"
                     "-0003,IBM,Gamma,r,US,Info,x,NYSE\r\n");
-        menu_ = std::make_unique<RoundedScreen>(QSize(100, 100));
+        menu_ = std::make_unique<WindowShell>(QSize(100, 100));
         editor_ = std::make_unique<EditorForm>(*menu_, help_, Data());
         stuck_ = false;
     }

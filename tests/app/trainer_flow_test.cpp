@@ -16,8 +16,8 @@
 #include <memory>
 #include <set>
 
-#include "app/help_viewer.h"
-#include "app/program_screens.h"
+#include "app/forms/help_viewer.h"
+#include "app/startup/program_screens.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "controls/image_toggle.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_drag.h"
+#include "app/shell/window_drag.h"
 
 namespace velmora::app {
 namespace {

@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/help_viewer.h"
-#include "app/notice.h"
-#include "app/program_screens.h"
-#include "app/program_settings.h"
-#include "app/rounded_screen.h"
-#include "app/zoom_steps.h"
+#include "app/forms/help_viewer.h"
+#include "app/forms/notice.h"
+#include "app/shell/window_shell.h"
+#include "app/shell/zoom_steps.h"
+#include "app/startup/program_screens.h"
+#include "app/startup/program_settings.h"
 #include "temp_dir.h"
 
 using velmora::app::HelpViewer;
@@ -105,8 +105,8 @@ class WindowFitTest : public QObject {
         const int next = velmora::app::ZoomIn(largest);
         if (next != largest) {
             bool leaves = false;
-            for (const velmora::app::RoundedScreen* screen :
-                 std::initializer_list<const velmora::app::RoundedScreen*>{
+            for (const velmora::app::WindowShell* screen :
+                 std::initializer_list<const velmora::app::WindowShell*>{
                      &screens_->Menu(), &screens_->Game(), &screens_->Editor(),
                      &screens_->Trainer()}) {
                 leaves = leaves ||
@@ -199,8 +199,8 @@ class WindowFitTest : public QObject {
         MakeScreens();
         const QRect area = Area();
         QStringList names;
-        for (const velmora::app::RoundedScreen* screen :
-             std::initializer_list<const velmora::app::RoundedScreen*>{
+        for (const velmora::app::WindowShell* screen :
+             std::initializer_list<const velmora::app::WindowShell*>{
                  &screens_->Menu(), &screens_->Game(), &screens_->Editor(), &screens_->Trainer(),
                  &screens_->Statistics()}) {
             names.append(screen->PlaceName());

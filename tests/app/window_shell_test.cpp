@@ -5,22 +5,22 @@
 #include <QTest>
 #include <memory>
 
-#include "app/program_settings.h"
-#include "app/rounded_region.h"
-#include "app/rounded_screen.h"
+#include "app/shell/rounded_region.h"
+#include "app/shell/window_shell.h"
+#include "app/startup/program_settings.h"
 #include "controls/image_control.h"
 #include "settings_folder.h"
 
 using velmora::app::RoundedRegion;
-using velmora::app::RoundedScreen;
+using velmora::app::WindowShell;
 using velmora::controls::ImageControl;
 
 namespace {
 
 // A screen that counts its start-ups.
-class CountingScreen : public RoundedScreen {
+class CountingScreen : public WindowShell {
   public:
-    CountingScreen() : RoundedScreen(QSize(200, 150)) {
+    CountingScreen() : WindowShell(QSize(200, 150)) {
         control = new ImageControl(this);
         control->setGeometry(100, 10, 60, 40);
     }
@@ -33,7 +33,7 @@ class CountingScreen : public RoundedScreen {
 
 }  // namespace
 
-class RoundedScreenTest : public QObject {
+class WindowShellTest : public QObject {
     Q_OBJECT
 
   private:
@@ -222,5 +222,5 @@ class RoundedScreenTest : public QObject {
     }
 };
 
-QTEST_MAIN(RoundedScreenTest)
-#include "rounded_screen_test.moc"
+QTEST_MAIN(WindowShellTest)
+#include "window_shell_test.moc"

@@ -1,4 +1,4 @@
-#include "app/zoom_steps.h"
+#include "app/shell/zoom_steps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/answer_failure.h"
+#include "app/forms/answer_failure.h"
 
 #include <QMetaObject>
 #include <QWidget>
 
-#include "app/notice.h"
-#include "app/velmora_application.h"
+#include "app/forms/notice.h"
+#include "app/startup/velmora_application.h"
 
 namespace velmora::app {
 

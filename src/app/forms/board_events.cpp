@@ -1,12 +1,12 @@
-#include "app/board_events.h"
+#include "app/forms/board_events.h"
 
 #include <QKeySequence>
 #include <QPoint>
 #include <optional>
 
-#include "app/form_controls.h"
-#include "app/form_events.h"
-#include "app/key_bindings.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/form_events.h"
+#include "app/forms/key_bindings.h"
 #include "controls/image_control.h"
 #include "screens/board_screen.h"
 

@@ -1,4 +1,4 @@
-#include "app/busy_cursor.h"
+#include "app/forms/busy_cursor.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "app/chart_image.h"
+#include "app/forms/chart_image.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "app/editor_form.h"
+#include "app/forms/editor_form.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -15,20 +15,20 @@
 #include <cmath>
 #include <type_traits>
 
-#include "app/form_controls.h"
-#include "app/form_events.h"
-#include "app/help_viewer.h"
-#include "app/key_bindings.h"
-#include "app/navigator.h"
-#include "app/notice.h"
-#include "app/program_settings.h"
-#include "app/save_failure_box.h"
-#include "app/screen_fonts.h"
-#include "app/stock_import.h"
-#include "app/stock_list_header.h"
-#include "app/stock_list_model.h"
-#include "app/stock_row_delegate.h"
-#include "app/tab_stops.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/form_events.h"
+#include "app/forms/help_viewer.h"
+#include "app/forms/key_bindings.h"
+#include "app/forms/notice.h"
+#include "app/forms/save_failure_box.h"
+#include "app/forms/stock_import.h"
+#include "app/forms/stock_list_header.h"
+#include "app/forms/stock_list_model.h"
+#include "app/forms/stock_row_delegate.h"
+#include "app/forms/tab_stops.h"
+#include "app/shell/screen_fonts.h"
+#include "app/startup/navigator.h"
+#include "app/startup/program_settings.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 
@@ -54,8 +54,8 @@ QPalette ListPalette(QPalette palette) {
 
 }  // namespace
 
-EditorForm::EditorForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
-    : RoundedScreen(QSize(575, 286)), menu_(menu), help_(help), rules_(*this, std::move(dataDir)) {
+EditorForm::EditorForm(WindowShell& menu, HelpViewer& help, std::filesystem::path dataDir)
+    : WindowShell(QSize(575, 286)), menu_(menu), help_(help), rules_(*this, std::move(dataDir)) {
     setWindowTitle(QStringLiteral("Velmora"));
     setFont(ScreenFont(12));
     CreateControls();

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/busy_cursor.h"
-#include "app/rounded_screen.h"
+#include "app/forms/busy_cursor.h"
+#include "app/shell/window_shell.h"
 #include "screens/editor_screen.h"
 #include "screens/editor_window.h"
 
@@ -35,13 +35,13 @@ class StockRowDelegate;
 // chart view of the first selected row, and Exit (save) or Cancel (drop). Its
 // rules live in screens::EditorScreen; the form shows what they tell it.
 // Import, and files dropped on it, bring in stocks of the player's own.
-class EditorForm : public RoundedScreen, public screens::EditorWindow {
+class EditorForm : public WindowShell, public screens::EditorWindow {
     Q_OBJECT
 
   public:
     // Creates the editor hidden. menu is shown when the editor is left; the
     // master list is read from and written to dataDir.
-    EditorForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir);
+    EditorForm(WindowShell& menu, HelpViewer& help, std::filesystem::path dataDir);
     ~EditorForm() override;
 
     // Where Chart opens the chart view of a row.
@@ -98,7 +98,7 @@ class EditorForm : public RoundedScreen, public screens::EditorWindow {
     // Until the player's first import, a line says the sample is mostly simulated.
     void ShowSampleNotice();
 
-    RoundedScreen& menu_;
+    WindowShell& menu_;
     HelpViewer& help_;
     Navigator* navigator_ = nullptr;
     screens::EditorScreen rules_;

@@ -1,4 +1,4 @@
-#include "app/form_controls.h"
+#include "app/forms/form_controls.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <utility>
 
-#include "app/key_bindings.h"
-#include "app/screen_fonts.h"
+#include "app/forms/key_bindings.h"
+#include "app/shell/screen_fonts.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"

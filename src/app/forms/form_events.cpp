@@ -1,10 +1,10 @@
-#include "app/form_events.h"
+#include "app/forms/form_events.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <exception>
 
-#include "app/velmora_application.h"
+#include "app/startup/velmora_application.h"
 
 namespace velmora::app {
 

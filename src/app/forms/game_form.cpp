@@ -1,5 +1,5 @@
-#include "app/game_form.h"
-#include "app/form_controls.h"
+#include "app/forms/game_form.h"
+#include "app/forms/form_controls.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -9,18 +9,18 @@
 #include <QTimer>
 #include <utility>
 
-#include "app/answer_failure.h"
-#include "app/board_events.h"
-#include "app/chart_image.h"
-#include "app/form_events.h"
-#include "app/game_summary.h"
-#include "app/help_viewer.h"
-#include "app/key_bindings.h"
-#include "app/language.h"
-#include "app/navigator.h"
-#include "app/program_settings.h"
-#include "app/save_failure_box.h"
-#include "app/screen_fonts.h"
+#include "app/forms/answer_failure.h"
+#include "app/forms/board_events.h"
+#include "app/forms/chart_image.h"
+#include "app/forms/form_events.h"
+#include "app/forms/game_summary.h"
+#include "app/forms/help_viewer.h"
+#include "app/forms/key_bindings.h"
+#include "app/forms/save_failure_box.h"
+#include "app/shell/screen_fonts.h"
+#include "app/startup/language.h"
+#include "app/startup/navigator.h"
+#include "app/startup/program_settings.h"
 #include "chart/banners.h"
 #include "controls/click_label.h"
 #include "controls/digit_counter.h"
@@ -39,8 +39,8 @@ using controls::ImageButton;
 // The chart knows the three buttons of a classic mouse; others do nothing.
 }  // namespace
 
-GameForm::GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
-    : RoundedScreen(QSize(chart::kGameScreenWidth, chart::kGameScreenHeight)),
+GameForm::GameForm(WindowShell& menu, HelpViewer& help, std::filesystem::path dataDir)
+    : WindowShell(QSize(chart::kGameScreenWidth, chart::kGameScreenHeight)),
       menu_(menu),
       help_(help),
       answerLog_(dataDir, TellLostAnswer(this)),

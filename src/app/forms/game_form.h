@@ -5,10 +5,10 @@
 #include <functional>
 #include <optional>
 
-#include "app/busy_cursor.h"
-#include "app/game_screen_port.h"
-#include "app/indicator_bar.h"
-#include "app/rounded_screen.h"
+#include "app/forms/busy_cursor.h"
+#include "app/forms/game_form_port.h"
+#include "app/forms/indicator_bar.h"
+#include "app/shell/window_shell.h"
 #include "game/question_random.h"
 #include "history/background_answer_log.h"
 #include "screens/game_screen.h"
@@ -36,19 +36,19 @@ class Navigator;
 // form owns the widgets, forwards their events to its handlers and shows what
 // the rules tell it. The menu opens it for a game, the stock list editor for a
 // chart view of one stock.
-class GameForm final : public RoundedScreen, public GameScreenPort, private screens::GameWindow {
+class GameForm final : public WindowShell, public GameFormPort, private screens::GameWindow {
     Q_OBJECT
 
   public:
     // A hidden screen that plays on the data in dataDir and returns to menu
     // when a game is left.
-    GameForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir);
+    GameForm(WindowShell& menu, HelpViewer& help, std::filesystem::path dataDir);
     ~GameForm() override;
 
     // Where a chart view returns to the stock list editor.
     void SetNavigator(Navigator& navigator) { navigator_ = &navigator; }
 
-    RoundedScreen& Screen() override { return *this; }
+    WindowShell& Shell() override { return *this; }
     void OpenForGame() override;
     // Opens the screen on the chart of row and marks it for shaping.
     void PrepareChartView(int row);
@@ -97,7 +97,7 @@ class GameForm final : public RoundedScreen, public GameScreenPort, private scre
     void ClearAnswerResult() override;
     void ShowGameSummary(const screens::GameTally& tally) override;
 
-    RoundedScreen& menu_;
+    WindowShell& menu_;
     Navigator* navigator_ = nullptr;
     HelpViewer& help_;
     game::ClockSeededRandom random_;

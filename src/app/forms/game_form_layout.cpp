@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/form_controls.h"
-#include "app/game_form.h"
-#include "app/game_summary.h"
-#include "app/program_settings.h"
-#include "app/screen_fonts.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/game_form.h"
+#include "app/forms/game_summary.h"
+#include "app/shell/screen_fonts.h"
+#include "app/startup/program_settings.h"
 #include "controls/digit_counter.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"

@@ -2,14 +2,14 @@
 
 namespace velmora::app {
 
-class RoundedScreen;
+class WindowShell;
 
 // The game screen as the menu opens it: the menu opens it for a game, marks it
 // for shaping, shows it and hides itself.
-class GameScreenPort {
+class GameFormPort {
   public:
-    virtual ~GameScreenPort() = default;
-    virtual RoundedScreen& Screen() = 0;
+    virtual ~GameFormPort() = default;
+    virtual WindowShell& Shell() = 0;
     virtual void OpenForGame() = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "app/game_summary.h"
+#include "app/forms/game_summary.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/screen_style.h"
+#include "app/shell/screen_style.h"
 
 namespace velmora::app {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/help_viewer.h"
+#include "app/forms/help_viewer.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,12 +13,12 @@
 #include <functional>
 #include <utility>
 
-#include "app/help_file.h"
-#include "app/key_bindings.h"
-#include "app/language.h"
-#include "app/notice.h"
-#include "app/screen_style.h"
-#include "app/zoom_steps.h"
+#include "app/forms/key_bindings.h"
+#include "app/forms/notice.h"
+#include "app/shell/screen_style.h"
+#include "app/shell/zoom_steps.h"
+#include "app/startup/help_file.h"
+#include "app/startup/language.h"
 
 namespace velmora::app {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/import_questions.h"
+#include "app/forms/import_questions.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/program_settings.h"
+#include "app/startup/program_settings.h"
 
 namespace velmora::app {
 namespace {

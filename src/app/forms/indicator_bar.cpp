@@ -1,13 +1,13 @@
-#include "app/indicator_bar.h"
+#include "app/forms/indicator_bar.h"
 
 #include <QCoreApplication>
 #include <QRect>
 #include <utility>
 #include <vector>
 
-#include "app/form_controls.h"
-#include "app/form_events.h"
-#include "app/key_bindings.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/form_events.h"
+#include "app/forms/key_bindings.h"
 #include "controls/image_toggle.h"
 
 namespace velmora::app {

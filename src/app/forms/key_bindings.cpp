@@ -1,11 +1,11 @@
-#include "app/key_bindings.h"
+#include "app/forms/key_bindings.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QShortcut>
 #include <QWidget>
 
-#include "app/form_events.h"
+#include "app/forms/form_events.h"
 
 namespace velmora::app {
 

@@ -1,4 +1,4 @@
-#include "app/menu_form.h"
+#include "app/forms/menu_form.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -9,20 +9,20 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/form_controls.h"
-#include "app/form_events.h"
-#include "app/game_screen_port.h"
-#include "app/help_file.h"
-#include "app/help_viewer.h"
-#include "app/key_bindings.h"
-#include "app/language.h"
-#include "app/notice.h"
-#include "app/program_settings.h"
-#include "app/screen_fonts.h"
-#include "app/screen_style.h"
-#include "app/stock_import.h"
-#include "app/trainer_screen_port.h"
-#include "app/zoom_steps.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/form_events.h"
+#include "app/forms/game_form_port.h"
+#include "app/forms/help_viewer.h"
+#include "app/forms/key_bindings.h"
+#include "app/forms/notice.h"
+#include "app/forms/stock_import.h"
+#include "app/forms/trainer_form_port.h"
+#include "app/shell/screen_fonts.h"
+#include "app/shell/screen_style.h"
+#include "app/shell/zoom_steps.h"
+#include "app/startup/help_file.h"
+#include "app/startup/language.h"
+#include "app/startup/program_settings.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "controls/resource_bitmap.h"
@@ -40,9 +40,9 @@ namespace {
 template <typename Port>
 Navigator::Destination ModeDestination(std::function<Port*()> provider, const QString& mode,
                                        void (Port::*start)()) {
-    return {.screen = [provider]() -> RoundedScreen* {
+    return {.screen = [provider]() -> WindowShell* {
                 Port* port = provider();
-                return port != nullptr ? &port->Screen() : nullptr;
+                return port != nullptr ? &port->Shell() : nullptr;
             },
             .ready =
                 [provider, mode, start](int) {
@@ -64,11 +64,11 @@ QString SmallButtonStyle() {
 }  // namespace
 
 MenuForm::MenuForm(HelpViewer& help, const QString& executable)
-    : RoundedScreen(QSize(328, 358)), help_(help) {
+    : WindowShell(QSize(328, 358)), help_(help) {
     setWindowTitle(QStringLiteral("Velmora"));
     setFont(ScreenFont(15));
     navigator_.Place(ScreenId::Menu,
-                     {.screen = [this]() -> RoundedScreen* { return this; }, .ready = {}});
+                     {.screen = [this]() -> WindowShell* { return this; }, .ready = {}});
 
     startButton_ = MakeImageButton(this, "startButton", {120, 104, 81, 33});
     editButton_ = MakeImageButton(this, "editButton", {128, 176, 81, 33});
@@ -257,15 +257,15 @@ void MenuForm::LoadHoverImages() {
     hover(statisticsButton_, QStringLiteral("HSTATS"));
 }
 
-void MenuForm::SetGameScreen(std::function<GameScreenPort*()> provider) {
+void MenuForm::SetGameScreen(std::function<GameFormPort*()> provider) {
     navigator_.Place(ScreenId::Game, ModeDestination(std::move(provider), QStringLiteral("classic"),
-                                                     &GameScreenPort::OpenForGame));
+                                                     &GameFormPort::OpenForGame));
 }
 
-void MenuForm::SetTrainerScreen(std::function<TrainerScreenPort*()> provider) {
+void MenuForm::SetTrainerScreen(std::function<TrainerFormPort*()> provider) {
     navigator_.Place(ScreenId::Trainer,
                      ModeDestination(std::move(provider), QStringLiteral("trainer"),
-                                     &TrainerScreenPort::OpenTrainer));
+                                     &TrainerFormPort::OpenTrainer));
 }
 
 void MenuForm::Open(ScreenId screen) {
@@ -291,7 +291,7 @@ void MenuForm::ShowMarketNotice() {
 }
 
 void MenuForm::showEvent(QShowEvent* event) {
-    RoundedScreen::showEvent(event);
+    WindowShell::showEvent(event);
     // An import from the editor may have happened since the menu was last shown.
     ShowMarketNotice();
 }
@@ -313,7 +313,7 @@ void MenuForm::dropEvent(QDropEvent* event) {
 }
 
 void MenuForm::closeEvent(QCloseEvent* event) {
-    RoundedScreen::closeEvent(event);
+    WindowShell::closeEvent(event);
     emit Closed();
 }
 

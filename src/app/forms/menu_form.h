@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/navigator.h"
-#include "app/rounded_screen.h"
-#include "app/zoom_steps.h"
+#include "app/shell/window_shell.h"
+#include "app/shell/zoom_steps.h"
+#include "app/startup/navigator.h"
 
 class QCloseEvent;
 class QDragEnterEvent;
@@ -21,17 +21,17 @@ class ImageButton;
 
 namespace velmora::app {
 
-class GameScreenPort;
+class GameFormPort;
 class HelpViewer;
 class StockImporter;
-class TrainerScreenPort;
+class TrainerFormPort;
 
 // The menu: Start opens the game screen, Train the trainer, Edit the stock
 // list editor, Stats the statistics, Exit ends
 // the program, "？" opens the help; the language label below the zoom steps
 // through the languages. It is the program's main window: closing it
 // ends the program, while the other screens only hide when closed.
-class MenuForm : public RoundedScreen {
+class MenuForm : public WindowShell {
     Q_OBJECT
 
   public:
@@ -40,25 +40,25 @@ class MenuForm : public RoundedScreen {
     MenuForm(HelpViewer& help, const QString& executable);
 
     // The screens the menu opens, each made by its provider when first needed.
-    void SetGameScreen(std::function<GameScreenPort*()> provider);
-    void SetEditScreen(std::function<RoundedScreen*()> provider) {
+    void SetGameScreen(std::function<GameFormPort*()> provider);
+    void SetEditScreen(std::function<WindowShell*()> provider) {
         navigator_.Place(ScreenId::Editor, {.screen = std::move(provider), .ready = {}});
     }
-    void SetGameScreen(GameScreenPort* game) {
+    void SetGameScreen(GameFormPort* game) {
         SetGameScreen([game] { return game; });
     }
-    void SetEditScreen(RoundedScreen* editor) {
+    void SetEditScreen(WindowShell* editor) {
         SetEditScreen([editor] { return editor; });
     }
-    void SetTrainerScreen(std::function<TrainerScreenPort*()> provider);
-    void SetTrainerScreen(TrainerScreenPort* trainer) {
+    void SetTrainerScreen(std::function<TrainerFormPort*()> provider);
+    void SetTrainerScreen(TrainerFormPort* trainer) {
         SetTrainerScreen([trainer] { return trainer; });
     }
 
-    void SetStatisticsScreen(std::function<RoundedScreen*()> provider) {
+    void SetStatisticsScreen(std::function<WindowShell*()> provider) {
         navigator_.Place(ScreenId::Statistics, {.screen = std::move(provider), .ready = {}});
     }
-    void SetStatisticsScreen(RoundedScreen* statistics) {
+    void SetStatisticsScreen(WindowShell* statistics) {
         SetStatisticsScreen([statistics] { return statistics; });
     }
 

@@ -1,4 +1,4 @@
-#include "app/notice.h"
+#include "app/forms/notice.h"
 
 #include <QMessageBox>
 

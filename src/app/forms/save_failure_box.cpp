@@ -1,10 +1,10 @@
-#include "app/save_failure_box.h"
+#include "app/forms/save_failure_box.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/velmora_application.h"
+#include "app/startup/velmora_application.h"
 
 namespace velmora::app {
 

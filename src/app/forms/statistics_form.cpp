@@ -1,4 +1,4 @@
-#include "app/statistics_form.h"
+#include "app/forms/statistics_form.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,14 +14,14 @@
 #include <cmath>
 #include <utility>
 
-#include "app/form_controls.h"
-#include "app/form_events.h"
-#include "app/help_viewer.h"
-#include "app/key_bindings.h"
-#include "app/screen_fonts.h"
-#include "app/screen_style.h"
-#include "app/statistics_plots.h"
-#include "app/theme_dashboard.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/form_events.h"
+#include "app/forms/help_viewer.h"
+#include "app/forms/key_bindings.h"
+#include "app/forms/statistics_plots.h"
+#include "app/forms/theme_dashboard.h"
+#include "app/shell/screen_fonts.h"
+#include "app/shell/screen_style.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 
@@ -63,11 +63,8 @@ std::optional<std::string> Text(const QLineEdit* edit) {
 
 }  // namespace
 
-StatisticsForm::StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDir)
-    : RoundedScreen(kClientSize),
-      menu_(menu),
-      dataDir_(dataDir),
-      screen_(*this, std::move(dataDir)) {
+StatisticsForm::StatisticsForm(WindowShell& menu, std::filesystem::path dataDir)
+    : WindowShell(kClientSize), menu_(menu), dataDir_(dataDir), screen_(*this, std::move(dataDir)) {
     SetFitsScreen(true);
     setFont(ScreenFont(15));
     CreateControls();

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/navigator.h"
-#include "app/rounded_screen.h"
+#include "app/shell/window_shell.h"
+#include "app/startup/navigator.h"
 #include "screens/statistics_screen.h"
 #include "screens/statistics_window.h"
 
@@ -28,7 +28,7 @@ class ThemeDashboard;
 // the filters, the export buttons and the import of an export. The rules live in
 // screens::StatisticsScreen; this form owns the widgets, forwards their events and shows what it is
 // told.
-class StatisticsForm final : public RoundedScreen, private screens::StatisticsWindow {
+class StatisticsForm final : public WindowShell, private screens::StatisticsWindow {
     Q_OBJECT
 
   public:
@@ -40,7 +40,7 @@ class StatisticsForm final : public RoundedScreen, private screens::StatisticsWi
     void SetNavigator(Navigator& navigator) { navigator_ = &navigator; }
 
     // A hidden screen on the answer history in dataDir that returns to menu.
-    StatisticsForm(RoundedScreen& menu, std::filesystem::path dataDir);
+    StatisticsForm(WindowShell& menu, std::filesystem::path dataDir);
     ~StatisticsForm() override;
 
     // The help F1 and the "？" open; none until set.
@@ -74,7 +74,7 @@ class StatisticsForm final : public RoundedScreen, private screens::StatisticsWi
     void ShowMenu() override;
     void HideScreen() override;
 
-    RoundedScreen& menu_;
+    WindowShell& menu_;
     Navigator* navigator_ = nullptr;
     HelpViewer* help_ = nullptr;
     std::filesystem::path dataDir_;

@@ -1,4 +1,4 @@
-#include "app/statistics_plots.h"
+#include "app/forms/statistics_plots.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/screen_fonts.h"
+#include "app/shell/screen_fonts.h"
 #include "history/skill.h"
 
 namespace velmora::app {

@@ -1,4 +1,4 @@
-#include "app/stock_import.h"
+#include "app/forms/stock_import.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,8 +21,8 @@
 #include <mutex>
 #include <thread>
 
-#include "app/import_questions.h"
-#include "app/program_settings.h"
+#include "app/forms/import_questions.h"
+#include "app/startup/program_settings.h"
 #include "import/problem.h"
 #include "platform/encoding.h"
 #include "trainer/weekly_history.h"

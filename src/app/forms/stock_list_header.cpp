@@ -1,9 +1,9 @@
-#include "app/stock_list_header.h"
+#include "app/forms/stock_list_header.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "app/screen_style.h"
+#include "app/shell/screen_style.h"
 
 namespace velmora::app {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/stock_row_delegate.h"
+#include "app/forms/stock_row_delegate.h"
 
 namespace velmora::app {
 

@@ -1,4 +1,4 @@
-#include "app/stock_list_model.h"
+#include "app/forms/stock_list_model.h"
 
 #include "platform/encoding.h"
 

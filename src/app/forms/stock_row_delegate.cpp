@@ -1,4 +1,4 @@
-#include "app/stock_row_delegate.h"
+#include "app/forms/stock_row_delegate.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/tab_stops.h"
+#include "app/forms/tab_stops.h"
 
 namespace velmora::app {
 namespace {

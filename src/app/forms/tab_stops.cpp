@@ -1,4 +1,4 @@
-#include "app/tab_stops.h"
+#include "app/forms/tab_stops.h"
 
 #include <QFontMetrics>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "app/theme_dashboard.h"
+#include "app/forms/theme_dashboard.h"
 
 #include <QComboBox>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "app/trainer_form.h"
+#include "app/forms/trainer_form.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -14,15 +14,15 @@
 #include <array>
 #include <utility>
 
-#include "app/answer_failure.h"
-#include "app/board_events.h"
-#include "app/chart_image.h"
-#include "app/form_controls.h"
-#include "app/form_events.h"
-#include "app/help_viewer.h"
-#include "app/key_bindings.h"
-#include "app/language.h"
-#include "app/screen_fonts.h"
+#include "app/forms/answer_failure.h"
+#include "app/forms/board_events.h"
+#include "app/forms/chart_image.h"
+#include "app/forms/form_controls.h"
+#include "app/forms/form_events.h"
+#include "app/forms/help_viewer.h"
+#include "app/forms/key_bindings.h"
+#include "app/shell/screen_fonts.h"
+#include "app/startup/language.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
@@ -41,8 +41,8 @@ QString CoinText(trainer::CoinTenths tenths) {
 
 }  // namespace
 
-TrainerForm::TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir)
-    : RoundedScreen(QSize(543, 548)),
+TrainerForm::TrainerForm(WindowShell& menu, HelpViewer& help, std::filesystem::path dataDir)
+    : WindowShell(QSize(543, 548)),
       menu_(menu),
       help_(help),
       answerLog_(dataDir, TellLostAnswer(this)),
@@ -245,7 +245,7 @@ void TrainerForm::OpenStatistics() {
         navigator_->Open(ScreenId::Menu, ScreenId::Statistics);
         return;
     }
-    RoundedScreen* statistics = statisticsScreen_();
+    WindowShell* statistics = statisticsScreen_();
     if (statistics == nullptr) {
         return;
     }

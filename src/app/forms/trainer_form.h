@@ -4,10 +4,10 @@
 #include <functional>
 #include <optional>
 
-#include "app/indicator_bar.h"
-#include "app/navigator.h"
-#include "app/rounded_screen.h"
-#include "app/trainer_screen_port.h"
+#include "app/forms/indicator_bar.h"
+#include "app/forms/trainer_form_port.h"
+#include "app/shell/window_shell.h"
+#include "app/startup/navigator.h"
 #include "history/background_answer_log.h"
 #include "screens/pool_build_runner.h"
 #include "screens/trainer_screen.h"
@@ -35,16 +35,16 @@ class HelpViewer;
 // today's challenge, or a code typed in. The rules live in
 // screens::TrainerScreen; this form owns the widgets, forwards their events and
 // shows what the rules tell it.
-class TrainerForm final : public RoundedScreen,
-                          public TrainerScreenPort,
+class TrainerForm final : public WindowShell,
+                          public TrainerFormPort,
                           private screens::TrainerWindow {
     Q_OBJECT
 
   public:
-    TrainerForm(RoundedScreen& menu, HelpViewer& help, std::filesystem::path dataDir);
+    TrainerForm(WindowShell& menu, HelpViewer& help, std::filesystem::path dataDir);
     ~TrainerForm() override;
 
-    RoundedScreen& Screen() override { return *this; }
+    WindowShell& Shell() override { return *this; }
     // Where leaving goes back to and the round summary's Statistics leads.
     void SetNavigator(Navigator& navigator) { navigator_ = &navigator; }
     void OpenTrainer() override;
@@ -64,7 +64,7 @@ class TrainerForm final : public RoundedScreen,
     }
 
     // The statistics screen, which a round's summary leads to.
-    void SetStatisticsScreen(std::function<RoundedScreen*()> provider) {
+    void SetStatisticsScreen(std::function<WindowShell*()> provider) {
         statisticsScreen_ = std::move(provider);
     }
 
@@ -96,7 +96,7 @@ class TrainerForm final : public RoundedScreen,
     void AskToLeaveRound(std::function<void()> leave);
     void OpenStatistics();
 
-    RoundedScreen& menu_;
+    WindowShell& menu_;
     Navigator* navigator_ = nullptr;
     HelpViewer& help_;
     trainer::SystemTrainerClock clock_;
@@ -119,7 +119,7 @@ class TrainerForm final : public RoundedScreen,
     controls::ClickLabel* helpMark_ = nullptr;
     QLabel* status_ = nullptr;
     std::optional<IndicatorBar> indicators_;
-    std::function<RoundedScreen*()> statisticsScreen_ = [] { return nullptr; };
+    std::function<WindowShell*()> statisticsScreen_ = [] { return nullptr; };
     LeaveConfirmation confirmLeave_;
 
     // The end of a round, over the chart: a row per question, the round's

@@ -2,13 +2,13 @@
 
 namespace velmora::app {
 
-class RoundedScreen;
+class WindowShell;
 
 // The trainer screen as the menu opens it: at its start page.
-class TrainerScreenPort {
+class TrainerFormPort {
   public:
-    virtual ~TrainerScreenPort() = default;
-    virtual RoundedScreen& Screen() = 0;
+    virtual ~TrainerFormPort() = default;
+    virtual WindowShell& Shell() = 0;
     virtual void OpenTrainer() = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "app/rounded_region.h"
+#include "app/shell/rounded_region.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/screen_fonts.h"
+#include "app/shell/screen_fonts.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "app/screen_style.h"
+#include "app/shell/screen_style.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/screen_fonts.h"
+#include "app/shell/screen_fonts.h"
 
 namespace velmora::app {
 namespace look {
@@ -48,10 +48,10 @@ QString ApplicationStyleSheet(double scale) {
     const auto px = [scale](int length) {
         return QString::number(std::max(1L, std::lround(length * scale)));
     };
-    // Our screens are RoundedScreens; the classic ones hold no push buttons or
+    // Our screens are WindowShells; the classic ones hold no push buttons or
     // fields, so the rules only reach what is ours. File dialogs keep the
     // desktop's look.
-    const QString ours = QStringLiteral("velmora--app--RoundedScreen");
+    const QString ours = QStringLiteral("velmora--app--WindowShell");
     QString sheet;
     sheet += QStringLiteral(
                  "QToolTip { color: %1; background: %2; border: 1px solid %3; padding: %4px; }\n")

@@ -1,4 +1,4 @@
-#include "app/window_drag.h"
+#include "app/shell/window_drag.h"
 
 namespace velmora::app {
 

@@ -1,4 +1,4 @@
-#include "app/rounded_screen.h"
+#include "app/shell/window_shell.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/program_settings.h"
-#include "app/rounded_region.h"
+#include "app/shell/rounded_region.h"
+#include "app/startup/program_settings.h"
 #include "controls/image_control.h"
 
 namespace velmora::app {
@@ -43,7 +43,7 @@ DragButton ToDragButton(Qt::MouseButton button) {
 
 }  // namespace
 
-RoundedScreen::RoundedScreen(QSize clientSize)
+WindowShell::WindowShell(QSize clientSize)
     // A tool window gets no taskbar button from the window system, so none ever
     // shows, not even before the first shaping.
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), layoutSize_(clientSize) {
@@ -54,7 +54,7 @@ RoundedScreen::RoundedScreen(QSize clientSize)
     setAutoFillBackground(true);
 }
 
-void RoundedScreen::Activated() {
+void WindowShell::Activated() {
     if (!needsShaping_) {
         return;
     }
@@ -62,27 +62,27 @@ void RoundedScreen::Activated() {
     AfterShaping();
 }
 
-void RoundedScreen::Shape() {
+void WindowShell::Shape() {
     setMask(RoundedRegion(size()));
     update();
     needsShaping_ = false;
 }
 
-QString RoundedScreen::PlaceName() const {
+QString WindowShell::PlaceName() const {
     const QString name = QString::fromLatin1(metaObject()->className());
     return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
-void RoundedScreen::SetZoom(int percent) {
+void WindowShell::SetZoom(int percent) {
     zoom_ = percent;
     ApplyScale();
 }
 
-double RoundedScreen::Scale() const {
+double WindowShell::Scale() const {
     return zoom_ / 100.0 / devicePixelRatioF();
 }
 
-void RoundedScreen::ApplyScale() {
+void WindowShell::ApplyScale() {
     const double scale = Scale();
     if (scale == appliedScale_) {
         return;
@@ -146,7 +146,7 @@ void RoundedScreen::ApplyScale() {
     ScaleChanged(scale);
 }
 
-void RoundedScreen::Place() {
+void WindowShell::Place() {
     // Back where the player left it, moved wholly onto the screen the saved
     // corner is on: a settings file may name a place a pixel from the edge.
     if (const auto at = ProgramSettings().WindowPosition(PlaceName())) {
@@ -158,7 +158,7 @@ void RoundedScreen::Place() {
     CentreOnScreen();
 }
 
-void RoundedScreen::CentreOnScreen() {
+void WindowShell::CentreOnScreen() {
     const QScreen* screen = this->screen();
     if (screen == nullptr) {
         return;
@@ -169,7 +169,7 @@ void RoundedScreen::CentreOnScreen() {
     move(WhollyInside(frame, area));
 }
 
-void RoundedScreen::KeepOnScreen() {
+void WindowShell::KeepOnScreen() {
     const QScreen* screen = this->screen();
     if (screen == nullptr) {
         return;
@@ -177,19 +177,19 @@ void RoundedScreen::KeepOnScreen() {
     move(WhollyInside(frameGeometry(), screen->availableGeometry()));
 }
 
-void RoundedScreen::FormMouseDown(Qt::MouseButton button) {
+void WindowShell::FormMouseDown(Qt::MouseButton button) {
     if (drag_.MouseDown(ToDragButton(button), CursorPosition())) {
         grabMouse();
     }
 }
 
-void RoundedScreen::FormMouseMove() {
+void WindowShell::FormMouseMove() {
     if (const auto offset = drag_.MouseMove(CursorPosition())) {
         MoveBy(*offset);
     }
 }
 
-void RoundedScreen::FormMouseUp() {
+void WindowShell::FormMouseUp() {
     if (!drag_.Dragging()) {
         return;
     }
@@ -200,13 +200,13 @@ void RoundedScreen::FormMouseUp() {
     }
 }
 
-void RoundedScreen::MoveBy(ScreenPoint offset) {
+void WindowShell::MoveBy(ScreenPoint offset) {
     // Left edge first, then the top edge, as two moves.
     move(x() + offset.x, y());
     move(x(), y() + offset.y);
 }
 
-void RoundedScreen::showEvent(QShowEvent* event) {
+void WindowShell::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!placed_) {
         ApplyScale();
@@ -230,7 +230,7 @@ void RoundedScreen::showEvent(QShowEvent* event) {
     Activated();
 }
 
-void RoundedScreen::changeEvent(QEvent* event) {
+void WindowShell::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Activated();
@@ -239,15 +239,15 @@ void RoundedScreen::changeEvent(QEvent* event) {
     }
 }
 
-void RoundedScreen::mousePressEvent(QMouseEvent* event) {
+void WindowShell::mousePressEvent(QMouseEvent* event) {
     FormMouseDown(event->button());
 }
 
-void RoundedScreen::mouseMoveEvent(QMouseEvent*) {
+void WindowShell::mouseMoveEvent(QMouseEvent*) {
     FormMouseMove();
 }
 
-void RoundedScreen::mouseReleaseEvent(QMouseEvent*) {
+void WindowShell::mouseReleaseEvent(QMouseEvent*) {
     FormMouseUp();
 }
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/window_drag.h"
+#include "app/shell/window_drag.h"
 
 namespace velmora::app {
 
@@ -19,12 +19,12 @@ namespace velmora::app {
 // screen's own start-up (AfterShaping); an activation without NeedsShaping
 // does nothing. Presses on the screen's controls belong to the controls and
 // start no drag.
-class RoundedScreen : public QWidget {
+class WindowShell : public QWidget {
     Q_OBJECT
 
   public:
     // A hidden screen of the given client size, with NeedsShaping set.
-    explicit RoundedScreen(QSize clientSize);
+    explicit WindowShell(QSize clientSize);
 
     bool NeedsShaping() const { return needsShaping_; }
     void SetNeedsShaping(bool needsShaping) { needsShaping_ = needsShaping; }

@@ -1,9 +1,9 @@
-#include "app/data_folder_choice.h"
+#include "app/startup/data_folder_choice.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/velmora_application.h"
+#include "app/startup/velmora_application.h"
 #include "platform/errors.h"
 
 namespace velmora::app {

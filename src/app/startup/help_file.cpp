@@ -1,4 +1,4 @@
-#include "app/help_file.h"
+#include "app/startup/help_file.h"
 
 namespace velmora::app {
 

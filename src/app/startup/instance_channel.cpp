@@ -1,4 +1,4 @@
-#include "app/instance_channel.h"
+#include "app/startup/instance_channel.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -8,7 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "app/form_events.h"
+#include "app/forms/form_events.h"
 
 namespace velmora::app {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/language.h"
+#include "app/startup/language.h"
 
 #include <QCoreApplication>
 #include <QDir>

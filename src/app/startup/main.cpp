@@ -12,15 +12,15 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/data_folder_choice.h"
-#include "app/first_paint.h"
-#include "app/help_viewer.h"
-#include "app/instance_channel.h"
-#include "app/language.h"
-#include "app/program_screens.h"
-#include "app/program_settings.h"
-#include "app/start_questions.h"
-#include "app/velmora_application.h"
+#include "app/forms/help_viewer.h"
+#include "app/shell/first_paint.h"
+#include "app/startup/data_folder_choice.h"
+#include "app/startup/instance_channel.h"
+#include "app/startup/language.h"
+#include "app/startup/program_screens.h"
+#include "app/startup/program_settings.h"
+#include "app/startup/start_questions.h"
+#include "app/startup/velmora_application.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/font_engine.h"
@@ -43,7 +43,7 @@ void SetProgramIcon() {
 bool BringScreensForward() {
     bool shown = false;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && qobject_cast<velmora::app::RoundedScreen*>(window) != nullptr) {
+        if (window->isVisible() && qobject_cast<velmora::app::WindowShell*>(window) != nullptr) {
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             window->raise();
             window->activateWindow();

@@ -1,10 +1,10 @@
-#include "app/navigator.h"
+#include "app/startup/navigator.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "app/rounded_screen.h"
+#include "app/shell/window_shell.h"
 
 namespace velmora::app {
 namespace {
@@ -35,7 +35,7 @@ void Navigator::Place(ScreenId id, Destination destination) {
     destinations_[id] = std::move(destination);
 }
 
-RoundedScreen* Navigator::Screen(ScreenId id) const {
+WindowShell* Navigator::Screen(ScreenId id) const {
     const auto found = destinations_.find(id);
     return found != destinations_.end() && found->second.screen ? found->second.screen() : nullptr;
 }
@@ -44,7 +44,7 @@ bool Navigator::Open(ScreenId from, ScreenId to, int row) {
     if (!HasMove(from, to)) {
         return false;
     }
-    RoundedScreen* target = Screen(to);
+    WindowShell* target = Screen(to);
     if (target == nullptr) {
         return false;
     }
@@ -54,14 +54,14 @@ bool Navigator::Open(ScreenId from, ScreenId to, int row) {
     // Shown before the opener hides, so the program never has no window.
     target->SetNeedsShaping(true);
     target->show();
-    if (RoundedScreen* opener = Screen(from)) {
+    if (WindowShell* opener = Screen(from)) {
         opener->hide();
     }
     return true;
 }
 
 void Navigator::ShowReturnOf(ScreenId from) {
-    if (RoundedScreen* back = Screen(ReturnOf(from))) {
+    if (WindowShell* back = Screen(ReturnOf(from))) {
         back->show();
     }
 }

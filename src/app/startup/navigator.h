@@ -5,7 +5,7 @@
 
 namespace velmora::app {
 
-class RoundedScreen;
+class WindowShell;
 
 // The program's screens as the navigator knows them. The chart view is the
 // game screen opened on one stock of the list.
@@ -21,7 +21,7 @@ class Navigator {
     // when the program has none), and what readies it for being opened; the
     // chart view gets the row it shows.
     struct Destination {
-        std::function<RoundedScreen*()> screen;
+        std::function<WindowShell*()> screen;
         std::function<void(int row)> ready;
     };
 
@@ -38,7 +38,7 @@ class Navigator {
     static ScreenId ReturnOf(ScreenId from);
 
   private:
-    RoundedScreen* Screen(ScreenId id) const;
+    WindowShell* Screen(ScreenId id) const;
 
     std::map<ScreenId, Destination> destinations_;
 };

@@ -1,4 +1,4 @@
-#include "app/program_screens.h"
+#include "app/startup/program_screens.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -8,10 +8,10 @@
 #include <cmath>
 #include <utility>
 
-#include "app/help_viewer.h"
-#include "app/program_settings.h"
-#include "app/screen_style.h"
-#include "app/zoom_steps.h"
+#include "app/forms/help_viewer.h"
+#include "app/shell/screen_style.h"
+#include "app/shell/zoom_steps.h"
+#include "app/startup/program_settings.h"
 
 namespace velmora::app {
 
@@ -22,13 +22,13 @@ ProgramScreens::ProgramScreens(HelpViewer& help, const QString& executable,
       applicationFont_(QApplication::font()),
       styleName_(QApplication::style() != nullptr ? QApplication::style()->name() : QString()),
       menu_(help, executable) {
-    menu_.SetGameScreen([this]() -> GameScreenPort* { return &Game(); });
-    menu_.SetEditScreen([this]() -> RoundedScreen* { return &Editor(); });
+    menu_.SetGameScreen([this]() -> GameFormPort* { return &Game(); });
+    menu_.SetEditScreen([this]() -> WindowShell* { return &Editor(); });
     menu_.EnableImport(dataDir_);
-    menu_.SetTrainerScreen([this]() -> TrainerScreenPort* { return &Trainer(); });
-    menu_.SetStatisticsScreen([this]() -> RoundedScreen* { return &Statistics(); });
+    menu_.SetTrainerScreen([this]() -> TrainerFormPort* { return &Trainer(); });
+    menu_.SetStatisticsScreen([this]() -> WindowShell* { return &Statistics(); });
     menu_.Navigation().Place(ScreenId::ChartView,
-                             {.screen = [this]() -> RoundedScreen* { return &Game(); },
+                             {.screen = [this]() -> WindowShell* { return &Game(); },
                               .ready = [this](int row) { Game().PrepareChartView(row); }});
 
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -46,9 +46,9 @@ int ProgramScreens::LargestZoom() const {
     // Widest and tallest apart: a zoom must suit every window of a fixed
     // size. The statistics and the help fit themselves to the screen.
     QSize largest = menu_.LayoutSize();
-    for (const RoundedScreen* made : {static_cast<const RoundedScreen*>(game_.get()),
-                                      static_cast<const RoundedScreen*>(editor_.get()),
-                                      static_cast<const RoundedScreen*>(trainer_.get())}) {
+    for (const WindowShell* made : {static_cast<const WindowShell*>(game_.get()),
+                                    static_cast<const WindowShell*>(editor_.get()),
+                                    static_cast<const WindowShell*>(trainer_.get())}) {
         if (made != nullptr && !made->FitsScreen()) {
             largest = largest.expandedTo(made->LayoutSize());
         }
@@ -81,10 +81,10 @@ void ProgramScreens::SetZoom(int percent) {
     menu_.ShowZoom(zoom_);
     help_.SetZoom(zoom_);
     ZoomApplication();
-    for (RoundedScreen* screen :
-         {static_cast<RoundedScreen*>(game_.get()), static_cast<RoundedScreen*>(editor_.get()),
-          static_cast<RoundedScreen*>(trainer_.get()),
-          static_cast<RoundedScreen*>(statistics_.get())}) {
+    for (WindowShell* screen :
+         {static_cast<WindowShell*>(game_.get()), static_cast<WindowShell*>(editor_.get()),
+          static_cast<WindowShell*>(trainer_.get()),
+          static_cast<WindowShell*>(statistics_.get())}) {
         if (screen != nullptr) {
             screen->SetZoom(zoom_);
         }
@@ -127,7 +127,7 @@ EditorForm& ProgramScreens::Editor() {
 TrainerForm& ProgramScreens::Trainer() {
     if (!trainer_) {
         trainer_ = std::make_unique<TrainerForm>(menu_, help_, dataDir_);
-        trainer_->SetStatisticsScreen([this]() -> RoundedScreen* { return &Statistics(); });
+        trainer_->SetStatisticsScreen([this]() -> WindowShell* { return &Statistics(); });
         trainer_->SetNavigator(menu_.Navigation());
         trainer_->SetZoom(zoom_);
         if (keepsNothing_) {

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/editor_form.h"
-#include "app/game_form.h"
-#include "app/menu_form.h"
-#include "app/statistics_form.h"
-#include "app/trainer_form.h"
+#include "app/forms/editor_form.h"
+#include "app/forms/game_form.h"
+#include "app/forms/menu_form.h"
+#include "app/forms/statistics_form.h"
+#include "app/forms/trainer_form.h"
 
 namespace velmora::app {
 

@@ -1,10 +1,10 @@
-#include "app/program_settings.h"
+#include "app/startup/program_settings.h"
 
 #include <QStringList>
 #include <array>
 #include <utility>
 
-#include "app/zoom_steps.h"
+#include "app/shell/zoom_steps.h"
 
 namespace velmora::app {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/start_questions.h"
+#include "app/startup/start_questions.h"
 
 #include <QMessageBox>
 #include <QPushButton>

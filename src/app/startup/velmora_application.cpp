@@ -1,4 +1,4 @@
-#include "app/velmora_application.h"
+#include "app/startup/velmora_application.h"
 
 #include <QMessageBox>
 #include <string>
