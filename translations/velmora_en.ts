@@ -679,34 +679,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</translation>
     </message>
     <message>
-        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
-        <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
-    </message>
-    <message>
-        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
-        <translation>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
-    </message>
-    <message>
-        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
-        <translation>The list of names is empty; it needs a header such as ticker,name,sector</translation>
-    </message>
-    <message>
-        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
-        <translation>The list of names has no ticker column; its header must name one, as in ticker,name,sector</translation>
-    </message>
-    <message>
-        <source>the row has %1 fields; the header names %2</source>
-        <translation>the row has %1 fields; the header names %2</translation>
-    </message>
-    <message>
-        <source>the row names no ticker</source>
-        <translation>the row names no ticker</translation>
-    </message>
-    <message>
-        <source>the ticker %1 is listed on line %2 already; that row counts</source>
-        <translation>the ticker %1 is listed on line %2 already; that row counts</translation>
-    </message>
-    <message>
         <source>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</source>
         <translation>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</translation>
     </message>
@@ -741,6 +713,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
         <translation>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
+    </message>
+    <message>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
+    </message>
+    <message>
+        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
+        <translation>The list of names is empty; it needs a header such as ticker,name,sector</translation>
+    </message>
+    <message>
+        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
+        <translation>The list of names has no ticker column; its header must name one, as in ticker,name,sector</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header names %2</source>
+        <translation>the row has %1 fields; the header names %2</translation>
+    </message>
+    <message>
+        <source>the row names no ticker</source>
+        <translation>the row names no ticker</translation>
+    </message>
+    <message>
+        <source>the ticker %1 is listed on line %2 already; that row counts</source>
+        <translation>the ticker %1 is listed on line %2 already; that row counts</translation>
     </message>
     <message>
         <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
@@ -1360,14 +1360,6 @@ Remove it yourself and start again.</translation>
         <translation>JSON (*.json);;All files (*)</translation>
     </message>
     <message>
-        <source>Plots</source>
-        <translation>Plots</translation>
-    </message>
-    <message>
-        <source>Themes</source>
-        <translation>Themes</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <translation>Statistics</translation>
     </message>
@@ -1378,6 +1370,14 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Save as JSON</source>
         <translation>Save as JSON</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Themes</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -2267,6 +2267,10 @@ Code: type a round&apos;s code to play it again.</translation>
     <message>
         <source>Cannot read %1</source>
         <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; the trainer reads the price files without it and leaves it as it is</source>
+        <translation>%1 is not a regular file; the trainer reads the price files without it and leaves it as it is</translation>
     </message>
 </context>
 </TS>

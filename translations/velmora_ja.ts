@@ -679,34 +679,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 の週（%2 行目から %3 行目）の安値 %4 は、ファイルの最高値に合わせた小数 %5 桁では 0 になります。価格は全体で 9 桁までです</translation>
     </message>
     <message>
-        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
-        <translation>銘柄名「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
-    </message>
-    <message>
-        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
-        <translation>業種「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
-    </message>
-    <message>
-        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
-        <translation>銘柄名の一覧が空です。ticker,name,sector のような見出し行が必要です</translation>
-    </message>
-    <message>
-        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
-        <translation>銘柄名の一覧にティッカーの列がありません。見出し行に ticker,name,sector のように列名が必要です</translation>
-    </message>
-    <message>
-        <source>the row has %1 fields; the header names %2</source>
-        <translation>この行の項目は %1 個ですが、見出し行は %2 個です</translation>
-    </message>
-    <message>
-        <source>the row names no ticker</source>
-        <translation>この行にはティッカーがありません</translation>
-    </message>
-    <message>
-        <source>the ticker %1 is listed on line %2 already; that row counts</source>
-        <translation>ティッカー %1 は %2 行目にもあります。そちらを使います</translation>
-    </message>
-    <message>
         <source>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</source>
         <translation>名前が UTF-8 でも Shift-JIS でもないため読めません。アーカイブの中で名前を変えてください</translation>
     </message>
@@ -741,6 +713,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</source>
         <translation>%1 バイト目から始まる行が改行なしに 1 MiB を超えるため、価格の表ではありません（ゼロバイトのファイルかバイナリーファイル）。残りは読んでいません</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>銘柄名「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
+    </message>
+    <message>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>業種「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
+    </message>
+    <message>
+        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
+        <translation>銘柄名の一覧が空です。ticker,name,sector のような見出し行が必要です</translation>
+    </message>
+    <message>
+        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
+        <translation>銘柄名の一覧にティッカーの列がありません。見出し行に ticker,name,sector のように列名が必要です</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header names %2</source>
+        <translation>この行の項目は %1 個ですが、見出し行は %2 個です</translation>
+    </message>
+    <message>
+        <source>the row names no ticker</source>
+        <translation>この行にはティッカーがありません</translation>
+    </message>
+    <message>
+        <source>the ticker %1 is listed on line %2 already; that row counts</source>
+        <translation>ティッカー %1 は %2 行目にもあります。そちらを使います</translation>
     </message>
     <message>
         <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
@@ -1355,14 +1355,6 @@ Remove it yourself and start again.</source>
         <translation>JSON (*.json);;すべて (*)</translation>
     </message>
     <message>
-        <source>Plots</source>
-        <translation>グラフ</translation>
-    </message>
-    <message>
-        <source>Themes</source>
-        <translation>テーマ</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <translation>統計</translation>
     </message>
@@ -1373,6 +1365,14 @@ Remove it yourself and start again.</source>
     <message>
         <source>Save as JSON</source>
         <translation>JSONで保存</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -2252,6 +2252,10 @@ Code: type a round&apos;s code to play it again.</source>
     <message>
         <source>Cannot read %1</source>
         <translation>%1 を読めません</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; the trainer reads the price files without it and leaves it as it is</source>
+        <translation>%1 は通常のファイルではありません。トレーナーはこれを使わずに価格ファイルを読み、そのままにしておきます</translation>
     </message>
 </context>
 </TS>
