@@ -16,6 +16,7 @@
 #include "app/forms/stock_list_header.h"
 #include "app/forms/stock_row_delegate.h"
 #include "app/forms/tab_stops.h"
+#include "app/screen_buttons.h"
 #include "app/shell/rounded_region.h"
 #include "app/shell/screen_fonts.h"
 #include "app/startup/navigator.h"
@@ -23,7 +24,6 @@
 #include "controls/image_button.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
-#include "screen_buttons.h"
 #include "temp_dir.h"
 
 using velmora::app::EditorForm;

@@ -26,6 +26,7 @@
 #include "app/forms/game_form.h"
 #include "app/forms/help_viewer.h"
 #include "app/forms/menu_form.h"
+#include "app/settings_folder.h"
 #include "app/shell/rounded_region.h"
 #include "app/startup/language.h"
 #include "app/startup/navigator.h"
@@ -39,7 +40,6 @@
 #include "controls/image_toggle.h"
 #include "controls/resource_bitmap.h"
 #include "history/history_database.h"
-#include "settings_folder.h"
 #include "temp_dir.h"
 #include "weekly_text.h"
 

@@ -8,11 +8,11 @@
 #include "app/forms/game_form_port.h"
 #include "app/forms/help_viewer.h"
 #include "app/forms/menu_form.h"
+#include "app/screen_buttons.h"
 #include "app/shell/rounded_region.h"
 #include "controls/click_label.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
-#include "screen_buttons.h"
 
 using velmora::app::GameFormPort;
 using velmora::app::HelpViewer;

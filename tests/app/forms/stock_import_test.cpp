@@ -29,10 +29,10 @@
 #include "app/forms/import_questions.h"
 #include "app/forms/menu_form.h"
 #include "app/forms/stock_import.h"
+#include "app/settings_folder.h"
 #include "app/startup/language.h"
 #include "app/startup/program_settings.h"
 #include "controls/image_button.h"
-#include "settings_folder.h"
 #include "temp_dir.h"
 
 using velmora::app::EditorForm;

@@ -5,11 +5,11 @@
 #include <QTest>
 #include <memory>
 
+#include "app/settings_folder.h"
 #include "app/shell/rounded_region.h"
 #include "app/shell/window_shell.h"
 #include "app/startup/program_settings.h"
 #include "controls/image_control.h"
-#include "settings_folder.h"
 
 using velmora::app::RoundedRegion;
 using velmora::app::WindowShell;

@@ -13,12 +13,12 @@
 #include <optional>
 
 #include "app/forms/help_viewer.h"
+#include "app/settings_folder.h"
 #include "app/shell/zoom_steps.h"
 #include "app/startup/program_screens.h"
 #include "app/startup/program_settings.h"
 #include "controls/click_label.h"
 #include "screens/game_screen.h"
-#include "settings_folder.h"
 #include "temp_dir.h"
 
 using velmora::app::ProgramScreens;

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <memory>
 
+#include "app/settings_folder.h"
 #include "app/startup/program_settings.h"
-#include "settings_folder.h"
 
 using velmora::app::ProgramSettings;
 using velmora::chart::IndicatorToggles;

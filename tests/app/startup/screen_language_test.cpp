@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "app/forms/help_viewer.h"
+#include "app/settings_folder.h"
 #include "app/startup/language.h"
 #include "app/startup/program_screens.h"
 #include "app/startup/program_settings.h"
@@ -38,7 +39,6 @@
 #include "platform/encoding.h"
 #include "screens/game_screen.h"
 #include "screens/trainer_screen.h"
-#include "settings_folder.h"
 #include "temp_dir.h"
 
 using velmora::app::ProgramScreens;
