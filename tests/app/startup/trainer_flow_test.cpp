@@ -3,6 +3,7 @@
 // they leave, a code played again, and back to the menu.
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -71,6 +72,14 @@ class TrainerFlowTest : public QObject {
         return velmora::history::HistoryDatabase(
                    velmora::history::HistoryDatabase::FileIn(dir_->path() / "Data"))
             .Answers();
+    }
+    // The answers once count of them are in: the trainer writes them on a
+    // thread of its own, so the last one may still be on its way.
+    std::vector<velmora::history::AnswerRecord> AnswersOnceWritten(std::size_t count) {
+        for (QDeadlineTimer deadline(10000); Answers().size() < count && !deadline.hasExpired();) {
+            QTest::qWait(20);
+        }
+        return Answers();
     }
     void Stake(QPoint cell, int coins) {
         auto* chart = Control<velmora::controls::ImageControl>(screens_->Trainer(), "chartImage");
@@ -175,7 +184,7 @@ class TrainerFlowTest : public QObject {
         QCOMPARE(windows.size(), std::size_t{10});
         PlayRound();
 
-        const auto answers = Answers();
+        const auto answers = AnswersOnceWritten(10);
         QCOMPARE(answers.size(), std::size_t{10});
         for (std::size_t q = 0; q < answers.size(); ++q) {
             const auto& a = answers[q];
@@ -202,7 +211,7 @@ class TrainerFlowTest : public QObject {
         PlayRound();
         QVERIFY(panel->isVisible());
         auto* table = Control<QTableWidget>(trainer, "roundTable");
-        const auto answers = Answers();
+        const auto answers = AnswersOnceWritten(10);
         QCOMPARE(table->rowCount(), 10);
         velmora::history::ReturnFigures figures;
         for (int q = 0; q < 10; ++q) {
@@ -300,7 +309,7 @@ class TrainerFlowTest : public QObject {
         PlayRoundByKeys();
         QCOMPARE(edit->text(), QString::fromStdString(code));
 
-        const auto answers = Answers();
+        const auto answers = AnswersOnceWritten(20);
         QCOMPARE(answers.size(), std::size_t{20});
         for (std::size_t q = 0; q < 10; ++q) {
             const auto& byMouse = answers[q];
