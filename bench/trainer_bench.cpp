@@ -55,8 +55,8 @@ void BM_TrainerQuestionSetUp(benchmark::State& state) {
         const WeeklyHistory weekly = WeeklyHistory::Read(history.file());
         const auto question = velmora::trainer::MakeTrainerQuestion(weekly, end(draw));
         if (question) {
-            const velmora::chart::TrainerScene scene = velmora::trainer::TrainerSceneOf(
-                *question, velmora::trainer::TrainerView::Question,
+            const velmora::chart::TrainerScene scene = velmora::screens::TrainerSceneOf(
+                *question, velmora::screens::TrainerView::Question,
                 velmora::chart::IndicatorToggles::All(), {}, {1, 10, ""}, false);
             benchmark::DoNotOptimize(scene.board.data());
         }

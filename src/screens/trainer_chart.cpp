@@ -4,7 +4,12 @@
 
 #include "platform/words.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using trainer::FairBoard;
+using trainer::FairCell;
+using trainer::kFirstShownWeek;
+using trainer::kLastShownWeek;
 
 using platform::Words;
 
@@ -69,4 +74,4 @@ chart::TrainerScene TrainerSceneOf(const TrainerQuestion& question, TrainerView 
     return scene;
 }
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

@@ -6,7 +6,11 @@
 #include "trainer/fair_board.h"
 #include "trainer/trainer_question.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using market::BoardCell;
+using trainer::Stakes;
+using trainer::TrainerQuestion;
 
 // Before the answer the chart is blind; afterwards it shows everything.
 enum class TrainerView { Question, Answer };
@@ -31,4 +35,4 @@ chart::TrainerScene TrainerSceneOf(const TrainerQuestion& question, TrainerView 
                                    const chart::IndicatorToggles& toggles, const Stakes& stakes,
                                    const TrainerCaption& caption, bool japanese);
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

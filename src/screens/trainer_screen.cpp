@@ -21,7 +21,33 @@
 #include "trainer/practice_round.h"
 #include "trainer/round_draw.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using trainer::HasTheme;
+using trainer::Theme;
+using trainer::ThemeHint;
+using trainer::ThemeName;
+
+using trainer::kThemeCount;
+using trainer::ShownThemes;
+
+using trainer::CodeFitsFolder;
+using trainer::DailySeed;
+using trainer::DecodeChallengeCode;
+using trainer::EncodeChallengeCode;
+using trainer::FairBoard;
+using trainer::FairCell;
+using trainer::FindFreshSeed;
+using trainer::FormatCoins;
+using trainer::kFirstShownWeek;
+using trainer::kLastShownWeek;
+using trainer::kSeedMask;
+using trainer::kTenthsPerCoin;
+using trainer::MakeTrainerQuestion;
+using trainer::RoundWindows;
+using trainer::WindowRef;
+
+using trainer::PoolBuildControl;
 namespace {
 
 using platform::Fill;
@@ -72,6 +98,7 @@ TrainerScreen::~TrainerScreen() {
 }
 
 void TrainerScreen::Open() {
+    ResetCursor();
     StopReading();
     window_.HideRoundSummary();
     phase_ = TrainerPhase::Start;
@@ -105,6 +132,7 @@ void TrainerScreen::LanguageChanged(const chart::ChartLabels& labels) {
 }
 
 void TrainerScreen::StartNewRound() {
+    ResetCursor();
     WithFreshPool([this] { BeginFreshRound(); });
 }
 
@@ -127,6 +155,7 @@ void TrainerScreen::BeginFreshRound() {
 }
 
 void TrainerScreen::StartPracticeRound() {
+    ResetCursor();
     WithFreshPool([this] { BeginPracticeRound(); }, true);
 }
 
@@ -164,6 +193,7 @@ void TrainerScreen::BeginPracticeRound() {
 }
 
 void TrainerScreen::StartReview() {
+    ResetCursor();
     if (misses_.empty() || round_.empty()) {
         window_.ShowMessage(Words("TrainerScreen", "This round has no miss to review."));
         return;
@@ -198,6 +228,7 @@ void TrainerScreen::ShowReview() {
 }
 
 void TrainerScreen::StartCodeRound(std::string_view code) {
+    ResetCursor();
     const auto decoded = DecodeChallengeCode(code);
     if (!decoded) {
         window_.ShowMessage(Fill(
@@ -233,6 +264,7 @@ std::optional<std::string> TrainerScreen::RefusedCode(std::string_view code) con
 }
 
 void TrainerScreen::StartDailyRound(std::string_view isoDate) {
+    ResetCursor();
     WithFreshPool(
         [this, seed = DailySeed(isoDate), date = std::string(isoDate)] { BeginRound(seed, date); });
 }
@@ -448,7 +480,17 @@ void TrainerScreen::DrawStartPage(std::optional<std::string> reading) {
         scene_.page.read = filesRead_;
         scene_.page.toRead = filesToRead_;
     }
-    window_.ShowChart(scene_);
+    ShowChart();
+}
+
+void TrainerScreen::ShowChart() {
+    shown_ = scene_;
+    if (scene_.hasChart && CursorFrameShown()) {
+        shown_.cursor = cursor().Cell();
+        shown_.readoutCell = cursor().Cell();
+        shown_.readoutWeek.reset();
+    }
+    window_.ShowChart(shown_);
 }
 
 void TrainerScreen::Draw(std::optional<BoardCell> readoutCell) {
@@ -464,7 +506,7 @@ void TrainerScreen::Draw(std::optional<BoardCell> readoutCell) {
         *question_, phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer,
         toggles_, stakes_, caption, labels_ == chart::ChartLabels::Japanese());
     scene_.readoutCell = readoutCell;
-    window_.ShowChart(scene_);
+    ShowChart();
 }
 
 namespace {
@@ -699,7 +741,7 @@ void TrainerScreen::ShowWeek(int week) {
     const int lastDrawn = phase_ == TrainerPhase::Question ? kLastShownWeek : market::kWeekCount;
     if (week >= kFirstShownWeek && week <= lastDrawn) {
         scene_.readoutWeek = week;
-        window_.ShowChart(scene_);
+        ShowChart();
     }
 }
 
@@ -730,4 +772,4 @@ std::vector<std::tuple<std::string, std::string, int>> TrainerScreen::RoundWindo
     return list;
 }
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

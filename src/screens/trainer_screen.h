@@ -15,6 +15,7 @@
 #include "history/answer_log.h"
 #include "history/answer_score.h"
 #include "platform/busy_scope.h"
+#include "screens/board_screen.h"
 #include "screens/pool_build_runner.h"
 #include "screens/trainer_window.h"
 #include "trainer/coin_tenths.h"
@@ -25,7 +26,20 @@
 #include "trainer/trainer_question.h"
 #include "trainer/window_pool.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using trainer::PoolThemes;
+using trainer::ThemeSet;
+
+using market::BoardCell;
+using trainer::PoolBuildControl;
+
+using trainer::PoolStock;
+using trainer::Stakes;
+using trainer::StakeSum;
+using trainer::TrainerClock;
+using trainer::TrainerQuestion;
+using trainer::WindowPool;
 
 enum class TrainerPhase {
     Start,      // no round yet: choose a new round, today's challenge or a code
@@ -52,7 +66,7 @@ inline constexpr int kCoinsPerQuestion = 10;
 //   screen.Stake({BoardColumn::X8, 0});              // a coin on x8, top band
 //   screen.AnswerOrNext();                           // settle, record, reveal
 //   screen.AnswerOrNext();                           // next question
-class TrainerScreen {
+class TrainerScreen final : public BoardScreen {
   public:
     // Builds the pool from a data folder: WindowPool::Build, unless a test
     // holds it.
@@ -82,7 +96,8 @@ class TrainerScreen {
     // The player's language changed: the page, the chart and the status lines
     // are worded again, where the screen was opened.
     void LanguageChanged(const chart::ChartLabels& labels);
-    // The three ways into a round read the price files first. Asked while
+    // Each way into a round, like Open, hides the board cursor on its first
+    // cell. The three ways into a round read the price files first. Asked while
     // they are read, a round takes the place of the one asked before and
     // starts when they are.
     //
@@ -111,12 +126,12 @@ class TrainerScreen {
     void AnswerOrNext();
     void ResetStakes();
     // A coin onto or off cell while a question is open.
-    void Stake(BoardCell cell);
-    void Unstake(BoardCell cell);
+    void Stake(BoardCell cell) override;
+    void Unstake(BoardCell cell) override;
     // The figures of week (90 to 150) under the chart where it is drawn, else
     // the chart as it was.
-    void ShowWeek(int week);
-    void ClearReadout();
+    void ShowWeek(int week) override;
+    void ClearReadout() override;
     void TogglesChanged(const chart::IndicatorToggles& toggles);
     // Back to the menu; a build still running is stopped.
     void Exit();
@@ -134,8 +149,9 @@ class TrainerScreen {
     int coinsInHand() const { return kCoinsPerQuestion - StakeSum(stakes_); }
     // The windows of the round, as (code, market, end line).
     std::vector<std::tuple<std::string, std::string, int>> RoundWindowList() const;
-    // What the chart shows now.
-    const chart::TrainerScene& scene() const { return scene_; }
+    // What the chart shows now, the cursor's frame and its cell's figures
+    // included where they are shown.
+    const chart::TrainerScene& scene() const { return shown_; }
     // Whether code can be played on the price files read last: nothing when
     // it can (or no files were read yet), else why not, for the player.
     std::optional<std::string> RefusedCode(std::string_view code) const;
@@ -144,6 +160,10 @@ class TrainerScreen {
     const RoundSummary& roundSummary() const { return summary_; }
 
   private:
+    bool QuestionOpen() const override { return phase_ == TrainerPhase::Question; }
+    // Publishes the scene; with the cursor's frame shown, the frame and its
+    // cell's figures go on a copy, so the rules' scene stays as drawn.
+    void ShowChart() override;
     // What a build hands back to the screen's thread.
     struct PoolOutcome {
         std::optional<WindowPool> pool;
@@ -169,7 +189,8 @@ class TrainerScreen {
     void ShowReview();
     void ShowQuestion();
     void Settle();
-    // The chart, with the readout of readoutCell when given.
+    // The chart, with the readout of readoutCell when given and the cursor's
+    // frame does not name another.
     void Draw(std::optional<BoardCell> readoutCell = std::nullopt);
     void DrawStartPage(std::optional<std::string> reading = std::nullopt);
     void PublishStatus();
@@ -218,6 +239,7 @@ class TrainerScreen {
     double shownAt_ = 0;
     chart::IndicatorToggles toggles_;
     chart::TrainerScene scene_;
+    chart::TrainerScene shown_;
     // The day of the daily round being played, else empty.
     std::string dailyDate_;
     std::string status_;
@@ -236,4 +258,4 @@ class TrainerScreen {
     double roundScore_ = 0;
 };
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

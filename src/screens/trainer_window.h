@@ -9,7 +9,9 @@
 #include "market/board_cell.h"
 #include "trainer/coin_tenths.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using trainer::CoinTenths;
 
 // What the Answer button of the trainer screen says.
 enum class AnswerButton { Answer, Next, NewRound };
@@ -66,4 +68,4 @@ class TrainerWindow {
     virtual void ShowBusy(bool busy) = 0;
 };
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

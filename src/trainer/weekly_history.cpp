@@ -86,11 +86,11 @@ std::vector<WeeklyHistory::LineFacts> WeeklyHistory::ReadLineFacts() const {
             fact.close = 0;
         }
         fact.loads = closeReads && fields.size() >= 8;
-        for (const auto& [field, price] :
+        for (const auto& price :
              {std::pair{3, &fact.open}, std::pair{4, &fact.high}, std::pair{5, &fact.low}}) {
             fact.loads = fact.loads && Reads([&] {
-                             *price = platform::ParseRoundedInt(
-                                 fields[static_cast<std::size_t>(field)], fileDecimals_);
+                             *price.second = platform::ParseRoundedInt(
+                                 fields[static_cast<std::size_t>(price.first)], fileDecimals_);
                          });
         }
         fact.loads =

@@ -16,12 +16,14 @@
 #include "screens/trainer_chart.h"
 #include "trainer/weekly_lines.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
 namespace {
 
 using testing::RandomWalkCloses;
 using testing::SeededNormal;
 using testing::WeeklyFileText;
+using trainer::MakeTrainerQuestion;
+using trainer::WeeklyHistory;
 
 // Qt's painter needs a GUI application for its fonts, for the whole run.
 class PaintingEnvironment final : public ::testing::Environment {
@@ -218,7 +220,7 @@ TEST(PaintedTrainerChart, TextsTellTicksApartAndShortenVolumesInEachLanguage) {
         double step;
         int decimals;
     } steps[] = {
-        {30, true, 5, 0},     {22, true, 2.5, 1},     {22, false, 5, 0},
+        {30, true, 5, 0},      {22, true, 2.5, 1},     {22, false, 5, 0},
         {0.45, true, 0.05, 2}, {0.22, true, 0.025, 3}, {900, true, 100, 0},
     };
     for (const auto& s : steps) {
@@ -231,4 +233,4 @@ TEST(PaintedTrainerChart, TextsTellTicksApartAndShortenVolumesInEachLanguage) {
 }
 
 }  // namespace
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "chart/board_picture.h"
 #include "held_build.h"
 #include "history/answer_score.h"
 #include "history/history_database.h"
@@ -22,7 +23,21 @@
 #include "trainer/weekly_lines.h"
 #include "within_a_minute.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using market::BoardColumn;
+using trainer::DailySeed;
+using trainer::EncodeChallengeCode;
+using trainer::FormatCoins;
+using trainer::kPoolCacheName;
+using trainer::kTenthsPerCoin;
+using trainer::MakeTrainerQuestion;
+using trainer::ParsePoolCache;
+using trainer::PoolCache;
+using trainer::ReadPoolCache;
+using trainer::ShownThemes;
+using trainer::WeeklyHistory;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -304,6 +319,56 @@ TEST_F(TrainerScreenTest, NothingBeforeTheAnswerNamesTheStock) {
     EXPECT_EQ(window.status.find("Stock"), std::string::npos);
     screen.AnswerOrNext();
     EXPECT_NE(window.status.find("Stock" + code), std::string::npos) << window.status;
+}
+
+TEST_F(TrainerScreenTest, TheKeyboardStakesOnTheScreensOwnCursorWhichTheShownSceneFrames) {
+    screen.StartNewRound();
+    const BoardCell top{BoardColumn::X8, 0};
+    const BoardCell second{BoardColumn::X8, 1};
+    EXPECT_FALSE(window.scene.cursor);
+    // The first key only shows the cursor where it stands.
+    screen.MoveCursor(CursorMove::Down);
+    EXPECT_EQ(window.scene.cursor, top);
+    screen.MoveCursor(CursorMove::Down);
+    screen.StakeAtCursor();
+    EXPECT_EQ(screen.stakes()[static_cast<std::size_t>(market::CellIndex(second))], 1);
+    EXPECT_EQ(window.scene.cursor, second);
+    // The framed cell's figures take the readout line, over a week's.
+    screen.ShowWeek(120);
+    EXPECT_EQ(window.scene.readoutCell, second);
+    EXPECT_FALSE(window.scene.readoutWeek);
+    screen.UnstakeAtCursor();
+    EXPECT_EQ(screen.coinsInHand(), kCoinsPerQuestion);
+    // Answered, the board takes no keys and shows no frame.
+    screen.AnswerOrNext();
+    screen.StakeAtCursor();
+    EXPECT_EQ(StakeSum(screen.stakes()), 0);
+    EXPECT_FALSE(window.scene.cursor);
+    // A new round starts with the cursor hidden on its first cell.
+    screen.AnswerOrNext();
+    screen.StartNewRound();
+    EXPECT_FALSE(screen.cursor().Shown());
+    EXPECT_EQ(screen.cursor().Cell(), top);
+    EXPECT_FALSE(window.scene.cursor);
+}
+
+// A press the form's painted hit test resolved reaches the board as on the
+// classic screen: left stakes, right takes back, a week shows its figures.
+TEST_F(TrainerScreenTest, APressOnAResolvedHitStakesOrShowsAWeek) {
+    screen.StartNewRound();
+    const BoardCell cell{BoardColumn::X4, 1};
+    const std::size_t at = static_cast<std::size_t>(market::CellIndex(cell));
+    screen.PressChart(PressButton::Left, chart::ChartHit{cell});
+    screen.PressChart(PressButton::Left, chart::ChartHit{cell});
+    EXPECT_EQ(screen.stakes()[at], 2);
+    screen.PressChart(PressButton::Right, chart::ChartHit{cell});
+    screen.PressChart(PressButton::Middle, chart::ChartHit{cell});
+    EXPECT_EQ(screen.stakes()[at], 1);
+    screen.PressChart(PressButton::Middle, chart::ChartHit{chart::ChartWeek{130}});
+    EXPECT_EQ(window.scene.readoutWeek, 130);
+    screen.PressChart(PressButton::Left, chart::ChartHit{chart::BesideWeeks{}});
+    EXPECT_FALSE(window.scene.readoutWeek);
+    EXPECT_EQ(screen.stakes()[at], 1);
 }
 
 TEST_F(TrainerScreenTest, CoinsPerQuestionAreTenAndComeBack) {
@@ -678,4 +743,4 @@ TEST_F(TrainerBuildTest, AFolderThatCannotBeReadIsSaidOnTheScreensThread) {
 }
 
 }  // namespace
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

@@ -118,9 +118,9 @@ int RunTrainerChart(std::string_view input, std::string_view output,
             stock = std::filesystem::path(input).stem().string();
         }
         const PaintingApplication application;
-        const chart::TrainerScene scene = trainer::TrainerSceneOf(
+        const chart::TrainerScene scene = screens::TrainerSceneOf(
             *question,
-            request.answer ? trainer::TrainerView::Answer : trainer::TrainerView::Question, toggles,
+            request.answer ? screens::TrainerView::Answer : screens::TrainerView::Question, toggles,
             trainer::Stakes{}, {1, 1, platform::Cp932ToUtf8(stock)}, false);
         QFont font;
         font.setPixelSize(14);
