@@ -58,7 +58,7 @@ void BM_TrainerQuestionSetUp(benchmark::State& state) {
         if (question) {
             velmora::trainer::DrawTrainerChart(
                 bitmap, *question, velmora::trainer::TrainerView::Question,
-                velmora::chart::IndicatorToggles::All(), {}, {1, 10, ""});
+                velmora::market::IndicatorToggles::All(), {}, {1, 10, ""});
         }
         benchmark::DoNotOptimize(bitmap.Pixel(300, 100));
     }

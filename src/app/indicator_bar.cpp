@@ -74,7 +74,7 @@ void IndicatorBar::Retranslate() {
     }
 }
 
-chart::IndicatorToggles IndicatorBar::Checked() const {
+market::IndicatorToggles IndicatorBar::Checked() const {
     const auto on = [this](std::size_t i) { return toggles_[i]->Checked(); };
     return {.candles = on(0),
             .shortAverage = on(1),
@@ -86,7 +86,7 @@ chart::IndicatorToggles IndicatorBar::Checked() const {
             .stochastics = on(7)};
 }
 
-void IndicatorBar::Check(const chart::IndicatorToggles& shown) {
+void IndicatorBar::Check(const market::IndicatorToggles& shown) {
     const std::array<bool, kCount> checked{shown.candles,    shown.shortAverage, shown.longAverage,
                                            shown.ichimoku,   shown.volumeRatio,  shown.rsi,
                                            shown.psychoLine, shown.stochastics};

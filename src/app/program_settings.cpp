@@ -9,18 +9,18 @@
 namespace velmora::app {
 namespace {
 
-using Toggle = bool chart::IndicatorToggles::*;
+using Toggle = bool market::IndicatorToggles::*;
 
 // The toggles' keys, in the order the game screen shows them.
 constexpr std::array<std::pair<const char*, Toggle>, 8> kToggleKeys{{
-    {"candles", &chart::IndicatorToggles::candles},
-    {"shortAverage", &chart::IndicatorToggles::shortAverage},
-    {"longAverage", &chart::IndicatorToggles::longAverage},
-    {"ichimoku", &chart::IndicatorToggles::ichimoku},
-    {"volumeRatio", &chart::IndicatorToggles::volumeRatio},
-    {"rsi", &chart::IndicatorToggles::rsi},
-    {"psychoLine", &chart::IndicatorToggles::psychoLine},
-    {"stochastics", &chart::IndicatorToggles::stochastics},
+    {"candles", &market::IndicatorToggles::candles},
+    {"shortAverage", &market::IndicatorToggles::shortAverage},
+    {"longAverage", &market::IndicatorToggles::longAverage},
+    {"ichimoku", &market::IndicatorToggles::ichimoku},
+    {"volumeRatio", &market::IndicatorToggles::volumeRatio},
+    {"rsi", &market::IndicatorToggles::rsi},
+    {"psychoLine", &market::IndicatorToggles::psychoLine},
+    {"stochastics", &market::IndicatorToggles::stochastics},
 }};
 
 const QString kClassic = QStringLiteral("classic");
@@ -59,8 +59,8 @@ void ProgramSettings::SetZoom(int percent) {
     Write(QStringLiteral("view/zoom"), QString::number(percent));
 }
 
-chart::IndicatorToggles ProgramSettings::Toggles() const {
-    chart::IndicatorToggles toggles;
+market::IndicatorToggles ProgramSettings::Toggles() const {
+    market::IndicatorToggles toggles;
     for (const auto& [key, field] : kToggleKeys) {
         const auto text = Text(QStringLiteral("indicators/") + QLatin1String(key));
         if (text == QStringLiteral("on")) {
@@ -72,7 +72,7 @@ chart::IndicatorToggles ProgramSettings::Toggles() const {
     return toggles;
 }
 
-void ProgramSettings::SetToggles(const chart::IndicatorToggles& toggles) {
+void ProgramSettings::SetToggles(const market::IndicatorToggles& toggles) {
     for (const auto& [key, field] : kToggleKeys) {
         Write(QStringLiteral("indicators/") + QLatin1String(key),
               toggles.*field ? QStringLiteral("on") : QStringLiteral("off"));

@@ -22,8 +22,8 @@ class ProgramSettings {
     std::optional<int> Zoom() const;
     void SetZoom(int percent);
 
-    chart::IndicatorToggles Toggles() const;
-    void SetToggles(const chart::IndicatorToggles& toggles);
+    market::IndicatorToggles Toggles() const;
+    void SetToggles(const market::IndicatorToggles& toggles);
 
     // The mode of the last game started: "classic" unless another was played.
     QString LastMode() const;

@@ -102,7 +102,7 @@ void TrainerForm::CreateControls() {
     indicators_.emplace(this, IndicatorBar::Row::Level,
                         [this] { trainer_.TogglesChanged(CheckedToggles()); });
     indicators_->LoadImages();
-    indicators_->Check(chart::IndicatorToggles{});
+    indicators_->Check(market::IndicatorToggles{});
 
     // The help mark where the game screen has it.
     helpMark_ = HelpMark(this, {504, 4});
@@ -407,7 +407,7 @@ void TrainerForm::closeEvent(QCloseEvent* event) {
     RunHandler([this] { LeaveRoundThen([this] { trainer_.Exit(); }); });
 }
 
-chart::IndicatorToggles TrainerForm::CheckedToggles() const {
+market::IndicatorToggles TrainerForm::CheckedToggles() const {
     return indicators_->Checked();
 }
 

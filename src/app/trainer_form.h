@@ -77,7 +77,7 @@ class TrainerForm final : public RoundedScreen,
     void CreateControls();
     void ConnectEvents();
     void BindKeyTable();
-    chart::IndicatorToggles CheckedToggles() const;
+    market::IndicatorToggles CheckedToggles() const;
     chart::BoardShape BoardShape() const;
     bool QuestionOpen() const;
     void MoveCursor(game::CursorMove move);

@@ -124,8 +124,8 @@ double BoardHigh(std::span<const OddsCell> board) {
 }
 
 // A scale that holds the weeks drawn and the whole board, with a little room.
-PriceScale FitScale(const market::Weeks& plot, int lastWeek, const LogPlot& log,
-                    std::span<const OddsCell> board) {
+ClassicBands FitScale(const market::Weeks& plot, int lastWeek, const LogPlot& log,
+                      std::span<const OddsCell> board) {
     std::int64_t high = log.Value(BoardHigh(board));
     std::int64_t low = log.Value(BoardLow(board));
     for (int week = kFirstChartWeek; week <= lastWeek; ++week) {
@@ -136,7 +136,7 @@ PriceScale FitScale(const market::Weeks& plot, int lastWeek, const LogPlot& log,
         }
     }
     // The bands fill the panel; 5 % more keeps labels off its edges.
-    const std::int64_t bands = PriceScale::kBands;
+    const std::int64_t bands = ClassicBands::kBands;
     const std::int64_t width = std::max<std::int64_t>(1, (high - low) * 105 / (100 * bands) + 1);
     return {static_cast<std::int32_t>(low + (high - low) / 2), static_cast<std::int32_t>(width)};
 }
@@ -156,10 +156,10 @@ constexpr int kMostGridSteps = 7;
 
 // Grid lines at round changes from the base, labelled as changes when blind
 // and as prices otherwise.
-std::vector<AxisMark> AxisMarks(const PriceScale& scale, const LogPlot& log, bool blind,
+std::vector<AxisMark> AxisMarks(const ClassicBands& scale, const LogPlot& log, bool blind,
                                 int priceDecimals) {
     const auto percentAt = [&](int y) {
-        const double units = scale.basePrice + (kPricePanel.LineY(PriceScale::kBands / 2) - y) *
+        const double units = scale.basePrice + (kPricePanel.LineY(ClassicBands::kBands / 2) - y) *
                                                    scale.bandWidth /
                                                    static_cast<double>(kPricePanel.spacing);
         return (log.Price(units) / log.base - 1) * 100;
@@ -178,7 +178,7 @@ std::vector<AxisMark> AxisMarks(const PriceScale& scale, const LogPlot& log, boo
         if (p <= -100) {
             continue;
         }
-        const int y = scale.Y(log.Value(log.base * (1 + p / 100)));
+        const int y = PriceY(scale, log.Value(log.base * (1 + p / 100)));
         if (y < kPricePanel.top || y > kPricePanel.bottom()) {
             continue;
         }
@@ -191,7 +191,7 @@ std::vector<AxisMark> AxisMarks(const PriceScale& scale, const LogPlot& log, boo
 
 // The board's band edges across the hidden weeks, so the bands can be read
 // against the chart.
-void DrawBandEdges(Canvas& canvas, const PriceScale& scale, const LogPlot& log,
+void DrawBandEdges(Canvas& canvas, const ClassicBands& scale, const LogPlot& log,
                    std::span<const OddsCell> board) {
     canvas.pen = {platform::palette::silver, platform::PenStyle::Dot};
     for (const OddsCell& c : board) {
@@ -199,7 +199,7 @@ void DrawBandEdges(Canvas& canvas, const PriceScale& scale, const LogPlot& log,
             continue;
         }
         for (const double edge : {c.high, c.low}) {
-            const int y = scale.Y(log.Value(edge));
+            const int y = PriceY(scale, log.Value(edge));
             canvas.DrawLine(kDividerX + 1, y, kPanelRight, y);
         }
     }
@@ -208,13 +208,13 @@ void DrawBandEdges(Canvas& canvas, const PriceScale& scale, const LogPlot& log,
 
 // Each cell between the y of its band's edges, so a cell sits beside the
 // prices it stands for; a column's neighbours share their edge's y.
-BoardShape ShapeOnScale(int bitmapWidth, const PriceScale& scale, const LogPlot& log,
+BoardShape ShapeOnScale(int bitmapWidth, const ClassicBands& scale, const LogPlot& log,
                         std::span<const OddsCell> board) {
     BoardShape shape{.bitmapWidth = bitmapWidth, .columnWidth = kWideBoardColumnWidth};
     std::array<CellRows, market::kBoardCellCount> rows{};
     for (const OddsCell& c : board) {
         const auto at = static_cast<std::size_t>(market::CellIndex(c.cell));
-        rows[at] = {scale.Y(log.Value(c.high)), scale.Y(log.Value(c.low))};
+        rows[at] = {PriceY(scale, log.Value(c.high)), PriceY(scale, log.Value(c.low))};
     }
     for (std::size_t at = 0; at + 1 < rows.size(); ++at) {
         const BoardCell cell = market::CellAtIndex(static_cast<int>(at));
@@ -365,7 +365,7 @@ BoardShape DrawOddsChart(platform::Bitmap& chartBitmap, const OddsChart& chart) 
 
     const LogPlot log{chart.base};
     const market::Weeks plot = log.Transform(weeks);
-    const PriceScale scale = FitScale(plot, chart.lastWeek, log, chart.board);
+    const ClassicBands scale = FitScale(plot, chart.lastWeek, log, chart.board);
     const ChartInput plotIn{plot, chart.lastWeek, chart.toggles, scale};
     const ChartInput in{weeks, chart.lastWeek, chart.toggles, scale};
 

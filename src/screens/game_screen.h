@@ -67,7 +67,7 @@ class GameScreen {
     void AnswerOrNext();
     void Exit();
     // The player switched an indicator; redraws where a chart is up.
-    void TogglesChanged(const chart::IndicatorToggles& toggles);
+    void TogglesChanged(const market::IndicatorToggles& toggles);
     // The chart's words in the player's language; a shown chart is drawn again.
     void LabelsChanged(const chart::ChartLabels& labels);
     void ResetStakes();
@@ -94,7 +94,7 @@ class GameScreen {
     const master::MarkChanges& marks() const { return marks_; }
     const market::Weeks& weeks() const { return weeks_; }
     const BettingBoard& board() const { return board_; }
-    const chart::IndicatorToggles& toggles() const { return toggles_; }
+    const market::IndicatorToggles& toggles() const { return toggles_; }
     const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
     std::filesystem::path MasterListFile() const;
 
@@ -126,7 +126,7 @@ class GameScreen {
     master::MasterList masterList_;
     market::Weeks weeks_;
     BettingBoard board_;
-    chart::IndicatorToggles toggles_;
+    market::IndicatorToggles toggles_;
     chart::ChartLabels labels_;
     platform::Bitmap chartBitmap_;
     // Lines of the current weekly file: the line its window ends at.

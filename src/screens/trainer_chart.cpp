@@ -15,7 +15,7 @@ chart::OddsCell OddsCellOf(const FairCell& cell, int stake, bool won) {
 }  // namespace
 
 chart::BoardShape DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& question,
-                                   TrainerView view, const chart::IndicatorToggles& toggles,
+                                   TrainerView view, const market::IndicatorToggles& toggles,
                                    const Stakes& stakes, const TrainerCaption& caption) {
     const bool answered = view == TrainerView::Answer;
     const auto won = question.board.WinningCells(question.answerClose);

@@ -27,7 +27,7 @@ struct TrainerCaption {
 // hidden weeks cannot change a pixel; the Answer view adds the hidden weeks,
 // prices, dates and the winning cells. Returns the board's shape as drawn.
 chart::BoardShape DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& question,
-                                   TrainerView view, const chart::IndicatorToggles& toggles,
+                                   TrainerView view, const market::IndicatorToggles& toggles,
                                    const Stakes& stakes, const TrainerCaption& caption);
 
 // The figures of week over the deviation panel's band, blind in the Question

@@ -118,7 +118,7 @@ class TrainerScreen {
     // the chart as it was.
     void ShowWeek(int week);
     void ClearReadout();
-    void TogglesChanged(const chart::IndicatorToggles& toggles);
+    void TogglesChanged(const market::IndicatorToggles& toggles);
     // Back to the menu; a build still running is stopped.
     void Exit();
 
@@ -217,7 +217,7 @@ class TrainerScreen {
     Stakes stakes_{};
     CoinTenths lastPayout_ = 0;
     double shownAt_ = 0;
-    chart::IndicatorToggles toggles_;
+    market::IndicatorToggles toggles_;
     platform::Bitmap chartBitmap_;
     chart::BoardShape boardShape_;
     std::string status_;

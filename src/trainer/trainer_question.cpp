@@ -27,7 +27,7 @@ std::optional<TrainerQuestion> MakeTrainerQuestion(const WeeklyHistory& history,
     for (int week = kFirstShownWeek; week <= kLastShownWeek; ++week) {
         closes[static_cast<std::size_t>(week - kFirstShownWeek)] = q.full[week].close;
     }
-    q.volatility = MeasureVolatility(closes);
+    q.volatility = market::MeasureVolatility(closes);
     q.shownClose = q.full[kLastShownWeek].close;
     q.answerClose = q.full[market::kWeekCount].close;
     if (!q.volatility.Usable() || q.shownClose <= 0 || q.answerClose <= 0) {

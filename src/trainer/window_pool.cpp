@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "market/volatility.h"
 #include "market/weekly_file.h"
 #include "master/master_list.h"
 #include "platform/errors.h"
@@ -14,7 +15,6 @@
 #include "trainer/pool_cache.h"
 #include "trainer/pool_themes.h"
 #include "trainer/trainer_question.h"
-#include "trainer/volatility.h"
 
 namespace velmora::trainer {
 namespace {
@@ -101,7 +101,7 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history,
     }
     // Half a cold build went on the logarithms of the same weeks, taken once
     // for each of the fifty windows that show them.
-    const WeeklyReturns returns(closes);
+    const market::WeeklyReturns returns(closes);
     constexpr int kShownCount = kLastShownWeek - kFirstShownWeek + 1;
     std::vector<int> ends;
     for (int end = kFirstWindowEnd; end <= history.LineCount(); ++end) {

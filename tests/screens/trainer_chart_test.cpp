@@ -70,7 +70,7 @@ TEST(TrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesChangeAPixel) {
     const Stakes stakes{1, 0, 2, 0, 0, 0, 0, 3, 0, 0, 1};
     const auto draw = [&](const TrainerQuestion& q, TrainerView view, const std::string& stock) {
         platform::Bitmap bitmap;
-        DrawTrainerChart(bitmap, q, view, chart::IndicatorToggles::All(), stakes, {3, 10, stock});
+        DrawTrainerChart(bitmap, q, view, market::IndicatorToggles::All(), stakes, {3, 10, stock});
         return bitmap;
     };
     const platform::Bitmap question = draw(*base, TrainerView::Question, "9999 TSE A");
