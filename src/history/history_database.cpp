@@ -504,6 +504,9 @@ void ForEachRow(SQLite::Database& db, const std::filesystem::path& file, std::st
 
 constexpr std::string_view kScoreColumns =
     "mode, indicators, cells, shown_close, answer_close, trend13, payout, coins_before";
+// The kind of round a trainer answer came from, where the history keeps one.
+constexpr std::string_view kRoundKindColumn =
+    ", (SELECT kind FROM answer_themes WHERE answer_id = answers.id)";
 
 void ReadScore(SQLite::Statement& row, ScoredAnswer& a) {
     a.mode = ParseMode(row.getColumn(0).getText()).value_or(Mode::Classic);
@@ -517,6 +520,8 @@ void ReadScore(SQLite::Statement& row, ScoredAnswer& a) {
     a.trend13 = row.getColumn(5).getDouble();
     a.payout = row.getColumn(6).getDouble();
     a.coinsBefore = row.getColumn(7).getDouble();
+    a.practice = row.getColumnCount() > 8 && !row.getColumn(8).isNull() &&
+                 row.getColumn(8).getText() == kPracticeRound;
 }
 
 // Every record of a filter in a vector sized by a count first.
@@ -558,7 +563,9 @@ void HistoryDatabase::ForEachScore(const Filter& filter,
         return;
     }
     Guarded<platform::FileOpenError>(file_, [&] {
-        ForEachRow<ScoredAnswer>(connection_->db, file_, kScoreColumns, filter, ReadScore, each);
+        const std::string columns =
+            std::string(kScoreColumns) + std::string(hasThemes_ ? kRoundKindColumn : "");
+        ForEachRow<ScoredAnswer>(connection_->db, file_, columns, filter, ReadScore, each);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "history/scored_answer.h"
 
+#include "history/answer_themes.h"
+
 namespace velmora::history {
 
 ScoredAnswer Scored(const AnswerRecord& answer) {
@@ -10,7 +12,8 @@ ScoredAnswer Scored(const AnswerRecord& answer) {
             .trend13 = answer.trend13,
             .payout = answer.payout,
             .coinsBefore = answer.coinsBefore,
-            .cells = answer.cells};
+            .cells = answer.cells,
+            .practice = answer.roundKind == kPracticeRound};
 }
 
 std::vector<ScoredAnswer> Scored(std::span<const AnswerRecord> answers) {

@@ -24,6 +24,7 @@ struct ScoredAnswer {
     double payout = 0;
     double coinsBefore = 0;  // the question's coins, which the score grows
     std::vector<CellRecord> cells;
+    bool practice = false;  // from a practice round, which the rating leaves out
 
     bool operator==(const ScoredAnswer&) const = default;
 };

@@ -139,7 +139,11 @@ void StatisticsTally::Add(const ScoredAnswer& answer) {
     const double score = LogScore(answer.cells, answer.coinsBefore);
     t.skill.Add(score);
     t.skillByMode[mode].Add(score);
-    t.ratings[mode].Add(score);
+    // Practice is drawn toward the player's weak themes, so it would rate
+    // them below what they read in a rated round.
+    if (!answer.practice) {
+        t.ratings[mode].Add(score);
+    }
     t.skillRunning.Add({t.skill.answers(), t.skill.Figures()});
     t.calibration.Add(answer);
     t.playerCalibration.Add(answer);

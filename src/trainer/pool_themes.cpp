@@ -151,7 +151,9 @@ std::optional<ThemesCache> ParseThemesCache(std::string_view bytes) {
             return std::nullopt;
         }
         file.runs.resize(runs);
-        std::memcpy(file.runs.data(), raw.data(), raw.size());
+        if (runs > 0) {  // an empty vector's data() may be null, which memcpy may not take
+            std::memcpy(file.runs.data(), raw.data(), raw.size());
+        }
         std::int32_t after = 0;
         for (const ThemeRun& run : file.runs) {
             // Runs ascend from line 1, as the windows they tag.

@@ -406,5 +406,29 @@ TEST(FixedTwo, RoundsHalvesAwayFromZeroWithADot) {
     }
 }
 
+TEST(Statistics, PracticeAnswersCountInTheScoreButNotInTheRating) {
+    // Twenty winning trainer answers; the practice ones among them move the
+    // score's count but leave the rating as the rated ones alone make it.
+    std::vector<ScoredAnswer> rated;
+    std::vector<ScoredAnswer> mixed;
+    for (int i = 0; i < 20; ++i) {
+        ScoredAnswer a = Scored(Settled({{1, 5}}, 1, Mode::Trainer));
+        a.practice = i % 2 == 1;
+        if (!a.practice) {
+            rated.push_back(a);
+        }
+        mixed.push_back(a);
+    }
+    const Statistics ratedOnly = ComputeStatistics(rated);
+    const Statistics both = ComputeStatistics(mixed);
+    ASSERT_EQ(both.ratings.size(), 1u);
+    ASSERT_EQ(ratedOnly.ratings.size(), 1u);
+    EXPECT_EQ(both.ratings[0].answers, 10);
+    EXPECT_EQ(both.ratings[0].rating.value, ratedOnly.ratings[0].rating.value);
+    EXPECT_EQ(both.ratings[0].rating.rd, ratedOnly.ratings[0].rating.rd);
+    EXPECT_GT(both.ratings[0].rating.value, 1500);
+    EXPECT_EQ(both.skill.answers, 20);
+}
+
 }  // namespace
 }  // namespace velmora::history
