@@ -9,20 +9,6 @@
 namespace velmora::app {
 namespace {
 
-using Toggle = bool market::IndicatorToggles::*;
-
-// The toggles' keys, in the order the game screen shows them.
-constexpr std::array<std::pair<const char*, Toggle>, 8> kToggleKeys{{
-    {"candles", &market::IndicatorToggles::candles},
-    {"shortAverage", &market::IndicatorToggles::shortAverage},
-    {"longAverage", &market::IndicatorToggles::longAverage},
-    {"ichimoku", &market::IndicatorToggles::ichimoku},
-    {"volumeRatio", &market::IndicatorToggles::volumeRatio},
-    {"rsi", &market::IndicatorToggles::rsi},
-    {"psychoLine", &market::IndicatorToggles::psychoLine},
-    {"stochastics", &market::IndicatorToggles::stochastics},
-}};
-
 const QString kClassic = QStringLiteral("classic");
 
 }  // namespace
@@ -61,21 +47,24 @@ void ProgramSettings::SetZoom(int percent) {
 
 market::IndicatorToggles ProgramSettings::Toggles() const {
     market::IndicatorToggles toggles;
-    for (const auto& [key, field] : kToggleKeys) {
-        const auto text = Text(QStringLiteral("indicators/") + QLatin1String(key));
+    for (const market::IndicatorRow& indicator : market::kIndicators) {
+        const auto text =
+            Text(QStringLiteral("indicators/") +
+                 QLatin1String(indicator.key.data(), static_cast<qsizetype>(indicator.key.size())));
         if (text == QStringLiteral("on")) {
-            toggles.*field = true;
+            toggles.*indicator.toggle = true;
         } else if (text == QStringLiteral("off")) {
-            toggles.*field = false;
+            toggles.*indicator.toggle = false;
         }
     }
     return toggles;
 }
 
 void ProgramSettings::SetToggles(const market::IndicatorToggles& toggles) {
-    for (const auto& [key, field] : kToggleKeys) {
-        Write(QStringLiteral("indicators/") + QLatin1String(key),
-              toggles.*field ? QStringLiteral("on") : QStringLiteral("off"));
+    for (const market::IndicatorRow& indicator : market::kIndicators) {
+        Write(QStringLiteral("indicators/") +
+                  QLatin1String(indicator.key.data(), static_cast<qsizetype>(indicator.key.size())),
+              toggles.*indicator.toggle ? QStringLiteral("on") : QStringLiteral("off"));
     }
 }
 

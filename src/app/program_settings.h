@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "chart/draw_chart.h"
+#include "market/indicator_table.h"
 
 namespace velmora::app {
 
