@@ -197,7 +197,8 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
         return prepared;
     }
     if (!(options.volumeUnit >= 1.0)) {
-        problems.push_back({"", std::nullopt, "--volume-unit must be 1 or more"});
+        problems.push_back({"", std::nullopt, "the volume unit must be 1 or more",
+                            ProblemKind::VolumeUnitTooSmall});
         return prepared;
     }
 
@@ -229,9 +230,7 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
         problems.push_back(
             {inputName,
              std::nullopt,
-             platform::Words(
-                 "Import",
-                 "no market: the file name has no suffix such as .us or .T; give --market"),
+             platform::Words("Import", "no market: the file name has no suffix such as .us or .T"),
              ProblemKind::NoMarket,
              {naming.fileName}});
     };
@@ -256,7 +255,7 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
                  std::nullopt,
                  platform::Words("Import",
                                  "no stock code: neither a ticker column nor the file name "
-                                 "holds a letter or digit of one; give --code"),
+                                 "holds a letter or digit of one"),
                  ProblemKind::NoCode,
                  {naming.fileName}});
             return prepared;
