@@ -2268,5 +2268,9 @@ Code: type a round&apos;s code to play it again.</translation>
         <source>Cannot read %1</source>
         <translation>Cannot read %1</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file; the trainer reads the price files without it and leaves it as it is</source>
+        <translation>%1 is not a regular file; the trainer reads the price files without it and leaves it as it is</translation>
+    </message>
 </context>
 </TS>

@@ -2253,5 +2253,9 @@ Code: type a round&apos;s code to play it again.</source>
         <source>Cannot read %1</source>
         <translation>%1 を読めません</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file; the trainer reads the price files without it and leaves it as it is</source>
+        <translation>%1 は通常のファイルではありません。トレーナーはこれを使わずに価格ファイルを読み、そのままにしておきます</translation>
+    </message>
 </context>
 </TS>

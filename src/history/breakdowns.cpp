@@ -9,7 +9,6 @@ namespace velmora::history {
 namespace {
 
 constexpr std::array<std::string_view, 3> kTrends{"up", "down", "flat"};
-constexpr std::array<std::string_view, 2> kModes{"classic", "trainer"};
 
 // The groups of names that hold answers, in order.
 template <std::size_t N>

@@ -27,6 +27,7 @@ struct Core {
     std::string sign;
     std::string body;  // digits, '.', ',' and ' ' for group blanks
     double multiplier = 1.0;
+    int places = 0;  // of the multiplier
 };
 
 // Takes off blanks, sign, currency and (when allowed) a multiplier.
@@ -60,14 +61,17 @@ std::optional<Core> CoreOf(std::string_view cell, bool multipliers) {
             case 'K':
             case 'k':
                 core.multiplier = 1e3;
+                core.places = 3;
                 break;
             case 'M':
             case 'm':
                 core.multiplier = 1e6;
+                core.places = 6;
                 break;
             case 'B':
             case 'b':
                 core.multiplier = 1e9;
+                core.places = 9;
                 break;
             default:
                 break;
@@ -354,7 +358,7 @@ std::optional<NumberText> ReadNumber(std::string_view cell, DecimalMark mark, bo
     if (!plain) {
         return std::nullopt;
     }
-    NumberText number{core->sign + *plain, 0.0};
+    NumberText number{core->sign + *plain, 0.0, core->places};
     const std::optional<double> value = platform::ParseDecimal(number.text);
     if (!value) {
         return std::nullopt;

@@ -27,6 +27,7 @@ enum class NumberShape {
 struct NumberText {
     std::string text;
     double value = 0.0;
+    int places = 0;  // value is text times 10^places: 3, 6, 9 for K, M, B
 };
 
 // The shape of a number cell (blanks, a sign, currency signs and a trailing

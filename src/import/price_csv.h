@@ -11,6 +11,7 @@
 #include "import/date_text.h"
 #include "import/number_text.h"
 #include "import/problem.h"
+#include "import/volume.h"
 
 namespace velmora::importer {
 
@@ -31,7 +32,7 @@ struct DailyPrice {
     PriceText high;
     PriceText low;
     PriceText close;
-    double volume = 0.0;
+    Volume volume;
     int secondOfDay = -1;  // the bar's time of day, when the file gives one
 };
 

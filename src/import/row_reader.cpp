@@ -71,14 +71,15 @@ bool ReadPrice(std::string_view cell, std::string_view around, PriceColumn colum
     return true;
 }
 
-// A missing volume ("-", or no volume column) is no volume.
-std::optional<double> ReadVolume(std::string_view cell, std::string_view around, DecimalMark mark,
+// A missing volume ("-", or no volume column) is no volume. Its whole part
+// is read from the digits, never through a double.
+std::optional<Volume> ReadVolume(std::string_view cell, std::string_view around, DecimalMark mark,
                                  int line, ProblemCollector& problems) {
     if (PlainNumber plain; ReadPlainNumber(cell, around, MarkCharacter(mark), plain)) {
-        return plain.value;
+        return Volume::Of(plain.rounded, plain.value);
     }
     if (IsMissingValue(cell)) {
-        return 0.0;
+        return Volume{};
     }
     const std::optional<NumberText> number = ReadNumber(cell, mark, true);
     if (!number) {
@@ -90,7 +91,12 @@ std::optional<double> ReadVolume(std::string_view cell, std::string_view around,
                                std::string(TrimBlanks(cell)) + " is below 0");
         return std::nullopt;
     }
-    return number->value;
+    try {
+        return Volume::Of(platform::ParseRoundedUnits(number->text, number->places), number->value);
+    } catch (const platform::RangeError&) {
+        // Beyond 64 bits: --volume-unit may still bring its week into range.
+        return Volume::Near(number->value);
+    }
 }
 
 void CheckCandle(const DailyPrice& p, ProblemCollector& problems) {

@@ -18,7 +18,7 @@ struct WeekBar {
     PriceText high;        // the highest high
     PriceText low;         // the lowest low
     PriceText close;       // of the last row
-    double volume = 0.0;   // summed
+    Volume volume;         // summed
     int firstSecond = -1;  // the first row's time of day, for bars within a day
 };
 

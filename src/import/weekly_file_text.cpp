@@ -53,11 +53,9 @@ WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_vie
     WeeklyFileText result;
     // A line is about sixty bytes; one allocation instead of a doubling per line.
     result.text.reserve(weeks.size() * 64);
-    // 2^63, the first double beyond the 64-bit volumes the game keeps.
-    constexpr double kBeyondVolumes = 9223372036854775808.0;
     for (const WeekBar& week : weeks) {
-        const double volume = platform::RoundHalfEven(week.volume / volumeUnit);
-        if (!(volume < kBeyondVolumes)) {
+        const std::optional<std::int64_t> volume = week.volume.In(volumeUnit);
+        if (!volume) {
             result.problems.push_back(
                 {inputName,
                  week.firstLine,
@@ -79,7 +77,7 @@ WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_vie
             result.text += platform::WithoutBinaryNoise(price->text);
         }
         result.text += ',';
-        result.text += std::to_string(static_cast<std::int64_t>(volume));
+        result.text += std::to_string(*volume);
         result.text += "\r\n";
     }
     if (result.problems.empty()) {

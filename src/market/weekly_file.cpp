@@ -23,29 +23,95 @@ std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir, std::
     return dataDir / name;
 }
 
-int WeeklyFileDecimals(std::span<const std::string_view> lines) {
-    int fraction = 0;
-    int integer = 0;
-    std::vector<std::string_view> fields;
-    for (const std::string_view line : lines) {
-        // A whole price has no point and no exponent; most files are all whole.
-        if (std::none_of(line.begin(), line.end(),
-                         [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
+namespace {
+
+// PriceDigitsOf a line with no point and no exponent, as most are: its
+// prices have no fraction, and a whole number's digits are counted without
+// the general grammar. A field that is not one counts for nothing, as there.
+platform::DecimalDigits WholeLineDigits(std::string_view line) {
+    // One pass over the bytes of fields 3 to 6: blanks, a sign, digits,
+    // blanks, each part optional but the digits.
+    enum class Part { Before, Digits, After, NoNumber };
+    int most = 0;
+    int field = 0;
+    int digits = 0;         // after the leading zeros
+    bool anyDigit = false;  // zeros included
+    Part part = Part::Before;
+    const auto close = [&] {
+        if (field >= 3 && anyDigit && part != Part::NoNumber) {
+            most = std::max(most, digits);
+        }
+    };
+    for (const char c : line) {
+        if (c == ',') {
+            close();
+            if (++field > 6) {
+                return {.integer = most, .fraction = 0};
+            }
+            digits = 0;
+            anyDigit = false;
+            part = Part::Before;
             continue;
         }
-        platform::SplitCommaFieldViews(line, fields);
-        for (std::size_t field = 3; field <= 6 && field < fields.size(); ++field) {
-            // Only a long text can be a float printed in full.
-            const std::string_view text = fields[field];
-            const platform::DecimalDigits digits =
-                text.size() < platform::kBinaryNoiseDigits
-                    ? platform::DigitsOf(text)
-                    : platform::DigitsOf(platform::WithoutBinaryNoise(text));
-            fraction = std::max(fraction, digits.fraction);
-            integer = std::max(integer, digits.integer);
+        if (field < 3 || part == Part::NoNumber) {
+            continue;
+        }
+        if (c >= '0' && c <= '9') {
+            part = part == Part::After ? Part::NoNumber : Part::Digits;
+            digits += (digits > 0 || c != '0') ? 1 : 0;
+            anyDigit = true;
+        } else if (c == ' ') {
+            part = part == Part::Digits ? Part::After : part;
+        } else if ((c == '+' || c == '-') && part == Part::Before && !anyDigit) {
+            part = Part::Digits;  // a sign, then only digits
+            anyDigit = false;
+        } else {
+            part = Part::NoNumber;
         }
     }
-    return std::clamp(std::min(fraction, kMostPriceDigits - integer), 0, kMostPriceDecimals);
+    close();
+    return {.integer = most, .fraction = 0};
+}
+
+}  // namespace
+
+platform::DecimalDigits PriceDigitsOf(std::string_view line,
+                                      std::vector<std::string_view>& fields) {
+    if (std::none_of(line.begin(), line.end(),
+                     [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
+        return WholeLineDigits(line);
+    }
+    platform::DecimalDigits most;
+    platform::SplitCommaFieldViews(line, fields);
+    for (std::size_t field = 3; field <= 6 && field < fields.size(); ++field) {
+        // Only a long text can be a float printed in full.
+        const std::string_view text = fields[field];
+        const platform::DecimalDigits digits =
+            text.size() < platform::kBinaryNoiseDigits
+                ? platform::DigitsOf(text)
+                : platform::DigitsOf(platform::WithoutBinaryNoise(text));
+        most.fraction = std::max(most.fraction, digits.fraction);
+        most.integer = std::max(most.integer, digits.integer);
+    }
+    return most;
+}
+
+int PriceDecimalsFor(platform::DecimalDigits most) {
+    return std::clamp(std::min(most.fraction, kMostPriceDigits - most.integer), 0,
+                      kMostPriceDecimals);
+}
+
+int WeeklyFileDecimals(std::span<const std::string_view> lines) {
+    // Every line counts for the highest price, whole ones and whatever their
+    // other fields hold.
+    platform::DecimalDigits most;
+    std::vector<std::string_view> fields;
+    for (const std::string_view line : lines) {
+        const platform::DecimalDigits digits = PriceDigitsOf(line, fields);
+        most.fraction = std::max(most.fraction, digits.fraction);
+        most.integer = std::max(most.integer, digits.integer);
+    }
+    return PriceDecimalsFor(most);
 }
 
 void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks,

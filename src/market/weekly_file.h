@@ -4,8 +4,10 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "market/weeks.h"
+#include "platform/numbers.h"
 
 namespace velmora::market {
 
@@ -23,16 +25,24 @@ std::filesystem::path WeeklyFilePath(const std::filesystem::path& dataDir, std::
 // A UTF-16 file is refused whole (DataError) and leaves weeks untouched.
 void LoadWeeklyFile(const std::filesystem::path& file, Weeks& weeks);
 
-// The decimal places a weekly file's prices keep: the most that a price
-// (fields 3 to 6) of any of its lines carries, trailing zeros left out, and
-// fewer where the highest price would reach kMostPriceDigits digits. 0 for a
-// file of whole prices. Lines that are not prices count for nothing here.
+// The digits of a line's prices (fields 3 to 6): the most before the point
+// and the most fraction digits, trailing zeros left out, of any of them; a
+// float printed in full counts as the text it was made from. Fields that are
+// no numbers count for nothing. fields is scratch space.
+platform::DecimalDigits PriceDigitsOf(std::string_view line, std::vector<std::string_view>& fields);
+
+// The decimal places prices of those digits keep: all their fraction digits,
+// fewer where the highest price would reach kMostPriceDigits digits.
+int PriceDecimalsFor(platform::DecimalDigits most);
+
+// The decimal places a weekly file's prices keep: PriceDecimalsFor the
+// digits of all its lines. 0 for a file of whole prices.
 int WeeklyFileDecimals(std::span<const std::string_view> lines);
 
 // LoadWeeklyFile on text already read; file only names it in errors, which
 // number text's first line firstLine (for a slice of a longer file). Prices
 // are read in `decimals` places, by default those of text itself; a slice of
-// a longer file is given the file's.
+// a longer file is given the places its reader counts in.
 void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, Weeks& weeks,
                     int firstLine = 1, std::optional<int> decimals = std::nullopt);
 

@@ -152,12 +152,89 @@ std::optional<std::int64_t> RoundPlainDecimal(std::string_view text, int shift) 
     return negative ? -units : units;
 }
 
-double PowerOfTen(int exponent) {
-    double value = 1.0;
-    for (int i = 0; i < exponent; ++i) {
-        value *= 10.0;
+// Any text of the number grammar (body, spaces taken off) in units of
+// 10^-shift, rounded half to even on its digits, exactly, whatever its
+// exponent or length. Nothing when its magnitude passes the most its sign
+// allows.
+std::optional<std::int64_t> RoundAnyDecimal(std::string_view body, int shift,
+                                            std::uint64_t mostPositive,
+                                            std::uint64_t mostNegative) {
+    std::size_t i = 0;
+    const bool negative = body[i] == '-';
+    if (body[i] == '-' || body[i] == '+') {
+        ++i;
     }
-    return value;
+    const std::size_t wholeStart = i;
+    const std::size_t wholeSize = SkipDigits(body, i);
+    std::size_t fractionStart = i;
+    std::size_t fractionSize = 0;
+    if (i < body.size() && body[i] == '.') {
+        fractionStart = ++i;
+        fractionSize = SkipDigits(body, i);
+    }
+    // An exponent beyond any number's length only says "too large" or "0".
+    constexpr std::int64_t kFarExponent = 1'000'000;
+    std::int64_t exponent = 0;
+    if (i < body.size()) {
+        ++i;  // e or E
+        const bool down = body[i] == '-';
+        if (body[i] == '-' || body[i] == '+') {
+            ++i;
+        }
+        for (; i < body.size(); ++i) {
+            exponent = std::min(exponent * 10 + (body[i] - '0'), kFarExponent);
+        }
+        exponent = down ? -exponent : exponent;
+    }
+    // The mantissa's digits, the point left out; the value is them times
+    // 10^(exponent - fractionSize), the units them times 10^scale.
+    const std::size_t digitCount = wholeSize + fractionSize;
+    std::size_t first = 0;
+    while (first < digitCount &&
+           body[first < wholeSize ? wholeStart + first : fractionStart + first - wholeSize] ==
+               '0') {
+        ++first;
+    }
+    const auto digit = [&](std::int64_t fromFirst) {
+        const std::size_t at = first + static_cast<std::size_t>(fromFirst);
+        return body[at < wholeSize ? wholeStart + at : fractionStart + at - wholeSize] - '0';
+    };
+    const auto significant = static_cast<std::int64_t>(digitCount - first);
+    const std::int64_t scale = exponent - static_cast<std::int64_t>(fractionSize) + shift;
+    // Digits that stay in front of the point; more than 19 pass any 64-bit value.
+    const std::int64_t kept = significant + scale;
+    if (significant == 0) {
+        return 0;
+    }
+    if (kept > 19) {
+        return std::nullopt;
+    }
+    std::uint64_t magnitude = 0;
+    for (std::int64_t d = 0; d < std::min(kept, significant); ++d) {
+        magnitude = magnitude * 10 + static_cast<std::uint64_t>(digit(d));
+    }
+    for (std::int64_t zero = significant; zero < kept; ++zero) {
+        magnitude *= 10;
+    }
+    if (kept >= 0 && kept < significant) {
+        // The first digit dropped decides, its followers break a tie.
+        const int dropped = digit(kept);
+        bool restNonZero = false;
+        for (std::int64_t d = kept + 1; d < significant; ++d) {
+            restNonZero = restNonZero || digit(d) != 0;
+        }
+        if (dropped > 5 || (dropped == 5 && (restNonZero || magnitude % 2 == 1))) {
+            ++magnitude;
+        }
+    }
+    if (magnitude > (negative ? mostNegative : mostPositive)) {
+        return std::nullopt;
+    }
+    if (!negative) {
+        return static_cast<std::int64_t>(magnitude);
+    }
+    // -2^63 has no positive counterpart to negate.
+    return magnitude == 0 ? 0 : -static_cast<std::int64_t>(magnitude - 1) - 1;
 }
 
 template <typename Int>
@@ -184,17 +261,13 @@ Int ParseRounded(std::string_view text, int decimals) {
     if (ShapeOf(body) == Shape::kInvalid) {
         throw ConversionError("Not a number", {.text = std::string(text)});
     }
-    // Exponents and very long numbers go through a double; 2^63 is exact in
-    // one, and the first double past the 64-bit range.
-    const double rounded = RoundHalfEven(ToDouble(body) * PowerOfTen(decimals));
-    if (!(rounded >= static_cast<double>(kMin) && rounded < -static_cast<double>(kMin))) {
+    // Exponents and very long numbers: the same rounding on their digits.
+    const auto units = RoundAnyDecimal(body, decimals, static_cast<std::uint64_t>(kMax),
+                                       static_cast<std::uint64_t>(kMax) + 1);
+    if (!units) {
         throw outOfRange();
     }
-    const auto value = static_cast<std::int64_t>(rounded);
-    if (value < kMin || value > kMax) {
-        throw outOfRange();
-    }
-    return static_cast<Int>(value);
+    return static_cast<Int>(*units);
 }
 
 }  // namespace

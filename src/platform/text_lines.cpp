@@ -1,5 +1,9 @@
 #include "platform/text_lines.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -81,6 +85,24 @@ std::string OpenFailureReason(int error) {
     }
 }
 
+namespace {
+
+std::string ReadWhole(std::FILE* in, const std::filesystem::path& file) {
+    std::string bytes;
+    char buffer[16384];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        bytes.append(buffer, n);
+    }
+    if (std::ferror(in)) {
+        throw FileOpenError("Cannot read file: " + OpenFailureReason(errno),
+                            {.file = file.string()});
+    }
+    return bytes;
+}
+
+}  // namespace
+
 std::string ReadFileBytes(const std::filesystem::path& file) {
     // C stdio: no stream locale to set up, which an iostream pays on every
     // question's load.
@@ -90,17 +112,28 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
         throw FileOpenError("Cannot open file: " + OpenFailureReason(errno),
                             {.file = file.string()});
     }
-    std::string bytes;
-    char buffer[16384];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
-        bytes.append(buffer, n);
-    }
-    if (std::ferror(in.get())) {
-        throw FileOpenError("Cannot read file: " + OpenFailureReason(errno),
+    return ReadWhole(in.get(), file);
+}
+
+std::string ReadRegularFileBytes(const std::filesystem::path& file) {
+    // Opened without waiting: opening a FIFO for reading blocks until a
+    // writer comes, a non-blocking open returns at once and fstat then tells.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileOpenError("Cannot open file: " + OpenFailureReason(errno),
                             {.file = file.string()});
     }
-    return bytes;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(::fdopen(fd, "rb"), &std::fclose);
+    if (!in) {
+        ::close(fd);
+        throw FileOpenError("Cannot open file: " + OpenFailureReason(errno),
+                            {.file = file.string()});
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw FileOpenError("Cannot open file: it is not a regular file", {.file = file.string()});
+    }
+    return ReadWhole(in.get(), file);
 }
 
 std::vector<std::string> LoadTextLines(const std::filesystem::path& file) {

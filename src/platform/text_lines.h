@@ -41,6 +41,11 @@ std::string JoinTextLines(const std::vector<std::string>& lines);
 // reason.
 std::string ReadFileBytes(const std::filesystem::path& file);
 
+// ReadFileBytes of a regular file only: a FIFO, a device or a folder in its
+// place is refused at once (FileOpenError, "not a regular file") instead of
+// waiting for a writer that may never come.
+std::string ReadRegularFileBytes(const std::filesystem::path& file);
+
 // Reads a text file into lines. Throws FileOpenError naming the file.
 std::vector<std::string> LoadTextLines(const std::filesystem::path& file);
 

@@ -12,6 +12,14 @@ chart::OddsCell OddsCellOf(const FairCell& cell, int stake, bool won) {
     return {cell.Cell(), cell.low, cell.high, cell.oddsTenths, stake, won};
 }
 
+// The answer's chart counts in the whole window's units, the board and the
+// base close in the shown weeks'.
+chart::OddsCell InFullUnits(const TrainerQuestion& question, chart::OddsCell cell) {
+    cell.low = question.InFullUnits(cell.low);
+    cell.high = question.InFullUnits(cell.high);
+    return cell;
+}
+
 }  // namespace
 
 chart::BoardShape DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& question,
@@ -23,7 +31,8 @@ chart::BoardShape DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQ
     for (int i = 0; i < FairBoard::kCellCount; ++i) {
         const FairCell& cell = question.board.Cell(i);
         const auto at = static_cast<std::size_t>(i);
-        board.push_back(OddsCellOf(cell, stakes[at], answered && won[at]));
+        const chart::OddsCell odds = OddsCellOf(cell, stakes[at], answered && won[at]);
+        board.push_back(answered ? InFullUnits(question, odds) : odds);
     }
     std::string title =
         "Q" + std::to_string(caption.questionNumber) + "/" + std::to_string(caption.questionCount);
@@ -34,24 +43,27 @@ chart::BoardShape DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQ
                  question.full[market::kWeekCount].date + ") ";
         title += caption.stock;
     }
-    return chart::DrawOddsChart(chartBitmap,
-                                {
-                                    .weeks = answered ? question.full : question.shown,
-                                    .lastWeek = answered ? market::kWeekCount : kLastShownWeek,
-                                    .base = question.shownClose,
-                                    .blind = !answered,
-                                    .toggles = toggles,
-                                    .board = board,
-                                    .title = std::move(title),
-                                });
+    return chart::DrawOddsChart(
+        chartBitmap,
+        {
+            .weeks = answered ? question.full : question.shown,
+            .lastWeek = answered ? market::kWeekCount : kLastShownWeek,
+            .base = answered ? question.InFullUnits(question.shownClose) : question.shownClose,
+            .blind = !answered,
+            .toggles = toggles,
+            .board = board,
+            .title = std::move(title),
+        });
 }
 
 bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQuestion& question,
                         TrainerView view, const chart::ChartLabels& labels) {
     const bool answered = view == TrainerView::Answer;
-    return chart::OddsWeekReadout(chartBitmap, week, answered ? question.full : question.shown,
-                                  answered ? market::kWeekCount : kLastShownWeek,
-                                  question.shownClose, !answered, labels);
+    return chart::OddsWeekReadout(
+        chartBitmap, week, answered ? question.full : question.shown,
+        answered ? market::kWeekCount : kLastShownWeek,
+        answered ? question.InFullUnits(question.shownClose) : question.shownClose, !answered,
+        labels);
 }
 
 }  // namespace velmora::trainer

@@ -374,13 +374,21 @@ void TrainerScreen::StopReading() {
 }
 
 void TrainerScreen::ReportUnread() {
-    if (pool_.UnreadStocks().empty() || unreadReported_) {
+    if ((pool_.UnreadStocks().empty() && pool_.CacheNotice().empty()) || unreadReported_) {
         return;
     }
     // Once per screen: the same files stay unreadable from round to round.
     unreadReported_ = true;
-    std::string text = Words("TrainerScreen",
-                             "These stocks of the master list could not be read and are left out:");
+    std::string text = pool_.CacheNotice();
+    if (pool_.UnreadStocks().empty()) {
+        window_.ShowMessage(text);
+        return;
+    }
+    if (!text.empty()) {
+        text += "\n";
+    }
+    text += Words("TrainerScreen",
+                  "These stocks of the master list could not be read and are left out:");
     for (const WindowPool::Unread& unread : pool_.UnreadStocks()) {
         text += "\n" + Fill(Words("TrainerScreen", "line %1: %2"),
                             {std::to_string(unread.masterLine), unread.reason});
@@ -389,7 +397,7 @@ void TrainerScreen::ReportUnread() {
 }
 
 void TrainerScreen::BeginRound(std::uint64_t seed) {
-    round_ = RoundWindows(seed, pool_.WindowCount());
+    round_ = pool_.DrawRound(seed);
     if (round_.empty()) {
         phase_ = TrainerPhase::Start;
         window_.ShowMessage(
@@ -577,10 +585,11 @@ void TrainerScreen::Settle() {
     std::vector<history::CellRecord> cells;
     for (int i = 0; i < FairBoard::kCellCount; ++i) {
         const FairCell& cell = q.board.Cell(i);
-        // The model's probability is kept: the odds are rounded and judge nothing.
-        cells.push_back({cell.column, cell.row, cell.low, cell.high, cell.odds,
-                         stakes_[static_cast<std::size_t>(i)], won[static_cast<std::size_t>(i)],
-                         cell.probability});
+        // In the units of the window the record is built from; the model's
+        // probability is kept: the odds are rounded and judge nothing.
+        cells.push_back({cell.column, cell.row, q.InFullUnits(cell.low), q.InFullUnits(cell.high),
+                         cell.odds, stakes_[static_cast<std::size_t>(i)],
+                         won[static_cast<std::size_t>(i)], cell.probability});
     }
     history::AnswerRecord record = history::BuildAnswerRecord({
         .mode = history::Mode::Trainer,

@@ -147,9 +147,14 @@ std::optional<PoolCache> ParsePoolCache(std::string_view bytes) {
     return cache;
 }
 
+bool PoolCacheBlocked(const std::filesystem::path& dataDir) {
+    struct stat status {};
+    return ::stat((dataDir / kPoolCacheName).c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 PoolCache ReadPoolCache(const std::filesystem::path& dataDir) {
     try {
-        return ParsePoolCache(platform::ReadFileBytes(dataDir / kPoolCacheName))
+        return ParsePoolCache(platform::ReadRegularFileBytes(dataDir / kPoolCacheName))
             .value_or(PoolCache{});
     } catch (const platform::Error&) {
         // No cache yet, or none that can be read: every file is worked out.

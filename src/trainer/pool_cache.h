@@ -44,7 +44,13 @@ std::string PoolCacheBytes(const PoolCache& cache);
 // Nothing for bytes that are not a whole cache of this version and machine.
 std::optional<PoolCache> ParsePoolCache(std::string_view bytes);
 
-// The cache of dataDir; empty when there is none, or it is damaged or foreign.
+// Whether the cache's place in dataDir holds something that is no regular
+// file (a FIFO, a folder, a device): the trainer then neither reads it, which
+// could wait forever, nor puts a cache in its place.
+bool PoolCacheBlocked(const std::filesystem::path& dataDir);
+
+// The cache of dataDir; empty when there is none, or it is damaged, foreign
+// or no regular file.
 PoolCache ReadPoolCache(const std::filesystem::path& dataDir);
 // Replaces the cache of dataDir atomically. Throws FileWriteError.
 void WritePoolCache(const std::filesystem::path& dataDir, const PoolCache& cache);

@@ -73,7 +73,7 @@ class Reader {
 
 ThemesCache ReadThemesCache(const std::filesystem::path& dataDir) {
     try {
-        return ParseThemesCache(platform::ReadFileBytes(dataDir / kThemesCacheName))
+        return ParseThemesCache(platform::ReadRegularFileBytes(dataDir / kThemesCacheName))
             .value_or(ThemesCache{});
     } catch (const platform::Error&) {
         return {};

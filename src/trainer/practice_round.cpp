@@ -78,10 +78,10 @@ std::vector<int> PracticeWindows(const WindowPool& pool, const PoolThemes& theme
                 while (run + 1 < runs.size() && runs[run + 1].first <= line) {
                     ++run;
                 }
-                const ThemeSet set = run < runs.size() && runs[run].first <= line ? runs[run].themes
-                                                                                  : 0;
-                const int next = run + 1 < runs.size() ? std::min(last + 1, runs[run + 1].first)
-                                                       : last + 1;
+                const ThemeSet set =
+                    run < runs.size() && runs[run].first <= line ? runs[run].themes : 0;
+                const int next =
+                    run + 1 < runs.size() ? std::min(last + 1, runs[run + 1].first) : last + 1;
                 const int count = next - line;
                 ((set & focus) != 0 ? inFocus : rest).Add(index, count);
                 index += count;

@@ -1,8 +1,10 @@
 #include "trainer/window_pool.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <thread>
 
 #include "market/volatility.h"
@@ -14,6 +16,7 @@
 #include "trainer/fnv1a.h"
 #include "trainer/pool_cache.h"
 #include "trainer/pool_themes.h"
+#include "trainer/round_draw.h"
 #include "trainer/trainer_question.h"
 
 namespace velmora::trainer {
@@ -26,6 +29,73 @@ constexpr std::int64_t kUnsettledNs = 2'000'000'000;
 
 std::string StockKey(const master::StockLine& stock) {
     return stock.code + '\0' + stock.market;
+}
+
+// The decimals of lines first to last, for ranges that only move on, in
+// constant time a step: the most digits of the lines in range are kept in
+// falling order, so the first is the range's highest.
+class MovingDecimals {
+  public:
+    explicit MovingDecimals(std::span<const platform::DecimalDigits> digits) : digits_(digits) {}
+
+    // first and last (1-based) never below those of the call before.
+    int Of(int first, int last) {
+        for (; next_ <= last; ++next_) {
+            Push(fraction_, &platform::DecimalDigits::fraction);
+            Push(integer_, &platform::DecimalDigits::integer);
+        }
+        for (std::deque<int>* most : {&fraction_, &integer_}) {
+            while (!most->empty() && most->front() < first) {
+                most->pop_front();
+            }
+        }
+        return market::PriceDecimalsFor(
+            {.integer = Front(integer_, &platform::DecimalDigits::integer),
+             .fraction = Front(fraction_, &platform::DecimalDigits::fraction)});
+    }
+
+  private:
+    // Takes in line next_; a line before it with no more digits is never the
+    // highest again.
+    void Push(std::deque<int>& most, int platform::DecimalDigits::*part) {
+        const int value = digits_[static_cast<std::size_t>(next_ - 1)].*part;
+        while (!most.empty() && digits_[static_cast<std::size_t>(most.back() - 1)].*part <= value) {
+            most.pop_back();
+        }
+        most.push_back(next_);
+    }
+    int Front(const std::deque<int>& most, int platform::DecimalDigits::*part) const {
+        return most.empty() ? 0 : digits_[static_cast<std::size_t>(most.front() - 1)].*part;
+    }
+
+    std::span<const platform::DecimalDigits> digits_;
+    int next_ = 1;
+    std::deque<int> fraction_;
+    std::deque<int> integer_;
+};
+
+// A weekly file, refused at once when something else took its place: a FIFO
+// would keep the reading thread, and whoever waits on it, forever.
+WeeklyHistory ReadHistory(const std::filesystem::path& file) {
+    return WeeklyHistory(platform::ReadRegularFileBytes(file), file);
+}
+
+// What a file read whole yields for the pool.
+void WorkOut(const WeeklyHistory& history, ThemeTagger& tagger, PoolStock& stock) {
+    Fnv1a hash;
+    hash.Add(history.text());
+    stock.fileHash = hash.value();
+    FileWindows windows = WindowsOf(history, tagger);
+    stock.questionEnds = std::move(windows.questionEnds);
+    stock.themeRuns = std::move(windows.themeRuns);
+}
+
+bool Settled(const FileStamp& stamp, std::int64_t nowNs) {
+    return std::max(stamp.modifiedNs, stamp.changedNs) < nowNs - kUnsettledNs;
+}
+
+std::int64_t NowNs(std::chrono::system_clock::time_point now) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
 }
 
 // A weekly file the cache holds nothing current for.
@@ -57,13 +127,7 @@ void ReadFiles(const std::filesystem::path& dataDir, std::vector<FileToRead>& fi
              i = next++) {
             PoolStock& stock = stocks[files[i].stock];
             try {
-                const WeeklyHistory history = WeeklyHistory::Read(dataDir / stock.fileName);
-                Fnv1a hash;
-                hash.Add(history.text());
-                stock.fileHash = hash.value();
-                FileWindows windows = WindowsOf(history, tagger);
-                stock.questionEnds = std::move(windows.questionEnds);
-                stock.themeRuns = std::move(windows.themeRuns);
+                WorkOut(ReadHistory(dataDir / stock.fileName), tagger, stock);
                 files[i].readable = true;
             } catch (const platform::Error& e) {
                 // Gone or unreadable since it was looked at: left out like a missing file.
@@ -90,22 +154,48 @@ namespace {
 
 std::vector<int> QuestionEnds(const WeeklyHistory& history,
                               const std::vector<WeeklyHistory::LineFacts>& facts) {
-    std::vector<std::int32_t> closes;
-    closes.reserve(facts.size());
     // badBefore[i]: unreadable lines among the first i, so a window's lines
     // are checked in constant time.
     std::vector<int> badBefore(facts.size() + 1, 0);
     for (std::size_t line = 1; line <= facts.size(); ++line) {
-        closes.push_back(facts[line - 1].close);
         badBefore[line] = badBefore[line - 1] + (facts[line - 1].loads ? 0 : 1);
     }
-    // Half a cold build went on the logarithms of the same weeks, taken once
-    // for each of the fifty windows that show them.
-    const market::WeeklyReturns returns(closes);
+    // Each window counts in its own decimals; the closes and returns of each
+    // number of places some window takes are worked out once. Half a cold
+    // build went on the logarithms of the same weeks, taken once for each of
+    // the fifty windows that show them.
+    std::array<std::vector<std::int32_t>, market::kMostPriceDecimals + 1> closes;
+    std::array<std::optional<market::WeeklyReturns>, market::kMostPriceDecimals + 1> returns;
+    std::vector<std::int32_t>& fileCloses =
+        closes[static_cast<std::size_t>(history.FileDecimals())];
+    fileCloses.reserve(facts.size());
+    for (const WeeklyHistory::LineFacts& fact : facts) {
+        fileCloses.push_back(fact.close);
+    }
+    const auto closesIn = [&](int places) -> const std::vector<std::int32_t>& {
+        std::vector<std::int32_t>& in = closes[static_cast<std::size_t>(places)];
+        if (in.empty()) {
+            in = history.ReadCloses(places);
+        }
+        return in;
+    };
+    const auto returnsIn = [&](int places) -> const market::WeeklyReturns& {
+        std::optional<market::WeeklyReturns>& in = returns[static_cast<std::size_t>(places)];
+        if (!in) {
+            in.emplace(closesIn(places));
+        }
+        return *in;
+    };
+    MovingDecimals shownDecimals(history.PriceDigits());
+    MovingDecimals windowDecimals(history.PriceDigits());
     constexpr int kShownCount = kLastShownWeek - kFirstShownWeek + 1;
     std::vector<int> ends;
     for (int end = kFirstWindowEnd; end <= history.LineCount(); ++end) {
-        const int first = std::max(1, end - market::kWeekCount + 1);
+        const int first = WeeklyHistory::FirstLineOf(end);
+        // As MakeTrainerQuestion counts them: the shown weeks in their own
+        // places, the answer in the whole window's.
+        const int shownPlaces = shownDecimals.Of(first, end - kHiddenWeeks);
+        const int windowPlaces = windowDecimals.Of(first, end);
         if (badBefore[static_cast<std::size_t>(end)] !=
             badBefore[static_cast<std::size_t>(first - 1)]) {
             continue;
@@ -113,11 +203,12 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history,
         // From the first window end on, every shown week is a line of the file.
         const int firstShownLine = end - market::kWeekCount + kFirstShownWeek;
         const int lastShownLine = end - market::kWeekCount + kLastShownWeek;
-        if (closes[static_cast<std::size_t>(lastShownLine - 1)] <= 0 ||
-            closes[static_cast<std::size_t>(end - 1)] <= 0) {
+        if (closesIn(shownPlaces)[static_cast<std::size_t>(lastShownLine - 1)] <= 0 ||
+            closesIn(windowPlaces)[static_cast<std::size_t>(end - 1)] <= 0) {
             continue;
         }
-        if (returns.Usable(static_cast<std::size_t>(firstShownLine - 1), kShownCount)) {
+        if (returnsIn(shownPlaces)
+                .Usable(static_cast<std::size_t>(firstShownLine - 1), kShownCount)) {
             ends.push_back(end);
         }
     }
@@ -181,10 +272,16 @@ std::vector<EndRun> ToEndRuns(const std::vector<int>& ascendingEnds) {
 WindowPool::WindowPool(std::vector<PoolStock> stocks, std::filesystem::path dataDir,
                        std::vector<Unread> unread)
     : stocks_(std::move(stocks)), dataDir_(std::move(dataDir)), unread_(std::move(unread)) {
+    Index();
+}
+
+void WindowPool::Index() {
     std::stable_sort(stocks_.begin(), stocks_.end(), [](const PoolStock& a, const PoolStock& b) {
         return a.fileName < b.fileName;
     });
     Fnv1a hash;
+    firstWindow_.clear();
+    stocksByKey_.clear();
     firstWindow_.reserve(stocks_.size() + 1);
     firstWindow_.push_back(0);
     for (std::size_t s = 0; s < stocks_.size(); ++s) {
@@ -213,9 +310,9 @@ std::optional<WindowPool> WindowPool::Build(const std::filesystem::path& dataDir
                                             std::chrono::system_clock::time_point now) {
     master::MasterList list;
     list.Load(dataDir / "MMst.dat");
-    const std::int64_t nowNs =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
-    const PoolCache cached = ReadPoolCache(dataDir);
+    const std::int64_t nowNs = NowNs(now);
+    const bool cacheBlocked = PoolCacheBlocked(dataDir);
+    const PoolCache cached = cacheBlocked ? PoolCache{} : ReadPoolCache(dataDir);
     std::vector<PoolStock> stocks;
     std::vector<FileToRead> toRead;
     std::vector<FileStamp> stamps;
@@ -276,13 +373,13 @@ std::optional<WindowPool> WindowPool::Build(const std::filesystem::path& dataDir
             continue;
         }
         const FileStamp& stamp = stamps[s];
-        if (std::max(stamp.modifiedNs, stamp.changedNs) < nowNs - kUnsettledNs) {
+        if (Settled(stamp, nowNs)) {
             current.insert_or_assign(stocks[s].fileName,
                                      CachedFile{stamp, stocks[s].fileHash, stocks[s].questionEnds});
         }
         readable.push_back(std::move(stocks[s]));
     }
-    if (current != cached) {
+    if (!cacheBlocked && current != cached) {
         try {
             WritePoolCache(dataDir, current);
         } catch (const platform::Error&) {
@@ -297,7 +394,15 @@ std::optional<WindowPool> WindowPool::Build(const std::filesystem::path& dataDir
     if (stopped) {
         return std::nullopt;
     }
-    return WindowPool(std::move(readable), dataDir, std::move(unread));
+    WindowPool pool(std::move(readable), dataDir, std::move(unread));
+    if (cacheBlocked) {
+        pool.cacheNotice_ = platform::Fill(
+            platform::Words("WindowPool",
+                            "%1 is not a regular file; the trainer reads the price files "
+                            "without it and leaves it as it is"),
+            {(dataDir / kPoolCacheName).string()});
+    }
+    return pool;
 }
 
 WindowRef WindowPool::Window(int index) const {
@@ -317,7 +422,75 @@ WindowRef WindowPool::Window(int index) const {
 }
 
 WeeklyHistory WindowPool::History(int stock) const {
-    return WeeklyHistory::Read(dataDir_ / Stock(stock).fileName);
+    return ReadHistory(dataDir_ / Stock(stock).fileName);
+}
+
+std::vector<int> WindowPool::DrawRound(std::uint64_t seed) {
+    std::vector<int> reworked;
+    while (true) {
+        std::vector<int> round = RoundWindows(seed, WindowCount());
+        std::unordered_map<int, int> lineCounts;
+        std::vector<int> wrong;
+        for (const int index : round) {
+            const WindowRef w = Window(index);
+            const auto [count, first] = lineCounts.try_emplace(w.stock, 0);
+            if (first) {
+                try {
+                    count->second = History(w.stock).LineCount();
+                } catch (const platform::Error&) {
+                    // Gone since the pool was built: its question will say so.
+                    count->second = -1;
+                }
+            }
+            const bool reworkedOnce =
+                std::find(reworked.begin(), reworked.end(), w.stock) != reworked.end();
+            if (count->second >= 0 && w.endLine > count->second && !reworkedOnce &&
+                std::find(wrong.begin(), wrong.end(), w.stock) == wrong.end()) {
+                wrong.push_back(w.stock);
+            }
+        }
+        if (wrong.empty()) {
+            return round;
+        }
+        Rework(wrong);
+        // Index() keeps the stocks' order: their names did not change.
+        for (const int stock : wrong) {
+            reworked.push_back(stock);
+        }
+    }
+}
+
+void WindowPool::Rework(std::span<const int> stocks) {
+    const bool cacheBlocked = PoolCacheBlocked(dataDir_);
+    PoolCache cache = cacheBlocked ? PoolCache{} : ReadPoolCache(dataDir_);
+    const std::int64_t nowNs = NowNs(std::chrono::system_clock::now());
+    ThemeTagger tagger;
+    for (const int index : stocks) {
+        PoolStock& stock = stocks_[static_cast<std::size_t>(index)];
+        const std::filesystem::path file = dataDir_ / stock.fileName;
+        const std::optional<FileStamp> stamp = StampOf(file);
+        bool read = true;
+        try {
+            WorkOut(ReadHistory(file), tagger, stock);
+        } catch (const platform::Error&) {
+            stock.questionEnds.clear();  // unreadable now: no windows to play
+            stock.themeRuns = std::vector<ThemeRun>{};
+            read = false;
+        }
+        cache.erase(stock.fileName);
+        if (read && stamp && Settled(*stamp, nowNs)) {
+            cache.insert_or_assign(stock.fileName,
+                                   CachedFile{*stamp, stock.fileHash, stock.questionEnds});
+        }
+    }
+    if (!cacheBlocked) {
+        try {
+            WritePoolCache(dataDir_, cache);
+        } catch (const platform::Error&) {
+            // As in a build: the pool is right, the next start works them out again.
+        }
+    }
+    Index();
 }
 
 std::optional<int> WindowPool::Find(const std::string& code, const std::string& market,

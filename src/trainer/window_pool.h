@@ -115,6 +115,8 @@ class WindowPool {
 
     // The stocks left out, in the master list's order.
     std::span<const Unread> UnreadStocks() const { return unread_; }
+    // Why the pool cache was left alone, for the player; empty when it was used.
+    const std::string& CacheNotice() const { return cacheNotice_; }
 
     int WindowCount() const { return firstWindow_.empty() ? 0 : firstWindow_.back(); }
     // The window at index, 0 <= index < WindowCount().
@@ -129,7 +131,18 @@ class WindowPool {
     // Index of the window (code, market, endLine), if it is one.
     std::optional<int> Find(const std::string& code, const std::string& market, int endLine) const;
 
+    // The windows of the round of seed (RoundWindows), each checked against
+    // its file's length: a window past its file's end means the cache told
+    // wrong about that file, which is then worked out again (and the cache
+    // mended), and the round drawn again from the pool as it now is.
+    std::vector<int> DrawRound(std::uint64_t seed);
+
   private:
+    // Orders the stocks and indexes their windows and fingerprint.
+    void Index();
+    // Works out the stocks' files again and keeps what they yield in the cache.
+    void Rework(std::span<const int> stocks);
+
     std::vector<PoolStock> stocks_;
     std::filesystem::path dataDir_;
     // firstWindow_[s]: index of stock s's first window; the last entry is the count.
@@ -137,6 +150,7 @@ class WindowPool {
     std::unordered_map<std::string, std::vector<int>> stocksByKey_;  // code NUL market
     std::uint64_t fingerprint_ = 0;
     std::vector<Unread> unread_;
+    std::string cacheNotice_;
 };
 
 }  // namespace velmora::trainer

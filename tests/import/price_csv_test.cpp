@@ -191,7 +191,7 @@ std::vector<std::string> Summary(const PriceCsv& csv) {
     for (const DailyPrice& r : csv.rows) {
         rows.push_back(FormatDate(year_month_day(r.date)) + " " + r.open.text + " " + r.high.text +
                        " " + r.low.text + " " + r.close.text + " " +
-                       std::to_string(static_cast<long long>(r.volume)) + " @" +
+                       std::to_string(r.volume.In(1.0).value_or(-1)) + " @" +
                        std::to_string(r.line));
     }
     return rows;
@@ -350,6 +350,17 @@ TEST(ReadPriceCsv, ReadsEveryCommonDownloadFormatAndNeverMisreadsOne) {
          {},
          {"2024/01/15 100.00 110.00 90.00 105.00 79920 @3",
           "2024/01/16 105.00 120.00 100.00 118.00 628040000 @2"},
+         {},
+         "",
+         ""},
+        {"volumes past the 53 bits of a double, to the end of 64",
+         "Date,Open,High,Low,Close,Volume\n2024-01-04,100,110,90,105,9007199254740993\n"
+         "2024-01-05,105,120,100,118,9223372036854775807\n"
+         "2024-01-08,105,120,100,118,9007199254740.993K\n",
+         {},
+         {"2024/01/04 100 110 90 105 9007199254740993 @2",
+          "2024/01/05 105 120 100 118 9223372036854775807 @3",
+          "2024/01/08 105 120 100 118 9007199254740993 @4"},
          {},
          "",
          ""},

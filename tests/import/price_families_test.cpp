@@ -41,11 +41,11 @@ std::int64_t UnixSeconds(std::chrono::sys_days d) {
     return std::chrono::duration_cast<std::chrono::seconds>(d.time_since_epoch()).count();
 }
 
-// "first week: open high low close volume"
+// "first week: open high low close volume", the volume as the weekly file writes it
 std::string Week(const WeekBar& w) {
     return FormatDate(std::chrono::year_month_day(w.firstDay)) + " " + w.open.text + " " +
            w.high.text + " " + w.low.text + " " + w.close.text + " " +
-           std::to_string(static_cast<long long>(w.volume));
+           std::to_string(w.volume.In(1.0).value_or(-1));
 }
 
 TEST(PriceFamilies, EachImportsOrIsRefusedForItsReason) {
@@ -98,7 +98,7 @@ TEST(PriceFamilies, EachImportsOrIsRefusedForItsReason) {
                          ".5,17500.0,16000.0,169" + std::to_string(10 + i) + ".5,12." +
                          std::to_string(i) + ",4" + std::to_string(i) + "\n";
               }),
-         2, "2023/01/02 16810.5 17500.0 16000.0 16914.5 60", "", ""},
+         2, "2023/01/02 16810.5 17500.0 16000.0 16914.5 61", "", ""},
         {"exchange klines: open time and close time in milliseconds",
          Days(10,
               [](int i, int, unsigned, unsigned, std::chrono::sys_days d) {

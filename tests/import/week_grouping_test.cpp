@@ -28,7 +28,7 @@ PriceText Price(double value) {
 
 DailyPrice Row(sys_days date, int line, double open, double high, double low, double close,
                double volume) {
-    return {date, line, Price(open), Price(high), Price(low), Price(close), volume};
+    return {date, line, Price(open), Price(high), Price(low), Price(close), Volume::Near(volume)};
 }
 
 TEST(WeekMonday, WeeksRunMondayToSunday) {
@@ -72,7 +72,7 @@ TEST(GroupByWeek, FirstOpenHighestHighLowestLowLastCloseSummedVolume) {
         EXPECT_EQ(w.high.text, expected[i].high) << i;
         EXPECT_EQ(w.low.text, expected[i].low) << i;
         EXPECT_EQ(w.close.text, expected[i].close) << i;
-        EXPECT_EQ(w.volume, expected[i].volume) << i;
+        EXPECT_EQ(w.volume.value(), expected[i].volume) << i;
     }
 }
 
@@ -109,7 +109,7 @@ TEST(ComposeWeeklyFile, WritesTheGamesLineLayoutWithInputPriceTexts) {
          {"113.48", 113.48},
          {"103.57", 103.57},
          {"106.15", 106.15},
-         28027400.5},
+         Volume::Of(28027400, 28027400.5)},
     };
     const WeeklyFileText file = ComposeWeeklyFile(weeks, "GOOG", "NASDAQ", 1.0, "in.csv");
     EXPECT_TRUE(file.problems.empty());
@@ -154,8 +154,8 @@ TEST(ComposeWeeklyFile, WritesFloatsPrintedInFullAsTheirShortestText) {
 
 TEST(ComposeWeeklyFile, AVolumeBeyond64BitsIsAProblemAtTheWeeksFirstLine) {
     std::vector<WeekBar> weeks{
-        {Day(2024, 1, 8), 2, 3, {"1", 1}, {"1", 1}, {"1", 1}, {"1", 1}, 2147483648.0},
-        {Day(2024, 1, 15), 4, 8, {"1", 1}, {"1", 1}, {"1", 1}, {"1", 1}, 1e19},
+        {Day(2024, 1, 8), 2, 3, {"1", 1}, {"1", 1}, {"1", 1}, {"1", 1}, Volume::Near(2147483648.0)},
+        {Day(2024, 1, 15), 4, 8, {"1", 1}, {"1", 1}, {"1", 1}, {"1", 1}, Volume::Near(1e19)},
     };
     const WeeklyFileText file = ComposeWeeklyFile(weeks, "A", "B", 1.0, "in.csv");
     ASSERT_EQ(file.problems.size(), 1u);
@@ -165,6 +165,39 @@ TEST(ComposeWeeklyFile, AVolumeBeyond64BitsIsAProblemAtTheWeeksFirstLine) {
     // Which option settles it is the tool's to say.
     EXPECT_EQ(file.problems[0].message.find("--"), std::string::npos);
     EXPECT_TRUE(ComposeWeeklyFile(weeks, "A", "B", 10.0, "in.csv").problems.empty());
+}
+
+// A week's volume is the exact sum of its days, however many digits: no
+// double on the way from the cells to the weekly file.
+TEST(ComposeWeeklyFile, VolumesStayExactWholeNumbers) {
+    const struct {
+        std::vector<std::int64_t> days;  // of one week
+        double unit;
+        const char* written;
+    } cases[] = {
+        {{9007199254740993}, 1, ",9007199254740993\r\n"},
+        {{4503599627370497, 4503599627370497}, 1, ",9007199254740994\r\n"},
+        {{9223372036854775807}, 1, ",9223372036854775807\r\n"},
+        {{9223372036854775807, 1000}, 1000, ",9223372036854777\r\n"},
+        {{9007199254740993500}, 1000, ",9007199254740994\r\n"},
+        {{9007199254740992500}, 1000, ",9007199254740992\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<DailyPrice> days;
+        for (std::size_t i = 0; i < c.days.size(); ++i) {
+            days.push_back({.date = Day(2024, 1, 8) + std::chrono::days(i),
+                            .line = static_cast<int>(i) + 2,
+                            .open = {"1", 1},
+                            .high = {"1", 1},
+                            .low = {"1", 1},
+                            .close = {"1", 1},
+                            .volume = Volume::Of(c.days[i], static_cast<double>(c.days[i]))});
+        }
+        const WeeklyFileText file =
+            ComposeWeeklyFile(GroupByWeek(days), "A", "B", c.unit, "in.csv");
+        ASSERT_TRUE(file.problems.empty()) << c.written;
+        EXPECT_TRUE(file.text.ends_with(c.written)) << file.text;
+    }
 }
 
 TEST(WeekGrouper, NewestFirstRowsMakeTheSameWeeks) {
@@ -179,7 +212,7 @@ TEST(WeekGrouper, NewestFirstRowsMakeTheSameWeeks) {
                         .high = {i % 2 ? "200" : "200.0", 200},
                         .low = {i % 2 ? "50" : "50.0", 50},
                         .close = price(120 + i),
-                        .volume = 10.0 * i});
+                        .volume = Volume::Near(10.0 * i)});
     }
     const std::vector<WeekBar> oldestFirst = GroupByWeek(rows);
     WeekGrouper grouper;

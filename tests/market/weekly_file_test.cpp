@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "market/price_format.h"
 #include "platform/errors.h"
 #include "temp_dir.h"
 
@@ -112,10 +113,92 @@ TEST(LoadWeeklyFile, PricesKeepTheDecimalsOfTheirFile) {
     }
 }
 
+// Volumes are exact 64-bit integers, to both ends of the range and past the
+// 53 bits a double holds.
 TEST(LoadWeeklyFile, VolumesAreSixtyFourBit) {
-    const Weeks weeks = Load("X,1,d,10,11,9,10,9000000000000\r\n");
-    EXPECT_EQ(weeks[150].volume, 9'000'000'000'000);
-    EXPECT_THROW(Load("X,1,d,10,11,9,10,1e19\r\n"), platform::RangeError);
+    const struct {
+        const char* volume;
+        std::int64_t loaded;
+    } cases[] = {
+        {"9000000000000", 9'000'000'000'000},
+        {"9007199254740993", 9'007'199'254'740'993},
+        {"9007199254740993.0", 9'007'199'254'740'993},
+        {"9223372036854775807", 9'223'372'036'854'775'807},
+        {"-9223372036854775808", -9'223'372'036'854'775'807 - 1},
+        {"9.223372036854775807e18", 9'223'372'036'854'775'807},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Load(std::string("X,1,d,10,11,9,10,") + c.volume + "\r\n")[150].volume, c.loaded)
+            << c.volume;
+    }
+    for (const char* volume : {"1e19", "9223372036854775808", "-9223372036854775809"}) {
+        EXPECT_THROW(Load(std::string("X,1,d,10,11,9,10,") + volume + "\r\n"), platform::RangeError)
+            << volume;
+    }
+}
+
+// The nine-digit cut takes the highest price of every line, whatever else
+// the line holds: a whole price, or a date with points in it, counts like
+// any other.
+TEST(LoadWeeklyFile, NineDigitCutReadsEveryLine) {
+    const struct {
+        std::string text;
+        int decimals;
+        std::int32_t close;  // of the newest week
+        std::string shown;   // that close as the game prints it
+    } cases[] = {
+        {"X,1,20010101,8.55,8.6,8.4,8.5,5\r\nX,1,20010108,300000000,300000000,300000000,"
+         "300000000,5\r\n",
+         0, 300000000, "300000000"},
+        {"X,1,20010101,8.55,8.6,8.4,8.5,5\r\nX,1,20010108,12345678,12345678,12345678,12345678,"
+         "5\r\n",
+         1, 123456780, "12345678.0"},
+        {"X,1,2001.01.01,8.55,8.6,8.4,8.5,5\r\nX,1,2001.01.08,12345678,12345678,12345678,"
+         "12345678,5\r\n",
+         1, 123456780, "12345678.0"},
+        {"X,1,d,10.5,10.5,10.5,10.5,5\r\nX,1,d,123456789,123456789,123456789,123456789,5\r\n", 0,
+         123456789, "123456789"},
+        // An old line counts, also beyond the newest 150.
+        {"X,1,d,123456789,123456789,123456789,123456789,5\r\n" +
+             [] {
+                 std::string rest;
+                 for (int i = 0; i < kWeekCount; ++i) {
+                     rest += "X,1,d,10.5,10.5,10.5,10.5,5\r\n";
+                 }
+                 return rest;
+             }(),
+         0, 10, "10"},
+    };
+    for (const auto& c : cases) {
+        const Weeks weeks = Load(c.text);
+        EXPECT_EQ(weeks.priceDecimals(), c.decimals) << c.text;
+        EXPECT_EQ(weeks[150].close, c.close) << c.text;
+        EXPECT_EQ(FormatPrice(weeks[150].close, weeks.priceDecimals()), c.shown) << c.text;
+    }
+}
+
+// A line without a point or an exponent is counted on a quicker path; it
+// must count as the number grammar reads each price field.
+TEST(PriceDigitsOf, WholeLinesCountAsTheirFieldsRead) {
+    const struct {
+        const char* line;
+        int integer;
+    } cases[] = {
+        {"X,1,20010101,100,120,90,110,500", 3},
+        {"X,1,20010101,  0012 ,+7,-3000,00,99999999999", 4},  // the volume is no price
+        {"X,1,d,1 2,5,5,5,5", 1},                             // "1 2" is no number
+        {"X,1,d,abc,12x,+,-,5", 0},
+        {"X,1,d,+ 7,77-,-+777, -5 ,5", 1},  // only " -5 " is a number
+        {"X,1,d,\t7,7\t,000,-0000,5", 0},
+        {"X,1,d,123456789", 9},
+        {"X,1,d,,,,", 0},
+        {"Date,Open,High,Low,Close,Volume", 0},
+        {"", 0},
+    };
+    std::vector<std::string_view> fields;
+    for (const auto& c : cases) {
+        EXPECT_EQ(PriceDigitsOf(c.line, fields), (platform::DecimalDigits{c.integer, 0})) << c.line;
+    }
 }
 
 TEST(LoadWeeklyFile, LineEndsDoNotChangeWhatIsRead) {

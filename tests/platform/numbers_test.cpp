@@ -163,13 +163,45 @@ TEST(ParseRoundedUnits, ShiftsThePointAndRoundsTheRestHalfToEven) {
         {"123456789.5", 0, 123456790},
         {"9000000000000", 0, 9'000'000'000'000},
         {"0.1234567895", 9, 123456790},
+        // Exponent forms round on their digits too: 1.015 is a tie, no double's 1.01499...
+        {"0.1015e1", 2, 102},
+        {"1015E-3", 2, 102},
+        {"0.1025e1", 2, 102},
+        {"1.0150000001e0", 2, 102},
+        {"-0.1015e1", 2, -102},
+        {"5e-3", 2, 0},
+        {"5.1e-3", 2, 1},
+        {"1e-400", 2, 0},
+        {"0e999999999", 0, 0},
+        // The whole 64-bit range, also past the digits the one-pass reading takes.
+        {"9223372036854775807", 0, 9223372036854775807},
+        {"-9223372036854775808", 0, -9223372036854775807 - 1},
+        {"9223372036854775806.5", 0, 9223372036854775806},
+        {"9.223372036854775807e18", 0, 9223372036854775807},
+        {"92233720368547758.07", 2, 9223372036854775807},
+        {"9007199254740993", 0, 9007199254740993},
+        {"9007199254740993.0", 0, 9007199254740993},
+        {"90071992547409.93e2", 0, 9007199254740993},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseRoundedUnits(c.text, c.decimals), c.units) << c.text << " " << c.decimals;
     }
     EXPECT_EQ(ParseRoundedInt("21.47483647", 8), 2147483647);
     EXPECT_THROW(ParseRoundedInt("21.47483648", 8), RangeError);
-    EXPECT_THROW(ParseRoundedUnits("1e19", 0), RangeError);
+    const struct {
+        const char* text;
+        int decimals;
+    } beyond[] = {{"1e19", 0},
+                  {"9223372036854775808", 0},
+                  {"-9223372036854775809", 0},
+                  {"9223372036854775807.5", 0},
+                  {"9.223372036854775808e18", 0},
+                  {"1e999999999", 0},
+                  {"-92233720368547758.09", 2},
+                  {"18446744073709551616", 0}};
+    for (const auto& c : beyond) {
+        EXPECT_THROW(ParseRoundedUnits(c.text, c.decimals), RangeError) << c.text;
+    }
     EXPECT_THROW(ParseRoundedUnits("9.3", 18), RangeError);
     EXPECT_THROW(ParseRoundedUnits("8.5x", 2), ConversionError);
 }

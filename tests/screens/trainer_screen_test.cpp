@@ -1,5 +1,7 @@
 #include "screens/trainer_screen.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "trainer/challenge_code.h"
 #include "trainer/pool_cache.h"
 #include "trainer/weekly_lines.h"
+#include "within_a_minute.h"
 
 namespace velmora::trainer {
 namespace {
@@ -401,6 +404,20 @@ TEST_F(TrainerScreenTest, StocksLeftOutAreNamedOnceAndTheOthersStillTrain) {
     EXPECT_EQ(window.messages.size(), 1u);
 }
 
+// A FIFO where the pool cache belongs: the round is drawn from the files, and
+// the screen says once that the cache was left alone.
+TEST_F(TrainerScreenTest, ACacheThatIsNoRegularFileIsNamedOnceAndTheRoundStillPlays) {
+    const fs::path fifo = dir.path() / std::string(kPoolCacheName);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    testing::WithinAMinute([&] { screen.StartNewRound(); }, fifo);
+    EXPECT_EQ(screen.phase(), TrainerPhase::Question);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_NE(window.messages[0].find(fifo.string()), std::string::npos) << window.messages[0];
+    testing::WithinAMinute([&] { screen.StartDailyRound("2026-12-16"); }, fifo);
+    EXPECT_EQ(window.messages.size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
 TEST_F(TrainerScreenTest, TodaysChallengeIsTheSameRoundForTheSameDate) {
     screen.StartDailyRound("2026-12-16");
     const auto first = screen.RoundWindowList();
@@ -589,6 +606,21 @@ TEST_F(TrainerBuildTest, ClosingThePlaceDuringABuildStopsItWithoutRunningWhatItP
         }
         screen.reset();  // before its window and its build
     }
+}
+
+// Leaving while the files are read waits for no read that may never end: a
+// FIFO in place of the cache is not opened in the first place.
+TEST_F(TrainerBuildTest, LeavingWaitsOnNoFifoInPlaceOfTheCache) {
+    const fs::path fifo = dir.path() / std::string(kPoolCacheName);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    screen->SetPoolSource([](const fs::path& folder, const PoolBuildControl& control) {
+        return WindowPool::Build(folder, control);
+    });
+    screen->StartNewRound();
+    testing::WithinAMinute([&] { screen->Exit(); }, fifo);
+    EXPECT_FALSE(runner.HasThread());
+    EXPECT_EQ(screen->phase(), TrainerPhase::Start);
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 TEST_F(TrainerBuildTest, AFolderThatCannotBeReadIsSaidOnTheScreensThread) {

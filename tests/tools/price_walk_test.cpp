@@ -79,7 +79,7 @@ TEST(PricesCsv, BothStylesReadBackAsTheSameDays) {
         for (std::size_t i = 0; i < days.size(); ++i) {
             EXPECT_EQ(csv.rows[i].date, days[i].date);
             EXPECT_EQ(csv.rows[i].close.text, std::to_string(days[i].close));
-            EXPECT_EQ(csv.rows[i].volume, static_cast<double>(days[i].volume));
+            EXPECT_EQ(csv.rows[i].volume.In(1.0), days[i].volume);
         }
     }
 }

@@ -1,4 +1,9 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -11,9 +16,11 @@
 #include "temp_dir.h"
 #include "tools/velmora-data/commands.h"
 #include "trainer/challenge_code.h"
+#include "trainer/pool_cache.h"
 #include "trainer/round_draw.h"
 #include "trainer/weekly_lines.h"
 #include "trainer/window_pool.h"
+#include "within_a_minute.h"
 
 namespace velmora::tools {
 namespace {
@@ -28,65 +35,106 @@ std::vector<std::int32_t> Walk(std::uint64_t seed, int weeks) {
     return RandomWalkCloses(normal, weeks, 2500, 0.035);
 }
 
-// Two files that differ only in lines end - 9 to end: those hidden by the
-// window that ends at end.
-struct HiddenPair {
+// Two weekly files that differ only in lines from to to.
+struct ChangedPair {
     TempDir dir;
     std::string a;
     std::string b;
-    HiddenPair(int lines, int end) {
+    enum class Change {
+        Prices,  // other closes
+        Halves,  // the same closes with ".5" after them: one decimal more
+    };
+    ChangedPair(int lines, int from, int to, Change change) {
         std::vector<std::int32_t> closes = Walk(11, lines);
-        a = dir.Write("a.dat", WeeklyFileText(closes)).string();
-        for (int line = end - 9; line <= end; ++line) {
-            closes[static_cast<std::size_t>(line - 1)] =
-                closes[static_cast<std::size_t>(line - 1)] * (line % 2 == 0 ? 2 : 1) / 3 + 7;
+        const std::string text = WeeklyFileText(closes);
+        a = dir.Write("a.dat", text).string();
+        std::string changed = text;
+        for (int line = from; line <= to; ++line) {
+            std::int32_t& close = closes[static_cast<std::size_t>(line - 1)];
+            if (change == Change::Prices) {
+                close = close * (line % 2 == 0 ? 2 : 1) / 3 + 7;
+            } else {
+                changed = testing::WithCloseText(changed, line, std::to_string(close) + ".5");
+            }
         }
-        b = dir.Write("b.dat", WeeklyFileText(closes)).string();
+        b = dir.Write("b.dat", change == Change::Prices ? WeeklyFileText(closes) : changed)
+                .string();
     }
 };
 
+// What a window ending at end shows before the answer comes from its shown
+// lines alone: no hidden or later line changes a pixel of it, not even by the
+// decimals its text carries.
+struct LaterChange {
+    const char* what;
+    int end;
+    int from, to;  // the lines changed
+    ChangedPair::Change change;
+    bool answerChanges;
+};
+constexpr LaterChange kLaterChanges[] = {
+    {"hidden prices", 61, 52, 61, ChangedPair::Change::Prices, true},
+    {"hidden prices", 120, 111, 120, ChangedPair::Change::Prices, true},
+    {"hidden prices", 190, 181, 190, ChangedPair::Change::Prices, true},
+    {"a half in the answer's close", 100, 100, 100, ChangedPair::Change::Halves, true},
+    {"a half in a hidden close", 120, 115, 115, ChangedPair::Change::Halves, true},
+    {"a half after the window", 90, 100, 100, ChangedPair::Change::Halves, false},
+    {"halves in every later line", 61, 62, 200, ChangedPair::Change::Halves, false},
+};
+
 TEST(TrainerChartCommand, HiddenLinesChangeNoPixelBeforeTheAnswer) {
-    for (const int end : {61, 120, 190}) {
-        HiddenPair files(200, end);
-        const std::string endText = std::to_string(end);
+    for (const LaterChange& c : kLaterChanges) {
+        ChangedPair files(200, c.from, c.to, c.change);
+        const std::string endText = std::to_string(c.end);
         for (const char* indicators : {"candles,short,long,ichimoku", "candles,vr,rsi,psycho,sk"}) {
             const auto pa = (files.dir.path() / "a.png").string();
             const auto pb = (files.dir.path() / "b.png").string();
             ASSERT_EQ(Velmora({"chart", files.a, "--trainer", "--end", endText, "-o", pa,
-                               "--indicators", indicators})
+                               "--indicators", indicators, "--stock", "S"})
                           .status,
                       0);
             ASSERT_EQ(Velmora({"chart", files.b, "--trainer", "--end", endText, "-o", pb,
-                               "--indicators", indicators})
+                               "--indicators", indicators, "--stock", "S"})
                           .status,
                       0);
-            EXPECT_EQ(files.dir.Read("a.png"), files.dir.Read("b.png")) << end << " " << indicators;
+            EXPECT_EQ(files.dir.Read("a.png"), files.dir.Read("b.png"))
+                << c.what << ", end " << c.end << " " << indicators;
 
             ASSERT_EQ(Velmora({"chart", files.a, "--trainer", "--end", endText, "-o", pa,
-                               "--answer", "--indicators", indicators})
+                               "--answer", "--indicators", indicators, "--stock", "S"})
                           .status,
                       0);
             ASSERT_EQ(Velmora({"chart", files.b, "--trainer", "--end", endText, "-o", pb,
-                               "--answer", "--indicators", indicators})
+                               "--answer", "--indicators", indicators, "--stock", "S"})
                           .status,
                       0);
-            EXPECT_NE(files.dir.Read("a.png"), files.dir.Read("b.png")) << end;
+            EXPECT_EQ(files.dir.Read("a.png") != files.dir.Read("b.png"), c.answerChanges)
+                << c.what << ", end " << c.end;
         }
     }
 }
 
 TEST(QuestionCommand, HiddenLinesChangeOnlyTheAnswerClose) {
-    HiddenPair files(150, 150);
-    const CommandRun a = Velmora({"question", files.a, "--end", "150", "--json"});
-    const CommandRun b = Velmora({"question", files.b, "--end", "150", "--json"});
-    ASSERT_EQ(a.status, 0) << a.err;
-    ASSERT_EQ(b.status, 0) << b.err;
-    nlohmann::json ja = nlohmann::json::parse(a.out);
-    nlohmann::json jb = nlohmann::json::parse(b.out);
-    EXPECT_NE(ja["answer_close"], jb["answer_close"]);
-    ja.erase("answer_close");
-    jb.erase("answer_close");
-    EXPECT_EQ(ja, jb);
+    const LaterChange cases[] = {
+        {"hidden prices", 150, 141, 150, ChangedPair::Change::Prices, true},
+        {"a half in the answer's close", 100, 100, 100, ChangedPair::Change::Halves, true},
+        {"a half in a hidden close", 100, 95, 95, ChangedPair::Change::Halves, false},
+        {"halves in every later line", 100, 101, 150, ChangedPair::Change::Halves, false},
+    };
+    for (const LaterChange& c : cases) {
+        ChangedPair files(150, c.from, c.to, c.change);
+        const std::string end = std::to_string(c.end);
+        const CommandRun a = Velmora({"question", files.a, "--end", end, "--json"});
+        const CommandRun b = Velmora({"question", files.b, "--end", end, "--json"});
+        ASSERT_EQ(a.status, 0) << a.err;
+        ASSERT_EQ(b.status, 0) << b.err;
+        nlohmann::json ja = nlohmann::json::parse(a.out);
+        nlohmann::json jb = nlohmann::json::parse(b.out);
+        EXPECT_EQ(ja["answer_close"] != jb["answer_close"], c.answerChanges) << c.what;
+        ja.erase("answer_close");
+        jb.erase("answer_close");
+        EXPECT_EQ(ja, jb) << c.what;
+    }
 }
 
 TEST(QuestionCommand, JsonHoldsTheBoardTopBandFirstPerColumn) {
@@ -253,6 +301,65 @@ TEST(QuestionCommand, CodeListsTheRoundsWindowsOfItsFolderOnly) {
         Velmora({"question", "--code", foreign, "--data-dir", dir.path().string()});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("other price files"), std::string::npos);
+}
+
+// A FIFO where the pool cache belongs is not waited on: the listing is made
+// from the files and says once that the cache was left alone.
+TEST(QuestionCommand, ListingsDoNotWaitOnACacheThatIsNoRegularFile) {
+    TempDir dir;
+    WriteTwoStocks(dir);
+    const CommandRun plain = Velmora({"question", "--today", "--data-dir", dir.path().string()});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::filesystem::path fifo = dir.path() / std::string(trainer::kPoolCacheName);
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const CommandRun run = testing::WithinAMinute(
+        [&] {
+            return Velmora({"question", "--today", "--data-dir", dir.path().string()});
+        },
+        fifo);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, plain.out);
+    std::size_t notices = 0;
+    for (std::size_t at = run.err.find(fifo.string()); at != std::string::npos;
+         at = run.err.find(fifo.string(), at + 1)) {
+        ++notices;
+    }
+    EXPECT_EQ(notices, 1u) << run.err;
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// A cache rewritten with a right checksum but windows past the files' ends:
+// no window listed lies beyond its file.
+TEST(QuestionCommand, CodeListsNoWindowPastItsFilesEnd) {
+    TempDir dir;
+    WriteTwoStocks(dir);  // 120 lines each
+    // Built as if later, so that the cache keeps the files just written.
+    const auto later = std::chrono::system_clock::now() + std::chrono::minutes(1);
+    trainer::WindowPool::FromDataFolder(dir.path(), later);
+    trainer::PoolCache cache = trainer::ReadPoolCache(dir.path());
+    ASSERT_EQ(cache.size(), 2u);
+    cache.at("W1111TSE.dat").questionEnds = {{61, 60}, {200, 500}};
+    trainer::WritePoolCache(dir.path(), cache);
+    const std::uint64_t fingerprint =
+        trainer::WindowPool::FromDataFolder(dir.path(), later).Fingerprint();
+    ASSERT_EQ(trainer::ReadPoolCache(dir.path()), cache);
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const std::string code = trainer::EncodeChallengeCode(seed, fingerprint);
+        const CommandRun run =
+            Velmora({"question", "--code", code, "--data-dir", dir.path().string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::istringstream lines(run.out);
+        std::string stock;
+        std::string market;
+        int end = 0;
+        int listed = 0;
+        while (lines >> stock >> market >> end) {
+            EXPECT_LE(end, 120) << stock << " in round " << code;
+            ++listed;
+        }
+        EXPECT_EQ(listed, 10) << run.out;
+    }
 }
 
 TEST(QuestionCommand, TodayPrintsTheCodeOfTheDatesRoundAndItsWindows) {

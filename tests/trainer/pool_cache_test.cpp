@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include "trainer/fnv1a.h"
 #include "trainer/window_pool.h"
 #include "weekly_lines.h"
+#include "within_a_minute.h"
 
 namespace velmora::trainer {
 namespace {
@@ -252,6 +255,83 @@ TEST(PoolCache, AStoppedBuildKeepsWhatItReadAndTheNextReadsOnlyTheRest) {
         EXPECT_EQ(toRead, kStocks - static_cast<int>(kept.size())) << c.when;
         EXPECT_EQ(SeenOf(*pool), expected) << c.when;
         EXPECT_EQ(ReadPoolCache(dir.path()).size(), static_cast<std::size_t>(kStocks)) << c.when;
+    }
+}
+
+// Something other than a regular file where the cache belongs is neither
+// read (a FIFO would wait for a writer forever) nor replaced: the pool is
+// built from the files, and says so.
+TEST(PoolCache, ACacheThatIsNoRegularFileIsLeftAsItIs) {
+    const struct {
+        const char* what;
+        void (*make)(const fs::path& place);
+        bool (*still)(const fs::path& place);
+    } cases[] = {
+        {"a FIFO", [](const fs::path& place) { ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0); },
+         [](const fs::path& place) { return fs::is_fifo(place); }},
+        {"a folder", [](const fs::path& place) { fs::create_directory(place); },
+         [](const fs::path& place) { return fs::is_directory(place); }},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        WriteFolder(dir);
+        const Seen expected = Uncached(dir);
+        const fs::path place = dir.path() / kPoolCacheName;
+        c.make(place);
+        const WindowPool pool = testing::WithinAMinute(
+            [&] { return WindowPool::FromDataFolder(dir.path(), Later()); }, place);
+        EXPECT_EQ(SeenOf(pool), expected) << c.what;
+        EXPECT_NE(pool.CacheNotice().find(place.string()), std::string::npos) << c.what;
+        EXPECT_TRUE(c.still(place)) << c.what;
+        EXPECT_TRUE(
+            testing::WithinAMinute([&] { return ReadPoolCache(dir.path()).empty(); }, place))
+            << c.what;
+    }
+}
+
+// A cache whose checksum is right may still name windows its files do not
+// have: the windows of a round are checked against their files when it is
+// drawn, the file worked out again, the cache mended, and the round drawn
+// from the pool as it really is.
+TEST(PoolCache, WindowsPastTheirFilesEndAreNotBelievedWhenARoundIsDrawn) {
+    const struct {
+        const char* what;
+        std::vector<EndRun> ends;  // of W2222TSE.dat, 90 lines
+    } cases[] = {
+        {"all past the end", {{500, 400}}},
+        {"the last ones past the end", {{61, 30}, {95, 300}}},
+        {"right past the end", {{61, 31}}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        WriteFolder(dir);
+        const Seen expected = Uncached(dir);
+        WindowPool::FromDataFolder(dir.path(), Later());
+        PoolCache doctored = ReadPoolCache(dir.path());
+        const PoolCache good = doctored;
+        doctored.at("W2222TSE.dat").questionEnds = c.ends;
+        WritePoolCache(dir.path(), doctored);
+
+        WindowPool pool = WindowPool::FromDataFolder(dir.path(), Later());
+        ASSERT_NE(SeenOf(pool), expected) << c.what;  // believed until a round shows otherwise
+        bool sawTheFile = false;
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            for (const int index : pool.DrawRound(seed)) {
+                const WindowRef w = pool.Window(index);
+                sawTheFile = sawTheFile || pool.Stock(w.stock).fileName == "W2222TSE.dat";
+                EXPECT_LE(w.endLine, pool.History(w.stock).LineCount()) << c.what;
+            }
+        }
+        EXPECT_TRUE(sawTheFile) << c.what;
+        EXPECT_EQ(SeenOf(pool), expected) << c.what;
+        // The lie is gone from the cache (a file this fresh is not kept), and
+        // the next start keeps the truth.
+        const PoolCache mended = ReadPoolCache(dir.path());
+        EXPECT_TRUE(!mended.contains("W2222TSE.dat") ||
+                    mended.at("W2222TSE.dat") == good.at("W2222TSE.dat"))
+            << c.what;
+        EXPECT_EQ(SeenOf(WindowPool::FromDataFolder(dir.path(), Later())), expected) << c.what;
+        EXPECT_EQ(ReadPoolCache(dir.path()), good) << c.what;
     }
 }
 

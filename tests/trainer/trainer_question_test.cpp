@@ -13,6 +13,7 @@ namespace {
 using testing::RandomWalkCloses;
 using testing::SeededNormal;
 using testing::WeeklyFileText;
+using testing::WithCloseText;
 
 std::vector<std::int32_t> Walk(std::uint64_t seed, int weeks) {
     SeededNormal normal(seed);
@@ -108,27 +109,66 @@ TEST(TrainerQuestion, ShowsWeeksUpTo140AndSettlesOnWeek150) {
     EXPECT_EQ(q->shown[kLastShownWeek].close, q->full[kLastShownWeek].close);
 }
 
+// Nothing before the answer may depend on the hidden weeks or on anything
+// later, neither their prices nor the decimals their text carries.
 TEST(TrainerQuestion, NothingInTheShownWeeksDependsOnTheHiddenLines) {
-    std::vector<std::int32_t> closes = Walk(3, 190);
     const int end = 175;
-    const auto before = MakeTrainerQuestion(WeeklyHistory(WeeklyFileText(closes)), end);
+    const std::vector<std::int32_t> closes = Walk(3, 190);
+    const std::string text = WeeklyFileText(closes);
+    const auto half = [&](std::string changed, int first, int last) {
+        for (int line = first; line <= last; ++line) {
+            changed = WithCloseText(
+                changed, line, std::to_string(closes[static_cast<std::size_t>(line - 1)]) + ".5");
+        }
+        return changed;
+    };
+    std::vector<std::int32_t> risen = closes;
     for (int line = end - 9; line <= end; ++line) {
-        closes[static_cast<std::size_t>(line - 1)] *= 3;  // a huge rise hidden
+        risen[static_cast<std::size_t>(line - 1)] *= 3;
     }
-    const auto after = MakeTrainerQuestion(WeeklyHistory(WeeklyFileText(closes)), end);
-    ASSERT_TRUE(before && after);
-    for (int week = 1; week <= market::kWeekCount; ++week) {
-        ASSERT_EQ(before->shown[week], after->shown[week]) << "week " << week;
+    const struct {
+        const char* what;
+        std::string text;
+        bool answerChanges;  // the answer close or the full window
+    } cases[] = {
+        {"a huge rise hidden", WeeklyFileText(risen), true},
+        {"a half in the answer's close", half(text, end, end), true},
+        {"a half in a hidden close", half(text, end - 5, end - 5), true},
+        {"halves in every line after the window", half(text, end + 1, 190), false},
+        {"a price of nine digits after the window", WithCloseText(text, 180, "123456789"), false},
+    };
+    const auto before = MakeTrainerQuestion(WeeklyHistory(text), end);
+    ASSERT_TRUE(before);
+    for (const auto& c : cases) {
+        const auto after = MakeTrainerQuestion(WeeklyHistory(c.text), end);
+        ASSERT_TRUE(after) << c.what;
+        EXPECT_EQ(after->shown.priceDecimals(), before->shown.priceDecimals()) << c.what;
+        for (int week = 1; week <= market::kWeekCount; ++week) {
+            ASSERT_EQ(before->shown[week], after->shown[week]) << c.what << ", week " << week;
+        }
+        EXPECT_EQ(before->shownClose, after->shownClose) << c.what;
+        EXPECT_EQ(before->volatility.sigma, after->volatility.sigma) << c.what;
+        for (int i = 0; i < FairBoard::kCellCount; ++i) {
+            EXPECT_EQ(before->board.Cell(i).low, after->board.Cell(i).low) << c.what;
+            EXPECT_EQ(before->board.Cell(i).high, after->board.Cell(i).high) << c.what;
+            EXPECT_EQ(before->board.Cell(i).odds, after->board.Cell(i).odds) << c.what;
+        }
+        EXPECT_EQ(before->answerClose != after->answerClose || before->full != after->full,
+                  c.answerChanges)
+            << c.what;
     }
-    for (int i = 0; i < FairBoard::kCellCount; ++i) {
-        EXPECT_EQ(before->board.Cell(i).low, after->board.Cell(i).low);
-        EXPECT_EQ(before->board.Cell(i).odds, after->board.Cell(i).odds);
-    }
-    EXPECT_NE(before->answerClose, after->answerClose);
-    // The full window does see them: the moving averages of week 150 differ.
-    EXPECT_NE(before->full[150].shortAverage, after->full[150].shortAverage);
+    // The answer's close keeps its half; the answer's chart counts in tenths.
+    const auto halved = MakeTrainerQuestion(WeeklyHistory(half(text, end, end)), end);
+    EXPECT_EQ(halved->answerClose, closes[end - 1] + 0.5);
+    EXPECT_EQ(halved->full.priceDecimals(), 1);
+    EXPECT_EQ(halved->InFullUnits(halved->shownClose), halved->full[kLastShownWeek].close);
+    // The full window does see the hidden rise: the moving averages of week 150 differ.
+    EXPECT_NE(before->full[150].shortAverage,
+              MakeTrainerQuestion(WeeklyHistory(cases[0].text), end)->full[150].shortAverage);
 }
 
+// The windows listed are exactly those MakeTrainerQuestion makes a question
+// of, also where windows count in different decimals.
 TEST(QuestionEnds, EveryLineFrom61WhoseShownWeeksMove) {
     std::vector<std::int32_t> closes = Walk(4, 140);
     // Lines 71 to 125 flat: a window whose shown lines all lie among them has
@@ -136,21 +176,35 @@ TEST(QuestionEnds, EveryLineFrom61WhoseShownWeeksMove) {
     for (int line = 71; line <= 125; ++line) {
         closes[static_cast<std::size_t>(line - 1)] = 4000;
     }
-    const WeeklyHistory history(WeeklyFileText(closes));
-    const std::vector<int> ends = QuestionEnds(history);
-    for (int end = 1; end <= history.LineCount(); ++end) {
-        bool isQuestion = false;
-        if (end >= kFirstWindowEnd) {
-            isQuestion = MakeTrainerQuestion(history, end).has_value();
+    const std::string flat = WeeklyFileText(closes);
+    // Small closes that only windows holding a line in hundredths price, and
+    // moves among the flat lines that only hundredths see.
+    std::string mixed = WithCloseText(flat, 64, "0.4");
+    mixed = WithCloseText(mixed, 66, "0.25");
+    mixed = WithCloseText(mixed, 100, "4000.004");
+    mixed = WithCloseText(mixed, 110, "4000.01");
+    mixed = WithCloseText(mixed, 134, "0.3");
+    for (const auto& [what, text] : {std::pair{"flat", flat}, {"mixed", mixed}}) {
+        const WeeklyHistory history(text);
+        const std::vector<int> ends = QuestionEnds(history);
+        for (int end = 1; end <= history.LineCount(); ++end) {
+            bool isQuestion = false;
+            if (end >= kFirstWindowEnd) {
+                isQuestion = MakeTrainerQuestion(history, end).has_value();
+            }
+            const bool listed = std::find(ends.begin(), ends.end(), end) != ends.end();
+            EXPECT_EQ(listed, isQuestion) << what << ", end " << end;
         }
-        const bool listed = std::find(ends.begin(), ends.end(), end) != ends.end();
-        EXPECT_EQ(listed, isQuestion) << "end " << end;
     }
+    const WeeklyHistory history(flat);
+    const std::vector<int> ends = QuestionEnds(history);
     // Shown lines end-60..end-10 all inside 71..125: no movement.
     EXPECT_EQ(std::find(ends.begin(), ends.end(), 133), ends.end());
     EXPECT_NE(std::find(ends.begin(), ends.end(), 61), ends.end());
     EXPECT_TRUE(MakeTrainerQuestion(history, 130).has_value());   // lines 70..120 shown
     EXPECT_FALSE(MakeTrainerQuestion(history, 131).has_value());  // lines 71..121 shown
+    // In the thousandths of line 100 the flat lines move, and 0.3 is a price.
+    EXPECT_TRUE(MakeTrainerQuestion(WeeklyHistory(mixed), 134).has_value());
 }
 
 TEST(QuestionEnds, LeavesOutWindowsHoldingALineTheLoaderRejects) {

@@ -27,6 +27,20 @@ inline std::string WeeklyFileText(const std::vector<std::int32_t>& closes,
     return text;
 }
 
+// text with the close (field 6) of line (1-based) written as close, the
+// other bytes as they are: "431" becoming "431.5" adds a decimal to one line.
+inline std::string WithCloseText(std::string text, int line, const std::string& close) {
+    std::size_t start = 0;
+    for (int i = 1; i < line; ++i) {
+        start = text.find('\n', start) + 1;
+    }
+    std::size_t field = start;
+    for (int comma = 0; comma < 6; ++comma) {
+        field = text.find(',', field) + 1;
+    }
+    return text.replace(field, text.find(',', field) - field, close);
+}
+
 // Standard normal numbers from a seeded engine, the same on every library:
 // the standard distributions are not specified bit for bit, the engine is.
 class SeededNormal {

@@ -2,8 +2,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "history/answer_record.h"
 #include "import/problem.h"
@@ -25,9 +27,9 @@ constexpr std::string_view kQuestionUsage =
     "usage: velmora-data question WEEKLY_FILE (--end N [--json] | --all)\n"
     "       velmora-data question (--code CODE | --today) [--data-dir DIR]\n";
 
-// A question's prices count units of its file's decimals; printed, they are prices.
+// A question's prices count units of its shown weeks' decimals; printed, they are prices.
 double Price(const trainer::TrainerQuestion& q, double units) {
-    return market::PriceValue(units, q.full.priceDecimals());
+    return market::PriceValue(units, q.shown.priceDecimals());
 }
 
 nlohmann::ordered_json QuestionJson(const trainer::TrainerQuestion& q) {
@@ -58,9 +60,19 @@ void PrintQuestionText(const trainer::TrainerQuestion& q, std::ostream& out) {
     out << "answer close " << Price(q, q.answerClose) << '\n';
 }
 
-// The windows of the round of seed, one a line: code, market, end line.
-void PrintRoundWindows(const trainer::WindowPool& pool, std::uint64_t seed, std::ostream& out) {
-    for (const int index : trainer::RoundWindows(seed, pool.WindowCount())) {
+// The pool of dataDir, saying once why its cache was left alone.
+trainer::WindowPool PoolOf(const std::filesystem::path& dataDir, CommandIo io) {
+    trainer::WindowPool pool = trainer::WindowPool::FromDataFolder(dataDir);
+    if (!pool.CacheNotice().empty()) {
+        io.err << "velmora-data: " << importer::DisplayText(pool.CacheNotice()) << '\n';
+    }
+    return pool;
+}
+
+// The windows of the round, one a line: code, market, end line.
+void PrintRoundWindows(const trainer::WindowPool& pool, std::span<const int> round,
+                       std::ostream& out) {
+    for (const int index : round) {
         const trainer::WindowRef w = pool.Window(index);
         const master::StockLine& stock = pool.Stock(w.stock).stock;
         out << stock.code << ' ' << stock.market << ' ' << w.endLine << '\n';
@@ -74,20 +86,20 @@ int RunCodeListing(std::string_view code, const std::filesystem::path& dataDir, 
                << "\" is no challenge code (10 letters and digits)\n";
         return 2;
     }
-    const trainer::WindowPool pool = trainer::WindowPool::FromDataFolder(dataDir);
+    trainer::WindowPool pool = PoolOf(dataDir, io);
     if (!trainer::CodeFitsFolder(*decoded, pool.Fingerprint())) {
         io.err << "velmora-data: the code " << importer::DisplayText(code)
                << " was made for other price files than those in "
                << importer::DisplayText(dataDir.string()) << '\n';
         return 1;
     }
-    PrintRoundWindows(pool, decoded->seed, io.out);
+    PrintRoundWindows(pool, pool.DrawRound(decoded->seed), io.out);
     return 0;
 }
 
 // The round of the current UTC date, as the trainer's Today plays it.
 int RunTodayListing(const std::filesystem::path& dataDir, CommandIo io) {
-    const trainer::WindowPool pool = trainer::WindowPool::FromDataFolder(dataDir);
+    trainer::WindowPool pool = PoolOf(dataDir, io);
     if (pool.WindowCount() == 0) {
         io.err << "velmora-data: no stock in " << importer::DisplayText(dataDir.string())
                << " has enough weeks for a trainer question\n";
@@ -96,8 +108,10 @@ int RunTodayListing(const std::filesystem::path& dataDir, CommandIo io) {
     // UTC, as the trainer takes it, so that everyone shares the day's round.
     const std::string date = history::UtcNowText().substr(0, 10);
     const std::uint64_t seed = trainer::DailySeed(date);
+    // Drawn first: a window the cache told wrong about mends the pool and its fingerprint.
+    const std::vector<int> round = pool.DrawRound(seed);
     io.out << trainer::EncodeChallengeCode(seed, pool.Fingerprint()) << ' ' << date << '\n';
-    PrintRoundWindows(pool, seed, io.out);
+    PrintRoundWindows(pool, round, io.out);
     return 0;
 }
 
