@@ -313,6 +313,92 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
     return prepared;
 }
 
+namespace {
+
+void CreateDataFolder(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        throw platform::FileWriteError(
+            platform::Fill(platform::Words("Import", "Cannot create the folder: %1"),
+                           {ec.message()}),
+            {.file = dataDir.string()});
+    }
+}
+
+// Puts each ready stock's line into the list's lines; the stocks listed, less
+// those whose weekly file another input writes or whose line the list refuses.
+std::vector<PreparedStock*> PutOnList(std::vector<std::string>& lines,
+                                      std::span<PreparedStock* const> ready,
+                                      const std::filesystem::path& masterFile) {
+    std::vector<PreparedStock*> listed;
+    std::set<std::filesystem::path> weeklyFiles;
+    for (PreparedStock* stock : ready) {
+        ImportResult& result = stock->result;
+        if (!weeklyFiles.insert(result.weeklyFile).second) {
+            result.problems.push_back(
+                {"", std::nullopt,
+                 DisplayPath(result.weeklyFile.string()) + " comes from another input too"});
+            continue;
+        }
+        try {
+            result.row = master::PutStockLine(lines, stock->stock);
+            listed.push_back(stock);
+        } catch (const platform::Error& e) {
+            result.problems.push_back(ProblemFrom(e));
+            if (result.problems.back().file.empty()) {
+                result.problems.back().file = DisplayPath(masterFile.string());
+            }
+        }
+    }
+    return listed;
+}
+
+// One stock: its weekly file and the list change together or not at all,
+// both flushed before either is renamed.
+void WriteOne(PreparedStock& stock, platform::StagedFile& masterStaged) {
+    ImportResult& result = stock.result;
+    platform::StagedFile weeklyStaged(result.weeklyFile, stock.weeklyText,
+                                      platform::StagedFile::Flushing::Later);
+    weeklyStaged.Flush();
+    masterStaged.Flush();
+    CommitInOrder(weeklyStaged, masterStaged,
+                  [&] { result.writtenAlone = DisplayPath(weeklyStaged.file().string()); });
+}
+
+// Many: each weekly file is whole, and on disk, before the list names it.
+// Replaced together, they share their flushes; when one of them or the list
+// cannot be written (a full disk), every weekly file replaced by then is put
+// back, so the import is one change or none.
+void WriteMany(std::span<PreparedStock* const> ready, platform::StagedFile& masterStaged) {
+    std::vector<platform::NewContent> weekly;
+    weekly.reserve(ready.size());
+    for (const PreparedStock* stock : ready) {
+        weekly.push_back({stock->result.weeklyFile, stock->weeklyText});
+    }
+    masterStaged.Flush();
+    platform::ReplacedFiles replaced;
+    try {
+        platform::ReplaceFiles(weekly, &replaced);
+        masterStaged.Commit();
+    } catch (const platform::Error&) {
+        const std::vector<std::filesystem::path> kept = replaced.Restore();
+        for (PreparedStock* stock : ready) {
+            if (std::find(kept.begin(), kept.end(),
+                          platform::WritableTarget(stock->result.weeklyFile)) != kept.end()) {
+                stock->result.writtenAlone = DisplayPath(stock->result.weeklyFile.string());
+            }
+        }
+        throw;
+    }
+    for (PreparedStock* stock : ready) {
+        stock->weeklyText.clear();
+        stock->weeklyText.shrink_to_fit();
+    }
+}
+
+}  // namespace
+
 void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*> stocks) {
     std::vector<PreparedStock*> ready;
     for (PreparedStock* stock : stocks) {
@@ -331,14 +417,7 @@ void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*
     };
     const std::filesystem::path masterFile = platform::MasterListPath(dataDir);
     try {
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
-        if (ec) {
-            throw platform::FileWriteError(
-                platform::Fill(platform::Words("Import", "Cannot create the folder: %1"),
-                               {ec.message()}),
-                {.file = dataDir.string()});
-        }
+        CreateDataFolder(dataDir);
         // The list is read, changed and written back under the folder's save
         // lock, so no other importer, game or editor saves in between.
         const platform::SaveLock lock(dataDir);
@@ -355,71 +434,16 @@ void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*
             failAll(problem);
             return;
         }
-        std::vector<PreparedStock*> listed;
-        std::set<std::filesystem::path> weeklyFiles;
-        for (PreparedStock* stock : ready) {
-            ImportResult& result = stock->result;
-            if (!weeklyFiles.insert(result.weeklyFile).second) {
-                result.problems.push_back(
-                    {"", std::nullopt,
-                     DisplayPath(result.weeklyFile.string()) + " comes from another input too"});
-                continue;
-            }
-            try {
-                result.row = master::PutStockLine(lines, stock->stock);
-                listed.push_back(stock);
-            } catch (const platform::Error& e) {
-                result.problems.push_back(ProblemFrom(e));
-                if (result.problems.back().file.empty()) {
-                    result.problems.back().file = DisplayPath(masterFile.string());
-                }
-            }
-        }
-        if (listed.empty()) {
+        ready = PutOnList(lines, ready, masterFile);
+        if (ready.empty()) {
             return;
         }
-        ready = listed;
         platform::StagedFile masterStaged(masterFile, platform::JoinTextLines(lines),
                                           platform::StagedFile::Flushing::Later);
         if (ready.size() == 1) {
-            // One stock: its weekly file and the list change together or not at all,
-            // both flushed before either is renamed.
-            ImportResult& result = ready[0]->result;
-            platform::StagedFile weeklyStaged(result.weeklyFile, ready[0]->weeklyText,
-                                              platform::StagedFile::Flushing::Later);
-            weeklyStaged.Flush();
-            masterStaged.Flush();
-            CommitInOrder(weeklyStaged, masterStaged,
-                          [&] { result.writtenAlone = DisplayPath(weeklyStaged.file().string()); });
-            return;
-        }
-        // Many: each weekly file is whole, and on disk, before the list names
-        // it. Replaced together, they share their flushes; when one of them or
-        // the list cannot be written (a full disk), every weekly file replaced
-        // by then is put back, so the import is one change or none.
-        std::vector<platform::NewContent> weekly;
-        weekly.reserve(ready.size());
-        for (const PreparedStock* stock : ready) {
-            weekly.push_back({stock->result.weeklyFile, stock->weeklyText});
-        }
-        masterStaged.Flush();
-        platform::ReplacedFiles replaced;
-        try {
-            platform::ReplaceFiles(weekly, &replaced);
-            masterStaged.Commit();
-        } catch (const platform::Error&) {
-            const std::vector<std::filesystem::path> kept = replaced.Restore();
-            for (PreparedStock* stock : ready) {
-                if (std::find(kept.begin(), kept.end(),
-                              platform::WritableTarget(stock->result.weeklyFile)) != kept.end()) {
-                    stock->result.writtenAlone = DisplayPath(stock->result.weeklyFile.string());
-                }
-            }
-            throw;
-        }
-        for (PreparedStock* stock : ready) {
-            stock->weeklyText.clear();
-            stock->weeklyText.shrink_to_fit();
+            WriteOne(*ready[0], masterStaged);
+        } else {
+            WriteMany(ready, masterStaged);
         }
     } catch (const platform::Error& e) {
         failAll(ProblemFrom(e));
