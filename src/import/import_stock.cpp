@@ -156,6 +156,61 @@ ByteSource FileBytes(const std::filesystem::path& file) {
     };
 }
 
+namespace {
+
+// Encodes stock for the master list into prepared and names its weekly
+// file; false, with the problem added, when the list or the file system
+// cannot take it.
+bool EncodeStock(const master::StockEntry& stock, const std::filesystem::path& dataDir,
+                 PreparedStock& prepared) {
+    ImportResult& result = prepared.result;
+    Problems& problems = result.problems;
+    try {
+        prepared.stock = master::EncodeStockEntry(stock);
+        result.weeklyFile =
+            market::WeeklyFilePath(dataDir, prepared.stock.code, prepared.stock.market);
+        const std::size_t nameBytes = result.weeklyFile.filename().string().size();
+        const std::size_t limit = LongestFileName(dataDir);
+        if (nameBytes > limit) {
+            const std::size_t around = nameBytes - prepared.stock.code.size();
+            problems.push_back(
+                {"", std::nullopt,
+                 platform::Fill(
+                     platform::Words("Import",
+                                     "the stock code is too long: %1 bytes make a weekly file "
+                                     "name of %2 bytes, and the file system takes at most %3 "
+                                     "(a code of at most %4 bytes here)"),
+                     {std::to_string(prepared.stock.code.size()), std::to_string(nameBytes),
+                      std::to_string(limit),
+                      std::to_string(limit > around ? limit - around : 0)})});
+            return false;
+        }
+        return true;
+    } catch (const platform::Error& e) {
+        problems.push_back(OptionProblem(e));
+        return false;
+    }
+}
+
+// A question needs more weeks than the prices make.
+Problem TooFewWeeks(const std::string& inputName, std::size_t weeks) {
+    return {
+        inputName,
+        std::nullopt,
+        platform::Fill(weeks == 1 ? platform::Words("Import",
+                                                    "the prices make only 1 week; a question "
+                                                    "needs at least %2 (%3 hidden and 1 shown)")
+                                  : platform::Words("Import",
+                                                    "the prices make only %1 weeks; a question "
+                                                    "needs at least %2 (%3 hidden and 1 shown)"),
+                       {std::to_string(weeks), std::to_string(kWeeksAQuestionNeeds),
+                        std::to_string(kHiddenWeeks)}),
+        ProblemKind::TooFewWeeks,
+        {std::to_string(weeks), std::to_string(kWeeksAQuestionNeeds)}};
+}
+
+}  // namespace
+
 PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName,
                            const StockNaming& naming, const ImportRequest& options,
                            std::uintmax_t inputBytes) {
@@ -166,34 +221,7 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
 
     // A stock named by the call is checked before its input is read.
     const bool namedByCall = !naming.given.code.empty();
-    auto encode = [&](const master::StockEntry& stock) {
-        try {
-            prepared.stock = master::EncodeStockEntry(stock);
-            result.weeklyFile =
-                market::WeeklyFilePath(options.dataDir, prepared.stock.code, prepared.stock.market);
-            const std::size_t nameBytes = result.weeklyFile.filename().string().size();
-            const std::size_t limit = LongestFileName(options.dataDir);
-            if (nameBytes > limit) {
-                const std::size_t around = nameBytes - prepared.stock.code.size();
-                problems.push_back(
-                    {"", std::nullopt,
-                     platform::Fill(
-                         platform::Words("Import",
-                                         "the stock code is too long: %1 bytes make a weekly file "
-                                         "name of %2 bytes, and the file system takes at most %3 "
-                                         "(a code of at most %4 bytes here)"),
-                         {std::to_string(prepared.stock.code.size()), std::to_string(nameBytes),
-                          std::to_string(limit),
-                          std::to_string(limit > around ? limit - around : 0)})});
-                return false;
-            }
-            return true;
-        } catch (const platform::Error& e) {
-            problems.push_back(OptionProblem(e));
-            return false;
-        }
-    };
-    if (namedByCall && !encode(naming.given)) {
+    if (namedByCall && !EncodeStock(naming.given, options.dataDir, prepared)) {
         return prepared;
     }
     if (!(options.volumeUnit >= 1.0)) {
@@ -264,27 +292,14 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
             noMarket();
             return prepared;
         }
-        if (!encode(stock)) {
+        if (!EncodeStock(stock, options.dataDir, prepared)) {
             problems.back().file = inputName;
             return prepared;
         }
     }
     const std::vector<WeekBar> weeks = std::move(grouper).Finish();
     if (static_cast<int>(weeks.size()) < kWeeksAQuestionNeeds) {
-        problems.push_back(
-            {inputName,
-             std::nullopt,
-             platform::Fill(weeks.size() == 1
-                                ? platform::Words("Import",
-                                                  "the prices make only 1 week; a question "
-                                                  "needs at least %2 (%3 hidden and 1 shown)")
-                                : platform::Words("Import",
-                                                  "the prices make only %1 weeks; a question "
-                                                  "needs at least %2 (%3 hidden and 1 shown)"),
-                            {std::to_string(weeks.size()), std::to_string(kWeeksAQuestionNeeds),
-                             std::to_string(kHiddenWeeks)}),
-             ProblemKind::TooFewWeeks,
-             {std::to_string(weeks.size()), std::to_string(kWeeksAQuestionNeeds)}});
+        problems.push_back(TooFewWeeks(inputName, weeks.size()));
         return prepared;
     }
     WeeklyFileText weekly = ComposeWeeklyFile(weeks, prepared.stock.code, prepared.stock.market,
