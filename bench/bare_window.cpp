@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <cstdio>
 
-#include "app/first_paint.h"
+#include "app/shell/first_paint.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

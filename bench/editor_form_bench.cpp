@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/editor_form.h"
-#include "app/help_viewer.h"
+#include "app/forms/editor_form.h"
+#include "app/forms/help_viewer.h"
 #include "platform/encoding.h"
 #include "platform/text_lines.h"
 
@@ -76,7 +76,7 @@ class OpenEditor {
   private:
     std::filesystem::path dir_;
     velmora::app::HelpViewer help_;
-    velmora::app::RoundedScreen menu_;
+    velmora::app::WindowShell menu_;
     EditorForm form_;
     QListView* list_ = nullptr;
 };

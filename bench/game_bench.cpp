@@ -14,7 +14,7 @@
 
 namespace {
 
-using velmora::game::GameScreen;
+using velmora::screens::GameScreen;
 
 const std::filesystem::path kSampleData = VELMORA_SAMPLE_DATA;
 
@@ -91,7 +91,7 @@ void BM_EditorFill4000(benchmark::State& state) {
     }
     velmora::platform::SaveTextLines(lines, dir / "MMst.dat");
     velmora::bench::NullEditorWindow window;
-    velmora::master::EditorScreen editor(window, dir);
+    velmora::screens::EditorScreen editor(window, dir);
     for (auto _ : state) {
         editor.Activated();
         editor.StartDelayElapsed();

@@ -6,11 +6,11 @@
 namespace velmora::bench {
 
 // Windows that show nothing, so a benchmark times the rules and the drawing.
-class NullGameWindow final : public game::GameWindow {
+class NullGameWindow final : public screens::GameWindow {
   public:
     void ShowChart(const platform::Bitmap&) override {}
     void SetCoinCounter(std::int32_t) override {}
-    void ShowAnswerAction(game::AnswerAction) override {}
+    void ShowAnswerAction(screens::AnswerAction) override {}
     void SetGameControlsVisible(bool) override {}
     void DeferStart() override {}
     void ShowMenu() override {}
@@ -26,10 +26,10 @@ class NullGameWindow final : public game::GameWindow {
     void ShowMessage(const std::string&) override {}
     void ShowAnswerResult(std::int32_t, std::int32_t) override {}
     void ClearAnswerResult() override {}
-    void ShowGameSummary(const game::GameTally&) override {}
+    void ShowGameSummary(const screens::GameTally&) override {}
 };
 
-class NullEditorWindow final : public master::EditorWindow {
+class NullEditorWindow final : public screens::EditorWindow {
   public:
     void DeferStart() override {}
     void SetRows(std::span<const std::string>) override {}
@@ -38,7 +38,7 @@ class NullEditorWindow final : public master::EditorWindow {
     void ShowMenu() override {}
     void OpenChartView(int) override {}
     void HideScreen() override {}
-    master::SaveChoice AskSaveChanges() override { return master::SaveChoice::Stay; }
+    screens::SaveChoice AskSaveChanges() override { return screens::SaveChoice::Stay; }
     master::SaveFailureChoice AskAfterFailedSave(const std::string&) override {
         return master::SaveFailureChoice::Leave;
     }

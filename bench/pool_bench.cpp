@@ -119,15 +119,15 @@ void BM_PoolBuildWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_PoolBuildWarm)->Unit(benchmark::kMillisecond);
 
-class NullTrainerWindow final : public velmora::trainer::TrainerWindow {
+class NullTrainerWindow final : public velmora::screens::TrainerWindow {
   public:
     void ShowChart(const velmora::platform::Bitmap&) override {}
     void ShowStatus(const std::string&) override {}
-    void SetAnswerButton(velmora::trainer::AnswerButton) override {}
+    void SetAnswerButton(velmora::screens::AnswerButton) override {}
     void ShowMessage(const std::string& text) override { message = text; }
     void ShowMenu() override {}
     void HideScreen() override {}
-    void ShowRoundSummary(const velmora::trainer::RoundSummary&) override {}
+    void ShowRoundSummary(const velmora::screens::RoundSummary&) override {}
     void HideRoundSummary() override {}
     void ShowBusy(bool) override {}
     std::string message;
@@ -143,11 +143,11 @@ void BM_FirstQuestionWarmStart(benchmark::State& state) {
     NullTrainerWindow window;
     for (auto _ : state) {
         velmora::history::HistoryAnswerLog log(folder);
-        velmora::trainer::TrainerScreen screen(window, clock, folder);
+        velmora::screens::TrainerScreen screen(window, clock, folder);
         screen.SetAnswerLog(log);
         screen.Open();
         screen.StartNewRound();
-        if (screen.phase() != velmora::trainer::TrainerPhase::Question) {
+        if (screen.phase() != velmora::screens::TrainerPhase::Question) {
             state.SkipWithError(("no question: " + window.message).c_str());
             break;
         }
@@ -161,7 +161,7 @@ BENCHMARK(BM_FirstQuestionWarmStart)->Unit(benchmark::kMillisecond);
 // posts waits here until the benchmark runs it.
 class ScreenThread {
   public:
-    velmora::trainer::PoolBuildRunner::Post Poster() {
+    velmora::screens::PoolBuildRunner::Post Poster() {
         return [this](std::function<void()> task) {
             const std::lock_guard lock(mutex_);
             tasks_.push_back(std::move(task));
@@ -196,16 +196,16 @@ void BM_FirstQuestionWarmStartOnThread(benchmark::State& state) {
     NullTrainerWindow window;
     ScreenThread screenThread;
     for (auto _ : state) {
-        velmora::trainer::ThreadPoolBuildRunner runner(screenThread.Poster());
+        velmora::screens::ThreadPoolBuildRunner runner(screenThread.Poster());
         velmora::history::HistoryAnswerLog log(folder);
-        velmora::trainer::TrainerScreen screen(window, clock, folder);
+        velmora::screens::TrainerScreen screen(window, clock, folder);
         screen.SetAnswerLog(log);
         screen.SetPoolBuildRunner(runner);
         screen.Open();
         screen.StartNewRound();
         screenThread.RunUntil(
-            [&] { return screen.phase() != velmora::trainer::TrainerPhase::Reading; });
-        if (screen.phase() != velmora::trainer::TrainerPhase::Question) {
+            [&] { return screen.phase() != velmora::screens::TrainerPhase::Reading; });
+        if (screen.phase() != velmora::screens::TrainerPhase::Question) {
             state.SkipWithError(("no question: " + window.message).c_str());
             break;
         }
@@ -225,8 +225,8 @@ void BM_ExitDuringColdBuild(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove(folder / velmora::trainer::kPoolCacheName);
-        velmora::trainer::ThreadPoolBuildRunner runner(screenThread.Poster());
-        velmora::trainer::TrainerScreen screen(window, clock, folder);
+        velmora::screens::ThreadPoolBuildRunner runner(screenThread.Poster());
+        velmora::screens::TrainerScreen screen(window, clock, folder);
         screen.SetPoolBuildRunner(runner);
         screen.StartNewRound();
         screenThread.RunUntil([&] {
@@ -311,11 +311,11 @@ void BM_PracticeRoundWarmStart(benchmark::State& state) {
     NullTrainerWindow window;
     for (auto _ : state) {
         velmora::history::HistoryAnswerLog log(folder);
-        velmora::trainer::TrainerScreen screen(window, clock, folder);
+        velmora::screens::TrainerScreen screen(window, clock, folder);
         screen.SetAnswerLog(log);
         screen.Open();
         screen.StartPracticeRound();
-        if (screen.phase() != velmora::trainer::TrainerPhase::Question) {
+        if (screen.phase() != velmora::screens::TrainerPhase::Question) {
             state.SkipWithError(("no question: " + window.message).c_str());
             break;
         }

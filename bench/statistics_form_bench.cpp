@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "app/statistics_form.h"
+#include "app/forms/statistics_form.h"
 #include "bench/history_fixture.h"
 
 namespace {
 
 void OpenForm(benchmark::State& state, const std::filesystem::path& folder) {
-    velmora::app::RoundedScreen menu(QSize(100, 100));
+    velmora::app::WindowShell menu(QSize(100, 100));
     velmora::app::StatisticsForm form(menu, folder);
     for (auto _ : state) {
         state.PauseTiming();

@@ -56,8 +56,8 @@ void BM_TrainerQuestionSetUp(benchmark::State& state) {
         const WeeklyHistory weekly = WeeklyHistory::Read(history.file());
         const auto question = velmora::trainer::MakeTrainerQuestion(weekly, end(draw));
         if (question) {
-            velmora::trainer::DrawTrainerChart(
-                bitmap, *question, velmora::trainer::TrainerView::Question,
+            velmora::screens::DrawTrainerChart(
+                bitmap, *question, velmora::screens::TrainerView::Question,
                 velmora::market::IndicatorToggles::All(), {}, {1, 10, ""});
         }
         benchmark::DoNotOptimize(bitmap.Pixel(300, 100));

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int row = 0; row < list.Count(); ++row) {
         velmora::platform::SplitCommaFields(list.Line(row), fields);
         try {
-            (void)velmora::master::RowText(list.Line(row));
+            (void)velmora::screens::RowText(list.Line(row));
         } catch (const velmora::platform::IndexError&) {
             if (fields.size() >= 8) {
                 std::abort();

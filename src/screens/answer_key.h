@@ -2,7 +2,7 @@
 
 #include "screens/game_screen.h"
 
-namespace velmora::game {
+namespace velmora::screens {
 
 // Whether the Answer/Next button does anything in phase, so that its key may:
 // before the first question it does nothing, and a chart view hides it.
@@ -19,4 +19,4 @@ constexpr bool AnswerButtonWorks(Phase phase) {
     return false;
 }
 
-}  // namespace velmora::game
+}  // namespace velmora::screens

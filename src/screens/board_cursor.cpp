@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-namespace velmora::game {
+namespace velmora::screens {
+
+using market::BoardColumn;
 namespace {
 
 // Half x8 rows a row of column spans.
@@ -48,4 +50,4 @@ bool BoardCursor::Move(CursorMove move, bool questionOpen) {
     return cell_ != before;
 }
 
-}  // namespace velmora::game
+}  // namespace velmora::screens

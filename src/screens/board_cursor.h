@@ -1,13 +1,14 @@
 #pragma once
 
-#include "game/betting_board.h"
-#include "screens/game_screen.h"
+#include "market/board_cell.h"
 
-namespace velmora::game {
+namespace velmora::screens {
+
+using market::BoardCell;
 
 enum class CursorMove { Left, Right, Up, Down };
 
-// The keyboard's place on the betting board. It starts hidden on the top cell
+// The keyboard's place on a betting board. It starts hidden on the top cell
 // of x8; the first key shows it where it stands. A move to another column
 // lands on the cell beside the height the cursor was last moved to, so that
 // going across and back returns to the same cell.
@@ -20,38 +21,17 @@ class BoardCursor {
     // stakes; at the board's edge it stays. A hidden cursor only shows.
     // Returns whether anything changed.
     bool Move(CursorMove move, bool questionOpen);
-    bool Move(CursorMove move, Phase phase) { return Move(move, phase == Phase::Question); }
     // Shows a hidden cursor where it stands while a question is open, as
-    // when the board takes the keyboard focus. Returns whether it appeared.
+    // when the board takes the keyboard focus or a key stakes on its cell.
+    // Returns whether it appeared.
     bool Show(bool questionOpen) {
         const bool appears = questionOpen && !shown_;
         shown_ = shown_ || appears;
         return appears;
     }
 
-    // Space and Backspace: a coin onto or off the cursor's cell, by the
-    // board's rules. The cursor shows while a question is open. Screen is
-    // the game's or the trainer's rules.
-    template <typename Screen>
-    void Stake(Screen& screen, bool questionOpen) {
-        if (questionOpen) {
-            shown_ = true;
-            screen.Stake(cell_);
-        }
-    }
-    template <typename Screen>
-    void Unstake(Screen& screen, bool questionOpen) {
-        if (questionOpen) {
-            shown_ = true;
-            screen.Unstake(cell_);
-        }
-    }
-    void Stake(GameScreen& game) { Stake(game, game.phase() == Phase::Question); }
-    void Unstake(GameScreen& game) { Unstake(game, game.phase() == Phase::Question); }
-
     // Whether the frame belongs on the chart: shown, and a question open.
     bool FrameShown(bool questionOpen) const { return shown_ && questionOpen; }
-    bool FrameShown(Phase phase) const { return FrameShown(phase == Phase::Question); }
 
   private:
     BoardCell cell_;
@@ -60,4 +40,4 @@ class BoardCursor {
     bool shown_ = false;
 };
 
-}  // namespace velmora::game
+}  // namespace velmora::screens

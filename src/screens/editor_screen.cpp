@@ -5,7 +5,17 @@
 #include "platform/errors.h"
 #include "platform/program_paths.h"
 
-namespace velmora::master {
+namespace velmora::screens {
+
+using master::kFieldCode;
+using master::kFieldMarketName;
+using master::kFieldName;
+using master::kFieldSector;
+using master::kMarkOpen;
+using master::kMarkWon;
+using master::MergeMarks;
+using master::RewriteMark;
+using master::SaveMarksOnLeaving;
 namespace {
 
 using BusyScope = platform::BusyScope<EditorWindow>;
@@ -171,4 +181,4 @@ void EditorScreen::CloseRequested() {
     }
 }
 
-}  // namespace velmora::master
+}  // namespace velmora::screens

@@ -10,7 +10,10 @@
 #include "master/stock_line.h"
 #include "screens/editor_window.h"
 
-namespace velmora::master {
+namespace velmora::screens {
+
+using master::MarkChanges;
+using master::MasterList;
 
 // The editor's row for a master line: fields 0, 1, 2, 5 and 7 joined by TABs
 // as 0 TAB 1 TAB 2 TAB TAB TAB TAB 5 TAB TAB 7. IndexError when the line
@@ -71,4 +74,4 @@ class EditorScreen {
     bool keepsMarks_ = true;
 };
 
-}  // namespace velmora::master
+}  // namespace velmora::screens

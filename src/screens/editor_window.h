@@ -6,7 +6,9 @@
 
 #include "master/mark_save.h"
 
-namespace velmora::master {
+namespace velmora::screens {
+
+using master::SaveFailureChoice;
 
 // The answer to "save the changed marks?" when the editor is closed.
 enum class SaveChoice { Save, Discard, Stay };
@@ -39,4 +41,4 @@ class EditorWindow {
     virtual void ShowMessage(const std::string& message) = 0;
 };
 
-}  // namespace velmora::master
+}  // namespace velmora::screens

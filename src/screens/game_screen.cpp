@@ -11,7 +11,14 @@
 #include "platform/text_lines.h"
 #include "platform/words.h"
 
-namespace velmora::game {
+namespace velmora::screens {
+
+using game::ClassicAnswerRecord;
+namespace {
+
+using BusyScope = platform::BusyScope<GameWindow>;
+
+}  // namespace
 
 GameScreen::GameScreen(GameWindow& window, QuestionRandom& random, std::filesystem::path dataDir)
     : window_(window), random_(random), dataDir_(std::move(dataDir)) {}
@@ -21,6 +28,8 @@ std::filesystem::path GameScreen::MasterListFile() const {
 }
 
 void GameScreen::OpenForGame() {
+    // A new game starts with the board cursor hidden on its first cell.
+    ResetCursor();
     phase_ = Phase::Opened;
     marks_.Clear();
 }
@@ -33,7 +42,7 @@ void GameScreen::OpenForView(int row) {
 
 void GameScreen::Activated() {
     chart::ShowDrawingBanner(chartBitmap_);
-    window_.ShowChart(chartBitmap_);
+    ShowChart();
     window_.SetGameControlsVisible(phase_ != Phase::ChartView);
     window_.DeferStart();
 }
@@ -77,7 +86,7 @@ std::optional<int> GameScreen::PickRow() {
 
 void GameScreen::ShowGameOver() {
     chart::ShowGameOverBanner(chartBitmap_);
-    window_.ShowChart(chartBitmap_);
+    ShowChart();
     phase_ = Phase::Idle;
     window_.ShowGameSummary(tally());
 }
@@ -88,7 +97,7 @@ void GameScreen::NextQuestion() {
         return;
     }
     chart::ShowDrawingBanner(chartBitmap_);
-    window_.ShowChart(chartBitmap_);
+    ShowChart();
     window_.ClearAnswerResult();
     board_.ClearBets();
     if (phase_ != Phase::ChartView) {
@@ -165,7 +174,7 @@ void GameScreen::DrawChart() {
     if (drawn == chart::ChartDrawn::Nothing) {
         return;
     }
-    window_.ShowChart(chartBitmap_);
+    ShowChart();
     if (drawn == chart::ChartDrawn::Complete) {
         window_.SetCoinCounter(coins_);
     }
@@ -243,18 +252,26 @@ void GameScreen::Unstake(BoardCell cell) {
 void GameScreen::ShowBoard() {
     chart::DrawBetBoard(chartBitmap_, board_.picture());
     window_.SetCoinCounter(coins_);
-    window_.ShowChart(chartBitmap_);
+    ShowChart();
+}
+
+void GameScreen::ShowChart() {
+    if (const std::optional<platform::Bitmap> framed = FramedChart(chartBitmap_)) {
+        window_.ShowChart(*framed);
+    } else {
+        window_.ShowChart(chartBitmap_);
+    }
 }
 
 void GameScreen::ShowWeek(int week) {
     if (chart::WeekReadout(chartBitmap_, week, weeks_, shownWeeks_, labels_)) {
-        window_.ShowChart(chartBitmap_);
+        ShowChart();
     }
 }
 
 void GameScreen::ClearReadout() {
     chart::RedrawDeviationPanel(chartBitmap_, weeks_, shownWeeks_, toggles_);
-    window_.ShowChart(chartBitmap_);
+    ShowChart();
 }
 
 void GameScreen::ExportCsv() {
@@ -266,4 +283,4 @@ void GameScreen::ExportCsv() {
     ExportWeeksCsv(target->file, weeks_, shownWeeks_, target->flavour);
 }
 
-}  // namespace velmora::game
+}  // namespace velmora::screens

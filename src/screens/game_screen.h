@@ -16,9 +16,15 @@
 #include "master/master_list.h"
 #include "master/stock_line.h"
 #include "platform/bitmap.h"
+#include "screens/board_screen.h"
 #include "screens/game_window.h"
 
-namespace velmora::game {
+namespace velmora::screens {
+
+using market::BoardCell;
+
+using game::BettingBoard;
+using game::QuestionRandom;
 
 // Where a game stands.
 enum class Phase {
@@ -42,7 +48,7 @@ inline constexpr int kQuestionWeeks = market::kLastShownWeek;
 //   screen.StartDelayElapsed();    // one second later: first question
 //   screen.Stake({BoardColumn::X4, 0});  // a coin on x4, top row
 //   screen.AnswerOrNext();         // the answer
-class GameScreen {
+class GameScreen final : public BoardScreen {
   public:
     GameScreen(GameWindow& window, QuestionRandom& random, std::filesystem::path dataDir);
     GameScreen(const GameScreen&) = delete;
@@ -72,12 +78,14 @@ class GameScreen {
     void LabelsChanged(const chart::ChartLabels& labels);
     void ResetStakes();
     // A coin onto or off cell while a question is open.
-    void Stake(BoardCell cell);
-    void Unstake(BoardCell cell);
+    void Stake(BoardCell cell) override;
+    void Unstake(BoardCell cell) override;
     // The figures of week (90 to 150) under the chart, where it is shown.
-    void ShowWeek(int week);
+    void ShowWeek(int week) override;
     // The deviation panel back in place of the figures.
-    void ClearReadout();
+    void ClearReadout() override;
+    // The classic board stands at the chart's right edge.
+    chart::BoardShape boardShape() const override { return {.bitmapWidth = chartBitmap_.width()}; }
     void ExportCsv();
 
     Phase phase() const { return phase_; }
@@ -99,6 +107,8 @@ class GameScreen {
     std::filesystem::path MasterListFile() const;
 
   private:
+    bool QuestionOpen() const override { return phase_ == Phase::Question; }
+    void ShowChart() override;
     // Steps of the question cycle.
     void StartGame();
     void NextQuestion();
@@ -138,4 +148,4 @@ class GameScreen {
     bool keepsMarks_ = true;
 };
 
-}  // namespace velmora::game
+}  // namespace velmora::screens

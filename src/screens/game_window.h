@@ -11,7 +11,7 @@
 #include "platform/bitmap.h"
 #include "platform/busy_scope.h"
 
-namespace velmora::game {
+namespace velmora::screens {
 
 // What the Answer/Next button does next: show the answer, or go on.
 enum class AnswerAction { Answer, Next };
@@ -63,6 +63,4 @@ class GameWindow {
     virtual void ShowGameSummary(const GameTally& tally) = 0;
 };
 
-using BusyScope = platform::BusyScope<GameWindow>;
-
-}  // namespace velmora::game
+}  // namespace velmora::screens

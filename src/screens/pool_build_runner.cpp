@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace velmora::trainer {
+namespace velmora::screens {
 
 void InlinePoolBuildRunner::Run(Work work) {
     // The build's own threads post too, so the posts wait until it is done.
@@ -51,4 +51,4 @@ void ThreadPoolBuildRunner::Stop() {
     }
 }
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

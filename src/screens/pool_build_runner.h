@@ -5,7 +5,7 @@
 #include <stop_token>
 #include <thread>
 
-namespace velmora::trainer {
+namespace velmora::screens {
 
 // Where the trainer screen builds its window pool, and how what the build has
 // to tell the screen gets back to the screen's thread.
@@ -59,4 +59,4 @@ class ThreadPoolBuildRunner final : public PoolBuildRunner {
     std::jthread worker_;
 };
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

@@ -7,7 +7,17 @@
 #include "platform/errors.h"
 #include "platform/words.h"
 
-namespace velmora::history {
+namespace velmora::screens {
+
+using history::ReadAnswersJson;
+using history::StatisticsTally;
+using history::UtcNowText;
+
+using history::AnswerRecord;
+using history::ComputeStatistics;
+using history::ExportAnswersCsv;
+using history::ExportAnswersJson;
+using history::ScoredAnswer;
 
 using platform::Fill;
 using platform::Words;
@@ -137,4 +147,4 @@ void StatisticsScreen::Exit() {
     window_.HideScreen();
 }
 
-}  // namespace velmora::history
+}  // namespace velmora::screens

@@ -9,7 +9,9 @@
 #include "history/statistics.h"
 #include "screens/statistics_window.h"
 
-namespace velmora::history {
+namespace velmora::screens {
+
+using history::HistoryDatabase;
 
 // The most points a running-return plot gets: enough for any screen width,
 // few enough to draw a hundred thousand answers at once.
@@ -62,4 +64,4 @@ class StatisticsScreen {
     Statistics statistics_;
 };
 
-}  // namespace velmora::history
+}  // namespace velmora::screens

@@ -8,7 +8,12 @@
 #include "history/answers_export.h"
 #include "history/statistics.h"
 
-namespace velmora::history {
+namespace velmora::screens {
+
+using history::ExportFormat;
+
+using history::RunningPoint;
+using history::Statistics;
 
 // What the statistics screen's rules need from its window. The Qt form
 // implements it; tests implement it with a fake that records the calls.
@@ -38,4 +43,4 @@ class StatisticsWindow {
     virtual void HideScreen() = 0;
 };
 
-}  // namespace velmora::history
+}  // namespace velmora::screens

@@ -5,7 +5,12 @@
 #include "chart/chart_text.h"
 #include "chart/odds_chart.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using trainer::FairBoard;
+using trainer::FairCell;
+using trainer::kFirstShownWeek;
+using trainer::kLastShownWeek;
 namespace {
 
 chart::OddsCell OddsCellOf(const FairCell& cell, int stake, bool won) {
@@ -66,9 +71,9 @@ bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQu
         labels);
 }
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens
 
-namespace velmora::trainer {
+namespace velmora::screens {
 
 void TrainerCellReadout(platform::Bitmap& chartBitmap, BoardCell cell,
                         const TrainerQuestion& question, const Stakes& stakes,
@@ -80,4 +85,4 @@ void TrainerCellReadout(platform::Bitmap& chartBitmap, BoardCell cell,
         question.shownClose, labels);
 }
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

@@ -7,7 +7,11 @@
 #include "trainer/fair_board.h"
 #include "trainer/trainer_question.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using market::BoardCell;
+using trainer::Stakes;
+using trainer::TrainerQuestion;
 
 // Before the answer the chart is blind; afterwards it shows everything.
 enum class TrainerView { Question, Answer };
@@ -41,4 +45,4 @@ void TrainerCellReadout(platform::Bitmap& chartBitmap, BoardCell cell,
                         const TrainerQuestion& question, const Stakes& stakes,
                         const chart::ChartLabels& labels);
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

@@ -21,7 +21,31 @@
 #include "trainer/practice_round.h"
 #include "trainer/round_draw.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using trainer::HasTheme;
+using trainer::Theme;
+using trainer::ThemeHint;
+using trainer::ThemeName;
+
+using trainer::kThemeCount;
+using trainer::ShownThemes;
+
+using trainer::CodeFitsFolder;
+using trainer::DailySeed;
+using trainer::DecodeChallengeCode;
+using trainer::EncodeChallengeCode;
+using trainer::FairBoard;
+using trainer::FairCell;
+using trainer::FindFreshSeed;
+using trainer::FormatCoins;
+using trainer::kSeedMask;
+using trainer::kTenthsPerCoin;
+using trainer::MakeTrainerQuestion;
+using trainer::RoundWindows;
+using trainer::WindowRef;
+
+using trainer::PoolBuildControl;
 namespace {
 
 using platform::Fill;
@@ -108,6 +132,7 @@ TrainerScreen::~TrainerScreen() {
 }
 
 void TrainerScreen::Open() {
+    ResetCursor();
     StopReading();
     window_.HideRoundSummary();
     phase_ = TrainerPhase::Start;
@@ -116,7 +141,7 @@ void TrainerScreen::Open() {
     question_.reset();
     code_.clear();
     DrawStartPage(chartBitmap_);
-    window_.ShowChart(chartBitmap_);
+    ShowChart();
     window_.SetAnswerButton(AnswerButton::NewRound);
     status_ = Words("TrainerScreen",
                     "New round: ten windows you have not answered yet.\n"
@@ -142,6 +167,7 @@ void TrainerScreen::LanguageChanged(const chart::ChartLabels& labels) {
 }
 
 void TrainerScreen::StartNewRound() {
+    ResetCursor();
     WithFreshPool([this] { BeginFreshRound(); });
 }
 
@@ -164,6 +190,7 @@ void TrainerScreen::BeginFreshRound() {
 }
 
 void TrainerScreen::StartPracticeRound() {
+    ResetCursor();
     WithFreshPool([this] { BeginPracticeRound(); }, true);
 }
 
@@ -200,6 +227,7 @@ void TrainerScreen::BeginPracticeRound() {
 }
 
 void TrainerScreen::StartReview() {
+    ResetCursor();
     if (misses_.empty() || round_.empty()) {
         window_.ShowMessage(Words("TrainerScreen", "This round has no miss to review."));
         return;
@@ -234,6 +262,7 @@ void TrainerScreen::ShowReview() {
 }
 
 void TrainerScreen::StartCodeRound(std::string_view code) {
+    ResetCursor();
     const auto decoded = DecodeChallengeCode(code);
     if (!decoded) {
         window_.ShowMessage(Fill(
@@ -255,6 +284,7 @@ void TrainerScreen::StartCodeRound(std::string_view code) {
 }
 
 void TrainerScreen::StartDailyRound(std::string_view isoDate) {
+    ResetCursor();
     WithFreshPool([this, seed = DailySeed(isoDate)] { BeginRound(seed); });
 }
 
@@ -331,7 +361,7 @@ void TrainerScreen::PublishReading() {
     if (filesToRead_ > 0) {
         const ReadingLine line{progress, filesRead_, filesToRead_};
         DrawStartPage(chartBitmap_, &line);
-        window_.ShowChart(chartBitmap_);
+        ShowChart();
     }
 }
 
@@ -462,6 +492,16 @@ void TrainerScreen::CellReadout(platform::Bitmap& bitmap, BoardCell cell) const 
     }
 }
 
+void TrainerScreen::ShowChart() {
+    std::optional<platform::Bitmap> framed = FramedChart(chartBitmap_);
+    if (!framed) {
+        window_.ShowChart(chartBitmap_);
+        return;
+    }
+    CellReadout(*framed, cursor().Cell());
+    window_.ShowChart(*framed);
+}
+
 void TrainerScreen::Draw(std::optional<BoardCell> readoutCell) {
     if (!question_) {
         return;
@@ -475,10 +515,10 @@ void TrainerScreen::Draw(std::optional<BoardCell> readoutCell) {
         chartBitmap_, *question_,
         phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer, toggles_,
         stakes_, caption);
-    if (readoutCell) {
+    if (readoutCell && !CursorFrameShown()) {
         CellReadout(chartBitmap_, *readoutCell);
     }
-    window_.ShowChart(chartBitmap_);
+    ShowChart();
 }
 
 namespace {
@@ -700,7 +740,7 @@ void TrainerScreen::ShowWeek(int week) {
     const TrainerView view =
         phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer;
     if (TrainerWeekReadout(chartBitmap_, week, *question_, view, labels_)) {
-        window_.ShowChart(chartBitmap_);
+        ShowChart();
     } else {
         Draw();
     }
@@ -733,4 +773,4 @@ std::vector<std::tuple<std::string, std::string, int>> TrainerScreen::RoundWindo
     return list;
 }
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

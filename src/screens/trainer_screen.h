@@ -16,6 +16,7 @@
 #include "history/answer_score.h"
 #include "platform/bitmap.h"
 #include "platform/busy_scope.h"
+#include "screens/board_screen.h"
 #include "screens/pool_build_runner.h"
 #include "screens/trainer_window.h"
 #include "trainer/coin_tenths.h"
@@ -26,7 +27,20 @@
 #include "trainer/trainer_question.h"
 #include "trainer/window_pool.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using trainer::PoolThemes;
+using trainer::ThemeSet;
+
+using market::BoardCell;
+using trainer::PoolBuildControl;
+
+using trainer::PoolStock;
+using trainer::Stakes;
+using trainer::StakeSum;
+using trainer::TrainerClock;
+using trainer::TrainerQuestion;
+using trainer::WindowPool;
 
 enum class TrainerPhase {
     Start,      // no round yet: choose a new round, today's challenge or a code
@@ -53,7 +67,7 @@ inline constexpr int kCoinsPerQuestion = 10;
 //   screen.Stake({BoardColumn::X8, 0});              // a coin on x8, top band
 //   screen.AnswerOrNext();                           // settle, record, reveal
 //   screen.AnswerOrNext();                           // next question
-class TrainerScreen {
+class TrainerScreen final : public BoardScreen {
   public:
     // Builds the pool from a data folder: WindowPool::Build, unless a test
     // holds it.
@@ -83,7 +97,8 @@ class TrainerScreen {
     // The player's language changed: the page, the chart and the status lines
     // are worded again, where the screen was opened.
     void LanguageChanged(const chart::ChartLabels& labels);
-    // The three ways into a round read the price files first. Asked while
+    // Each way into a round, like Open, hides the board cursor on its first
+    // cell. The three ways into a round read the price files first. Asked while
     // they are read, a round takes the place of the one asked before and
     // starts when they are.
     //
@@ -112,12 +127,12 @@ class TrainerScreen {
     void AnswerOrNext();
     void ResetStakes();
     // A coin onto or off cell while a question is open.
-    void Stake(BoardCell cell);
-    void Unstake(BoardCell cell);
+    void Stake(BoardCell cell) override;
+    void Unstake(BoardCell cell) override;
     // The figures of week (90 to 150) under the chart where it is drawn, else
     // the chart as it was.
-    void ShowWeek(int week);
-    void ClearReadout();
+    void ShowWeek(int week) override;
+    void ClearReadout() override;
     void TogglesChanged(const market::IndicatorToggles& toggles);
     // Back to the menu; a build still running is stopped.
     void Exit();
@@ -136,16 +151,19 @@ class TrainerScreen {
     // The windows of the round, as (code, market, end line).
     std::vector<std::tuple<std::string, std::string, int>> RoundWindowList() const;
     const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
-    // The board as last drawn, for the hit test and the cursor's frame.
-    const chart::BoardShape& boardShape() const { return boardShape_; }
-    // Writes what cell stands for over bitmap's readout band, while a
-    // question is on screen.
-    void CellReadout(platform::Bitmap& bitmap, BoardCell cell) const;
+    chart::BoardShape boardShape() const override { return boardShape_; }
     const std::string& status() const { return status_; }
     // The round so far: its code, answers and return.
     const RoundSummary& roundSummary() const { return summary_; }
 
   private:
+    bool QuestionOpen() const override { return phase_ == TrainerPhase::Question; }
+    // The chart as drawn; with the cursor's frame, the cursor's cell is
+    // named in the readout band, as cells too small for their figures need.
+    void ShowChart() override;
+    // Writes what cell stands for over bitmap's readout band, while a
+    // question is on screen.
+    void CellReadout(platform::Bitmap& bitmap, BoardCell cell) const;
     // What a build hands back to the screen's thread.
     struct PoolOutcome {
         std::optional<WindowPool> pool;
@@ -171,7 +189,8 @@ class TrainerScreen {
     void ShowReview();
     void ShowQuestion();
     void Settle();
-    // The chart, with the readout of readoutCell when given.
+    // The chart, with the readout of readoutCell when given and the cursor's
+    // frame does not name another.
     void Draw(std::optional<BoardCell> readoutCell = std::nullopt);
     void PublishStatus();
     const PoolStock& CurrentStock() const;
@@ -236,4 +255,4 @@ class TrainerScreen {
     double roundScore_ = 0;
 };
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

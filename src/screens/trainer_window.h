@@ -8,7 +8,9 @@
 #include "platform/bitmap.h"
 #include "trainer/coin_tenths.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using trainer::CoinTenths;
 
 // What the Answer button of the trainer screen says.
 enum class AnswerButton { Answer, Next, NewRound };
@@ -50,4 +52,4 @@ class TrainerWindow {
     virtual void ShowBusy(bool busy) = 0;
 };
 
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

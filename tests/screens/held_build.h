@@ -17,7 +17,7 @@ class HeldBuild {
   public:
     explicit HeldBuild(int holdAt) : holdAt_(holdAt) {}
 
-    trainer::TrainerScreen::PoolSource Source() {
+    screens::TrainerScreen::PoolSource Source() {
         return [this](const std::filesystem::path& dir, const trainer::PoolBuildControl& control) {
             const trainer::PoolBuildControl held{
                 control.stop, [this, &control](int read, int toRead) {

@@ -11,7 +11,7 @@
 
 #include "posted_tasks.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
 namespace {
 
 using testing::PostedTasks;
@@ -94,4 +94,4 @@ TEST(PoolBuildRunner, AStoppedWorkEndsAtOnceAndNothingItPostedRuns) {
 }
 
 }  // namespace
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

@@ -9,7 +9,11 @@
 #include "chart/chart_hit.h"
 #include "trainer/weekly_lines.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using trainer::FairBoard;
+using trainer::MakeTrainerQuestion;
+using trainer::WeeklyHistory;
 namespace {
 
 using testing::RandomWalkCloses;
@@ -185,4 +189,4 @@ TEST(TrainerChart, Texts) {
 }
 
 }  // namespace
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

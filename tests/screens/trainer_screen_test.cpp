@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "chart/board_picture.h"
 #include "held_build.h"
 #include "history/answer_score.h"
 #include "history/history_database.h"
@@ -22,7 +23,21 @@
 #include "trainer/weekly_lines.h"
 #include "within_a_minute.h"
 
-namespace velmora::trainer {
+namespace velmora::screens {
+
+using market::BoardColumn;
+using trainer::DailySeed;
+using trainer::EncodeChallengeCode;
+using trainer::FormatCoins;
+using trainer::kPoolCacheName;
+using trainer::kTenthsPerCoin;
+using trainer::MakeTrainerQuestion;
+using trainer::ParsePoolCache;
+using trainer::PoolCache;
+using trainer::ReadPoolCache;
+using trainer::ShownThemes;
+using trainer::WeeklyHistory;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,7 +50,10 @@ using testing::WeeklyFileText;
 
 class FakeWindow final : public TrainerWindow {
   public:
-    void ShowChart(const platform::Bitmap&) override { ++charts; }
+    void ShowChart(const platform::Bitmap& bitmap) override {
+        shown = bitmap;
+        ++charts;
+    }
     void ShowStatus(const std::string& text) override { status = text; }
     void SetAnswerButton(AnswerButton b) override { button = b; }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
@@ -49,6 +67,7 @@ class FakeWindow final : public TrainerWindow {
     }
 
     int charts = 0;
+    platform::Bitmap shown;
     bool busy = false;
     int busyChanges = 0;
     std::string status;
@@ -290,6 +309,42 @@ TEST_F(TrainerScreenTest, NothingBeforeTheAnswerNamesTheStock) {
     EXPECT_EQ(window.status.find("Stock"), std::string::npos);
     screen.AnswerOrNext();
     EXPECT_NE(window.status.find("Stock" + code), std::string::npos) << window.status;
+}
+
+// Whether bitmap shows the cursor's red frame on cell: its top-left pixel
+// lies one pixel inside the cell's grid lines.
+bool FramedAt(const platform::Bitmap& bitmap, BoardCell cell, const chart::BoardShape& shape) {
+    const chart::CellArea area = chart::CellAreaOf(cell, shape);
+    return bitmap.Pixel(area.left + 1, area.top + 1) == platform::palette::red;
+}
+
+TEST_F(TrainerScreenTest, TheKeyboardStakesOnTheScreensOwnCursorWhichItFramesOnTheShownChart) {
+    screen.StartNewRound();
+    const BoardCell top{BoardColumn::X8, 0};
+    const BoardCell second{BoardColumn::X8, 1};
+    EXPECT_FALSE(FramedAt(window.shown, top, screen.boardShape()));
+    // The first key only shows the cursor where it stands.
+    screen.MoveCursor(CursorMove::Down);
+    EXPECT_TRUE(FramedAt(window.shown, top, screen.boardShape()));
+    screen.MoveCursor(CursorMove::Down);
+    screen.StakeAtCursor();
+    EXPECT_EQ(screen.stakes()[static_cast<std::size_t>(market::CellIndex(second))], 1);
+    EXPECT_TRUE(FramedAt(window.shown, second, screen.boardShape()));
+    EXPECT_FALSE(FramedAt(window.shown, top, screen.boardShape()));
+    // The frame goes on what is shown; the chart stays as the mouse sees it.
+    EXPECT_FALSE(FramedAt(screen.chartBitmap(), second, screen.boardShape()));
+    screen.UnstakeAtCursor();
+    EXPECT_EQ(screen.coinsInHand(), kCoinsPerQuestion);
+    // Answered, the board takes no keys and shows no frame.
+    screen.AnswerOrNext();
+    screen.StakeAtCursor();
+    EXPECT_EQ(StakeSum(screen.stakes()), 0);
+    EXPECT_FALSE(FramedAt(window.shown, second, screen.boardShape()));
+    // A new round starts with the cursor hidden on its first cell.
+    screen.AnswerOrNext();
+    screen.StartNewRound();
+    EXPECT_FALSE(screen.cursor().Shown());
+    EXPECT_EQ(screen.cursor().Cell(), top);
 }
 
 TEST_F(TrainerScreenTest, CoinsPerQuestionAreTenAndComeBack) {
@@ -635,4 +690,4 @@ TEST_F(TrainerBuildTest, AFolderThatCannotBeReadIsSaidOnTheScreensThread) {
 }
 
 }  // namespace
-}  // namespace velmora::trainer
+}  // namespace velmora::screens

@@ -10,14 +10,14 @@
 #include <map>
 #include <sstream>
 
-#include "game/game_fixture.h"
 #include "import/bulk_import.h"
 #include "import/import_stock.h"
 #include "kill_during_writes.h"
-#include "master/fake_editor_window.h"
 #include "platform/atomic_file.h"
 #include "platform/text_lines.h"
 #include "screens/editor_screen.h"
+#include "screens/fake_editor_window.h"
+#include "screens/game_fixture.h"
 #include "small_disk.h"
 #include "temp_dir.h"
 #include "tools/velmora-data/commands.h"
@@ -122,7 +122,7 @@ TEST(SharedFolder, TheEditorSavesItsMarksIntoTheImportedList) {
     ASSERT_TRUE(ImportStock(Request(kMsft, dir.path(), "A")).problems.empty());
     ASSERT_TRUE(ImportStock(Request(kMsft, dir.path(), "B")).problems.empty());
     velmora::testing::FakeEditorWindow window;
-    master::EditorScreen editor(window, dir.path());
+    screens::EditorScreen editor(window, dir.path());
     editor.Activated();
     editor.StartDelayElapsed();
     window.selected = {1};

@@ -56,9 +56,9 @@ int RunTrainerChart(std::string_view input, std::string_view output,
             stock = std::filesystem::path(input).stem().string();
         }
         platform::Bitmap bitmap(chart::kChartWidth, chart::kChartHeight);
-        trainer::DrawTrainerChart(
+        screens::DrawTrainerChart(
             bitmap, *question,
-            request.answer ? trainer::TrainerView::Answer : trainer::TrainerView::Question, toggles,
+            request.answer ? screens::TrainerView::Answer : screens::TrainerView::Question, toggles,
             trainer::Stakes{}, {1, 1, stock});
         return WriteOutput(output, platform::EncodePng(bitmap), io.out) ? 0 : 1;
     } catch (const platform::Error& e) {

@@ -1,0 +1,102 @@
+#include "app/forms/form_controls.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <utility>
+
+#include "app/forms/key_bindings.h"
+#include "app/shell/screen_fonts.h"
+#include "controls/click_label.h"
+#include "controls/image_button.h"
+#include "controls/image_control.h"
+#include "controls/image_toggle.h"
+
+namespace velmora::app {
+
+using controls::ClickLabel;
+using controls::ImageButton;
+using controls::ImageToggle;
+
+namespace {
+
+// Watches the chart for the board's Tab stop.
+class BoardFocusFilter final : public QObject {
+  public:
+    BoardFocusFilter(QObject* parent, std::function<void()> onFocus)
+        : QObject(parent), onFocus_(std::move(onFocus)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            onFocus_();
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            // Left unaccepted, Space reaches the screen's shortcut.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> onFocus_;
+};
+
+}  // namespace
+
+ImageButton* MakeImageButton(QWidget* parent, const char* name, QRect place) {
+    auto* button = new ImageButton(parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(place);
+    button->SetTransparent(true);
+    return button;
+}
+
+ImageToggle* MakeImageToggle(QWidget* parent, const char* name, QRect place) {
+    auto* toggle = new ImageToggle(parent);
+    toggle->setObjectName(QString::fromUtf8(name));
+    toggle->setGeometry(place);
+    toggle->SetTransparent(true);
+    return toggle;
+}
+
+void SetScreenButtonImages(ImageButton* button, const QString& stem) {
+    button->SetNormalImage(QStringLiteral("C") + stem);
+    button->SetHoverImage(QStringLiteral("H") + stem);
+    button->SetPressedImage(QStringLiteral("H") + stem);
+}
+
+void MakeBoardTabStop(controls::ImageControl* chart, std::function<void()> onFocus) {
+    chart->setFocusPolicy(Qt::TabFocus);
+    chart->installEventFilter(new BoardFocusFilter(chart, std::move(onFocus)));
+}
+
+QLabel* StatusLine(QWidget* parent, const char* name, QRect place) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(QString::fromUtf8(name));
+    line->setGeometry(place);
+    QFont lineFont = parent->font();
+    lineFont.setPixelSize(12);
+    line->setFont(lineFont);
+    line->setStyleSheet(QStringLiteral("color: #c4f6ff; background: transparent;"));
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return line;
+}
+
+ClickLabel* HelpMark(QWidget* parent, QPoint at) {
+    auto* label = new ClickLabel(QStringLiteral("？"), parent);
+    label->setObjectName(QStringLiteral("helpMark"));
+    label->setGeometry(QRect(at, QSize(25, 24)));
+    QFont font = ScreenFont(24);
+    font.setBold(true);
+    font.setItalic(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+}  // namespace velmora::app

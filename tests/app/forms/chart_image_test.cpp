@@ -1,0 +1,35 @@
+// A chart bitmap copied into a screen image.
+
+#include <gtest/gtest.h>
+
+#include "app/forms/chart_image.h"
+
+namespace velmora::app {
+namespace {
+
+TEST(ChartImage, CopiesEveryPixelInItsRow) {
+    // Three wide and two high, so a mixed-up row stride shows.
+    platform::Bitmap bitmap(3, 2);
+    bitmap.SetPixel(0, 0, platform::palette::red);
+    bitmap.SetPixel(2, 0, platform::palette::blue);
+    bitmap.SetPixel(1, 1, platform::palette::green);
+
+    const QImage image = ChartImage(bitmap);
+
+    ASSERT_EQ(image.size(), QSize(3, 2));
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb expected[2][3] = {{qRgb(255, 0, 0), white, qRgb(0, 0, 255)},
+                                 {white, qRgb(0, 128, 0), white}};
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(image.pixel(x, y), expected[y][x]) << x << "," << y;
+        }
+    }
+}
+
+TEST(ChartImage, AnEmptyBitmapGivesAnEmptyImage) {
+    EXPECT_TRUE(ChartImage(platform::Bitmap()).isNull());
+}
+
+}  // namespace
+}  // namespace velmora::app

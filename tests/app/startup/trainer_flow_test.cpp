@@ -1,0 +1,555 @@
+// The trainer wired as the program wires it, on a copy of the sample data:
+// menu, Train, rounds of ten through the real widgets, the history database
+// they leave, a code played again, and back to the menu.
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "app/forms/help_viewer.h"
+#include "app/startup/program_screens.h"
+#include "controls/image_button.h"
+#include "controls/image_control.h"
+#include "controls/image_toggle.h"
+#include "history/history_database.h"
+#include "history/statistics.h"
+#include "screens/held_build.h"
+#include "screens/trainer_screen.h"
+#include "temp_dir.h"
+#include "trainer/pool_cache.h"
+
+using velmora::app::ProgramScreens;
+using velmora::controls::ImageButton;
+using velmora::screens::TrainerPhase;
+using velmora::testing::HeldBuild;
+using velmora::testing::TempDir;
+using Window = std::tuple<std::string, std::string, int>;
+
+namespace {
+
+const std::filesystem::path kSampleData = VELMORA_SAMPLE_DATA;
+
+template <typename T>
+T* Control(QWidget& screen, const char* name) {
+    T* control = screen.findChild<T*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return control;
+}
+
+void Click(QWidget& screen, const char* button) {
+    QTest::mouseClick(Control<ImageButton>(screen, button), Qt::LeftButton);
+}
+
+}  // namespace
+
+class TrainerFlowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TempDir> dir_;
+    velmora::app::HelpViewer help_;
+    std::unique_ptr<ProgramScreens> screens_;
+    // The answer to "leave this round?", and how often it was asked.
+    bool leaveAnswer_ = true;
+    int asked_ = 0;
+
+    const velmora::screens::TrainerScreen& Rules() { return screens_->Trainer().Trainer(); }
+    std::vector<Window> RoundWindows() { return Rules().RoundWindowList(); }
+    std::vector<velmora::history::AnswerRecord> Answers() {
+        return velmora::history::HistoryDatabase(
+                   velmora::history::HistoryDatabase::FileIn(dir_->path() / "Data"))
+            .Answers();
+    }
+    // The answers once count of them are in: the trainer writes them on a
+    // thread of its own, so the last one may still be on its way.
+    std::vector<velmora::history::AnswerRecord> AnswersOnceWritten(std::size_t count) {
+        for (QDeadlineTimer deadline(10000); Answers().size() < count && !deadline.hasExpired();) {
+            QTest::qWait(20);
+        }
+        return Answers();
+    }
+    void Stake(QPoint cell, int coins) {
+        auto* chart = Control<velmora::controls::ImageControl>(screens_->Trainer(), "chartImage");
+        for (int i = 0; i < coins; ++i) {
+            QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, cell);
+        }
+    }
+    // A board cell on the chart image, in the middle of where it is drawn:
+    // column 0 (x8), 1 (x4) or 2 (x2), row from the top.
+    QPoint Cell(int column, int row) {
+        const velmora::chart::CellArea area = velmora::chart::CellAreaOf(
+            {velmora::market::kBoardColumns[static_cast<std::size_t>(column)], row},
+            Rules().boardShape());
+        return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    }
+    QString Status() { return Control<QLabel>(screens_->Trainer(), "statusLine")->text(); }
+    // The price files are read on a thread of their own: a round starts
+    // once they are.
+    void AwaitPool() { QTRY_VERIFY_WITH_TIMEOUT(Rules().phase() != TrainerPhase::Reading, 10000); }
+
+    // Stakes 2 coins on an x8 band and 1 on the lower x2 half of every
+    // question, answers each and moves on.
+    void PlayRound() {
+        auto& trainer = screens_->Trainer();
+        for (int q = 0; q < 10; ++q) {
+            QCOMPARE(Rules().phase(), TrainerPhase::Question);
+            QCOMPARE(Rules().questionNumber(), q + 1);
+            Stake(Cell(0, q % 6), 2);
+            Stake(Cell(2, 1), 1);
+            QVERIFY(Status().contains(QStringLiteral("Coins to place: 7 of 10")));
+            QCOMPARE(trainer.windowTitle(), QStringLiteral("Velmora Trainer"));
+            Click(trainer, "answerButton");
+            QCOMPARE(Rules().phase(), q < 9 ? TrainerPhase::Answer : TrainerPhase::RoundOver);
+            if (q < 9) {
+                Click(trainer, "answerButton");
+            }
+        }
+    }
+
+    void Key(Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(&screens_->Trainer(), key);
+        }
+    }
+
+    // PlayRound's stakes by keys: the cursor from the top x8 cell.
+    void PlayRoundByKeys() {
+        for (int q = 0; q < 10; ++q) {
+            QCOMPARE(Rules().phase(), TrainerPhase::Question);
+            Key(Qt::Key_Up);  // shows the cursor, or stays at the top
+            Key(Qt::Key_Left, 2);
+            Key(Qt::Key_Up, 6);
+            Key(Qt::Key_Down, q % 6);
+            Key(Qt::Key_Space, 3);
+            Key(Qt::Key_Backspace);
+            Key(Qt::Key_Right, 2);
+            Key(Qt::Key_Down, 3);
+            Key(Qt::Key_Space);
+            QVERIFY(Status().contains(QStringLiteral("Coins to place: 7 of 10")));
+            Key(Qt::Key_Return);
+            QCOMPARE(Rules().phase(), q < 9 ? TrainerPhase::Answer : TrainerPhase::RoundOver);
+            if (q < 9) {
+                Key(Qt::Key_Return);
+            }
+        }
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<TempDir>();
+        std::filesystem::create_directories(dir_->path() / "Data");
+        for (const auto& entry : std::filesystem::directory_iterator(kSampleData)) {
+            std::filesystem::copy_file(entry.path(),
+                                       dir_->path() / "Data" / entry.path().filename());
+        }
+        screens_ = std::make_unique<ProgramScreens>(
+            help_, QStringLiteral("/opt/velmora/bin/velmora"), dir_->path() / "Data");
+        screens_->Menu().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screens_->Menu()));
+        Click(screens_->Menu(), "trainButton");
+        QVERIFY(screens_->Trainer().isVisible());
+        QVERIFY(!screens_->Menu().isVisible());
+        QCOMPARE(Rules().phase(), TrainerPhase::Start);
+        leaveAnswer_ = true;
+        asked_ = 0;
+        screens_->Trainer().SetLeaveConfirmation([this](std::function<void()> leave) {
+            ++asked_;
+            if (leaveAnswer_) {
+                leave();
+            }
+        });
+    }
+    void cleanup() {
+        screens_.reset();
+        dir_.reset();
+    }
+
+    void aRoundOfTenKeepsTenAnswersWithTheirStakes() {
+        Click(screens_->Trainer(), "roundButton");
+        AwaitPool();
+        const std::vector<Window> windows = RoundWindows();
+        QCOMPARE(windows.size(), std::size_t{10});
+        PlayRound();
+
+        const auto answers = AnswersOnceWritten(10);
+        QCOMPARE(answers.size(), std::size_t{10});
+        for (std::size_t q = 0; q < answers.size(); ++q) {
+            const auto& a = answers[q];
+            QCOMPARE(a.mode, velmora::history::Mode::Trainer);
+            QCOMPARE(std::tie(a.code, a.market, a.windowEndLine), windows[q]);
+            QCOMPARE(a.cells.size(), std::size_t{11});
+            QCOMPARE(a.cells[q % 6].stake, 2);
+            QCOMPARE(a.cells[10].stake, 1);
+            QCOMPARE(velmora::history::StakeSum(a), 3);
+            QCOMPARE(a.challengeCode, Rules().code());
+        }
+    }
+
+    // The end of a round sums it up over the chart, row by row as kept in
+    // the history, and leads to the round again and to the statistics.
+    void aRoundEndsWithItsSummaryAndItsWaysOn() {
+        auto& trainer = screens_->Trainer();
+        Click(trainer, "roundButton");
+        AwaitPool();
+        const std::vector<Window> windows = RoundWindows();
+        const std::string code = Rules().code();
+        auto* panel = Control<QWidget>(trainer, "roundSummary");
+        QVERIFY(!panel->isVisible());
+        PlayRound();
+        QVERIFY(panel->isVisible());
+        auto* table = Control<QTableWidget>(trainer, "roundTable");
+        const auto answers = AnswersOnceWritten(10);
+        QCOMPARE(table->rowCount(), 10);
+        velmora::history::ReturnFigures figures;
+        for (int q = 0; q < 10; ++q) {
+            const auto& a = answers[static_cast<std::size_t>(q)];
+            figures.Add(a);
+            QCOMPARE(table->item(q, 1)->text(), QStringLiteral("3"));
+            QCOMPARE(table->item(q, 2)->text(), QString::number(a.payout, 'f', 1));
+            const double move = (a.answerClose / a.shownClose - 1) * 100;
+            QVERIFY(table->item(q, 3)->text().startsWith(move > 0 ? "+" : move < 0 ? "-" : "0"));
+        }
+        const QString verdict = Control<QLabel>(trainer, "roundVerdict")->text();
+        QVERIFY2(verdict.contains(
+                     QString::fromStdString(velmora::history::FixedTwo(*figures.returnPerCoin))),
+                 qPrintable(verdict));
+        QVERIFY(verdict.contains(
+            QString::fromStdString(velmora::history::FixedTwo(figures.band->low))));
+
+        QTest::mouseClick(Control<QPushButton>(trainer, "replayButton"), Qt::LeftButton);
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QCOMPARE(Rules().code(), code);
+        QCOMPARE(RoundWindows(), windows);
+        QVERIFY(!panel->isVisible());
+
+        PlayRound();
+        QVERIFY(panel->isVisible());
+        QTest::mouseClick(Control<QPushButton>(trainer, "statisticsButton"), Qt::LeftButton);
+        QVERIFY(screens_->Statistics().isVisible());
+        QVERIFY(!trainer.isVisible());
+        QVERIFY(!screens_->Menu().isVisible());
+    }
+
+    void aSecondRoundNeverRepeatsAWindow() {
+        Click(screens_->Trainer(), "roundButton");
+        AwaitPool();
+        const std::vector<Window> first = RoundWindows();
+        PlayRound();
+        Click(screens_->Trainer(), "answerButton");  // the round is over: a new one
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        const std::vector<Window> second = RoundWindows();
+        QCOMPARE(second.size(), std::size_t{10});
+        std::set<Window> all(first.begin(), first.end());
+        all.insert(second.begin(), second.end());
+        QCOMPARE(all.size(), std::size_t{20});
+    }
+
+    void playACodeReplaysTheSameWindows() {
+        Click(screens_->Trainer(), "roundButton");
+        AwaitPool();
+        const std::vector<Window> first = RoundWindows();
+        const std::string code = Rules().code();
+        PlayRound();
+
+        auto* edit = Control<QLineEdit>(screens_->Trainer(), "codeField");
+        QTest::keyClicks(edit, QString::fromStdString(code).toLower());
+        Click(screens_->Trainer(), "codeButton");
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QCOMPARE(Rules().code(), code);
+        QCOMPARE(RoundWindows(), first);
+        QCOMPARE(Rules().questionNumber(), 1);
+    }
+
+    void aCodeOfOtherPriceFilesIsRefusedWithAMessage() {
+        auto* edit = Control<QLineEdit>(screens_->Trainer(), "codeField");
+        // The sample data's fingerprint does not end in these bits.
+        QTest::keyClicks(edit, QStringLiteral("0000000000"));
+        Click(screens_->Trainer(), "codeButton");
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Start);
+        auto* box = screens_->Trainer().findChild<QMessageBox*>(QStringLiteral("trainerMessage"));
+        QVERIFY(box != nullptr);
+        QVERIFY(box->text().contains(QStringLiteral("other price files")));
+        box->close();
+    }
+
+    void aRoundByKeysLeavesTheStakesOfTheSameRoundByMouse() {
+        QVERIFY(QTest::qWaitForWindowActive(&screens_->Trainer()));
+        Click(screens_->Trainer(), "roundButton");
+        AwaitPool();
+        const std::string code = Rules().code();
+        PlayRound();
+
+        // C gives the code field the keys; playing the code takes them back.
+        auto* edit = Control<QLineEdit>(screens_->Trainer(), "codeField");
+        QVERIFY(!edit->hasFocus());
+        Key(Qt::Key_C);
+        QVERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, QString::fromStdString(code));
+        Key(Qt::Key_Return);
+        AwaitPool();
+        QCOMPARE(Rules().code(), code);
+        QVERIFY(!edit->hasFocus());
+        PlayRoundByKeys();
+        QCOMPARE(edit->text(), QString::fromStdString(code));
+
+        const auto answers = AnswersOnceWritten(20);
+        QCOMPARE(answers.size(), std::size_t{20});
+        for (std::size_t q = 0; q < 10; ++q) {
+            const auto& byMouse = answers[q];
+            const auto& byKeys = answers[q + 10];
+            QCOMPARE(std::tie(byKeys.market, byKeys.windowEndLine),
+                     std::tie(byMouse.market, byMouse.windowEndLine));
+            QCOMPARE(byKeys.cells.size(), byMouse.cells.size());
+            for (std::size_t c = 0; c < byMouse.cells.size(); ++c) {
+                QCOMPARE(byKeys.cells[c].stake, byMouse.cells[c].stake);
+            }
+        }
+    }
+
+    void keysNeverLandInAControlThePlayerDidNotChoose() {
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "roundButton");
+        AwaitPool();
+        auto* candles = Control<velmora::controls::ImageToggle>(trainer, "indicator.candles");
+        const bool candlesOn = candles->Checked();
+        Key(Qt::Key_Space);  // a coin on the board, not a press of a control
+        QCOMPARE(candles->Checked(), candlesOn);
+        QCOMPARE(Rules().coinsInHand(), 9);
+        Key(Qt::Key_1);  // the first indicator, as in the game
+        QCOMPARE(candles->Checked(), !candlesOn);
+        Key(Qt::Key_R);
+        QCOMPARE(Rules().coinsInHand(), 10);
+
+        // Back from the menu the code field does not hold the keys: N starts
+        // a round instead of typing into it.
+        auto* edit = Control<QLineEdit>(trainer, "codeField");
+        Key(Qt::Key_C);
+        QVERIFY(edit->hasFocus());
+        Key(Qt::Key_Escape);
+        QVERIFY(!trainer.isVisible());
+        Click(screens_->Menu(), "trainButton");
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        QVERIFY(!edit->hasFocus());
+        const std::string before = Rules().code();
+        Key(Qt::Key_N);
+        AwaitPool();
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(Rules().code() != before);
+    }
+
+    // Tab reaches the board: its cursor shows on the top x8 cell, and Space
+    // there stakes instead of pressing the chart.
+    void tabReachesTheBoard() {
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "roundButton");
+        AwaitPool();
+        auto* chart = Control<velmora::controls::ImageControl>(trainer, "chartImage");
+        for (int step = 0; step < 20 && QApplication::focusWidget() != chart; ++step) {
+            Key(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), chart);
+        const velmora::chart::CellArea top =
+            velmora::chart::CellAreaOf({velmora::market::BoardColumn::X8, 0}, Rules().boardShape());
+        QCOMPARE(chart->Picture().pixelColor(top.left + 1, top.top + 1), QColor(Qt::red));
+        QTest::keyClick(chart, Qt::Key_Space);
+        QCOMPARE(Rules().stakes()[0], 1);
+        QCOMPARE(Rules().coinsInHand(), 9);
+    }
+
+    // F1 and the red ? open the help from the trainer as from every screen; the
+    // help page is missing here, so each says so in a box of its own.
+    void helpByKeyAndByMark() {
+        QWidget& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        const auto boxes = [&] { return trainer.findChildren<QMessageBox*>().size(); };
+        const auto before = boxes();
+        Key(Qt::Key_F1);
+        QCOMPARE(boxes(), before + 1);
+        QTest::mouseClick(Control<QWidget>(trainer, "helpMark"), Qt::LeftButton);
+        QCOMPARE(boxes(), before + 2);
+        for (QMessageBox* box : trainer.findChildren<QMessageBox*>()) {
+            box->close();
+        }
+    }
+
+    void todaysChallengeAndExit() {
+        Click(screens_->Trainer(), "todayButton");
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        const std::vector<Window> today = RoundWindows();
+        Click(screens_->Trainer(), "todayButton");
+        AwaitPool();
+        QCOMPARE(RoundWindows(), today);
+        Click(screens_->Trainer(), "exitButton");
+        QVERIFY(!screens_->Trainer().isVisible());
+        QVERIFY(screens_->Menu().isVisible());
+        QCOMPARE(asked_, 2);
+    }
+
+    // Every way out of a round in progress asks first: staying keeps the
+    // question and its stakes, leaving does what was asked for.
+    void leavingARoundInTheMiddleAsksFirst_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("leave");
+        for (const char* way : {"New round", "N", "Today", "Exit", "Esc", "close"}) {
+            for (const bool leave : {false, true}) {
+                QTest::newRow(qPrintable(QString::fromLatin1(way) + (leave ? " leave" : " stay")))
+                    << QString::fromLatin1(way) << leave;
+            }
+        }
+    }
+    void leavingARoundInTheMiddleAsksFirst() {
+        QFETCH(QString, way);
+        QFETCH(bool, leave);
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "roundButton");
+        AwaitPool();
+        QCOMPARE(asked_, 0);             // nothing to drop yet
+        Click(trainer, "answerButton");  // the first answer
+        Click(trainer, "answerButton");
+        Stake(Cell(0, 2), 1);
+        const std::string code = Rules().code();
+        leaveAnswer_ = leave;
+        if (way == "New round") {
+            Click(trainer, "roundButton");
+            AwaitPool();
+        } else if (way == "N") {
+            Key(Qt::Key_N);
+            AwaitPool();
+        } else if (way == "Today") {
+            Click(trainer, "todayButton");
+            AwaitPool();
+        } else if (way == "Exit") {
+            Click(trainer, "exitButton");
+        } else if (way == "Esc") {
+            Key(Qt::Key_Escape);
+        } else {
+            trainer.close();
+        }
+        QCOMPARE(asked_, 1);
+        const bool leaves = way == "Exit" || way == "Esc" || way == "close";
+        QCOMPARE(trainer.isVisible(), !(leave && leaves));
+        QCOMPARE(screens_->Menu().isVisible(), leave && leaves);
+        if (!leave) {
+            QCOMPARE(Rules().code(), code);
+            QCOMPARE(Rules().questionNumber(), 2);
+            QCOMPARE(Rules().coinsInHand(), 9);
+        } else if (!leaves) {
+            QVERIFY(Rules().code() != code);
+            QCOMPARE(Rules().questionNumber(), 1);
+            QCOMPARE(Rules().coinsInHand(), 10);
+        }
+    }
+
+    // While the price files are read the window goes on: a timer keeps
+    // firing, the page and the status line count the files, the cursor says
+    // busy. Exit stops the reading; a reading let go plays its round.
+    void theWindowAnswersWhileThePriceFilesAreRead() {
+        auto& trainer = screens_->Trainer();
+        HeldBuild stopped(3);
+        trainer.SetPoolSource(stopped.Source());
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start();
+
+        Click(trainer, "roundButton");
+        QCOMPARE(Rules().phase(), TrainerPhase::Reading);
+        QTRY_VERIFY(stopped.Held());
+        QTRY_VERIFY2(Status().contains(QStringLiteral("Reading the price files: ")),
+                     qPrintable(Status()));
+        QCOMPARE(trainer.cursor().shape(), Qt::BusyCursor);
+        const int before = ticks;
+        QTest::qWait(300);
+        QVERIFY2(ticks - before >= 10, qPrintable(QString::number(ticks - before)));
+        QCOMPARE(Rules().phase(), TrainerPhase::Reading);
+        const QImage page =
+            Control<velmora::controls::ImageControl>(trainer, "chartImage")->Picture();
+        QCOMPARE(page.pixelColor(42, 258), QColor(Qt::blue));
+
+        Click(trainer, "exitButton");
+        QVERIFY(stopped.Stopped());
+        QVERIFY(!trainer.isVisible());
+        QVERIFY(screens_->Menu().isVisible());
+        QCOMPARE(trainer.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(asked_, 0);
+
+        Click(screens_->Menu(), "trainButton");
+        HeldBuild released(3);
+        trainer.SetPoolSource(released.Source());
+        Click(trainer, "todayButton");
+        QTRY_VERIFY(released.Held());
+        released.Release();
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QCOMPARE(trainer.cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!released.Stopped());
+    }
+
+    // The program closed while the files are read ends at once, with a
+    // whole cache of the files read so far.
+    void closingDuringTheReadingEndsAtOnce() {
+        HeldBuild held(3);
+        screens_->Trainer().SetPoolSource(held.Source());
+        Click(screens_->Trainer(), "roundButton");
+        QTRY_VERIFY(held.Held());
+        screens_.reset();
+        QVERIFY(held.Stopped());
+        QCoreApplication::processEvents();  // what the build posted is gone with the screen
+        const velmora::testing::TempDir& dir = *dir_;
+        const std::string bytes = [&] {
+            std::ifstream in(dir.path() / "Data" / velmora::trainer::kPoolCacheName,
+                             std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        const auto cache = velmora::trainer::ParsePoolCache(bytes);
+        QVERIFY(cache.has_value());
+        QVERIFY(cache->size() >= 3);
+    }
+
+    // Unanswered by a test, the question is a box that waits without
+    // blocking; its Stay keeps the round and its Leave leaves.
+    void theQuestionBoxStaysOrLeaves() {
+        auto& trainer = screens_->Trainer();
+        trainer.SetLeaveConfirmation({});
+        Click(trainer, "roundButton");
+        AwaitPool();
+        const std::string code = Rules().code();
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            Click(trainer, "exitButton");
+            auto* box = trainer.findChild<QMessageBox*>(QStringLiteral("leaveRoundQuestion"));
+            QVERIFY(box != nullptr);
+            QVERIFY(trainer.isVisible());
+            QTest::mouseClick(box->button(answer), Qt::LeftButton);
+            QTRY_VERIFY(trainer.findChild<QMessageBox*>(QStringLiteral("leaveRoundQuestion")) ==
+                        nullptr);
+            QCOMPARE(trainer.isVisible(), answer == QMessageBox::No);
+            QCOMPARE(Rules().code(), code);
+        }
+        QVERIFY(screens_->Menu().isVisible());
+    }
+};
+
+QTEST_MAIN(TrainerFlowTest)
+#include "trainer_flow_test.moc"
