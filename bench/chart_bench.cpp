@@ -40,10 +40,10 @@ market::Weeks RandomWalkWeeks() {
 // all lines, the cloud, and a winning cell in every board column.
 void BM_DrawChartAllToggles(benchmark::State& state) {
     const market::Weeks weeks = RandomWalkWeeks();
-    const chart::IndicatorToggles all{true, true, true, true, true, true, true, true};
+    const market::IndicatorToggles all{true, true, true, true, true, true, true, true};
     const chart::StockTitle title{"7203", "\x83\x67\x83\x88\x83\x5E", "\x93\x8C\x8F\xD8"};
-    const auto scale = chart::ClassicPriceScale(weeks);
-    chart::BoardPicture board;
+    const auto scale = market::ClassicBandsFor(weeks);
+    market::BoardState board;
     board.stakes[0][2] = 3;
     board.stakes[1][1] = 2;
     board.stakes[2][0] = 1;
@@ -65,12 +65,12 @@ void BM_DrawChartAllTogglesSample(benchmark::State& state) {
     market::Weeks weeks;
     market::LoadWeeklyFile(std::filesystem::path(VELMORA_SAMPLE_DATA) / "WGOOGNASDAQ.dat", weeks);
     market::ComputeIndicators(weeks);
-    const chart::IndicatorToggles all{true, true, true, true, true, true, true, true};
+    const market::IndicatorToggles all{true, true, true, true, true, true, true, true};
     platform::Bitmap bitmap;
     for (auto _ : state) {
         // The scale is worked out for every drawing, as the game does.
         chart::DrawChart(bitmap, weeks, 150, all, {"GOOG", "Google", "IT"},
-                         chart::ClassicPriceScale(weeks), chart::BoardPicture{});
+                         market::ClassicBandsFor(weeks), market::BoardState{});
         benchmark::DoNotOptimize(bitmap.indices().data());
     }
 }

@@ -22,7 +22,7 @@ const std::filesystem::path kSampleData = VELMORA_SAMPLE_DATA;
 // draws, at its first question.
 void StartGame(GameScreen& screen) {
     screen.OpenForGame();
-    screen.TogglesChanged(velmora::chart::IndicatorToggles::All());
+    screen.TogglesChanged(velmora::market::IndicatorToggles::All());
     screen.StartDelayElapsed();
 }
 

@@ -57,7 +57,7 @@ void BM_TrainerQuestionSetUp(benchmark::State& state) {
         if (question) {
             const velmora::chart::TrainerScene scene = velmora::screens::TrainerSceneOf(
                 *question, velmora::screens::TrainerView::Question,
-                velmora::chart::IndicatorToggles::All(), {}, {1, 10, ""}, false);
+                velmora::market::IndicatorToggles::All(), {}, {1, 10, ""}, false);
             benchmark::DoNotOptimize(scene.board.data());
         }
     }

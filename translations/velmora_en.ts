@@ -567,24 +567,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>date &quot;%1&quot;: no such date in month/day order</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
-        <translation>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</translation>
-    </message>
-    <message>
         <source>a decimal comma</source>
         <translation>a decimal comma</translation>
     </message>
     <message>
         <source>a decimal point</source>
         <translation>a decimal point</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</source>
-        <translation>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
-        <translation>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</translation>
     </message>
     <message>
         <source>two columns for %1: fields %2 and %3</source>
@@ -605,10 +593,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the stock code is too long: %1 bytes make a weekly file name of %2 bytes, and the file system takes at most %3 (a code of at most %4 bytes here)</source>
         <translation>the stock code is too long: %1 bytes make a weekly file name of %2 bytes, and the file system takes at most %3 (a code of at most %4 bytes here)</translation>
-    </message>
-    <message>
-        <source>no market: the file name has no suffix such as .us or .T; give --market</source>
-        <translation>no market: the file name has no suffix such as .us or .T; give --market</translation>
     </message>
     <message>
         <source>the prices make only %1 weeks; a question needs at least %2 (%3 hidden and 1 shown)</source>
@@ -669,10 +653,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>%1 %2 is not above 0</source>
         <translation>%1 %2 is not above 0</translation>
-    </message>
-    <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
-        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</translation>
     </message>
     <message>
         <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
@@ -755,8 +735,28 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</translation>
     </message>
     <message>
-        <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one; give --code</source>
-        <translation>no stock code: neither a ticker column nor the file name holds a letter or digit of one; give --code</translation>
+        <source>date &quot;%1&quot; may be day/month or month/day</source>
+        <translation>date &quot;%1&quot; may be day/month or month/day</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5</source>
+        <translation>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</source>
+        <translation>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</translation>
+    </message>
+    <message>
+        <source>no market: the file name has no suffix such as .us or .T</source>
+        <translation>no market: the file name has no suffix such as .us or .T</translation>
+    </message>
+    <message>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807)</source>
+        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807)</translation>
+    </message>
+    <message>
+        <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one</source>
+        <translation>no stock code: neither a ticker column nor the file name holds a letter or digit of one</translation>
     </message>
 </context>
 <context>

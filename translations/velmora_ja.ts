@@ -567,24 +567,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>日付「%1」: 月/日の順では存在しない日付です</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot; may be day/month or month/day; give --date-order dmy or --date-order mdy</source>
-        <translation>日付「%1」は日/月とも月/日とも読めます。--date-order dmy か --date-order mdy を指定してください</translation>
-    </message>
-    <message>
         <source>a decimal comma</source>
         <translation>小数点にコンマ</translation>
     </message>
     <message>
         <source>a decimal point</source>
         <translation>小数点にピリオド</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5; give --decimal point or --decimal comma</source>
-        <translation>「%1」は%2を使っていますが、%4 行目の「%3」は%5を使っています。--decimal point か --decimal comma を指定してください</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which; give --decimal point or --decimal comma</source>
-        <translation>「%1」は小数点がピリオドなら %2、コンマなら %3 で、ファイル中のどの数もどちらか決めません。--decimal point か --decimal comma を指定してください</translation>
     </message>
     <message>
         <source>two columns for %1: fields %2 and %3</source>
@@ -605,10 +593,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the stock code is too long: %1 bytes make a weekly file name of %2 bytes, and the file system takes at most %3 (a code of at most %4 bytes here)</source>
         <translation>銘柄コードが長すぎます: %1 バイトのコードでは週足ファイル名が %2 バイトになり、ファイルシステムの上限は %3 バイトです（ここではコードは %4 バイトまで）</translation>
-    </message>
-    <message>
-        <source>no market: the file name has no suffix such as .us or .T; give --market</source>
-        <translation>市場がありません: ファイル名に .us や .T のような末尾がありません。--market を指定してください</translation>
     </message>
     <message>
         <source>the prices make only %1 weeks; a question needs at least %2 (%3 hidden and 1 shown)</source>
@@ -669,10 +653,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>%1 %2 is not above 0</source>
         <translation>%1 %2 が 0 以下です</translation>
-    </message>
-    <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807); give --volume-unit 1000 to write thousands</source>
-        <translation>%1 の週（%2 行目から %3 行目）の出来高がゲームの扱える上限（9223372036854775807）を超えています。--volume-unit 1000 を指定して千単位で書いてください</translation>
     </message>
     <message>
         <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
@@ -755,8 +735,28 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>価格は 1 週分しかありません。問題には少なくとも %2 週（隠す %3 週と見せる 1 週）が必要です</translation>
     </message>
     <message>
-        <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one; give --code</source>
-        <translation>銘柄コードがありません: ティッカーの列にもファイル名にもその文字や数字がありません。--code を指定してください</translation>
+        <source>date &quot;%1&quot; may be day/month or month/day</source>
+        <translation>日付「%1」は日/月とも月/日とも読めます</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5</source>
+        <translation>「%1」は%2を使っていますが、%4 行目の「%3」は%5を使っています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</source>
+        <translation>「%1」は小数点がピリオドなら %2、コンマなら %3 で、ファイル中のどの数もどちらか決めません</translation>
+    </message>
+    <message>
+        <source>no market: the file name has no suffix such as .us or .T</source>
+        <translation>市場がありません: ファイル名に .us や .T のような末尾がありません</translation>
+    </message>
+    <message>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807)</source>
+        <translation>%1 の週（%2 行目から %3 行目）の出来高がゲームの扱える上限（9223372036854775807）を超えています</translation>
+    </message>
+    <message>
+        <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one</source>
+        <translation>銘柄コードがありません: ティッカーの列にもファイル名にもその文字や数字がありません</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@ CellArea CellAreaOf(BoardCell cell, const BoardShape& shape) {
     return {left, top, left + shape.columnWidth, top + BoardRowHeight(cell.column)};
 }
 
-void DrawBetBoard(platform::Bitmap& bitmap, const BoardPicture& board) {
+void DrawBetBoard(platform::Bitmap& bitmap, const BoardState& board) {
     namespace palette = platform::palette;
     const int right = bitmap.width();
     const int left = right - kBoardWidth;
@@ -35,11 +35,11 @@ void DrawBetBoard(platform::Bitmap& bitmap, const BoardPicture& board) {
     canvas.DrawLineTo(right, kBoardBottom);
     canvas.DrawLineTo(left, kBoardBottom);
     canvas.DrawLineTo(left, kBoardTop);
-    for (std::size_t column = 1; column < kBoardColumns; ++column) {
+    for (std::size_t column = 1; column < market::kBoardColumnCount; ++column) {
         canvas.DrawLine(columnLeft(column), kBoardTop, columnLeft(column), kBoardBottom);
     }
-    for (std::size_t column = 0; column < kBoardColumns; ++column) {
-        for (int row = 1; row < kBoardRowsInColumn[column]; ++row) {
+    for (std::size_t column = 0; column < market::kBoardColumnCount; ++column) {
+        for (int row = 1; row < market::kBoardRowsInColumn[column]; ++row) {
             const int y = kBoardTop + BoardRowHeight(market::kBoardColumns[column]) * row;
             canvas.DrawLine(columnLeft(column), y, columnLeft(column + 1), y);
         }
@@ -47,8 +47,8 @@ void DrawBetBoard(platform::Bitmap& bitmap, const BoardPicture& board) {
 
     // Stakes, each in the top-left corner of its cell; a winning cell is
     // filled yellow first and its stake written on the yellow brush.
-    for (std::size_t column = 0; column < kBoardColumns; ++column) {
-        for (int row = 0; row < kBoardRowsInColumn[column]; ++row) {
+    for (std::size_t column = 0; column < market::kBoardColumnCount; ++column) {
+        for (int row = 0; row < market::kBoardRowsInColumn[column]; ++row) {
             const int x = columnLeft(column) + 4;
             const int y = kBoardTop + 4 + BoardRowHeight(market::kBoardColumns[column]) * row;
             if (board.winningRows[column] == row) {

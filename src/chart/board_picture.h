@@ -16,14 +16,11 @@ namespace velmora::chart {
 // line of the price panel.
 using market::BoardCell;
 using market::BoardColumn;
-inline constexpr int kBoardColumns = market::kBoardColumnCount;
-inline constexpr int kBoardRows = market::kMostBoardRows;
+using market::BoardState;
 inline constexpr int kBoardColumnWidth = 20;
-inline constexpr int kBoardWidth = kBoardColumnWidth * kBoardColumns;
+inline constexpr int kBoardWidth = kBoardColumnWidth * market::kBoardColumnCount;
 inline constexpr int kBoardTop = kPricePanel.top;
 inline constexpr int kBoardBottom = kPricePanel.bottom();
-// Rows each column uses: x8 0..5, x4 0..2, x2 0..1.
-inline constexpr std::array<int, kBoardColumns> kBoardRowsInColumn = market::kBoardRowsInColumn;
 
 // Height of a row of column: an x8 row is one grid spacing of the price panel.
 constexpr int BoardRowHeight(BoardColumn column) {
@@ -36,7 +33,7 @@ struct BoardShape {
     int bitmapWidth = kChartWidth;
     int columnWidth = kBoardColumnWidth;
 
-    constexpr int left() const { return bitmapWidth - columnWidth * kBoardColumns; }
+    constexpr int left() const { return bitmapWidth - columnWidth * market::kBoardColumnCount; }
     constexpr int ColumnLeft(BoardColumn column) const {
         return left() + columnWidth * static_cast<int>(market::ColumnIndex(column));
     }
@@ -54,17 +51,8 @@ struct CellArea {
 
 CellArea CellAreaOf(BoardCell cell, const BoardShape& shape);
 
-// What the board shows: the stakes and the winning cells.
-struct BoardPicture {
-    // stakes[column][row]; rows a column does not use stay 0.
-    std::array<std::array<std::int32_t, kBoardRows>, kBoardColumns> stakes{};
-    // Row that won in each column, if any did.
-    std::array<std::optional<int>, kBoardColumns> winningRows{};
-    bool operator==(const BoardPicture&) const = default;
-};
-
 // Draws the board into the right 60 pixels of the bitmap's top 200 rows:
 // headings, grid, stakes, winning cells in yellow.
-void DrawBetBoard(platform::Bitmap& bitmap, const BoardPicture& board);
+void DrawBetBoard(platform::Bitmap& bitmap, const BoardState& board);
 
 }  // namespace velmora::chart

@@ -14,7 +14,7 @@ bool InBoardZone(int x, int y, const BoardShape& board) {
 ChartHit HitChart(int x, int y, const BoardShape& board) {
     if (InBoardZone(x, y, board)) {
         const int column = (x - board.left()) / board.columnWidth;
-        if (column >= kBoardColumns) {
+        if (column >= market::kBoardColumnCount) {
             return std::monostate{};
         }
         const BoardColumn boardColumn = market::kBoardColumns[static_cast<std::size_t>(column)];

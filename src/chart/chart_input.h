@@ -12,7 +12,7 @@ struct ChartInput {
     const market::Weeks& weeks;
     int shownWeeks;
     const IndicatorToggles& toggles;
-    PriceScale scale;
+    ClassicBands scale;
 
     int lastShown() const { return LastShownWeek(shownWeeks); }
 };

@@ -26,7 +26,7 @@ int LatestTradedWeek(const market::Weeks& weeks) {
 
 ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
                      const IndicatorToggles& toggles, const StockTitle& title,
-                     const std::optional<PriceScale>& scale, const BoardPicture& board) {
+                     const std::optional<ClassicBands>& scale, const BoardState& board) {
     // Before any question is loaded shownWeeks is 0; a check box toggled then
     // must not draw a week that does not exist.
     if (shownWeeks < 1 || shownWeeks > kLastChartWeek) {

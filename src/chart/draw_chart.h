@@ -7,30 +7,13 @@
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
 #include "chart/price_scale.h"
+#include "market/indicator_table.h"
 #include "market/weeks.h"
 #include "platform/bitmap.h"
 
 namespace velmora::chart {
 
-// Which indicators the chart shows; the defaults are the state a game starts in.
-struct IndicatorToggles {
-    bool candles = true;       // candles and the high, low and last-close labels
-    bool shortAverage = true;  // 13-week moving average and its deviation line
-    bool longAverage = true;   // 26-week moving average and its deviation line
-    bool ichimoku = true;      // Ichimoku overlay
-    bool psychoLine = false;   // psychological line
-    bool volumeRatio = false;  // volume ratio
-    bool rsi = false;          // RSI
-    bool stochastics = false;  // slow stochastics %K and %D
-
-    static constexpr IndicatorToggles All() {
-        return {true, true, true, true, true, true, true, true};
-    }
-    static constexpr IndicatorToggles None() {
-        return {false, false, false, false, false, false, false, false};
-    }
-    bool operator==(const IndicatorToggles&) const = default;
-};
+using market::IndicatorToggles;
 
 // The texts of the current stock that the title shows, CP932 bytes as they
 // stand in the master list, and the words the chart writes in the player's
@@ -59,6 +42,6 @@ enum class ChartDrawn {
 // serves the game screen and the companion tool.
 ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
                      const IndicatorToggles& toggles, const StockTitle& title,
-                     const std::optional<PriceScale>& scale, const BoardPicture& board);
+                     const std::optional<ClassicBands>& scale, const BoardState& board);
 
 }  // namespace velmora::chart

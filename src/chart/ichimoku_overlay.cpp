@@ -31,8 +31,8 @@ void DrawCloudHatching(Canvas& canvas, const ChartInput& in, int end) {
         if (span2 <= 0 || span1 <= 0) {
             continue;
         }
-        const int y2 = in.scale.Y(span2);
-        const int y1 = in.scale.Y(span1);
+        const int y2 = PriceY(in.scale, span2);
+        const int y1 = PriceY(in.scale, span1);
         const int top = y2 + 1 < y1 ? y2 + 1 : (y1 + 1 < y2 ? y1 + 1 : 0);
         if (top > 0) {
             canvas.DrawLine(VertexX(week), y2, VertexX(week - 1), y1);
@@ -47,7 +47,7 @@ void DrawIchimokuOverlay(Canvas& canvas, const ChartInput& in) {
     const auto series = [&](std::int32_t market::Week::*field) {
         return [&in, field](int week) -> std::optional<int> {
             const std::int32_t value = in.weeks[week].*field;
-            return value > 0 ? std::optional<int>(in.scale.Y(value)) : std::nullopt;
+            return value > 0 ? std::optional<int>(PriceY(in.scale, value)) : std::nullopt;
         };
     };
     const int end = LeadingSpanEnd(in.shownWeeks);

@@ -35,8 +35,8 @@ void DrawTitle(Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
 }
 
 // The price scale's grid lines are the panel's, one band apart.
-static_assert(kPricePanel.lastLine == PriceScale::kBands);
-static_assert(kPricePanel.spacing == 30 && kPricePanel.LineY(PriceScale::kBands / 2) == 110);
+static_assert(kPricePanel.lastLine == ClassicBands::kBands);
+static_assert(kPricePanel.spacing == 30 && kPricePanel.LineY(ClassicBands::kBands / 2) == 110);
 
 void DrawPriceAxis(Canvas& canvas, std::span<const AxisMark> marks) {
     DrawPanelAxis(canvas, kPricePanel);
@@ -53,7 +53,7 @@ void DrawPriceAxis(Canvas& canvas, std::span<const AxisMark> marks) {
     }
 }
 
-void DrawPricePanelFrame(Canvas& canvas, const PriceScale& scale, int priceDecimals) {
+void DrawPricePanelFrame(Canvas& canvas, const ClassicBands& scale, int priceDecimals) {
     // The grid lines are the band boundaries of the betting board beside it;
     // the lowest is only a tick left of the axis.
     std::vector<AxisMark> marks;
@@ -69,7 +69,7 @@ void DrawMovingAverages(Canvas& canvas, const ChartInput& in) {
     DrawAveragePair(canvas, in.toggles, in.lastShown(), [&in](std::int32_t market::Week::*field) {
         return [&in, field](int week) -> std::optional<int> {
             const std::int32_t value = in.weeks[week].*field;
-            return value > 0 ? std::optional<int>(in.scale.Y(value)) : std::nullopt;
+            return value > 0 ? std::optional<int>(PriceY(in.scale, value)) : std::nullopt;
         };
     });
 }
@@ -81,10 +81,10 @@ void DrawCandles(Canvas& canvas, const ChartInput& in) {
             continue;
         }
         const int left = SlotLeft(week);
-        const int yHigh = in.scale.Y(w.high);
-        const int yLow = in.scale.Y(w.low);
-        const int yOpen = in.scale.Y(w.open);
-        const int yClose = in.scale.Y(w.close);
+        const int yHigh = PriceY(in.scale, w.high);
+        const int yLow = PriceY(in.scale, w.low);
+        const int yOpen = PriceY(in.scale, w.open);
+        const int yClose = PriceY(in.scale, w.close);
         canvas.pen.color = platform::palette::black;
         canvas.DrawLine(WickX(week), yHigh, WickX(week), yLow);
         // Decided on screen positions: a week whose open and close share a
@@ -133,17 +133,17 @@ void DrawPriceLabels(Canvas& canvas, const ChartInput& in, const LabelWeeks& lab
     canvas.font.color = platform::palette::red;
     if (labels.high != 0) {
         const market::Week& w = in.weeks[labels.high];
-        canvas.DrawText(SlotLeft(labels.high), in.scale.Y(w.high) - 15,
+        canvas.DrawText(SlotLeft(labels.high), PriceY(in.scale, w.high) - 15,
                         label(labels.high, &market::Week::high));
     }
     if (labels.low != 0) {
         const market::Week& w = in.weeks[labels.low];
-        canvas.DrawText(SlotLeft(labels.low), in.scale.Y(w.low) + 7,
+        canvas.DrawText(SlotLeft(labels.low), PriceY(in.scale, w.low) + 7,
                         label(labels.low, &market::Week::low));
     }
     if (labels.last != 0) {
         const market::Week& w = in.weeks[labels.last];
-        canvas.DrawText(SlotLeft(labels.last) + 12, in.scale.Y(w.close) - 5,
+        canvas.DrawText(SlotLeft(labels.last) + 12, PriceY(in.scale, w.close) - 5,
                         label(labels.last, &market::Week::close));
     }
 }

@@ -31,7 +31,7 @@ struct AxisMark {
 void DrawPriceAxis(platform::Canvas& canvas, std::span<const AxisMark> marks);
 
 // The classic scale's marks: its seven band lines labelled with their prices.
-void DrawPricePanelFrame(platform::Canvas& canvas, const PriceScale& scale, int priceDecimals);
+void DrawPricePanelFrame(platform::Canvas& canvas, const ClassicBands& scale, int priceDecimals);
 
 // Short and long moving averages, as ticked.
 void DrawMovingAverages(platform::Canvas& canvas, const ChartInput& in);

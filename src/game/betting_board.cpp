@@ -21,28 +21,25 @@ std::int32_t BettingBoard::StakeSum() const {
     return sum;
 }
 
-std::int32_t BettingBoard::Settle(std::int32_t price,
-                                  const std::optional<chart::PriceScale>& scale) {
+std::int32_t BettingBoard::Settle(std::int32_t price, const std::optional<ClassicBands>& scale) {
     // The x8 band that holds the price decides all three columns.
-    constexpr std::array<std::array<int, chart::kBoardColumns>, chart::kBoardRows> kWinnersByX8Row{{
-        {0, 0, 0},
-        {1, 0, 0},
-        {2, 1, 0},
-        {3, 1, 1},
-        {4, 2, 1},
-        {5, 2, 1},
-    }};
+    constexpr std::array<std::array<int, market::kBoardColumnCount>, market::kMostBoardRows>
+        kWinnersByX8Row{{
+            {0, 0, 0},
+            {1, 0, 0},
+            {2, 1, 0},
+            {3, 1, 1},
+            {4, 2, 1},
+            {5, 2, 1},
+        }};
     auto& winners = picture_.winningRows;
     winners.fill(std::nullopt);
     if (!scale) {
         return 0;
     }
-    for (int row = 0; row < chart::kBoardRows; ++row) {
-        if (scale->LinePrice(row + 1) <= price && price < scale->LinePrice(row)) {
-            const auto& rows = kWinnersByX8Row[static_cast<std::size_t>(row)];
-            std::copy(rows.begin(), rows.end(), winners.begin());
-            break;
-        }
+    if (const std::optional<int> row = scale->BandOf(price)) {
+        const auto& rows = kWinnersByX8Row[static_cast<std::size_t>(*row)];
+        std::copy(rows.begin(), rows.end(), winners.begin());
     }
     std::int32_t payout = 0;
     for (std::size_t c = 0; c < winners.size(); ++c) {

@@ -6,38 +6,26 @@
 #include <optional>
 #include <vector>
 
-#include "chart/chart_geometry.h"
-#include "chart/indicator_names.h"
 #include "history/answer_record_builder.h"
+#include "market/chance_model.h"
+#include "market/indicator_list.h"
 #include "market/question_window.h"
-#include "trainer/fair_board.h"
-#include "trainer/volatility.h"
+#include "market/volatility.h"
 
 namespace velmora::game {
 namespace {
 
 using market::kLastShownWeek;
 
-// The weekly spread of the shown weeks' closes, as the trainer measures it;
+// The weekly spread of the shown weeks' closes, as the chance model measures it;
 // nothing when too few weeks moved to price a band.
 std::optional<double> ShownVolatility(const market::Weeks& weeks) {
-    std::array<std::int32_t, kLastShownWeek - chart::kFirstChartWeek + 1> closes{};
-    for (int week = chart::kFirstChartWeek; week <= kLastShownWeek; ++week) {
-        closes[static_cast<std::size_t>(week - chart::kFirstChartWeek)] = weeks[week].close;
+    std::array<std::int32_t, kLastShownWeek - market::kFirstChartWeek + 1> closes{};
+    for (int week = market::kFirstChartWeek; week <= kLastShownWeek; ++week) {
+        closes[static_cast<std::size_t>(week - market::kFirstChartWeek)] = weeks[week].close;
     }
-    const trainer::WeeklyVolatility volatility = trainer::MeasureVolatility(closes);
+    const market::WeeklyVolatility volatility = market::MeasureVolatility(closes);
     return volatility.Usable() ? std::optional<double>(volatility.sigma) : std::nullopt;
-}
-
-// What no skill wins a band with: the trainer's driftless normal model of the
-// ten weeks' log change from the last shown close.
-double DriftlessChance(double low, double high, double shownClose, double sigmaWeekly) {
-    const double spread =
-        sigmaWeekly * std::sqrt(static_cast<double>(trainer::FairBoard::kWeeksAhead));
-    const auto below = [&](double price) {
-        return price <= 0 ? 0.0 : trainer::NormalCdf(std::log(price / shownClose) / spread);
-    };
-    return std::max(0.0, below(high) - below(low));
 }
 
 std::vector<history::CellRecord> BoardCells(const BettingBoard& board, const market::Weeks& weeks) {
@@ -45,13 +33,13 @@ std::vector<history::CellRecord> BoardCells(const BettingBoard& board, const mar
     const double shownClose = weeks[kLastShownWeek].close;
     const std::optional<double> sigma = ShownVolatility(weeks);
     // Without a traded week there is no scale: every band is empty.
-    const chart::PriceScale scale =
-        chart::ClassicPriceScale(weeks).value_or(chart::PriceScale{.basePrice = 0, .bandWidth = 0});
+    const market::ClassicBands scale = market::ClassicBandsFor(weeks).value_or(
+        market::ClassicBands{.basePrice = 0, .bandWidth = 0});
     const double base = scale.basePrice;
     const double width = scale.bandWidth;
-    for (std::size_t column = 0; column < chart::kBoardColumns; ++column) {
+    for (std::size_t column = 0; column < market::kBoardColumnCount; ++column) {
         const int span = market::X8RowsPerRow(market::kBoardColumns[column]);
-        for (int row = 0; row < chart::kBoardRowsInColumn[column]; ++row) {
+        for (int row = 0; row < market::kBoardRowsInColumn[column]; ++row) {
             // x8 row r spans [base + (2 - r) * width, base + (3 - r) * width).
             const int lowestX8Row = row * span + span - 1;
             const double low = base + (2 - lowestX8Row) * width;
@@ -66,7 +54,7 @@ std::vector<history::CellRecord> BoardCells(const BettingBoard& board, const mar
             });
             if (sigma && shownClose > 0) {
                 history::CellRecord& cell = cells.back();
-                cell.chance = DriftlessChance(cell.low, cell.high, shownClose, *sigma);
+                cell.chance = market::DriftlessBandChance(cell.low, cell.high, shownClose, *sigma);
             }
         }
     }
@@ -83,7 +71,7 @@ history::AnswerRecord ClassicAnswerRecord(const ClassicAnswer& answer) {
         .name = answer.stock.name,
         .weeks = answer.weeks,
         .windowEndLine = answer.weeklyFileLines,
-        .indicators = chart::IndicatorListText(answer.toggles),
+        .indicators = market::IndicatorListText(answer.toggles),
         .cells = BoardCells(answer.board, answer.weeks),
         .payout = static_cast<double>(answer.payout),
         .coinsBefore = static_cast<double>(answer.coinsBefore),

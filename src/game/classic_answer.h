@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "chart/draw_chart.h"
 #include "game/betting_board.h"
 #include "history/answer_record.h"
+#include "market/indicator_table.h"
 #include "market/weeks.h"
 #include "master/stock_line.h"
 
@@ -16,7 +16,7 @@ struct ClassicAnswer {
     const master::StockLine& stock;  // CP932 as in the master list
     const market::Weeks& weeks;
     const BettingBoard& board;  // stakes placed, winners settled
-    const chart::IndicatorToggles& toggles;
+    const market::IndicatorToggles& toggles;
     int weeklyFileLines = 0;       // the window ends at the file's last line
     std::int32_t coinsBefore = 0;  // before any stake of this question
     std::int32_t payout = 0;

@@ -17,7 +17,7 @@ struct SettledQuestion {
     // The whole window, the answer week included.
     const market::Weeks& weeks;
     int windowEndLine = 0;          // 1-based line of the weekly file
-    std::string indicators;         // as chart::IndicatorListText writes them
+    std::string indicators;         // as market::IndicatorListText writes them
     std::vector<CellRecord> cells;  // every cell of the board, top band first per column, its
                                     // edges in the units of weeks' prices
     double payout = 0;

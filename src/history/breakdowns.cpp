@@ -53,7 +53,7 @@ AnswerSummary Summarize(const ScoredAnswer& answer) {
 }
 
 void BreakdownTally::Add(const AnswerSummary& a) {
-    for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
+    for (std::size_t i = 0; i < kIndicators.size(); ++i) {
         const bool shown = (a.indicators >> i) & 1u;
         byIndicator_[i][shown ? 0 : 1].Add(a.stake, a.payout, a.expected, a.variance);
     }
@@ -76,11 +76,11 @@ std::vector<Breakdown> BreakdownTally::Breakdowns() const {
     auto byMode = byMode_;
     const unsigned everShown = everShown_;
     Breakdown indicators{.by = "indicators"};
-    for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
+    for (std::size_t i = 0; i < kIndicators.size(); ++i) {
         if (((everShown >> i) & 1u) == 0) {
             continue;
         }
-        const std::string name = platform::Words("Indicators", kIndicatorCaptions[i]);
+        const std::string name = platform::Words("Indicators", kIndicators[i].caption);
         const std::array<std::string, 2> names{
             platform::Fill(platform::Words("Breakdowns", "%1 on"), {name}),
             platform::Fill(platform::Words("Breakdowns", "%1 off"), {name})};

@@ -14,7 +14,7 @@
 #include "history/answer_score.h"
 #include "history/cell_blob.h"
 #include "market/board_cell.h"
-#include "market/normal_cdf.h"
+#include "market/chance_model.h"
 #include "platform/errors.h"
 #include "platform/words.h"
 

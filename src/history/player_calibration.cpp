@@ -6,7 +6,7 @@
 
 #include "history/answer_score.h"
 #include "history/chance_band.h"
-#include "market/normal_cdf.h"
+#include "market/chance_model.h"
 
 namespace velmora::history {
 namespace {

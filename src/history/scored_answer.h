@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "history/answer_record.h"
-#include "market/indicator_names.h"
+#include "market/indicator_list.h"
 
 namespace velmora::history {
 
-using market::kIndicatorCaptions;
-using market::kIndicatorNames;
-
-// Bit i set for each kIndicatorNames[i] in a comma list; unknown names are
-// ignored.
-unsigned IndicatorBits(std::string_view list);
+using market::IndicatorBits;
+using market::kIndicators;
 
 // What the statistics need of an answer and no more: a long history is read
 // into these without its names, dates and round fields.

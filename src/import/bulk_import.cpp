@@ -347,93 +347,111 @@ class Importing {
     std::uintmax_t bytesTotal_ = 0;
 };
 
-}  // namespace
-
-BulkImportResult ImportMany(const BulkImportRequest& request) {
-    BulkImportResult result;
-    // Inputs on disk are listed first, so the total size is known for progress.
+// What the paths name on disk: price files and archives, with their total
+// size for the progress.
+struct Inputs {
     std::vector<fs::path> files;
     std::vector<fs::path> archives;
+    std::uintmax_t bytes = 0;
+};
+
+// Inputs on disk are listed first, so the total size is known for progress.
+Inputs ListInputs(const std::vector<fs::path>& paths, Problems& problems) {
+    Inputs inputs;
     auto add = [&](const fs::path& path, bool named) {
         if (IsArchive(path)) {
-            archives.push_back(path);
+            inputs.archives.push_back(path);
         } else if (named || LooksLikePriceTable(path.filename().string())) {
-            files.push_back(path);
+            inputs.files.push_back(path);
         }
     };
-    for (const fs::path& path : request.paths) {
+    for (const fs::path& path : paths) {
         std::error_code ec;
         if (fs::is_directory(path, ec)) {
-            for (const fs::path& f : WalkFolder(path, result.problems)) {
+            for (const fs::path& f : WalkFolder(path, problems)) {
                 add(f, false);
             }
         } else if (fs::exists(path, ec)) {
             add(path, true);
         } else {
-            result.problems.push_back({DisplayPath(path.string()), std::nullopt,
-                                       platform::Words("Import", "no such file or folder")});
+            problems.push_back({DisplayPath(path.string()), std::nullopt,
+                                platform::Words("Import", "no such file or folder")});
         }
     }
-    std::uintmax_t bytesTotal = 0;
-    for (const std::vector<fs::path>* list : {&files, &archives}) {
+    for (const std::vector<fs::path>* list : {&inputs.files, &inputs.archives}) {
         for (const fs::path& f : *list) {
             std::error_code ec;
             const auto size = fs::file_size(f, ec);
-            bytesTotal += ec ? 0 : size;
+            inputs.bytes += ec ? 0 : size;
         }
     }
+    return inputs;
+}
 
-    JobQueue queue(8);
-    Importing importing(request, result, queue, static_cast<int>(files.size()), bytesTotal);
+// Queues every file on disk the request still wants.
+void QueueFiles(const std::vector<fs::path>& files, Importing& importing, JobQueue& queue) {
+    for (const fs::path& f : files) {
+        if (!importing.Asked(f.string())) {
+            continue;
+        }
+        Job job = importing.NewJob(f.string(), false);
+        if (importing.Cancelled()) {
+            continue;
+        }
+        std::error_code ec;
+        const auto size = fs::file_size(f, ec);
+        job.file = f;
+        job.size = ec ? 0 : size;
+        queue.Push(std::move(job));
+    }
+}
+
+// Unpacks each archive onto the queue; after a cancel each is named unread.
+void UnpackArchives(const std::vector<fs::path>& archives, Importing& importing) {
+    for (const fs::path& a : archives) {
+        if (importing.Cancelled()) {
+            importing.AddProblem({DisplayPath(a.string()), std::nullopt,
+                                  platform::Words("Import", "not read: the import was cancelled")});
+            continue;
+        }
+        importing.UnpackArchive(a);
+    }
+}
+
+// Reads every input on a pool of reading threads while this thread lists
+// the files and unpacks the archives onto their queue.
+void ReadInPool(const BulkImportRequest& request, const Inputs& inputs, Importing& importing,
+                JobQueue& queue) {
     const int threadCount =
         request.threads > 0 ? request.threads
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    {
-        std::vector<std::jthread> readers;
-        // Destroyed before the readers are joined, it closes the queue
-        // however this block ends: also when a thread cannot be started or
-        // the unpacking throws.
-        const QueueCloser closer(queue);
-        for (int t = 0; t < threadCount; ++t) {
-            readers.emplace_back([&] {
-                while (std::optional<Job> job = queue.Pop()) {
-                    if (importing.Cancelled()) {
-                        continue;
-                    }
-                    const std::shared_ptr<const std::string> bytes = job->bytes;
-                    importing.Read(*job,
-                                   bytes ? ByteSource([&bytes](const auto& take) { take(*bytes); })
-                                         : FileBytes(job->file));
+    std::vector<std::jthread> readers;
+    // Destroyed before the readers are joined, it closes the queue however
+    // this function ends: also when a thread cannot be started or the
+    // unpacking throws.
+    const QueueCloser closer(queue);
+    for (int t = 0; t < threadCount; ++t) {
+        readers.emplace_back([&] {
+            while (std::optional<Job> job = queue.Pop()) {
+                if (importing.Cancelled()) {
+                    continue;
                 }
-            });
-        }
-        for (const fs::path& f : files) {
-            if (!importing.Asked(f.string())) {
-                continue;
+                const std::shared_ptr<const std::string> bytes = job->bytes;
+                importing.Read(*job, bytes
+                                         ? ByteSource([&bytes](const auto& take) { take(*bytes); })
+                                         : FileBytes(job->file));
             }
-            Job job = importing.NewJob(f.string(), false);
-            if (importing.Cancelled()) {
-                continue;
-            }
-            std::error_code ec;
-            const auto size = fs::file_size(f, ec);
-            job.file = f;
-            job.size = ec ? 0 : size;
-            queue.Push(std::move(job));
-        }
-        for (const fs::path& a : archives) {
-            if (importing.Cancelled()) {
-                importing.AddProblem(
-                    {DisplayPath(a.string()), std::nullopt,
-                     platform::Words("Import", "not read: the import was cancelled")});
-                continue;
-            }
-            importing.UnpackArchive(a);
-        }
-    }  // the readers finish here
+        });
+    }
+    QueueFiles(inputs.files, importing, queue);
+    UnpackArchives(inputs.archives, importing);
+}  // the readers finish here
 
-    result.cancelled = importing.Cancelled();
-    std::vector<std::unique_ptr<PreparedStock>> prepared = importing.TakePrepared();
+// Writes the stocks read well in one commit and files every outcome in its
+// slot; a slot left empty is a file the cancel kept from being read.
+void CommitAndCount(const BulkImportRequest& request,
+                    std::vector<std::unique_ptr<PreparedStock>> prepared,
+                    BulkImportResult& result) {
     std::vector<PreparedStock*> all;
     int good = 0;
     for (const auto& stock : prepared) {
@@ -460,6 +478,19 @@ BulkImportResult ImportMany(const BulkImportRequest& request) {
             ++result.failed;
         }
     }
+}
+
+}  // namespace
+
+BulkImportResult ImportMany(const BulkImportRequest& request) {
+    BulkImportResult result;
+    const Inputs inputs = ListInputs(request.paths, result.problems);
+    JobQueue queue(8);
+    Importing importing(request, result, queue, static_cast<int>(inputs.files.size()),
+                        inputs.bytes);
+    ReadInPool(request, inputs, importing, queue);
+    result.cancelled = importing.Cancelled();
+    CommitAndCount(request, importing.TakePrepared(), result);
     return result;
 }
 

@@ -69,13 +69,11 @@ void DayMonthDecision::Finish() {
     }
     for (const PendingRow& row : waiting_) {
         if (row.reading.yearLast && row.reading.first != row.reading.second) {
-            problems_.Add(
-                row.price.line,
-                platform::Fill(platform::Words("Import",
-                                               "date \"%1\" may be day/month or month/day; give "
-                                               "--date-order dmy or --date-order mdy"),
-                               {row.dateText}),
-                ProblemKind::DateOrderUnknown, {row.dateText});
+            problems_.Add(row.price.line,
+                          platform::Fill(platform::Words(
+                                             "Import", "date \"%1\" may be day/month or month/day"),
+                                         {row.dateText}),
+                          ProblemKind::DateOrderUnknown, {row.dateText});
             break;
         }
     }

@@ -91,15 +91,14 @@ void DecimalDecision::Conflict(const Witness& first, DecimalMark firstMark, std:
     conflictReported_ = true;
     const DecimalMark other =
         firstMark == DecimalMark::Comma ? DecimalMark::Point : DecimalMark::Comma;
-    problems_.Add(
-        line,
-        platform::Fill(platform::Words("Import",
-                                       "\"%1\" is written with %2, but \"%3\" on line %4 "
-                                       "with %5; give --decimal point or --decimal comma"),
-                       {TrimBlanks(cell), MarkName(other), first.cell, std::to_string(first.line),
-                        MarkName(firstMark)}),
-        ProblemKind::DecimalConflict,
-        {std::string(TrimBlanks(cell)), first.cell, std::to_string(first.line)});
+    problems_.Add(line,
+                  platform::Fill(platform::Words("Import",
+                                                 "\"%1\" is written with %2, but \"%3\" on line %4 "
+                                                 "with %5"),
+                                 {TrimBlanks(cell), MarkName(other), first.cell,
+                                  std::to_string(first.line), MarkName(firstMark)}),
+                  ProblemKind::DecimalConflict,
+                  {std::string(TrimBlanks(cell)), first.cell, std::to_string(first.line)});
 }
 
 void DecimalDecision::Finish() {
@@ -112,7 +111,7 @@ void DecimalDecision::Finish() {
             platform::Words(
                 "Import",
                 "\"%1\" is %2 with a decimal point but %3 with a decimal comma, and no number "
-                "in the file tells which; give --decimal point or --decimal comma"),
+                "in the file tells which"),
             {values[0], values[1], values[2]});
         problems_.Add(ambiguous_->line, std::move(message), ProblemKind::DecimalUnknown,
                       std::move(values));

@@ -156,6 +156,61 @@ ByteSource FileBytes(const std::filesystem::path& file) {
     };
 }
 
+namespace {
+
+// Encodes stock for the master list into prepared and names its weekly
+// file; false, with the problem added, when the list or the file system
+// cannot take it.
+bool EncodeStock(const master::StockEntry& stock, const std::filesystem::path& dataDir,
+                 PreparedStock& prepared) {
+    ImportResult& result = prepared.result;
+    Problems& problems = result.problems;
+    try {
+        prepared.stock = master::EncodeStockEntry(stock);
+        result.weeklyFile =
+            market::WeeklyFilePath(dataDir, prepared.stock.code, prepared.stock.market);
+        const std::size_t nameBytes = result.weeklyFile.filename().string().size();
+        const std::size_t limit = LongestFileName(dataDir);
+        if (nameBytes > limit) {
+            const std::size_t around = nameBytes - prepared.stock.code.size();
+            problems.push_back(
+                {"", std::nullopt,
+                 platform::Fill(
+                     platform::Words("Import",
+                                     "the stock code is too long: %1 bytes make a weekly file "
+                                     "name of %2 bytes, and the file system takes at most %3 "
+                                     "(a code of at most %4 bytes here)"),
+                     {std::to_string(prepared.stock.code.size()), std::to_string(nameBytes),
+                      std::to_string(limit),
+                      std::to_string(limit > around ? limit - around : 0)})});
+            return false;
+        }
+        return true;
+    } catch (const platform::Error& e) {
+        problems.push_back(OptionProblem(e));
+        return false;
+    }
+}
+
+// A question needs more weeks than the prices make.
+Problem TooFewWeeks(const std::string& inputName, std::size_t weeks) {
+    return {
+        inputName,
+        std::nullopt,
+        platform::Fill(weeks == 1 ? platform::Words("Import",
+                                                    "the prices make only 1 week; a question "
+                                                    "needs at least %2 (%3 hidden and 1 shown)")
+                                  : platform::Words("Import",
+                                                    "the prices make only %1 weeks; a question "
+                                                    "needs at least %2 (%3 hidden and 1 shown)"),
+                       {std::to_string(weeks), std::to_string(kWeeksAQuestionNeeds),
+                        std::to_string(kHiddenWeeks)}),
+        ProblemKind::TooFewWeeks,
+        {std::to_string(weeks), std::to_string(kWeeksAQuestionNeeds)}};
+}
+
+}  // namespace
+
 PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName,
                            const StockNaming& naming, const ImportRequest& options,
                            std::uintmax_t inputBytes) {
@@ -166,38 +221,12 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
 
     // A stock named by the call is checked before its input is read.
     const bool namedByCall = !naming.given.code.empty();
-    auto encode = [&](const master::StockEntry& stock) {
-        try {
-            prepared.stock = master::EncodeStockEntry(stock);
-            result.weeklyFile =
-                market::WeeklyFilePath(options.dataDir, prepared.stock.code, prepared.stock.market);
-            const std::size_t nameBytes = result.weeklyFile.filename().string().size();
-            const std::size_t limit = LongestFileName(options.dataDir);
-            if (nameBytes > limit) {
-                const std::size_t around = nameBytes - prepared.stock.code.size();
-                problems.push_back(
-                    {"", std::nullopt,
-                     platform::Fill(
-                         platform::Words("Import",
-                                         "the stock code is too long: %1 bytes make a weekly file "
-                                         "name of %2 bytes, and the file system takes at most %3 "
-                                         "(a code of at most %4 bytes here)"),
-                         {std::to_string(prepared.stock.code.size()), std::to_string(nameBytes),
-                          std::to_string(limit),
-                          std::to_string(limit > around ? limit - around : 0)})});
-                return false;
-            }
-            return true;
-        } catch (const platform::Error& e) {
-            problems.push_back(OptionProblem(e));
-            return false;
-        }
-    };
-    if (namedByCall && !encode(naming.given)) {
+    if (namedByCall && !EncodeStock(naming.given, options.dataDir, prepared)) {
         return prepared;
     }
     if (!(options.volumeUnit >= 1.0)) {
-        problems.push_back({"", std::nullopt, "--volume-unit must be 1 or more"});
+        problems.push_back({"", std::nullopt, "the volume unit must be 1 or more",
+                            ProblemKind::VolumeUnitTooSmall});
         return prepared;
     }
 
@@ -229,9 +258,7 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
         problems.push_back(
             {inputName,
              std::nullopt,
-             platform::Words(
-                 "Import",
-                 "no market: the file name has no suffix such as .us or .T; give --market"),
+             platform::Words("Import", "no market: the file name has no suffix such as .us or .T"),
              ProblemKind::NoMarket,
              {naming.fileName}});
     };
@@ -256,7 +283,7 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
                  std::nullopt,
                  platform::Words("Import",
                                  "no stock code: neither a ticker column nor the file name "
-                                 "holds a letter or digit of one; give --code"),
+                                 "holds a letter or digit of one"),
                  ProblemKind::NoCode,
                  {naming.fileName}});
             return prepared;
@@ -265,27 +292,14 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
             noMarket();
             return prepared;
         }
-        if (!encode(stock)) {
+        if (!EncodeStock(stock, options.dataDir, prepared)) {
             problems.back().file = inputName;
             return prepared;
         }
     }
     const std::vector<WeekBar> weeks = std::move(grouper).Finish();
     if (static_cast<int>(weeks.size()) < kWeeksAQuestionNeeds) {
-        problems.push_back(
-            {inputName,
-             std::nullopt,
-             platform::Fill(weeks.size() == 1
-                                ? platform::Words("Import",
-                                                  "the prices make only 1 week; a question "
-                                                  "needs at least %2 (%3 hidden and 1 shown)")
-                                : platform::Words("Import",
-                                                  "the prices make only %1 weeks; a question "
-                                                  "needs at least %2 (%3 hidden and 1 shown)"),
-                            {std::to_string(weeks.size()), std::to_string(kWeeksAQuestionNeeds),
-                             std::to_string(kHiddenWeeks)}),
-             ProblemKind::TooFewWeeks,
-             {std::to_string(weeks.size()), std::to_string(kWeeksAQuestionNeeds)}});
+        problems.push_back(TooFewWeeks(inputName, weeks.size()));
         return prepared;
     }
     WeeklyFileText weekly = ComposeWeeklyFile(weeks, prepared.stock.code, prepared.stock.market,
@@ -314,6 +328,92 @@ PreparedStock PrepareStock(const ByteSource& bytes, const std::string& inputName
     return prepared;
 }
 
+namespace {
+
+void CreateDataFolder(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        throw platform::FileWriteError(
+            platform::Fill(platform::Words("Import", "Cannot create the folder: %1"),
+                           {ec.message()}),
+            {.file = dataDir.string()});
+    }
+}
+
+// Puts each ready stock's line into the list's lines; the stocks listed, less
+// those whose weekly file another input writes or whose line the list refuses.
+std::vector<PreparedStock*> PutOnList(std::vector<std::string>& lines,
+                                      std::span<PreparedStock* const> ready,
+                                      const std::filesystem::path& masterFile) {
+    std::vector<PreparedStock*> listed;
+    std::set<std::filesystem::path> weeklyFiles;
+    for (PreparedStock* stock : ready) {
+        ImportResult& result = stock->result;
+        if (!weeklyFiles.insert(result.weeklyFile).second) {
+            result.problems.push_back(
+                {"", std::nullopt,
+                 DisplayPath(result.weeklyFile.string()) + " comes from another input too"});
+            continue;
+        }
+        try {
+            result.row = master::PutStockLine(lines, stock->stock);
+            listed.push_back(stock);
+        } catch (const platform::Error& e) {
+            result.problems.push_back(ProblemFrom(e));
+            if (result.problems.back().file.empty()) {
+                result.problems.back().file = DisplayPath(masterFile.string());
+            }
+        }
+    }
+    return listed;
+}
+
+// One stock: its weekly file and the list change together or not at all,
+// both flushed before either is renamed.
+void WriteOne(PreparedStock& stock, platform::StagedFile& masterStaged) {
+    ImportResult& result = stock.result;
+    platform::StagedFile weeklyStaged(result.weeklyFile, stock.weeklyText,
+                                      platform::StagedFile::Flushing::Later);
+    weeklyStaged.Flush();
+    masterStaged.Flush();
+    CommitInOrder(weeklyStaged, masterStaged,
+                  [&] { result.writtenAlone = DisplayPath(weeklyStaged.file().string()); });
+}
+
+// Many: each weekly file is whole, and on disk, before the list names it.
+// Replaced together, they share their flushes; when one of them or the list
+// cannot be written (a full disk), every weekly file replaced by then is put
+// back, so the import is one change or none.
+void WriteMany(std::span<PreparedStock* const> ready, platform::StagedFile& masterStaged) {
+    std::vector<platform::NewContent> weekly;
+    weekly.reserve(ready.size());
+    for (const PreparedStock* stock : ready) {
+        weekly.push_back({stock->result.weeklyFile, stock->weeklyText});
+    }
+    masterStaged.Flush();
+    platform::ReplacedFiles replaced;
+    try {
+        platform::ReplaceFiles(weekly, &replaced);
+        masterStaged.Commit();
+    } catch (const platform::Error&) {
+        const std::vector<std::filesystem::path> kept = replaced.Restore();
+        for (PreparedStock* stock : ready) {
+            if (std::find(kept.begin(), kept.end(),
+                          platform::WritableTarget(stock->result.weeklyFile)) != kept.end()) {
+                stock->result.writtenAlone = DisplayPath(stock->result.weeklyFile.string());
+            }
+        }
+        throw;
+    }
+    for (PreparedStock* stock : ready) {
+        stock->weeklyText.clear();
+        stock->weeklyText.shrink_to_fit();
+    }
+}
+
+}  // namespace
+
 void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*> stocks) {
     std::vector<PreparedStock*> ready;
     for (PreparedStock* stock : stocks) {
@@ -332,14 +432,7 @@ void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*
     };
     const std::filesystem::path masterFile = platform::MasterListPath(dataDir);
     try {
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
-        if (ec) {
-            throw platform::FileWriteError(
-                platform::Fill(platform::Words("Import", "Cannot create the folder: %1"),
-                               {ec.message()}),
-                {.file = dataDir.string()});
-        }
+        CreateDataFolder(dataDir);
         // The list is read, changed and written back under the folder's save
         // lock, so no other importer, game or editor saves in between.
         const platform::SaveLock lock(dataDir);
@@ -356,71 +449,16 @@ void CommitStocks(const std::filesystem::path& dataDir, std::span<PreparedStock*
             failAll(problem);
             return;
         }
-        std::vector<PreparedStock*> listed;
-        std::set<std::filesystem::path> weeklyFiles;
-        for (PreparedStock* stock : ready) {
-            ImportResult& result = stock->result;
-            if (!weeklyFiles.insert(result.weeklyFile).second) {
-                result.problems.push_back(
-                    {"", std::nullopt,
-                     DisplayPath(result.weeklyFile.string()) + " comes from another input too"});
-                continue;
-            }
-            try {
-                result.row = master::PutStockLine(lines, stock->stock);
-                listed.push_back(stock);
-            } catch (const platform::Error& e) {
-                result.problems.push_back(ProblemFrom(e));
-                if (result.problems.back().file.empty()) {
-                    result.problems.back().file = DisplayPath(masterFile.string());
-                }
-            }
-        }
-        if (listed.empty()) {
+        ready = PutOnList(lines, ready, masterFile);
+        if (ready.empty()) {
             return;
         }
-        ready = listed;
         platform::StagedFile masterStaged(masterFile, platform::JoinTextLines(lines),
                                           platform::StagedFile::Flushing::Later);
         if (ready.size() == 1) {
-            // One stock: its weekly file and the list change together or not at all,
-            // both flushed before either is renamed.
-            ImportResult& result = ready[0]->result;
-            platform::StagedFile weeklyStaged(result.weeklyFile, ready[0]->weeklyText,
-                                              platform::StagedFile::Flushing::Later);
-            weeklyStaged.Flush();
-            masterStaged.Flush();
-            CommitInOrder(weeklyStaged, masterStaged,
-                          [&] { result.writtenAlone = DisplayPath(weeklyStaged.file().string()); });
-            return;
-        }
-        // Many: each weekly file is whole, and on disk, before the list names
-        // it. Replaced together, they share their flushes; when one of them or
-        // the list cannot be written (a full disk), every weekly file replaced
-        // by then is put back, so the import is one change or none.
-        std::vector<platform::NewContent> weekly;
-        weekly.reserve(ready.size());
-        for (const PreparedStock* stock : ready) {
-            weekly.push_back({stock->result.weeklyFile, stock->weeklyText});
-        }
-        masterStaged.Flush();
-        platform::ReplacedFiles replaced;
-        try {
-            platform::ReplaceFiles(weekly, &replaced);
-            masterStaged.Commit();
-        } catch (const platform::Error&) {
-            const std::vector<std::filesystem::path> kept = replaced.Restore();
-            for (PreparedStock* stock : ready) {
-                if (std::find(kept.begin(), kept.end(),
-                              platform::WritableTarget(stock->result.weeklyFile)) != kept.end()) {
-                    stock->result.writtenAlone = DisplayPath(stock->result.weeklyFile.string());
-                }
-            }
-            throw;
-        }
-        for (PreparedStock* stock : ready) {
-            stock->weeklyText.clear();
-            stock->weeklyText.shrink_to_fit();
+            WriteOne(*ready[0], masterStaged);
+        } else {
+            WriteMany(ready, masterStaged);
         }
     } catch (const platform::Error& e) {
         failAll(ProblemFrom(e));

@@ -11,17 +11,19 @@
 namespace velmora::importer {
 
 // The problems a program words itself, with its own controls for the way
-// to settle them; message words every problem for the command line.
+// to settle them; message says what is wrong, and never which option or
+// control settles it, which each program adds in its own words.
 enum class ProblemKind {
     Other,
-    NoMarket,          // values: the file's name
-    NoCode,            // values: the file's name
-    DecimalUnknown,    // values: the cell, read with a point, read with a comma
-    DecimalConflict,   // values: the cell, the earlier cell, its line
-    DateOrderUnknown,  // values: the date
-    TooFewWeeks,       // values: the weeks, the weeks a question needs
-    NotWeekly,         // values: the days between rows
-    VolumeTooLarge,    // values: the week's date
+    NoMarket,            // values: the file's name
+    NoCode,              // values: the file's name
+    DecimalUnknown,      // values: the cell, read with a point, read with a comma
+    DecimalConflict,     // values: the cell, the earlier cell, its line
+    DateOrderUnknown,    // values: the date
+    TooFewWeeks,         // values: the weeks, the weeks a question needs
+    NotWeekly,           // values: the days between rows
+    VolumeTooLarge,      // values: the week's date
+    VolumeUnitTooSmall,  // values: none; a call that sets the unit below 1
 };
 
 // One thing wrong with a data file, with the place it was found.

@@ -63,7 +63,7 @@ WeeklyFileText ComposeWeeklyFile(std::span<const WeekBar> weeks, std::string_vie
                      platform::Words(
                          "Import",
                          "the week of %1 (lines %2 to %3) trades more than the game's volumes can "
-                         "hold (9223372036854775807); give --volume-unit 1000 to write thousands"),
+                         "hold (9223372036854775807)"),
                      {FormatDate(std::chrono::year_month_day(week.firstDay)),
                       std::to_string(week.firstLine), std::to_string(week.lastLine)}),
                  ProblemKind::VolumeTooLarge,

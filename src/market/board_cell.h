@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -14,7 +15,7 @@ namespace velmora::market {
 // The board's columns by what classic pays on them.
 enum class BoardColumn { X8, X4, X2 };
 
-inline constexpr int kBoardColumnCount = 3;
+inline constexpr int kBoardColumnCount = 3;  // the one count of columns
 inline constexpr std::array<BoardColumn, kBoardColumnCount> kBoardColumns{
     BoardColumn::X8, BoardColumn::X4, BoardColumn::X2};
 // Rows of each column: six x8 bands; an x4 row spans two of them, an x2 row three.
@@ -37,6 +38,16 @@ struct BoardCell {
     BoardColumn column = BoardColumn::X8;
     int row = 0;  // 0 the highest band of its column
     bool operator==(const BoardCell&) const = default;
+};
+
+// The stakes on the classic board and which cells won: what the rules keep
+// and the chart shows.
+struct BoardState {
+    // stakes[column][row]; rows a column does not use stay 0.
+    std::array<std::array<std::int32_t, kMostBoardRows>, kBoardColumnCount> stakes{};
+    // Row that won in each column, if any did.
+    std::array<std::optional<int>, kBoardColumnCount> winningRows{};
+    bool operator==(const BoardState&) const = default;
 };
 
 // Place of cell among all eleven, column by column (x8, x4, x2), top band

@@ -138,7 +138,7 @@ void GameScreen::ShowAnswer() {
     phase_ = Phase::Answer;
     shownWeeks_ = market::kWeekCount;
     const std::int32_t payout =
-        board_.Settle(weeks_[market::kWeekCount].close, chart::ClassicPriceScale(weeks_));
+        board_.Settle(weeks_[market::kWeekCount].close, market::ClassicBandsFor(weeks_));
     char mark = master::kMarkLost;
     if (payout > 0) {
         coins_ += payout;
@@ -170,7 +170,7 @@ void GameScreen::DrawChart() {
     const chart::StockTitle title{stock_.code, stock_.name, stock_.sector, labels_};
     const chart::ChartDrawn drawn =
         chart::DrawChart(chartBitmap_, weeks_, shownWeeks_, toggles_, title,
-                         chart::ClassicPriceScale(weeks_), board_.picture());
+                         market::ClassicBandsFor(weeks_), board_.picture());
     if (drawn == chart::ChartDrawn::Nothing) {
         return;
     }
@@ -215,7 +215,7 @@ void GameScreen::Exit() {
     window_.HideScreen();
 }
 
-void GameScreen::TogglesChanged(const chart::IndicatorToggles& toggles) {
+void GameScreen::TogglesChanged(const market::IndicatorToggles& toggles) {
     toggles_ = toggles;
     if (phase_ != Phase::Question && phase_ != Phase::Answer && phase_ != Phase::ChartView) {
         return;

@@ -73,7 +73,7 @@ class GameScreen final : public BoardScreen {
     void AnswerOrNext();
     void Exit();
     // The player switched an indicator; redraws where a chart is up.
-    void TogglesChanged(const chart::IndicatorToggles& toggles);
+    void TogglesChanged(const market::IndicatorToggles& toggles);
     // The chart's words in the player's language; a shown chart is drawn again.
     void LabelsChanged(const chart::ChartLabels& labels);
     void ResetStakes();
@@ -102,7 +102,7 @@ class GameScreen final : public BoardScreen {
     const master::MarkChanges& marks() const { return marks_; }
     const market::Weeks& weeks() const { return weeks_; }
     const BettingBoard& board() const { return board_; }
-    const chart::IndicatorToggles& toggles() const { return toggles_; }
+    const market::IndicatorToggles& toggles() const { return toggles_; }
     const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
     std::filesystem::path MasterListFile() const;
 
@@ -136,7 +136,7 @@ class GameScreen final : public BoardScreen {
     master::MasterList masterList_;
     market::Weeks weeks_;
     BettingBoard board_;
-    chart::IndicatorToggles toggles_;
+    market::IndicatorToggles toggles_;
     chart::ChartLabels labels_;
     platform::Bitmap chartBitmap_;
     // Lines of the current weekly file: the line its window ends at.

@@ -45,7 +45,7 @@ chart::OddsCell InFullUnits(const TrainerQuestion& question, chart::OddsCell cel
 }  // namespace
 
 chart::TrainerScene TrainerSceneOf(const TrainerQuestion& question, TrainerView view,
-                                   const chart::IndicatorToggles& toggles, const Stakes& stakes,
+                                   const market::IndicatorToggles& toggles, const Stakes& stakes,
                                    const TrainerCaption& caption, bool japanese) {
     const bool answered = view == TrainerView::Answer;
     const auto won = question.board.WinningCells(question.answerClose);

@@ -32,7 +32,7 @@ chart::TrainerChartWords TrainerChartWordsNow(bool japanese);
 // the dates and the size of the volumes cannot change it; the Answer view
 // adds the hidden weeks, prices, dates, the name and the winning cells.
 chart::TrainerScene TrainerSceneOf(const TrainerQuestion& question, TrainerView view,
-                                   const chart::IndicatorToggles& toggles, const Stakes& stakes,
+                                   const market::IndicatorToggles& toggles, const Stakes& stakes,
                                    const TrainerCaption& caption, bool japanese);
 
 }  // namespace velmora::screens

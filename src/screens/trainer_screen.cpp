@@ -7,11 +7,11 @@
 
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
-#include "chart/indicator_names.h"
 #include "history/answer_record_builder.h"
 #include "history/answer_score.h"
 #include "history/skill.h"
 #include "history/theme_scores.h"
+#include "market/indicator_list.h"
 #include "platform/canvas.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
@@ -628,7 +628,7 @@ void TrainerScreen::Settle() {
         .name = stock.stock.name,
         .weeks = q.full,
         .windowEndLine = q.endLine,
-        .indicators = chart::IndicatorListText(toggles_),
+        .indicators = market::IndicatorListText(toggles_),
         .cells = std::move(cells),
         .payout = static_cast<double>(payout) / kTenthsPerCoin,
         .coinsBefore = kCoinsPerQuestion,
@@ -751,7 +751,7 @@ void TrainerScreen::ClearReadout() {
     }
 }
 
-void TrainerScreen::TogglesChanged(const chart::IndicatorToggles& toggles) {
+void TrainerScreen::TogglesChanged(const market::IndicatorToggles& toggles) {
     toggles_ = toggles;
     Draw();
 }

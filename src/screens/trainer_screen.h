@@ -132,7 +132,7 @@ class TrainerScreen final : public BoardScreen {
     // the chart as it was.
     void ShowWeek(int week) override;
     void ClearReadout() override;
-    void TogglesChanged(const chart::IndicatorToggles& toggles);
+    void TogglesChanged(const market::IndicatorToggles& toggles);
     // Back to the menu; a build still running is stopped.
     void Exit();
 
@@ -237,7 +237,7 @@ class TrainerScreen final : public BoardScreen {
     Stakes stakes_{};
     CoinTenths lastPayout_ = 0;
     double shownAt_ = 0;
-    chart::IndicatorToggles toggles_;
+    market::IndicatorToggles toggles_;
     chart::TrainerScene scene_;
     chart::TrainerScene shown_;
     // The day of the daily round being played, else empty.

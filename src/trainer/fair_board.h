@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "market/board_cell.h"
-#include "market/normal_cdf.h"
+#include "market/chance_model.h"
 #include "trainer/coin_tenths.h"
 
 namespace velmora::trainer {
@@ -42,7 +42,7 @@ class FairBoard {
     static constexpr int kCellCount = market::kBoardCellCount;
     static constexpr std::array<int, 3> kRowsInColumn = market::kBoardRowsInColumn;
     static constexpr double kHalfSpanInSigmas = 1.5;
-    static constexpr int kWeeksAhead = 10;
+    static constexpr int kWeeksAhead = market::kWeeksAhead;
 
     FairBoard() = default;
     FairBoard(double shownClose, double sigmaWeekly);

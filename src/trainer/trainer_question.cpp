@@ -56,7 +56,7 @@ std::optional<TrainerQuestion> MakeTrainerQuestion(const WeeklyHistory& history,
     for (int week = kFirstShownWeek; week <= kLastShownWeek; ++week) {
         closes[static_cast<std::size_t>(week - kFirstShownWeek)] = q.shown[week].close;
     }
-    q.volatility = MeasureVolatility(closes);
+    q.volatility = market::MeasureVolatility(closes);
     q.shownClose = q.shown[kLastShownWeek].close;
     q.answerClose = InUnitsOf(q.full[market::kWeekCount].close, q.full.priceDecimals(),
                               q.shown.priceDecimals());

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "market/volatility.h"
 #include "market/weeks.h"
 #include "trainer/fair_board.h"
-#include "trainer/volatility.h"
 #include "trainer/weekly_history.h"
 
 namespace velmora::trainer {
@@ -22,7 +22,7 @@ struct TrainerQuestion {
     // These count in the shown weeks' units.
     double shownClose = 0;   // close of week 140
     double answerClose = 0;  // close of week 150
-    WeeklyVolatility volatility;
+    market::WeeklyVolatility volatility;
     FairBoard board;
 
     // A value in the shown weeks' units in those of the full window, which

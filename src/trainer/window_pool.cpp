@@ -7,6 +7,7 @@
 #include <deque>
 #include <thread>
 
+#include "market/volatility.h"
 #include "market/weekly_file.h"
 #include "master/master_list.h"
 #include "platform/errors.h"
@@ -17,7 +18,6 @@
 #include "trainer/pool_themes.h"
 #include "trainer/round_draw.h"
 #include "trainer/trainer_question.h"
-#include "trainer/volatility.h"
 
 namespace velmora::trainer {
 namespace {
@@ -165,7 +165,7 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history,
     // build went on the logarithms of the same weeks, taken once for each of
     // the fifty windows that show them.
     std::array<std::vector<std::int32_t>, market::kMostPriceDecimals + 1> closes;
-    std::array<std::optional<WeeklyReturns>, market::kMostPriceDecimals + 1> returns;
+    std::array<std::optional<market::WeeklyReturns>, market::kMostPriceDecimals + 1> returns;
     std::vector<std::int32_t>& fileCloses =
         closes[static_cast<std::size_t>(history.FileDecimals())];
     fileCloses.reserve(facts.size());
@@ -179,8 +179,8 @@ std::vector<int> QuestionEnds(const WeeklyHistory& history,
         }
         return in;
     };
-    const auto returnsIn = [&](int places) -> const WeeklyReturns& {
-        std::optional<WeeklyReturns>& in = returns[static_cast<std::size_t>(places)];
+    const auto returnsIn = [&](int places) -> const market::WeeklyReturns& {
+        std::optional<market::WeeklyReturns>& in = returns[static_cast<std::size_t>(places)];
         if (!in) {
             in.emplace(closesIn(places));
         }

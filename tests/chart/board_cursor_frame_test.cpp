@@ -23,7 +23,7 @@ TEST(BoardCursorFrameTest, FramesTheCellInsideItsGridLines) {
     for (const auto& cell : cells) {
         SCOPED_TRACE(cell.name);
         platform::Bitmap bitmap(510, 360);
-        DrawBetBoard(bitmap, BoardPicture{});
+        DrawBetBoard(bitmap, BoardState{});
         const platform::Bitmap before = bitmap;
         DrawBoardCursorFrame(bitmap, cell.left, cell.top, cell.right, cell.bottom);
         const int width = cell.right - cell.left - 1;

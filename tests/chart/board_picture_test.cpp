@@ -16,7 +16,7 @@ using testing::CountInk;
 
 constexpr int L = 450;  // left edge of the board on a 510-pixel bitmap
 
-platform::Bitmap BoardOnGreyPage(const BoardPicture& board) {
+platform::Bitmap BoardOnGreyPage(const BoardState& board) {
     platform::Bitmap bitmap(510, 360);
     for (int y = 0; y < 360; ++y) {
         for (int x = 0; x < 510; ++x) {
@@ -28,7 +28,7 @@ platform::Bitmap BoardOnGreyPage(const BoardPicture& board) {
 }
 
 TEST(DrawBetBoardTest, ClearsItsAreaAndDrawsTheGrid) {
-    const platform::Bitmap bitmap = BoardOnGreyPage(BoardPicture{});
+    const platform::Bitmap bitmap = BoardOnGreyPage(BoardState{});
     // The board covers x 450..509, y 0..199 and nothing else.
     EXPECT_EQ(bitmap.Pixel(449, 100), platform::palette::silver);
     EXPECT_EQ(bitmap.Pixel(L, 201), platform::palette::silver);
@@ -65,7 +65,7 @@ TEST(DrawBetBoardTest, ClearsItsAreaAndDrawsTheGrid) {
 }
 
 TEST(DrawBetBoardTest, WinningCellsAreFilledYellowUpToTheirLines) {
-    BoardPicture board;
+    BoardState board;
     board.stakes[0][2] = 3;
     board.winningRows = {2, 1, 0};
     const platform::Bitmap bitmap = BoardOnGreyPage(board);
@@ -96,9 +96,9 @@ TEST(DrawBetBoardTest, WinningCellsAreFilledYellowUpToTheirLines) {
 }
 
 TEST(DrawBetBoardTest, StakesAreWrittenAsPlainNumbers) {
-    BoardPicture nine;
+    BoardState nine;
     nine.stakes[1][2] = 9;
-    const BoardPicture zero;
+    const BoardState zero;
     const platform::Bitmap withNine = BoardOnGreyPage(nine);
     const platform::Bitmap withZero = BoardOnGreyPage(zero);
     // Only the x4 row 2 cell differs.

@@ -54,7 +54,7 @@ inline IndicatorToggles NoToggles() {
 inline platform::Bitmap Draw(const market::Weeks& weeks, int shown,
                              const IndicatorToggles& toggles) {
     platform::Bitmap bitmap;
-    DrawChart(bitmap, weeks, shown, toggles, {}, ClassicPriceScale(weeks), BoardPicture{});
+    DrawChart(bitmap, weeks, shown, toggles, {}, market::ClassicBandsFor(weeks), BoardState{});
     return bitmap;
 }
 

@@ -24,18 +24,18 @@ using testing::FlatWeeks;
 using testing::NoToggles;
 
 TEST(PriceScaleTest, ThirtyPixelsPerBandTruncatedTowardZero) {
-    const PriceScale scale{600, 100};
+    const ClassicBands scale{600, 100};
     const std::vector<std::array<int, 2>> cases{
         {900, 20},  {300, 200}, {650, 95},
         {601, 110}, {603, 110}, {604, 109},
         {555, 123}, {950, 5},   {-2'000'000'000, 600'000'290},
     };
     for (const auto& [price, y] : cases) {
-        EXPECT_EQ(scale.Y(price), y) << price;
+        EXPECT_EQ(PriceY(scale, price), y) << price;
     }
     // Beyond 2^30 pixels the result is held there; the canvas clips it anyway.
-    EXPECT_EQ((PriceScale{0, 1}.Y(2'000'000'000)), -(1 << 30));
-    EXPECT_EQ((PriceScale{0, 1}.Y(-2'000'000'000)), 1 << 30);
+    EXPECT_EQ((PriceY(ClassicBands{0, 1}, 2'000'000'000)), -(1 << 30));
+    EXPECT_EQ((PriceY(ClassicBands{0, 1}, -2'000'000'000)), 1 << 30);
 }
 
 TEST(DrawChartTest, GridLabelsAreRightAlignedBesideTheirLines) {
@@ -120,7 +120,7 @@ TEST(DrawChartTest, HighLabelGoesToTheEarliestShownWeekWithTheHighestHigh) {
     weeks[145].high = 900;  // hidden: moves the scale, not the label
     IndicatorToggles toggles = NoToggles();
     toggles.candles = true;
-    ASSERT_EQ(ClassicPriceScale(weeks), (PriceScale{700, 100}));
+    ASSERT_EQ(market::ClassicBandsFor(weeks), (ClassicBands{700, 100}));
     const platform::Bitmap bitmap = Draw(weeks, 140, toggles);
     // y(800) = 80, so the label's top is at 65.
     EXPECT_GT(CountColor(bitmap, palette::red, 71 + 60, 65, 71 + 60 + 18, 74), 0);
@@ -185,7 +185,7 @@ TEST(DrawChartTest, HiddenWeeksLeaveNoTraceDuringAQuestion) {
 
     // Right of the divider only the grid, the frames, the silver leading spans
     // and the last-close label of week 140 appear.
-    const int labelTop = PriceScale{1000, 200}.Y(weeks[140].close) - 5;
+    const int labelTop = PriceY(ClassicBands{1000, 200}, weeks[140].close) - 5;
     for (int y = 0; y < 360; ++y) {
         for (int x = 377; x < 450; ++x) {
             const platform::Color c = question.Pixel(x, y);
@@ -207,12 +207,12 @@ TEST(DrawChartTest, NoTradedWeekGivesATitleOnlyPage) {
     for (int i = 90; i <= 150; ++i) {
         weeks[i].volume = 0;
     }
-    ASSERT_EQ(ClassicPriceScale(weeks), std::nullopt);
-    BoardPicture board;
+    ASSERT_EQ(market::ClassicBandsFor(weeks), std::nullopt);
+    BoardState board;
     board.stakes[0][0] = 4;
     platform::Bitmap bitmap;
     EXPECT_EQ(DrawChart(bitmap, weeks, 150, IndicatorToggles{}, {"A", "B", "C"},
-                        ClassicPriceScale(weeks), board),
+                        market::ClassicBandsFor(weeks), board),
               ChartDrawn::TitleOnly);
     EXPECT_EQ(bitmap.width(), 510);
     EXPECT_EQ(bitmap.height(), 360);
@@ -244,11 +244,11 @@ TEST(DrawChartTest, AFileWithoutVolumesDrawsItsChartAndBoard) {
         market::LoadWeeklyText(c.text, "W.dat", weeks);
         market::ComputeIndicators(weeks);
         EXPECT_EQ(weeks.withoutVolumes(), c.withoutVolumes) << c.name;
-        BoardPicture board;
+        BoardState board;
         board.stakes[0][0] = 4;
         platform::Bitmap bitmap;
         EXPECT_EQ(DrawChart(bitmap, weeks, 140, IndicatorToggles{}, {"A", "B", "C"},
-                            ClassicPriceScale(weeks), board),
+                            market::ClassicBandsFor(weeks), board),
                   c.drawn)
             << c.name;
         EXPECT_GT(CountInk(bitmap, 440, 16, 510, 200), 0) << c.name;  // the board
@@ -263,10 +263,10 @@ TEST(DrawChartTest, EmptyDateOnTheLatestTradedWeekGivesATitleOnlyPageAfterTheSet
     weeks[150].volume = 0;
     weeks[149].date.clear();
     // The scale exists (the answer is settled on it) but nothing is drawn on it.
-    ASSERT_EQ(ClassicPriceScale(weeks), (PriceScale{600, 100}));
+    ASSERT_EQ(market::ClassicBandsFor(weeks), (ClassicBands{600, 100}));
     platform::Bitmap bitmap;
-    EXPECT_EQ(DrawChart(bitmap, weeks, 150, IndicatorToggles{}, {}, ClassicPriceScale(weeks),
-                        BoardPicture{}),
+    EXPECT_EQ(DrawChart(bitmap, weeks, 150, IndicatorToggles{}, {}, market::ClassicBandsFor(weeks),
+                        BoardState{}),
               ChartDrawn::TitleOnly);
     EXPECT_EQ(CountInk(bitmap, 0, 16, 510, 360), 0);
 }
@@ -278,7 +278,7 @@ TEST(DrawChartTest, ShownWeeksOutsideTheSeriesDrawsNothing) {
         bitmap.SetPixel(3, 3, palette::red);
         const platform::Bitmap before = bitmap;
         EXPECT_EQ(DrawChart(bitmap, FlatWeeks(), shown, IndicatorToggles{}, {},
-                            PriceScale{600, 100}, BoardPicture{}),
+                            ClassicBands{600, 100}, BoardState{}),
                   ChartDrawn::Nothing);
         EXPECT_EQ(bitmap, before);
     }
@@ -288,9 +288,9 @@ TEST(DrawChartTest, DrawingTwiceGivesTheSamePicture) {
     market::Weeks weeks = WalkWeeks(11);
     market::ComputeIndicators(weeks);
     const IndicatorToggles all{true, true, true, true, true, true, true, true};
-    BoardPicture board;
+    BoardState board;
     board.stakes[0][1] = 2;
-    const auto scale = ClassicPriceScale(weeks);
+    const auto scale = market::ClassicBandsFor(weeks);
     platform::Bitmap bitmap;
     EXPECT_EQ(DrawChart(bitmap, weeks, 140, all, {"x", "y", "z"}, scale, board),
               ChartDrawn::Complete);

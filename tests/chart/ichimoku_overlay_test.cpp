@@ -105,7 +105,7 @@ TEST(IchimokuOverlayTest, SpanEndAndTheCanvasStateAfterwards) {
     platform::Canvas canvas(bitmap);
     canvas.pen = {platform::palette::olive, platform::PenStyle::Dot};
     const IndicatorToggles toggles = OverlayOnly();
-    DrawIchimokuOverlay(canvas, ChartInput{weeks, 150, toggles, PriceScale{600, 100}});
+    DrawIchimokuOverlay(canvas, ChartInput{weeks, 150, toggles, ClassicBands{600, 100}});
     EXPECT_EQ(canvas.pen.color, platform::palette::olive);
     EXPECT_EQ(canvas.pen.style, platform::PenStyle::Dot);
 }

@@ -27,7 +27,7 @@ TEST(PriceStepForTest, FirstRowHoldingThePrice) {
         {-1, 2000000},
     };
     for (const auto& [price, step] : cases) {
-        EXPECT_EQ(PriceStepFor(price), step) << price;
+        EXPECT_EQ(market::PriceStepFor(price), step) << price;
     }
 }
 
@@ -51,8 +51,8 @@ TEST(BandSetupTest, WidthAndBaseFromThePriceRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.lowest << ".." << c.highest);
-        EXPECT_EQ(ClassicPriceScale(RangeWeeks(c.lowest, c.highest)),
-                  (PriceScale{c.base, c.width}));
+        EXPECT_EQ(market::ClassicBandsFor(RangeWeeks(c.lowest, c.highest)),
+                  (ClassicBands{c.base, c.width}));
     }
 }
 
@@ -74,7 +74,7 @@ TEST(BandSetupTest, DecimalsDoNotCoarsenTheBands) {
         SCOPED_TRACE(::testing::Message() << c.decimals << ": " << c.lowest << ".." << c.highest);
         market::Weeks weeks = RangeWeeks(c.lowest, c.highest);
         weeks.SetPriceDecimals(c.decimals);
-        EXPECT_EQ(ClassicPriceScale(weeks), (PriceScale{c.base, c.width}));
+        EXPECT_EQ(market::ClassicBandsFor(weeks), (ClassicBands{c.base, c.width}));
     }
 }
 
@@ -83,7 +83,7 @@ TEST(BandSetupTest, HiddenWeeksCountAndUnopenedWeeksDoNot) {
     weeks[150].high = 1400;  // a hidden week widens the range
     weeks[95].open = 0;      // a week without an open is left out
     weeks[95].low = 1;
-    EXPECT_EQ(ClassicPriceScale(weeks), (PriceScale{1000, 200}));
+    EXPECT_EQ(market::ClassicBandsFor(weeks), (ClassicBands{1000, 200}));
 }
 
 TEST(BandSetupTest, NoTradedWeekGivesNoScale) {
@@ -92,23 +92,23 @@ TEST(BandSetupTest, NoTradedWeekGivesNoScale) {
         weeks[i].volume = 0;
     }
     weeks[89].volume = 1000;  // outside the window
-    EXPECT_EQ(ClassicPriceScale(weeks), std::nullopt);
+    EXPECT_EQ(market::ClassicBandsFor(weeks), std::nullopt);
     weeks[150].volume = 1;  // the latest week alone is enough
-    EXPECT_NE(ClassicPriceScale(weeks), std::nullopt);
+    EXPECT_NE(market::ClassicBandsFor(weeks), std::nullopt);
 }
 
 TEST(PriceScaleTest, GridLinesAndYOnTheBandBoundaries) {
-    const PriceScale scale{600, 100};
-    for (int line = 0; line <= PriceScale::kBands; ++line) {
+    const ClassicBands scale{600, 100};
+    for (int line = 0; line <= ClassicBands::kBands; ++line) {
         SCOPED_TRACE(line);
         EXPECT_EQ(scale.LinePrice(line), 900 - 100 * line);
-        EXPECT_EQ(scale.Y(scale.LinePrice(line)), 20 + 30 * line);
+        EXPECT_EQ(PriceY(scale, scale.LinePrice(line)), 20 + 30 * line);
     }
     // Between lines y truncates toward the base line.
-    EXPECT_EQ(scale.Y(651), 95);
-    EXPECT_EQ(scale.Y(549), 125);
+    EXPECT_EQ(PriceY(scale, 651), 95);
+    EXPECT_EQ(PriceY(scale, 549), 125);
     // Far-off prices stay plain ints.
-    EXPECT_EQ((PriceScale{0, 1}.Y(std::int64_t{1} << 40)), -(1 << 30));
+    EXPECT_EQ((PriceY(ClassicBands{0, 1}, std::int64_t{1} << 40)), -(1 << 30));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr BoardColumn X4 = BoardColumn::X4;
 constexpr BoardColumn X2 = BoardColumn::X2;
 
 // The scale of the board in these tests: bands of 100 from 900 down to 300.
-constexpr chart::PriceScale kScale{600, 100};
+constexpr market::ClassicBands kScale{600, 100};
 
 // The winning rows of a table row: -1 for none.
 std::array<std::optional<int>, 3> Winners(const std::array<int, 3>& rows) {
@@ -134,7 +134,7 @@ TEST(ResetTest, RefundsEveryStakeAndClearsWinners) {
     board.ClearBets();  // refunds nothing
     EXPECT_EQ(board.StakeSum(), 0);
     EXPECT_EQ(coins, 9);
-    EXPECT_EQ(board.picture(), chart::BoardPicture{});
+    EXPECT_EQ(board.picture(), market::BoardState{});
 }
 
 // A stock priced in cents is scaled and paid on its cents: rounded to whole
@@ -150,8 +150,8 @@ TEST(BettingBoard, AStockInCentsIsScaledAndPaidOnItsCents) {
     market::LoadWeeklyText(text, "WAT.dat", weeks);
     ASSERT_EQ(weeks.priceDecimals(), 2);
     // The middle 8.50 is 850 cents: bands of 1.00 about 8.00.
-    const std::optional<chart::PriceScale> scale = chart::ClassicPriceScale(weeks);
-    ASSERT_EQ(scale, (chart::PriceScale{800, 100}));
+    const std::optional<market::ClassicBands> scale = market::ClassicBandsFor(weeks);
+    ASSERT_EQ(scale, (market::ClassicBands{800, 100}));
     EXPECT_EQ(market::FormatPrice(scale->LinePrice(0), weeks.priceDecimals(), 8), "   11.00");
     EXPECT_EQ(market::FormatPrice(scale->LinePrice(6), weeks.priceDecimals(), 8), "    5.00");
 

@@ -276,7 +276,7 @@ TEST(ReadPriceCsv, ReportsEveryProblemWithItsLine) {
           {4, "out of order: the file runs oldest first"}}},
         {"day/month order unknown",
          header + "01/02/2024,1,1,1,1,1\n01/03/2024,1,1,1,1,1\n",
-         {{2, "may be day/month or month/day; give --date-order"}}},
+         {{2, "date \"01/02/2024\" may be day/month or month/day"}}},
         {"day/month orders mixed",
          header + "13/02/2024,1,1,1,1,1\n02/14/2024,1,1,1,1,1\n",
          {{3, "another day/month order than \"13/02/2024\" on line 2"},
@@ -447,7 +447,7 @@ TEST(ReadPriceCsv, ReadsEveryCommonDownloadFormatAndNeverMisreadsOne) {
          {},
          {},
          "",
-         "give --decimal point or --decimal comma"},
+         "\"105,5\" is written with a decimal comma, but \"1,000\" on line 2 with a decimal point"},
         {"Polish",
          "Data,Otwarcie,Najwyzszy,Najnizszy,Zamkniecie,Wolumen\n"
          "2024-01-04,100,110,90,105,1000\n2024-01-05,105,120,100,118,2500\n",

@@ -161,7 +161,9 @@ TEST(ComposeWeeklyFile, AVolumeBeyond64BitsIsAProblemAtTheWeeksFirstLine) {
     ASSERT_EQ(file.problems.size(), 1u);
     EXPECT_EQ(file.problems[0].line, 4);
     EXPECT_NE(file.problems[0].message.find("lines 4 to 8"), std::string::npos);
-    EXPECT_NE(file.problems[0].message.find("--volume-unit"), std::string::npos);
+    EXPECT_EQ(file.problems[0].kind, ProblemKind::VolumeTooLarge);
+    // Which option settles it is the tool's to say.
+    EXPECT_EQ(file.problems[0].message.find("--"), std::string::npos);
     EXPECT_TRUE(ComposeWeeklyFile(weeks, "A", "B", 10.0, "in.csv").problems.empty());
 }
 

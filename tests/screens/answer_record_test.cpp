@@ -120,7 +120,7 @@ TEST(ClassicAnswerRecord, HoldsTheWholeQuestionAndItsSettlement) {
         double odds;
         double width;  // in x8 bands
     } columns[] = {{Column::X8, 6, 8, 1}, {Column::X4, 3, 4, 2}, {Column::X2, 2, 2, 3}};
-    const auto scale = chart::ClassicPriceScale(f.screen.weeks());
+    const auto scale = market::ClassicBandsFor(f.screen.weeks());
     ASSERT_TRUE(scale.has_value());
     // No skill's chance of a band: a driftless normal ten-week log change with
     // the weekly spread of the shown weeks 90 to 140.

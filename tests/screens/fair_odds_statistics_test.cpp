@@ -13,6 +13,8 @@
 namespace velmora::trainer {
 namespace {
 
+using market::MeasureVolatility;
+using market::WeeklyVolatility;
 using testing::RandomWalkCloses;
 using testing::SeededNormal;
 
@@ -77,12 +79,12 @@ TEST(FairOddsStatistics, EverySingleCellReturnsWhatItStakesOnRandomWalks) {
 
         // The classic board on the same walk: one coin on the x8 band and on
         // the x2 half that hold the last shown close.
-        const auto scale = chart::ClassicPriceScale(ClassicWeeks(closes));
+        const auto scale = market::ClassicBandsFor(ClassicWeeks(closes));
         const std::int32_t close = shown.back();
         for (int row = 0; scale && row < 6; ++row) {
             const std::int64_t lower = scale->LinePrice(row + 1);
             if (lower <= close && close < lower + scale->bandWidth) {
-                const auto settleOneCoinOn = [&](chart::BoardCell cell) {
+                const auto settleOneCoinOn = [&](market::BoardCell cell) {
                     game::BettingBoard classic;
                     std::int32_t coins = 1;
                     classic.Stake(cell, coins);

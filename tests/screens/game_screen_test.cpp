@@ -139,7 +139,7 @@ TEST(GameScreen, SetUpFailuresLeaveTheGameIdle) {
     EXPECT_EQ(f.screen.weeks()[150], firstWeeks);  // the previous stock stays
     EXPECT_EQ(f.screen.masterList().Line(1).front(), '-');
     f.window.events.clear();
-    f.screen.TogglesChanged(chart::IndicatorToggles::All());  // nothing to redraw while idle
+    f.screen.TogglesChanged(market::IndicatorToggles::All());  // nothing to redraw while idle
     EXPECT_TRUE(f.window.events.empty());
 
     // The button now leaves the game; a new one meets the short line.
@@ -336,8 +336,8 @@ TEST(GameScreen, HandlersByPhase) {
         ASSERT_EQ(f.screen.phase(), c.phase);
         const int shows = f.window.chartShows;
         f.window.events.clear();
-        f.screen.TogglesChanged(chart::IndicatorToggles::None());
-        EXPECT_EQ(f.screen.toggles(), chart::IndicatorToggles::None());
+        f.screen.TogglesChanged(market::IndicatorToggles::None());
+        EXPECT_EQ(f.screen.toggles(), market::IndicatorToggles::None());
         EXPECT_EQ(f.window.chartShows > shows, c.redraws) << static_cast<int>(c.phase);
         EXPECT_EQ(f.window.events, c.redraws ? (std::vector<std::string>{"busy", "idle"})
                                              : std::vector<std::string>{});

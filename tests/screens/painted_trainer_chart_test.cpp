@@ -89,7 +89,7 @@ TEST(PaintedTrainerChart, BeforeTheAnswerNeitherHiddenWeeksNorDatesNorVolumeSize
     const auto scene = [&](const TrainerQuestion& q, TrainerView view, const std::string& stock,
                            std::optional<int> week = std::nullopt) {
         chart::TrainerScene s =
-            TrainerSceneOf(q, view, chart::IndicatorToggles::All(), stakes, {3, 10, stock}, false);
+            TrainerSceneOf(q, view, market::IndicatorToggles::All(), stakes, {3, 10, stock}, false);
         s.readoutWeek = week;
         return s;
     };

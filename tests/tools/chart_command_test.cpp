@@ -64,13 +64,13 @@ platform::Bitmap ReadPng(const std::filesystem::path& file) {
 
 // What the game screen draws for the file with empty stakes.
 platform::Bitmap GameChart(const std::filesystem::path& file, int shown,
-                           const chart::IndicatorToggles& toggles, const std::string& stock) {
+                           const market::IndicatorToggles& toggles, const std::string& stock) {
     market::Weeks weeks;
     market::LoadWeeklyFile(file, weeks);
     market::ComputeIndicators(weeks);
     platform::Bitmap bitmap;
-    chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""},
-                     chart::ClassicPriceScale(weeks), chart::BoardPicture{});
+    chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""}, market::ClassicBandsFor(weeks),
+                     market::BoardState{});
     return bitmap;
 }
 
@@ -81,11 +81,11 @@ TEST(ChartCommand, DrawsWhatTheGameScreenDraws) {
         const char* name;
         std::vector<std::string_view> options;
         int shown;
-        chart::IndicatorToggles toggles;
+        market::IndicatorToggles toggles;
         std::string stock;
     };
     const std::vector<Case> cases{
-        {"defaults", {}, 140, chart::IndicatorToggles{}, ""},
+        {"defaults", {}, 140, market::IndicatorToggles{}, ""},
         {"answer with oscillators",
          {"--shown", "150", "--indicators", "candles,rsi,sk,vr,psycho"},
          150,
@@ -141,7 +141,10 @@ TEST(ChartCommand, BadCallsAndUnusableFiles) {
         {"missing file", {missing, "-o", png}, 1, "W9T.dat"},
         {"bad number in the file", {bad.native(), "-o", png}, 1, "abc"},
         {"unwritable output", {weekly.native(), "-o", nowhere}, 1, "out.png"},
-        {"empty output name", {weekly.native(), "-o", ""}, 2, "-o was given an empty file name: give the file to write"},
+        {"empty output name",
+         {weekly.native(), "-o", ""},
+         2,
+         "-o was given an empty file name: give the file to write"},
         {"a FIFO", {weekly.native(), "-o", fifo}, 1, "it is a FIFO, not a regular file"},
         {"a device node", {weekly.native(), "-o", device}, 1, "it is a device, not a regular file"},
     };
@@ -198,8 +201,9 @@ TEST(ChartCommand, WithoutFontsItNamesTheFaceAndThePackageAndExitsWithTwo) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
     const std::string err = dir.Read("err.txt");
-    EXPECT_NE(err.find("velmora-data chart: could not run: No font found for the Japanese gothic face"),
-              std::string::npos)
+    EXPECT_NE(
+        err.find("velmora-data chart: could not run: No font found for the Japanese gothic face"),
+        std::string::npos)
         << err;
     EXPECT_NE(err.find("MS Gothic"), std::string::npos) << err;
     EXPECT_NE(err.find("fonts-ipafont-gothic"), std::string::npos) << err;

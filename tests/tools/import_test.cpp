@@ -307,6 +307,12 @@ TEST(ImportCommand, ExitStatusAndMessages) {
     }
     holiday += "2024-03-29,null,null,null,null,null\n";
     const std::string holidayPath = dir.Write("holiday.csv", holiday).string();
+    // Either order reads every date, so only the user can tell.
+    const std::string eitherOrderPath =
+        dir.Write("either.csv",
+                  "Date,Open,High,Low,Close,Volume\n01/02/2024,1,1,1,1,1\n01/03/2024,1,1,1,1,1\n")
+            .string();
+    const std::string noMarketPath = dir.Write("prices.csv", holiday).string();
     const struct {
         std::vector<std::string_view> args;
         int status;
@@ -349,6 +355,18 @@ TEST(ImportCommand, ExitStatusAndMessages) {
          2,
          "",
          "--decimal is point or comma"},
+        // The library says what is wrong; the tool adds the option that settles it.
+        {{"import", eitherOrderPath, "--code", "E", "--market", "X", "--name", "E", "--data-dir",
+          data},
+         1,
+         "",
+         "either.csv:2: date \"01/02/2024\" may be day/month or month/day; give --date-order dmy "
+         "or --date-order mdy\n"},
+        {{"import", noMarketPath, "--data-dir", data},
+         1,
+         "",
+         "prices.csv: not imported: no market: the file name has no suffix such as .us or .T; "
+         "give --market\n"},
     };
     for (const auto& c : cases) {
         std::ostringstream out;

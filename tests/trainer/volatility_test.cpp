@@ -1,4 +1,4 @@
-#include "trainer/volatility.h"
+#include "market/volatility.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,10 @@
 
 namespace velmora::trainer {
 namespace {
+
+using market::MeasureVolatility;
+using market::WeeklyReturns;
+using market::WeeklyVolatility;
 
 TEST(Volatility, CountsReturnsBetweenNeighbouringPricedWeeks) {
     struct Case {

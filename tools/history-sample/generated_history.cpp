@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "market/normal_cdf.h"
+#include "market/chance_model.h"
 
 namespace velmora::tools {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "chart/draw_chart.h"
-#include "chart/indicator_names.h"
 #include "import/problem.h"
+#include "market/indicator_list.h"
 #include "market/indicators.h"
 #include "market/weekly_file.h"
 #include "platform/encoding.h"
@@ -41,7 +41,7 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
     std::optional<std::string_view> input;
     std::optional<std::string_view> output;
     int shown = 140;
-    chart::IndicatorToggles toggles;
+    market::IndicatorToggles toggles;
     std::string stock;
     TrainerChartRequest trainer;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -57,7 +57,7 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
             }
             shown = *value;
         } else if (arg == "--indicators" && hasValue) {
-            const auto value = chart::ParseIndicatorList(args[++i]);
+            const auto value = market::ParseIndicatorList(args[++i]);
             if (!value) {
                 io.err << "velmora-data: --indicators takes a comma list of candles, short, "
                           "long, ichimoku, vr, rsi, psycho, sk, or none\n"
@@ -132,8 +132,8 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
 
     // The chart of a classic question with no stakes on the board.
     platform::Bitmap bitmap(chart::kChartWidth, chart::kChartHeight);
-    chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""},
-                     chart::ClassicPriceScale(weeks), chart::BoardPicture{});
+    chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""}, market::ClassicBandsFor(weeks),
+                     market::BoardState{});
     try {
         return WriteOutput(*output, platform::EncodePng(bitmap), io.out) ? 0 : 1;
     } catch (const platform::Error& e) {

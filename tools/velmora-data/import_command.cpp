@@ -13,6 +13,7 @@
 #include "platform/program_paths.h"
 #include "tools/options/command_options.h"
 #include "tools/velmora-data/commands.h"
+#include "tools/velmora-data/problem_flags.h"
 
 namespace velmora::tools {
 namespace {
@@ -35,7 +36,8 @@ constexpr std::size_t kListedSkips = 20;
 void PrintSkipped(const importer::Problems& skipped, std::ostream& out) {
     const std::size_t listed = std::min(skipped.size(), kListedSkips);
     importer::PrintProblems(
-        importer::Problems(skipped.begin(), skipped.begin() + static_cast<std::ptrdiff_t>(listed)),
+        WithFlags(importer::Problems(skipped.begin(),
+                                     skipped.begin() + static_cast<std::ptrdiff_t>(listed))),
         out);
     if (skipped.size() > listed) {
         out << "and " << skipped.size() - listed << " more problems in skipped rows\n";
@@ -57,7 +59,7 @@ int ImportOne(const importer::ImportRequest& request, CommandIo io) {
     const importer::ImportResult result = importer::ImportStock(request);
     PrintSkipped(result.skipped, io.err);
     if (!result.problems.empty()) {
-        importer::PrintProblems(result.problems, io.err);
+        importer::PrintProblems(WithFlags(result.problems), io.err);
         if (result.writtenAlone.empty()) {
             io.err << "Nothing was written.\n";
         } else {
@@ -80,7 +82,7 @@ int ImportOne(const importer::ImportRequest& request, CommandIo io) {
 
 // The first problem of a list as one line, with how many more there are.
 std::string FirstOf(const importer::Problems& problems) {
-    const importer::Problem& p = problems.front();
+    const importer::Problem p = WithFlags({problems.front()}).front();
     std::string text = p.line ? "line " + std::to_string(*p.line) + ": " : "";
     text += p.message;
     if (problems.size() > 1) {
@@ -132,7 +134,7 @@ int ImportAll(importer::BulkImportRequest request, CommandIo io) {
     }
     const importer::BulkImportResult result = importer::ImportMany(request);
     progress.End();
-    importer::PrintProblems(result.problems, io.err);
+    importer::PrintProblems(WithFlags(result.problems), io.err);
     int added = 0;
     std::size_t skippedRows = 0;
     std::size_t refitted = 0;
@@ -247,11 +249,11 @@ int RunImport(std::span<const std::string_view> args, CommandIo io) {
         try {
             names = importer::StockNames::Read(*list, listProblems);
         } catch (const platform::Error& e) {
-            importer::PrintProblems({importer::ProblemFrom(e)}, io.err);
+            importer::PrintProblems(WithFlags({importer::ProblemFrom(e)}), io.err);
             io.err << "Nothing was written.\n";
             return 2;
         }
-        importer::PrintProblems(listProblems, io.err);
+        importer::PrintProblems(WithFlags(listProblems), io.err);
         bulk.names = &*names;
     }
     for (const std::string_view path : options.positional) {

@@ -99,7 +99,7 @@ std::optional<std::string> CheckWindowEnd(const trainer::WeeklyHistory& history,
 }
 
 int RunTrainerChart(std::string_view input, std::string_view output,
-                    const TrainerChartRequest& request, const chart::IndicatorToggles& toggles,
+                    const TrainerChartRequest& request, const market::IndicatorToggles& toggles,
                     std::string stock, CommandIo io) {
     try {
         const auto history = trainer::WeeklyHistory::Read(std::filesystem::path(input));

@@ -36,7 +36,7 @@ std::optional<std::string> CheckWindowEnd(const trainer::WeeklyHistory& history,
 // into output ("-": standard output), as the trainer screen shows it. stock (CP932) names the stock
 // in the revealed title; by default the file's name.
 int RunTrainerChart(std::string_view input, std::string_view output,
-                    const TrainerChartRequest& request, const chart::IndicatorToggles& toggles,
+                    const TrainerChartRequest& request, const market::IndicatorToggles& toggles,
                     std::string stock, CommandIo io);
 
 }  // namespace velmora::tools

@@ -68,9 +68,9 @@ void GameForm::LoadImages() {
     SetScreenButtonImages(csvButton_, QStringLiteral("TOCSV"));
     indicators_->LoadImages();
     // The toggles as the player left them last time.
-    const chart::IndicatorToggles toggles = ProgramSettings().Toggles();
+    const market::IndicatorToggles toggles = ProgramSettings().Toggles();
     indicators_->Check(toggles);
-    if (toggles != chart::IndicatorToggles{}) {
+    if (toggles != market::IndicatorToggles{}) {
         game_.TogglesChanged(toggles);
     }
     coinCounter_->SetDigitPrefix(QStringLiteral("H"));
@@ -171,7 +171,7 @@ void GameForm::ShowAnswerAction(screens::AnswerAction action) {
     answerButton_->setAccessibleName(answer ? tr("Answer") : tr("Next"));
 }
 
-chart::IndicatorToggles GameForm::CheckedToggles() const {
+market::IndicatorToggles GameForm::CheckedToggles() const {
     return indicators_->Checked();
 }
 

@@ -77,7 +77,7 @@ class GameForm final : public WindowShell, public GameFormPort, private screens:
     // Return: Answer/Next where that button does anything.
     void AnswerKey();
     // The indicators as the toggles show them.
-    chart::IndicatorToggles CheckedToggles() const;
+    market::IndicatorToggles CheckedToggles() const;
     void ShowHelp();
 
     // What the rules ask of the window.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRect>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/forms/form_events.h"
 #include "app/forms/key_bindings.h"
 #include "controls/image_toggle.h"
+#include "market/indicator_table.h"
 
 namespace velmora::app {
 namespace {
@@ -20,28 +22,32 @@ struct IndicatorPlace {
     const char* image;  // bitmap stem: "C" unchecked, "H" checked
     int left;
     bool lowered;  // two pixels lower on the staggered row
-    const char* name;
     const char* description;
 };
 
 constexpr std::array<IndicatorPlace, IndicatorBar::kCount> kPlaces{{
-    {"candles", "CANDLE", 16, false, QT_TRANSLATE_NOOP("IndicatorToggles", "Candles"),
+    {"candles", "CANDLE", 16, false,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the candles and the price labels")},
-    {"shortAverage", "IDOS", 72, false, QT_TRANSLATE_NOOP("IndicatorToggles", "Short average"),
+    {"shortAverage", "IDOS", 72, false,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the 13-week moving average")},
-    {"longAverage", "IDOL", 128, false, QT_TRANSLATE_NOOP("IndicatorToggles", "Long average"),
+    {"longAverage", "IDOL", 128, false,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the 26-week moving average")},
-    {"ichimoku", "FSPAN", 184, true, QT_TRANSLATE_NOOP("IndicatorToggles", "Ichimoku"),
+    {"ichimoku", "FSPAN", 184, true,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the Ichimoku cloud")},
-    {"volumeRatio", "VR", 240, false, QT_TRANSLATE_NOOP("IndicatorToggles", "Volume ratio"),
+    {"volumeRatio", "VR", 240, false,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the volume ratio")},
-    {"rsi", "RSI", 296, false, QT_TRANSLATE_NOOP("IndicatorToggles", "RSI"),
+    {"rsi", "RSI", 296, false,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the relative strength index")},
-    {"psychoLine", "PSYCHO", 352, true, QT_TRANSLATE_NOOP("IndicatorToggles", "Psychological line"),
+    {"psychoLine", "PSYCHO", 352, true,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the psychological line")},
-    {"stochastics", "SK", 408, true, QT_TRANSLATE_NOOP("IndicatorToggles", "Stochastics"),
+    {"stochastics", "SK", 408, true,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the slow stochastics")},
 }};
+
+// Every toggle stands for a row of the indicator table.
+static_assert(std::ranges::all_of(kPlaces, [](const IndicatorPlace& place) {
+    return market::IndicatorWithKey(place.role).key == place.role;
+}));
 
 constexpr int kTop = 8;
 
@@ -68,13 +74,15 @@ void IndicatorBar::LoadImages() {
 void IndicatorBar::Retranslate() {
     static constexpr const char* kContext = "IndicatorToggles";
     for (std::size_t i = 0; i < kCount; ++i) {
-        DescribeControl(toggles_[i], QCoreApplication::translate(kContext, kPlaces[i].name),
+        DescribeControl(toggles_[i],
+                        QCoreApplication::translate(
+                            kContext, market::IndicatorWithKey(kPlaces[i].role).fullCaption),
                         QCoreApplication::translate(kContext, kPlaces[i].description),
                         QString::number(i + 1));
     }
 }
 
-chart::IndicatorToggles IndicatorBar::Checked() const {
+market::IndicatorToggles IndicatorBar::Checked() const {
     const auto on = [this](std::size_t i) { return toggles_[i]->Checked(); };
     return {.candles = on(0),
             .shortAverage = on(1),
@@ -86,7 +94,7 @@ chart::IndicatorToggles IndicatorBar::Checked() const {
             .stochastics = on(7)};
 }
 
-void IndicatorBar::Check(const chart::IndicatorToggles& shown) {
+void IndicatorBar::Check(const market::IndicatorToggles& shown) {
     const std::array<bool, kCount> checked{shown.candles,    shown.shortAverage, shown.longAverage,
                                            shown.ichimoku,   shown.volumeRatio,  shown.rsi,
                                            shown.psychoLine, shown.stochastics};

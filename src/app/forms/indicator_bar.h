@@ -33,8 +33,8 @@ class IndicatorBar {
     void LoadImages();
     void Retranslate();
 
-    chart::IndicatorToggles Checked() const;
-    void Check(const chart::IndicatorToggles& shown);
+    market::IndicatorToggles Checked() const;
+    void Check(const market::IndicatorToggles& shown);
 
     // Out of use, the toggles look it and neither clicks nor keys change them.
     void SetEnabled(bool enabled);

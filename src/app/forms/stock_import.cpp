@@ -399,6 +399,7 @@ QString StockImporter::ProblemText(const importer::Problem& problem) {
         case importer::ProblemKind::VolumeTooLarge:
             text = tr("the week of %1 trades more than the game's volumes can hold").arg(value(0));
             break;
+        case importer::ProblemKind::VolumeUnitTooSmall:
         case importer::ProblemKind::Other:
             text = FromUtf8(problem.message);
             break;
@@ -424,6 +425,7 @@ QString KindHeading(importer::ProblemKind kind) {
             return StockImporter::tr("Monthly or longer prices:");
         case importer::ProblemKind::NoCode:
         case importer::ProblemKind::VolumeTooLarge:
+        case importer::ProblemKind::VolumeUnitTooSmall:
         case importer::ProblemKind::Other:
             break;
     }

@@ -175,7 +175,7 @@ void TrainerForm::CreateControls() {
     indicators_.emplace(this, IndicatorBar::Row::Level,
                         [this] { trainer_.TogglesChanged(CheckedToggles()); });
     indicators_->LoadImages();
-    indicators_->Check(chart::IndicatorToggles{});
+    indicators_->Check(market::IndicatorToggles{});
     helpMark_ = HelpMark(this, {0, 0});
     Bind(helpMark_, &controls::ClickLabel::clicked, this, [this] { help_.ShowContents(this); });
     auto* toggles = new QHBoxLayout;
@@ -550,7 +550,7 @@ void TrainerForm::closeEvent(QCloseEvent* event) {
     RunHandler([this] { LeaveRoundThen([this] { trainer_.Exit(); }); });
 }
 
-chart::IndicatorToggles TrainerForm::CheckedToggles() const {
+market::IndicatorToggles TrainerForm::CheckedToggles() const {
     return indicators_->Checked();
 }
 

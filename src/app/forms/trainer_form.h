@@ -83,7 +83,7 @@ class TrainerForm final : public WindowShell,
     void CreateControls();
     void ConnectEvents();
     void BindKeyTable();
-    chart::IndicatorToggles CheckedToggles() const;
+    market::IndicatorToggles CheckedToggles() const;
     // Gives the keys back to the screen: a typed code never keeps them.
     void TakeKeysBack();
 

@@ -9,20 +9,6 @@
 namespace velmora::app {
 namespace {
 
-using Toggle = bool chart::IndicatorToggles::*;
-
-// The toggles' keys, in the order the game screen shows them.
-constexpr std::array<std::pair<const char*, Toggle>, 8> kToggleKeys{{
-    {"candles", &chart::IndicatorToggles::candles},
-    {"shortAverage", &chart::IndicatorToggles::shortAverage},
-    {"longAverage", &chart::IndicatorToggles::longAverage},
-    {"ichimoku", &chart::IndicatorToggles::ichimoku},
-    {"volumeRatio", &chart::IndicatorToggles::volumeRatio},
-    {"rsi", &chart::IndicatorToggles::rsi},
-    {"psychoLine", &chart::IndicatorToggles::psychoLine},
-    {"stochastics", &chart::IndicatorToggles::stochastics},
-}};
-
 const QString kClassic = QStringLiteral("classic");
 
 }  // namespace
@@ -59,23 +45,26 @@ void ProgramSettings::SetZoom(int percent) {
     Write(QStringLiteral("view/zoom"), QString::number(percent));
 }
 
-chart::IndicatorToggles ProgramSettings::Toggles() const {
-    chart::IndicatorToggles toggles;
-    for (const auto& [key, field] : kToggleKeys) {
-        const auto text = Text(QStringLiteral("indicators/") + QLatin1String(key));
+market::IndicatorToggles ProgramSettings::Toggles() const {
+    market::IndicatorToggles toggles;
+    for (const market::IndicatorRow& indicator : market::kIndicators) {
+        const auto text =
+            Text(QStringLiteral("indicators/") +
+                 QLatin1String(indicator.key.data(), static_cast<qsizetype>(indicator.key.size())));
         if (text == QStringLiteral("on")) {
-            toggles.*field = true;
+            toggles.*indicator.toggle = true;
         } else if (text == QStringLiteral("off")) {
-            toggles.*field = false;
+            toggles.*indicator.toggle = false;
         }
     }
     return toggles;
 }
 
-void ProgramSettings::SetToggles(const chart::IndicatorToggles& toggles) {
-    for (const auto& [key, field] : kToggleKeys) {
-        Write(QStringLiteral("indicators/") + QLatin1String(key),
-              toggles.*field ? QStringLiteral("on") : QStringLiteral("off"));
+void ProgramSettings::SetToggles(const market::IndicatorToggles& toggles) {
+    for (const market::IndicatorRow& indicator : market::kIndicators) {
+        Write(QStringLiteral("indicators/") +
+                  QLatin1String(indicator.key.data(), static_cast<qsizetype>(indicator.key.size())),
+              toggles.*indicator.toggle ? QStringLiteral("on") : QStringLiteral("off"));
     }
 }
 

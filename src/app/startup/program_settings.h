@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "chart/draw_chart.h"
+#include "market/indicator_table.h"
 
 namespace velmora::app {
 
@@ -22,8 +22,8 @@ class ProgramSettings {
     std::optional<int> Zoom() const;
     void SetZoom(int percent);
 
-    chart::IndicatorToggles Toggles() const;
-    void SetToggles(const chart::IndicatorToggles& toggles);
+    market::IndicatorToggles Toggles() const;
+    void SetToggles(const market::IndicatorToggles& toggles);
 
     // The mode of the last game started: "classic" unless another was played.
     QString LastMode() const;

@@ -420,9 +420,9 @@ class GameFormTest : public QObject {
 
         // Every coin on two x8 bands the answer misses; a cell holds nine.
         const auto& weeks = form_->Game().weeks();
-        const auto scale = velmora::chart::ClassicPriceScale(weeks);
+        const auto scale = velmora::market::ClassicBandsFor(weeks);
         QVERIFY(scale.has_value());
-        const int answerRow = (scale->Y(weeks[150].close) - 20) / 30;
+        const int answerRow = (velmora::chart::PriceY(*scale, weeks[150].close) - 20) / 30;
         const int first = answerRow == 0 ? 1 : 0;
         const int second = answerRow == 5 ? 4 : 5;
         for (int coin = 0; coin < 9; ++coin) {
@@ -745,7 +745,7 @@ class GameFormTest : public QObject {
         QVERIFY(!Control<ImageToggle>("indicator.candles")->Checked());
         QCOMPARE(Control<ImageToggle>("indicator.volumeRatio")->Picture(),
                  LoadResourceBitmap("HVR"));
-        auto expected = velmora::chart::IndicatorToggles{};
+        auto expected = velmora::market::IndicatorToggles{};
         expected.volumeRatio = true;
         expected.candles = false;
         QCOMPARE(form_->Game().toggles(), expected);

@@ -8,7 +8,7 @@
 #include "app/startup/program_settings.h"
 
 using velmora::app::ProgramSettings;
-using velmora::chart::IndicatorToggles;
+using velmora::market::IndicatorToggles;
 using velmora::testing::SettingsFolder;
 
 class ProgramSettingsTest : public QObject {

@@ -1,8 +1,8 @@
-#include "chart/indicator_names.h"
+#include "market/indicator_list.h"
 
 #include <gtest/gtest.h>
 
-namespace velmora::chart {
+namespace velmora::market {
 namespace {
 
 TEST(IndicatorNames, ListsAndParsesEveryCombinationTheSameWay) {
@@ -27,4 +27,4 @@ TEST(IndicatorNames, ListsAndParsesEveryCombinationTheSameWay) {
 }
 
 }  // namespace
-}  // namespace velmora::chart
+}  // namespace velmora::market

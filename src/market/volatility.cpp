@@ -1,9 +1,9 @@
-#include "trainer/volatility.h"
+#include "market/volatility.h"
 
 #include <cmath>
 #include <limits>
 
-namespace velmora::trainer {
+namespace velmora::market {
 namespace {
 
 double LogReturn(std::int32_t before, std::int32_t after) {
@@ -81,4 +81,4 @@ bool WeeklyReturns::Usable(std::size_t first, std::size_t count) const {
     return false;
 }
 
-}  // namespace velmora::trainer
+}  // namespace velmora::market

@@ -1,12 +1,13 @@
-#include "chart/price_scale.h"
+#include "market/classic_bands.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
-#include "chart/chart_geometry.h"
+#include "market/question_window.h"
 #include "platform/numbers.h"
 
-namespace velmora::chart {
+namespace velmora::market {
 namespace {
 
 struct PriceStepRow {
@@ -73,9 +74,9 @@ std::int32_t PriceStepFor(std::int32_t price) {
     return kNoRowStep;
 }
 
-std::optional<PriceScale> ClassicPriceScale(const market::Weeks& weeks) {
+std::optional<ClassicBands> ClassicBandsFor(const Weeks& weeks) {
     bool traded = false;
-    for (int week = kLastChartWeek; week >= kFirstChartWeek && !traded; --week) {
+    for (int week = kAnswerWeek; week >= kFirstChartWeek && !traded; --week) {
         traded = weeks.Traded(week);
     }
     if (!traded) {
@@ -83,8 +84,8 @@ std::optional<PriceScale> ClassicPriceScale(const market::Weeks& weeks) {
     }
     std::int32_t highest = 0;
     std::int32_t lowest = 999999999;
-    for (int week = kFirstChartWeek; week <= kLastChartWeek; ++week) {
-        const market::Week& w = weeks[week];
+    for (int week = kFirstChartWeek; week <= kAnswerWeek; ++week) {
+        const Week& w = weeks[week];
         if (w.open > 0) {
             highest = std::max(highest, w.high);
             lowest = std::min(lowest, w.low);
@@ -109,7 +110,7 @@ std::optional<PriceScale> ClassicPriceScale(const market::Weeks& weeks) {
         factor *= 2;
         compute();
     }
-    return PriceScale{Saturate(base), Saturate(width)};
+    return ClassicBands{Saturate(base), Saturate(width)};
 }
 
-}  // namespace velmora::chart
+}  // namespace velmora::market

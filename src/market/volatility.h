@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace velmora::trainer {
+namespace velmora::market {
 
 // Spread of the weekly log returns between neighbouring priced weeks.
 struct WeeklyVolatility {
@@ -40,4 +40,4 @@ class WeeklyReturns {
     std::vector<int> pricedBefore_;
 };
 
-}  // namespace velmora::trainer
+}  // namespace velmora::market
