@@ -51,7 +51,8 @@ inline constexpr std::array<WeekField, 2> kStochasticsFields{&Week::slowK, &Week
 // (also its key, 1 to 8); the longest window it reads, in weeks; the
 // computation that derives it from a loaded series (none for the candles,
 // which draw the prices themselves) and the fields that computation fills,
-// in the order the chart draws them.
+// in the order the chart draws them; and whether the chart draws those
+// fields as lines of the oscillator panel (the others draw on the prices).
 struct IndicatorRow {
     std::string_view name;
     std::string_view key;
@@ -62,6 +63,7 @@ struct IndicatorRow {
     int window;
     void (*compute)(Weeks&);
     std::span<const WeekField> fields;
+    bool oscillator = false;
 };
 
 // Every switchable indicator, in the chart's and the computation's order. A
@@ -88,15 +90,15 @@ inline constexpr std::array<IndicatorRow, 8> kIndicators{{
      &ComputeIchimoku, kIchimokuFields},
     {"psycho", "psychoLine", VELMORA_WORD("Indicators", "Psycho"),
      VELMORA_WORD("IndicatorToggles", "Psychological line"), &IndicatorToggles::psychoLine, 6, 12,
-     &ComputePsychoLine, kPsychoLineFields},
+     &ComputePsychoLine, kPsychoLineFields, true},
     {"vr", "volumeRatio", VELMORA_WORD("Indicators", "VR"),
      VELMORA_WORD("IndicatorToggles", "Volume ratio"), &IndicatorToggles::volumeRatio, 4, 10,
-     &ComputeVolumeRatio, kVolumeRatioFields},
+     &ComputeVolumeRatio, kVolumeRatioFields, true},
     {"rsi", "rsi", VELMORA_WORD("Indicators", "RSI"), VELMORA_WORD("IndicatorToggles", "RSI"),
-     &IndicatorToggles::rsi, 5, 10, &ComputeRsi, kRsiFields},
+     &IndicatorToggles::rsi, 5, 10, &ComputeRsi, kRsiFields, true},
     {"sk", "stochastics", VELMORA_WORD("Indicators", "S&K%"),
      VELMORA_WORD("IndicatorToggles", "Stochastics"), &IndicatorToggles::stochastics, 7, 13,
-     &ComputeStochastics, kStochasticsFields},
+     &ComputeStochastics, kStochasticsFields, true},
 }};
 
 // The row whose key is key; the first row for an unknown key, which the
