@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "chart/price_scale.h"
-#include "chart_test_support.h"
+#include "market/classic_bands.h"
 
-namespace velmora::chart {
+namespace velmora::market {
 namespace {
 
 TEST(PriceStepForTest, FirstRowHoldingThePrice) {
@@ -27,13 +27,19 @@ TEST(PriceStepForTest, FirstRowHoldingThePrice) {
         {-1, 2000000},
     };
     for (const auto& [price, step] : cases) {
-        EXPECT_EQ(market::PriceStepFor(price), step) << price;
+        EXPECT_EQ(PriceStepFor(price), step) << price;
     }
 }
 
 // Weeks 90..150 traded between lowest and highest.
-market::Weeks RangeWeeks(std::int32_t lowest, std::int32_t highest) {
-    market::Weeks weeks = testing::FlatWeeks(lowest, lowest, lowest, lowest);
+Weeks RangeWeeks(std::int32_t lowest, std::int32_t highest) {
+    Weeks weeks;
+    for (int i = 90; i <= 150; ++i) {
+        Week& w = weeks[i];
+        w.date = "2008/" + std::to_string(i);
+        w.open = w.high = w.low = w.close = lowest;
+        w.volume = 1000;
+    }
     weeks[120].high = highest;
     return weeks;
 }
@@ -51,7 +57,7 @@ TEST(BandSetupTest, WidthAndBaseFromThePriceRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.lowest << ".." << c.highest);
-        EXPECT_EQ(market::ClassicBandsFor(RangeWeeks(c.lowest, c.highest)),
+        EXPECT_EQ(ClassicBandsFor(RangeWeeks(c.lowest, c.highest)),
                   (ClassicBands{c.base, c.width}));
     }
 }
@@ -72,44 +78,37 @@ TEST(BandSetupTest, DecimalsDoNotCoarsenTheBands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.decimals << ": " << c.lowest << ".." << c.highest);
-        market::Weeks weeks = RangeWeeks(c.lowest, c.highest);
+        Weeks weeks = RangeWeeks(c.lowest, c.highest);
         weeks.SetPriceDecimals(c.decimals);
-        EXPECT_EQ(market::ClassicBandsFor(weeks), (ClassicBands{c.base, c.width}));
+        EXPECT_EQ(ClassicBandsFor(weeks), (ClassicBands{c.base, c.width}));
     }
 }
 
 TEST(BandSetupTest, HiddenWeeksCountAndUnopenedWeeksDoNot) {
-    market::Weeks weeks = RangeWeeks(500, 800);
+    Weeks weeks = RangeWeeks(500, 800);
     weeks[150].high = 1400;  // a hidden week widens the range
     weeks[95].open = 0;      // a week without an open is left out
     weeks[95].low = 1;
-    EXPECT_EQ(market::ClassicBandsFor(weeks), (ClassicBands{1000, 200}));
+    EXPECT_EQ(ClassicBandsFor(weeks), (ClassicBands{1000, 200}));
 }
 
 TEST(BandSetupTest, NoTradedWeekGivesNoScale) {
-    market::Weeks weeks = RangeWeeks(500, 800);
+    Weeks weeks = RangeWeeks(500, 800);
     for (int i = 90; i <= 150; ++i) {
         weeks[i].volume = 0;
     }
     weeks[89].volume = 1000;  // outside the window
-    EXPECT_EQ(market::ClassicBandsFor(weeks), std::nullopt);
+    EXPECT_EQ(ClassicBandsFor(weeks), std::nullopt);
     weeks[150].volume = 1;  // the latest week alone is enough
-    EXPECT_NE(market::ClassicBandsFor(weeks), std::nullopt);
+    EXPECT_NE(ClassicBandsFor(weeks), std::nullopt);
 }
 
-TEST(PriceScaleTest, GridLinesAndYOnTheBandBoundaries) {
-    const ClassicBands scale{600, 100};
+TEST(ClassicBandsTest, LinesStepDownByTheWidthFromTheTop) {
+    const ClassicBands bands{600, 100};
     for (int line = 0; line <= ClassicBands::kBands; ++line) {
-        SCOPED_TRACE(line);
-        EXPECT_EQ(scale.LinePrice(line), 900 - 100 * line);
-        EXPECT_EQ(PriceY(scale, scale.LinePrice(line)), 20 + 30 * line);
+        EXPECT_EQ(bands.LinePrice(line), 900 - 100 * line) << line;
     }
-    // Between lines y truncates toward the base line.
-    EXPECT_EQ(PriceY(scale, 651), 95);
-    EXPECT_EQ(PriceY(scale, 549), 125);
-    // Far-off prices stay plain ints.
-    EXPECT_EQ((PriceY(ClassicBands{0, 1}, std::int64_t{1} << 40)), -(1 << 30));
 }
 
 }  // namespace
-}  // namespace velmora::chart
+}  // namespace velmora::market
