@@ -1300,10 +1300,6 @@ Remove it yourself and start again.</translation>
 <context>
     <name>StatisticsForm</name>
     <message>
-        <source>Statistics: do you read charts better than chance?</source>
-        <translation>Statistics: do you read charts better than chance?</translation>
-    </message>
-    <message>
         <source>All modes</source>
         <translation>All modes</translation>
     </message>
@@ -1360,10 +1356,6 @@ Remove it yourself and start again.</translation>
         <translation>JSON (*.json);;All files (*)</translation>
     </message>
     <message>
-        <source>Statistics</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Save as CSV</translation>
     </message>
@@ -1380,16 +1372,24 @@ Remove it yourself and start again.</translation>
         <translation>Themes</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Import...</translation>
-    </message>
-    <message>
         <source>Adds the answers of a JSON export to this history</source>
         <translation>Adds the answers of a JSON export to this history</translation>
     </message>
     <message>
         <source>Import answers</source>
         <translation>Import answers</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Stats</translation>
+    </message>
+    <message>
+        <source>Stats: do you read charts better than chance?</source>
+        <translation>Stats: do you read charts better than chance?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
     </message>
 </context>
 <context>
@@ -2162,10 +2162,6 @@ Remove it yourself and start again.</translation>
         <translation>Nothing was staked this round.</translation>
     </message>
     <message>
-        <source>Statistics</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
         <source>Play this round again</source>
         <translation>Play this round again</translation>
     </message>
@@ -2252,6 +2248,10 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Review misses (%1)</source>
         <translation>Review misses (%1)</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Stats</translation>
     </message>
 </context>
 <context>

@@ -1295,10 +1295,6 @@ Remove it yourself and start again.</source>
 <context>
     <name>StatisticsForm</name>
     <message>
-        <source>Statistics: do you read charts better than chance?</source>
-        <translation>成績：偶然より上手にチャートを読めていますか？</translation>
-    </message>
-    <message>
         <source>All modes</source>
         <translation>すべてのモード</translation>
     </message>
@@ -1355,10 +1351,6 @@ Remove it yourself and start again.</source>
         <translation>JSON (*.json);;すべて (*)</translation>
     </message>
     <message>
-        <source>Statistics</source>
-        <translation>統計</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>CSVで保存</translation>
     </message>
@@ -1375,16 +1367,24 @@ Remove it yourself and start again.</source>
         <translation>テーマ</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>読み込み...</translation>
-    </message>
-    <message>
         <source>Adds the answers of a JSON export to this history</source>
         <translation>JSON に書き出した解答をこの履歴に加えます</translation>
     </message>
     <message>
         <source>Import answers</source>
         <translation>解答の読み込み</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>成績</translation>
+    </message>
+    <message>
+        <source>Stats: do you read charts better than chance?</source>
+        <translation>成績：偶然より上手にチャートを読めていますか？</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>取込</translation>
     </message>
 </context>
 <context>
@@ -1750,7 +1750,7 @@ Remove it yourself and start again.</source>
     <message numerus="yes">
         <source>Imported, but the trainer will not ask them: it needs %n week(s) of a stock:</source>
         <translation>
-            <numerusform>取り込みましたが、トレーナーでは出題されません（1 銘柄に %n 週が必要です）:</numerusform>
+            <numerusform>取り込みましたが、練習では出題されません（1 銘柄に %n 週が必要です）:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1835,7 +1835,7 @@ Remove it yourself and start again.</source>
     </message>
     <message>
         <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
-        <translation>この期間にテーマ付きのトレーナーの回答はまだありません。トレーナーでラウンドを遊ぶと、各チャートのテーマが回答と一緒に記録されます。</translation>
+        <translation>この期間にテーマ付きの練習の回答はまだありません。練習でラウンドを遊ぶと、各チャートのテーマが回答と一緒に記録されます。</translation>
     </message>
     <message>
         <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
@@ -2147,10 +2147,6 @@ Remove it yourself and start again.</source>
         <translation>このラウンドでは何も賭けていません。</translation>
     </message>
     <message>
-        <source>Statistics</source>
-        <translation>統計</translation>
-    </message>
-    <message>
         <source>Play this round again</source>
         <translation>このラウンドをもう一度</translation>
     </message>
@@ -2238,6 +2234,10 @@ Remove it yourself and start again.</source>
         <source>Review misses (%1)</source>
         <translation>外した問題を見直す(%1)</translation>
     </message>
+    <message>
+        <source>Stats</source>
+        <translation>成績</translation>
+    </message>
 </context>
 <context>
     <name>TrainerScreen</name>
@@ -2323,7 +2323,7 @@ Code: type a round&apos;s code to play it again.</source>
     </message>
     <message>
         <source>No stock in the data folder has a window left for a practice round.</source>
-        <translation>データフォルダの銘柄に、特訓ラウンドに使える問題が残っていません。</translation>
+        <translation>データフォルダーの銘柄に、特訓ラウンドに使える問題が残っていません。</translation>
     </message>
     <message>
         <source>This round has no miss to review.</source>
@@ -2370,7 +2370,7 @@ Code: type a round&apos;s code to play it again.</source>
     </message>
     <message>
         <source>%1 is not a regular file; the trainer reads the price files without it and leaves it as it is</source>
-        <translation>%1 は通常のファイルではありません。トレーナーはこれを使わずに価格ファイルを読み、そのままにしておきます</translation>
+        <translation>%1 は通常のファイルではありません。練習モードはこれを使わずに価格ファイルを読み、そのままにしておきます</translation>
     </message>
 </context>
 </TS>

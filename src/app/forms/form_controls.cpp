@@ -90,7 +90,7 @@ ClickLabel* HelpMark(QWidget* parent, QPoint at) {
     auto* label = new ClickLabel(QStringLiteral("？"), parent);
     label->setObjectName(QStringLiteral("helpMark"));
     label->setGeometry(QRect(at, QSize(25, 24)));
-    QFont font = ScreenFont(24);
+    QFont font = ScreenFont(kHelpMarkSize);
     font.setBold(true);
     font.setItalic(true);
     label->setFont(font);

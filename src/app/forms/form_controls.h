@@ -43,7 +43,8 @@ void MakeBoardTabStop(QWidget* chart, std::function<void()> onFocus);
 // place, top-left aligned: the screens' status and result lines.
 QLabel* StatusLine(QWidget* parent, const char* name, QRect place);
 
-// The red "？" that opens the help.
+// The red "？" that opens the help, its letter kHelpMarkSize pixels at 100%.
+inline constexpr int kHelpMarkSize = 24;
 controls::ClickLabel* HelpMark(QWidget* parent, QPoint at);
 
 }  // namespace velmora::app

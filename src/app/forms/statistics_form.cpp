@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -32,6 +31,7 @@ using controls::ImageButton;
 
 constexpr QSize kCsvButtonSize(104, 28);
 constexpr QSize kJsonButtonSize(110, 28);
+constexpr QSize kImportButtonSize(62, 29);
 constexpr QSize kExitButtonSize(68, 44);
 constexpr int kFieldWidth = 160;
 
@@ -79,7 +79,7 @@ StatisticsForm::StatisticsForm(WindowShell& menu, std::filesystem::path dataDir)
          [this] { screen_.ExportAnswers(history::ExportFormat::Csv); });
     Bind(jsonButton_, &ImageButton::clicked, this,
          [this] { screen_.ExportAnswers(history::ExportFormat::Json); });
-    Bind(importButton_, &QPushButton::clicked, this, [this] { screen_.ImportAnswers(); });
+    Bind(importButton_, &ImageButton::clicked, this, [this] { screen_.ImportAnswers(); });
     Bind(exitButton_, &ImageButton::clicked, this, [this] { screen_.Exit(); });
     // Esc leaves and F1 helps, as on every screen; Return in a date field
     // applies it.
@@ -133,8 +133,7 @@ void StatisticsForm::CreateControls() {
     csvButton_ = Button(this, "csvButton", QStringLiteral("SAVECSV"), kCsvButtonSize);
     jsonButton_ = Button(this, "jsonButton", QStringLiteral("SAVEJSON"), kJsonButtonSize);
     exitButton_ = Button(this, "exitButton", QStringLiteral("EXIT"), kExitButtonSize);
-    importButton_ = look::MakeButton(this, "importButton");
-    importButton_->setFont(look::Font(look::kBodySize));
+    importButton_ = Button(this, "importButton", QStringLiteral("IMPORT"), kImportButtonSize);
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(csvButton_);
     buttons->addWidget(jsonButton_);
@@ -182,8 +181,8 @@ void StatisticsForm::CreateControls() {
 }
 
 void StatisticsForm::Retranslate() {
-    setWindowTitle(look::WindowTitle(tr("Statistics")));
-    title_->setText(tr("Statistics: do you read charts better than chance?"));
+    setWindowTitle(look::WindowTitle(tr("Stats")));
+    title_->setText(tr("Stats: do you read charts better than chance?"));
     mode_->setItemText(0, tr("All modes"));
     mode_->setItemText(1, tr("Classic"));
     mode_->setItemText(2, tr("Trainer"));
@@ -198,8 +197,8 @@ void StatisticsForm::Retranslate() {
     DescribeControl(jsonButton_, tr("Save as JSON"), tr("Saves the answers as a JSON file"),
                     QString());
     DescribeControl(exitButton_, tr("Exit"), tr("Goes back to the menu"), tr("Esc"));
-    importButton_->setText(tr("Import..."));
-    importButton_->setToolTip(tr("Adds the answers of a JSON export to this history"));
+    DescribeControl(importButton_, tr("Import"),
+                    tr("Adds the answers of a JSON export to this history"), QString());
     plots_->Retranslate();
     themes_->Retranslate();
     tabs_->setTabText(0, tr("Plots"));
@@ -241,7 +240,7 @@ void StatisticsForm::ScaleChanged(double scale) {
     };
     for (auto [button, size] :
          {std::pair{csvButton_, kCsvButtonSize}, std::pair{jsonButton_, kJsonButtonSize},
-          std::pair{exitButton_, kExitButtonSize}}) {
+          std::pair{importButton_, kImportButtonSize}, std::pair{exitButton_, kExitButtonSize}}) {
         button->setFixedSize(scaled(size.width()), scaled(size.height()));
     }
     for (QWidget* field : std::initializer_list<QWidget*>{mode_, stock_, from_, to_}) {

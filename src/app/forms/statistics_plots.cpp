@@ -444,8 +444,9 @@ void StatisticsPlots::ShowStrategies(const history::Statistics& s) {
         names.append(QString::fromStdString(r.name));
         values.push_back(r.returnPerCoin);
     }
+    // The figure under the name: side by side they do not fit under a bar.
     for (std::size_t i = 0; i < values.size(); ++i) {
-        names[static_cast<qsizetype>(i)] += QStringLiteral(" ") + Figure(values[i]);
+        names[static_cast<qsizetype>(i)] += QStringLiteral("<br>") + Figure(values[i]);
     }
     for (const std::optional<double>& v : values) {
         top = std::max(top, v.value_or(0) * 1.15);

@@ -126,7 +126,6 @@ void TrainerForm::Retranslate() {
     DescribeControl(todayButton_, tr("Today"), tr("Plays today's round, the same for everyone"),
                     QString());
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
-    practiceButton_->setText(tr("Practise weak spots"));
     DescribeControl(
         practiceButton_, tr("Practise weak spots"),
         tr("A practice round: seven windows of the themes you read worst, three of the rest"),
@@ -162,6 +161,10 @@ void TrainerForm::ScaleChanged(double scale) {
         }
     }
     summaryTitle_->setFont(TypeFont(look::kHeadingSize, scale, true));
+    // The help mark keeps the size it has on every screen, zoomed.
+    QFont mark = helpMark_->font();
+    mark.setPixelSize(std::max(1, static_cast<int>(std::lround(kHelpMarkSize * scale))));
+    helpMark_->setFont(mark);
     status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
     if (summary_) {
         ShowRoundSummary(*summary_);  // rows as tall as the new text
@@ -205,8 +208,7 @@ void TrainerForm::CreateControls() {
     codeEdit_->setFocusPolicy(Qt::ClickFocus);
     codeButton_ = MakeImageButton(this, "codeButton", {0, 0, 70, 28});
     copyButton_ = MakeImageButton(this, "copyCodeButton", {0, 0, 56, 28});
-    practiceButton_ = look::MakeButton(this, "practiceButton");
-    practiceButton_->setFocusPolicy(Qt::NoFocus);
+    practiceButton_ = MakeImageButton(this, "practiceButton", {0, 0, 166, 28});
     SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
     SetScreenButtonImages(answerButton_, QStringLiteral("NEXTQUESTION"));
     SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
@@ -214,6 +216,7 @@ void TrainerForm::CreateControls() {
     SetScreenButtonImages(todayButton_, QStringLiteral("TODAY"));
     SetScreenButtonImages(codeButton_, QStringLiteral("CODE"));
     SetScreenButtonImages(copyButton_, QStringLiteral("COPY"));
+    SetScreenButtonImages(practiceButton_, QStringLiteral("PRACTICE"));
     // At a round's end the answer button goes, leaving the one New round
     // button; the row keeps its place.
     QSizePolicy keepsPlace = answerButton_->sizePolicy();
@@ -398,7 +401,7 @@ void TrainerForm::ShowRoundSummary(const screens::RoundSummary& summary) {
     }
     summaryVerdict_->setText(verdict);
     summaryCopy_->setText(tr("Copy code %1").arg(code));
-    statisticsButton_->setText(tr("Statistics"));
+    statisticsButton_->setText(tr("Stats"));
     replayButton_->setText(tr("Play this round again"));
     replayButton_->setVisible(!trainer_.practice());
     summaryCopy_->setVisible(!trainer_.practice());
@@ -454,7 +457,7 @@ void TrainerForm::ConnectEvents() {
     Bind(codeButton_, &ImageButton::clicked, this, playCode);
     Bind(copyButton_, &ImageButton::clicked, this, [this] { CopyCode(); });
     const auto practise = [this] { LeaveRoundThen([this] { trainer_.StartPracticeRound(); }); };
-    Bind(practiceButton_, &QPushButton::clicked, this, practise);
+    Bind(practiceButton_, &ImageButton::clicked, this, practise);
     // Return goes on: it plays the typed code while the code field has the
     // keyboard, else it answers or moves to the next question.
     const auto goOn = [this, playCode] {

@@ -143,7 +143,7 @@ class TrainerForm final : public WindowShell,
     QPushButton* replayButton_ = nullptr;
     QPushButton* summaryCopy_ = nullptr;
     // Practice toward weak themes, and the review of a round's misses.
-    QPushButton* practiceButton_ = nullptr;
+    controls::ImageButton* practiceButton_ = nullptr;
     QPushButton* reviewButton_ = nullptr;
     QPushButton* summaryPracticeButton_ = nullptr;
     std::optional<screens::RoundSummary> summary_;

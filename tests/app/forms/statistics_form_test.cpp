@@ -315,10 +315,9 @@ class StatisticsFormTest : public QObject {
         QVERIFY(!In<QLabel>(statistics_.get(), "noteLine")->isVisible());
     }
 
-    void exitReturnsToTheMenuAndExportWritesTheShownAnswers() {
-        AnswerQuestions(2);
-        OpenStatistics();
-        const QString target = QString::fromStdString((dir_.path() / "answers.json").string());
+    // Clicks button and answers the file dialog it opens with target; gives
+    // the name the dialog proposed.
+    QString ClickAndChooseFile(const char* button, const QString& target) {
         QString proposed;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
@@ -331,17 +330,32 @@ class StatisticsFormTest : public QObject {
             auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (nameEdit == nullptr) {
                 dialog->reject();
-                QFAIL("the save dialog has no file name field");
+                QFAIL("the file dialog has no file name field");
             }
             nameEdit->setText(target);
             static_cast<QDialog*>(dialog)->accept();
         });
         answer.start(20);
-        QTest::mouseClick(In<ImageButton>(statistics_.get(), "jsonButton"), Qt::LeftButton);
-        QCOMPARE(proposed, QStringLiteral("answers.json"));
+        QTest::mouseClick(In<ImageButton>(statistics_.get(), button), Qt::LeftButton);
+        return proposed;
+    }
+
+    void exitReturnsToTheMenuAndExportWritesTheShownAnswers() {
+        AnswerQuestions(2);
+        OpenStatistics();
+        const QString target = QString::fromStdString((dir_.path() / "answers.json").string());
+        QCOMPARE(ClickAndChooseFile("jsonButton", target), QStringLiteral("answers.json"));
         const Json exported = Json::parse(dir_.Read("answers.json"));
         QCOMPARE(exported.size(), std::size_t{2});
         QCOMPARE(exported[0]["mode"].get<std::string>(), std::string("classic"));
+
+        // The Import button, drawn as its neighbours, reads an export back:
+        // its answers are there already.
+        ClickAndChooseFile("importButton", target);
+        auto* notice = In<QLabel>(statistics_.get(), "noticeLine");
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().startsWith(QStringLiteral("Added 0 of the 2 answers in ")),
+                 qPrintable(notice->text()));
 
         QTest::mouseClick(In<ImageButton>(statistics_.get(), "exitButton"), Qt::LeftButton);
         QVERIFY(!statistics_->isVisible());

@@ -537,7 +537,8 @@ class TrainerFlowTest : public QObject {
     void leavingARoundInTheMiddleAsksFirst_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("leave");
-        for (const char* way : {"New round", "N", "Today", "Exit", "Esc", "close"}) {
+        for (const char* way :
+             {"New round", "N", "Today", "Practise", "P", "Exit", "Esc", "close"}) {
             for (const bool leave : {false, true}) {
                 QTest::newRow(qPrintable(QString::fromLatin1(way) + (leave ? " leave" : " stay")))
                     << QString::fromLatin1(way) << leave;
@@ -566,6 +567,12 @@ class TrainerFlowTest : public QObject {
         } else if (way == "Today") {
             Click(trainer, "todayButton");
             AwaitPool();
+        } else if (way == "Practise") {
+            Click(trainer, "practiceButton");
+            AwaitPool();
+        } else if (way == "P") {
+            Key(Qt::Key_P);
+            AwaitPool();
         } else if (way == "Exit") {
             Click(trainer, "exitButton");
         } else if (way == "Esc") {
@@ -585,7 +592,41 @@ class TrainerFlowTest : public QObject {
             QVERIFY(Rules().code() != code);
             QCOMPARE(Rules().questionNumber(), 1);
             QCOMPARE(Rules().coinsInHand(), 10);
+            QCOMPARE(Rules().practice(), way == "Practise" || way == "P");
         }
+    }
+
+    // At a round's end a practice round starts from the button row, from the
+    // summary and by P, as at the start, with nothing to ask.
+    void aPracticeRoundStartsFromTheRowTheSummaryAndP_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"row", "summary", "P"}) {
+            QTest::newRow(way) << QString::fromLatin1(way);
+        }
+    }
+    void aPracticeRoundStartsFromTheRowTheSummaryAndP() {
+        QFETCH(QString, way);
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "roundButton");
+        AwaitPool();
+        PlayRound();
+        auto* panel = Control<QWidget>(trainer, "roundSummary");
+        QVERIFY(panel->isVisible());
+        QVERIFY(!Rules().practice());
+        if (way == "row") {
+            Click(trainer, "practiceButton");
+        } else if (way == "summary") {
+            QTest::mouseClick(Control<QPushButton>(trainer, "summaryPracticeButton"),
+                              Qt::LeftButton);
+        } else {
+            Key(Qt::Key_P);
+        }
+        AwaitPool();
+        QCOMPARE(asked_, 0);
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QVERIFY(Rules().practice());
+        QVERIFY(!panel->isVisible());
     }
 
     // While the price files are read the window goes on: a timer keeps
