@@ -1,5 +1,6 @@
 #include "app/forms/trainer_form.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
@@ -255,6 +256,31 @@ void TrainerForm::CreateControls() {
     layout->addLayout(buttons);
     layout->addWidget(status_);
     CreateRoundSummary();
+
+    // Tab goes down the screen as it reads: the toggles, the chart or the
+    // round's summary over it, then the button row from left to right.
+    const std::array<QWidget*, 14> tabOrder{chart_,
+                                            summaryCopy_,
+                                            replayButton_,
+                                            reviewButton_,
+                                            summaryPracticeButton_,
+                                            statisticsButton_,
+                                            roundButton_,
+                                            todayButton_,
+                                            codeButton_,
+                                            copyButton_,
+                                            practiceButton_,
+                                            resetButton_,
+                                            answerButton_,
+                                            exitButton_};
+    QWidget* previous = indicators_->Toggles().back();
+    for (QWidget* control : tabOrder) {
+        setTabOrder(previous, control);
+        previous = control;
+        if (control != chart_) {
+            PressedByKeysWhenFocused(control);
+        }
+    }
 }
 
 void TrainerForm::CreateRoundSummary() {
@@ -408,12 +434,27 @@ void TrainerForm::ShowRoundSummary(const screens::RoundSummary& summary) {
     reviewButton_->setText(tr("Review misses (%1)").arg(trainer_.missCount()));
     reviewButton_->setEnabled(trainer_.missCount() > 0);
     summaryPracticeButton_->setText(tr("Practise weak spots"));
-    chartStack_->setCurrentWidget(summaryPanel_);
+    SwitchChartStack(summaryPanel_);
 }
 
 void TrainerForm::HideRoundSummary() {
     summary_.reset();
-    chartStack_->setCurrentWidget(chart_);
+    SwitchChartStack(chart_);
+}
+
+void TrainerForm::SwitchChartStack(QWidget* page) {
+    if (chartStack_->currentWidget() == page) {
+        return;
+    }
+    // The focus the old page held would move to the new one's first button,
+    // which then takes Return; it goes back to the screen instead, whose
+    // Return answers or starts the next round as the status line says.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool hadFocus = focus != nullptr && chartStack_->isAncestorOf(focus);
+    chartStack_->setCurrentWidget(page);
+    if (hadFocus) {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool TrainerForm::CopyCode() {

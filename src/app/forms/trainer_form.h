@@ -98,6 +98,8 @@ class TrainerForm final : public WindowShell,
     void HideRoundSummary() override;
     void ShowBusy(bool busy) override;
     void CreateRoundSummary();
+    // Shows the chart or the round's summary in the chart's place.
+    void SwitchChartStack(QWidget* page);
     QString BandText(const screens::StakedBand& band) const;
     // Runs action at once when no round is in progress, else once the player
     // agrees to drop it.

@@ -502,6 +502,82 @@ class TrainerFlowTest : public QObject {
         QCOMPARE(Rules().coinsInHand(), 9);
     }
 
+    // Tab goes down the screen as it reads: the round's summary takes the
+    // chart's place in the order, the button row follows from left to right.
+    void tabFollowsTheScreenFromTopToBottom() {
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "roundButton");
+        AwaitPool();
+        PlayRound();
+        Control<QWidget>(trainer, "indicator.stochastics")->setFocus(Qt::TabFocusReason);
+        QStringList reached;
+        for (int step = 0; step < 13; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached,
+                 QStringList({"summaryCopyButton", "replayButton", "reviewButton",
+                              "summaryPracticeButton", "statisticsButton", "roundButton",
+                              "todayButton", "codeButton", "copyCodeButton", "practiceButton",
+                              "resetButton", "exitButton", "indicator.candles"}));
+    }
+
+    // A button reached by Tab is pressed by Space and by Return, instead of
+    // the screen's keys of those names; once it has gone with the summary,
+    // the keys are the screen's again.
+    void aFocusedButtonIsPressedBySpaceAndReturn_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void aFocusedButtonIsPressedBySpaceAndReturn() {
+        QFETCH(int, key);
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "roundButton");
+        AwaitPool();
+        PlayRound();
+        const std::string code = Rules().code();
+        auto* replay = Control<QPushButton>(trainer, "replayButton");
+        replay->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(replay, static_cast<Qt::Key>(key));
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QCOMPARE(Rules().code(), code);  // the round again, not a new one
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Rules().phase(), TrainerPhase::Answer);
+
+        auto* exit = Control<ImageButton>(trainer, "exitButton");
+        exit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(exit, static_cast<Qt::Key>(key));
+        QCOMPARE(asked_, 1);
+        QVERIFY(!trainer.isVisible());
+        QVERIFY(screens_->Menu().isVisible());
+    }
+
+    // The board keeps the keys to the round's end: the summary that takes
+    // the chart's place does not take them, so Return starts the next round
+    // as the status line says.
+    void theRoundsEndLeavesTheKeysWithTheScreen() {
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "roundButton");
+        AwaitPool();
+        Chart()->setFocus(Qt::TabFocusReason);
+        PlayRoundByKeys();
+        auto* panel = Control<QWidget>(trainer, "roundSummary");
+        QVERIFY(panel->isVisible());
+        QVERIFY(!panel->isAncestorOf(QApplication::focusWidget()));
+        const std::string code = Rules().code();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QVERIFY(Rules().code() != code);
+        QVERIFY(trainer.isVisible());
+    }
+
     // F1 and the red ? open the help from the trainer as from every screen; the
     // help page is missing here, so each says so in a box of its own.
     void helpByKeyAndByMark() {
