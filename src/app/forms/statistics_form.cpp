@@ -290,6 +290,9 @@ std::optional<std::filesystem::path> StatisticsForm::AskExportFileName(
                                : tr("JSON (*.json);;All files (*)");
     const QString chosen =
         QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(proposedName), filter);
+    // The keys are the screen's again, also where no window manager hands
+    // them back.
+    activateWindow();
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
@@ -299,6 +302,7 @@ std::optional<std::filesystem::path> StatisticsForm::AskExportFileName(
 std::optional<std::filesystem::path> StatisticsForm::AskImportFileName() {
     const QString chosen = QFileDialog::getOpenFileName(this, tr("Import answers"), QString(),
                                                         tr("JSON (*.json);;All files (*)"));
+    activateWindow();
     if (chosen.isEmpty()) {
         return std::nullopt;
     }

@@ -27,6 +27,7 @@
 #include "app/forms/form_events.h"
 #include "app/forms/help_viewer.h"
 #include "app/forms/key_bindings.h"
+#include "app/forms/notice.h"
 #include "app/forms/trainer_chart_view.h"
 #include "app/shell/screen_fonts.h"
 #include "app/shell/screen_style.h"
@@ -569,6 +570,7 @@ void TrainerForm::AskToLeaveRound(std::function<void()> leave) {
     box->button(QMessageBox::Yes)->setText(tr("Leave"));
     box->button(QMessageBox::No)->setText(tr("Stay"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    GiveKeysBackOnClose(box);
     connect(box, &QMessageBox::finished, this, [this, box, leave = std::move(leave)](int) {
         if (box->clickedButton() == box->button(QMessageBox::Yes)) {
             RunHandler(leave);
@@ -626,6 +628,7 @@ void TrainerForm::ShowMessage(const std::string& text) {
                                 QString::fromStdString(text), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("trainerMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    GiveKeysBackOnClose(box);
     box->open();
 }
 

@@ -345,6 +345,8 @@ class StatisticsFormTest : public QObject {
         OpenStatistics();
         const QString target = QString::fromStdString((dir_.path() / "answers.json").string());
         QCOMPARE(ClickAndChooseFile("jsonButton", target), QStringLiteral("answers.json"));
+        // The keys are the screen's again once the dialog has gone.
+        QTRY_COMPARE(QApplication::activeWindow(), statistics_.get());
         const Json exported = Json::parse(dir_.Read("answers.json"));
         QCOMPARE(exported.size(), std::size_t{2});
         QCOMPARE(exported[0]["mode"].get<std::string>(), std::string("classic"));
@@ -356,6 +358,7 @@ class StatisticsFormTest : public QObject {
         QVERIFY(notice->isVisible());
         QVERIFY2(notice->text().startsWith(QStringLiteral("Added 0 of the 2 answers in ")),
                  qPrintable(notice->text()));
+        QTRY_COMPARE(QApplication::activeWindow(), statistics_.get());
 
         QTest::mouseClick(In<ImageButton>(statistics_.get(), "exitButton"), Qt::LeftButton);
         QVERIFY(!statistics_->isVisible());

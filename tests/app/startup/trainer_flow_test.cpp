@@ -773,9 +773,10 @@ class TrainerFlowTest : public QObject {
     }
 
     // Unanswered by a test, the question is a box that waits without
-    // blocking; its Stay keeps the round and its Leave leaves.
+    // blocking; its Stay keeps the round, and the keys, and its Leave leaves.
     void theQuestionBoxStaysOrLeaves() {
         auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
         trainer.SetLeaveConfirmation({});
         Click(trainer, "roundButton");
         AwaitPool();
@@ -790,6 +791,9 @@ class TrainerFlowTest : public QObject {
                         nullptr);
             QCOMPARE(trainer.isVisible(), answer == QMessageBox::No);
             QCOMPARE(Rules().code(), code);
+            if (answer == QMessageBox::No) {
+                QTRY_COMPARE(QApplication::activeWindow(), &trainer);
+            }
         }
         QVERIFY(screens_->Menu().isVisible());
     }
