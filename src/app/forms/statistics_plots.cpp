@@ -230,9 +230,8 @@ void StatisticsPlots::ApplyFonts(QChartView* view) const {
     chart->setTitleFont(font(13));
     chart->legend()->setFont(font(10));
     for (QAbstractAxis* axis : chart->axes()) {
-        // The breakdowns' many names keep a smaller size.
-        axis->setLabelsFont(
-            font(view == breakdowns_.view && axis->orientation() == Qt::Vertical ? 10 : 11));
+        // Names under or beside bars share little room: a smaller size.
+        axis->setLabelsFont(font(qobject_cast<QBarCategoryAxis*>(axis) != nullptr ? 10 : 11));
         axis->setTitleFont(font(11, true));
     }
 }
