@@ -1837,10 +1837,6 @@ Remove it yourself and start again.</translation>
         <translation>Score per answer</translation>
     </message>
     <message>
-        <source>95% interval</source>
-        <translation>95% interval</translation>
-    </message>
-    <message>
         <source>Answers</source>
         <translation>Answers</translation>
     </message>
@@ -1853,8 +1849,12 @@ Remove it yourself and start again.</translation>
         <translation>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</translation>
     </message>
     <message>
-        <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
-        <translation>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</translation>
+        <source>95 % interval</source>
+        <translation>95 % interval</translation>
+    </message>
+    <message>
+        <source>Overall %1 per answer (95 %: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
+        <translation>Overall %1 per answer (95 %: %2 to %3) over %4 answers, %5 of them in practice rounds.</translation>
     </message>
 </context>
 <context>

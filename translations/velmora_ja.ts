@@ -1391,7 +1391,7 @@ Remove it yourself and start again.</source>
     <name>StatisticsPlots</name>
     <message>
         <source>return per coin</source>
-        <translation>コイン 1 枚あたりの収益</translation>
+        <translation>1 枚あたりの収益</translation>
     </message>
     <message>
         <source>You against simple strategies</source>
@@ -1768,7 +1768,7 @@ Remove it yourself and start again.</source>
     <name>Strategies</name>
     <message>
         <source>hold</source>
-        <translation>据え置き</translation>
+        <translation>据置</translation>
     </message>
     <message>
         <source>up</source>
@@ -1822,10 +1822,6 @@ Remove it yourself and start again.</source>
         <translation>1回答あたりのスコア</translation>
     </message>
     <message>
-        <source>95% interval</source>
-        <translation>95%区間</translation>
-    </message>
-    <message>
         <source>Answers</source>
         <translation>回答数</translation>
     </message>
@@ -1838,8 +1834,12 @@ Remove it yourself and start again.</source>
         <translation>この期間にテーマ付きの練習の回答はまだありません。練習でラウンドを遊ぶと、各チャートのテーマが回答と一緒に記録されます。</translation>
     </message>
     <message>
-        <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
-        <translation>全体で1回答あたり %1(95%: %2 ~ %3)、%4 回答、うち特訓ラウンド %5。</translation>
+        <source>95 % interval</source>
+        <translation>95 % 区間</translation>
+    </message>
+    <message>
+        <source>Overall %1 per answer (95 %: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
+        <translation>全体で 1 回答あたり %1（95 %: %2 ～ %3）、%4 回答、うち特訓ラウンド %5。</translation>
     </message>
 </context>
 <context>

@@ -109,7 +109,7 @@ void ThemeDashboard::Retranslate() {
     weakCaption_->setText(tr("Read worst"));
     for (QTableWidget* table : {strongest_, weakest_}) {
         table->setHorizontalHeaderLabels(
-            {tr("Theme"), tr("Score per answer"), tr("95% interval"), tr("Answers")});
+            {tr("Theme"), tr("Score per answer"), tr("95 % interval"), tr("Answers")});
     }
     rule_->setText(
         tr("Score: the log growth of a question's coins at the model's fair odds, "
@@ -151,7 +151,7 @@ void ThemeDashboard::Reload() {
                "of Train, and each chart's themes are kept with your answer."));
     } else {
         overall_->setText(
-            tr("Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice "
+            tr("Overall %1 per answer (95 %: %2 to %3) over %4 answers, %5 of them in practice "
                "rounds.")
                 .arg(Signed(board.overall.mean), Signed(board.overall.low),
                      Signed(board.overall.high))
