@@ -1819,7 +1819,7 @@ Remove it yourself and start again.</source>
     </message>
     <message>
         <source>Score per answer</source>
-        <translation>1回答あたりのスコア</translation>
+        <translation>平均スコア</translation>
     </message>
     <message>
         <source>Answers</source>

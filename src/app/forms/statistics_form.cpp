@@ -247,6 +247,7 @@ void StatisticsForm::ScaleChanged(double scale) {
         field->setMinimumWidth(scaled(kFieldWidth));
     }
     plots_->SetScale(scale);
+    themes_->SetScale(scale);
 }
 
 void StatisticsForm::closeEvent(QCloseEvent* event) {

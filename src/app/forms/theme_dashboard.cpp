@@ -8,7 +8,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
+#include "app/shell/screen_fonts.h"
 #include "history/history_database.h"
 #include "history/theme_scores.h"
 #include "platform/errors.h"
@@ -28,9 +30,7 @@ QString Signed(double value) {
 QLabel* Text(QWidget* parent, const char* name, int pixels) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    label->setFont(font);
+    label->setFont(ScreenFont(pixels));
     label->setWordWrap(true);
     return label;
 }
@@ -41,7 +41,9 @@ QTableWidget* Table(QWidget* parent, const char* name) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The figures take the width their headings need, zoomed or not; the
+    // themes' names the rest.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     return table;
 }
@@ -74,6 +76,11 @@ ThemeDashboard::ThemeDashboard(QWidget* parent, std::filesystem::path dataDir)
     strongest_ = Table(this, "strongestThemes");
     weakest_ = Table(this, "weakestThemes");
     rule_ = Text(this, "weakRule", 13);
+    sizes_ = {{caption_, 15},       {period_, 15},      {overall_, 15},
+              {strongCaption_, 15}, {weakCaption_, 15}, {rule_, 13}};
+    // The box grows with its zoomed text.
+    period_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    SetScale(1);
 
     auto* top = new QHBoxLayout();
     top->addWidget(caption_);
@@ -118,6 +125,12 @@ void ThemeDashboard::Retranslate() {
            "answers that carry no weaker theme. Practise weak spots plays them."));
     if (isVisible()) {
         Reload();
+    }
+}
+
+void ThemeDashboard::SetScale(double scale) {
+    for (const auto& [widget, pixels] : sizes_) {
+        widget->setFont(ScreenFont(std::max(1, static_cast<int>(std::lround(pixels * scale)))));
     }
 }
 

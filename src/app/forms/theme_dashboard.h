@@ -2,6 +2,8 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -27,6 +29,9 @@ class ThemeDashboard final : public QWidget {
     void Retranslate();
     // Reads the history again and shows it.
     void Reload();
+    // Sizes the texts for the screen's scale (1 at 100%): the screen zooms
+    // only its own controls, not those on this tab.
+    void SetScale(double scale);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -43,6 +48,8 @@ class ThemeDashboard final : public QWidget {
     QTableWidget* strongest_ = nullptr;
     QTableWidget* weakest_ = nullptr;
     QLabel* rule_ = nullptr;
+    // Each text with its size at 100%, in pixels.
+    std::vector<std::pair<QWidget*, int>> sizes_;
 };
 
 }  // namespace velmora::app
