@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -178,6 +180,18 @@ void StatisticsForm::CreateControls() {
     layout->addWidget(tabs_, 1);
     // Takes the room of the plots while they are hidden.
     layout->addStretch(0);
+
+    // Tab goes down the screen as it reads, and a button it reaches is
+    // pressed by Space or Return.
+    const std::array<QWidget*, 11> tabOrder{
+        mode_,    stock_,     from_,       to_,           tabs_->tabBar(), themes_->PeriodChoice(),
+        scroller, csvButton_, jsonButton_, importButton_, exitButton_};
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+    for (QWidget* button : {csvButton_, jsonButton_, importButton_, exitButton_}) {
+        PressedByKeysWhenFocused(button);
+    }
 }
 
 void StatisticsForm::Retranslate() {

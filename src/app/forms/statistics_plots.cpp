@@ -146,6 +146,8 @@ StatisticsPlots::Panel StatisticsPlots::MakePanel(const char* name) {
     // Six plots share the screen: each may shrink so that the buttons stay in view.
     panel.view->setMinimumSize(120, 90);
     panel.view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A picture to look at: no stop for Tab.
+    panel.view->setFocusPolicy(Qt::NoFocus);
     panel.reading = new QLabel(this);
     panel.reading->setObjectName(QString::fromLatin1(reading.c_str()));
     panel.reading->setWordWrap(true);

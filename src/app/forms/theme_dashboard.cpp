@@ -40,6 +40,8 @@ QTableWidget* Table(QWidget* parent, const char* name) {
     table->setObjectName(QString::fromLatin1(name));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    // Figures to read, not cells to step through: Tab passes them by.
+    table->setFocusPolicy(Qt::NoFocus);
     table->verticalHeader()->hide();
     // The figures take the width their headings need, zoomed or not; the
     // themes' names the rest.
@@ -126,6 +128,10 @@ void ThemeDashboard::Retranslate() {
     if (isVisible()) {
         Reload();
     }
+}
+
+QWidget* ThemeDashboard::PeriodChoice() const {
+    return period_;
 }
 
 void ThemeDashboard::SetScale(double scale) {

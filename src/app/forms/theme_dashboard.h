@@ -32,6 +32,8 @@ class ThemeDashboard final : public QWidget {
     // Sizes the texts for the screen's scale (1 at 100%): the screen zooms
     // only its own controls, not those on this tab.
     void SetScale(double scale);
+    // The period's drop-down, the tab's one control, for the screen's Tab order.
+    QWidget* PeriodChoice() const;
 
   protected:
     void showEvent(QShowEvent* event) override;

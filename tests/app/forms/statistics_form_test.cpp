@@ -16,6 +16,7 @@
 #include <QLineSeries>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -300,6 +301,37 @@ class StatisticsFormTest : public QObject {
                     .startsWith(QStringLiteral("No answers in the chosen dates; the history "
                                                "holds 15")));
         QCOMPARE(CommandLine({"--to", "2000-01-01"})["answers"].get<int>(), 0);
+    }
+
+    // Tab goes down the screen as it reads, past the plots, which are only
+    // looked at; the themes tab's drop-down follows the tabs while it shows;
+    // a button Tab reaches is pressed by Return.
+    void tabGoesDownTheScreenAndReturnPressesAButton() {
+        AnswerQuestions(2);
+        OpenStatistics();
+        QVERIFY(QTest::qWaitForWindowActive(statistics_.get()));
+        const auto tabs = [this](int steps) {
+            QStringList reached;
+            for (int step = 0; step < steps; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                reached << QApplication::focusWidget()->objectName();
+            }
+            return reached;
+        };
+        In<QWidget>(statistics_.get(), "modeChoice")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tabs(9), QStringList({"stockChoice", "fromDateField", "toDateField",
+                                       "qt_tabwidget_tabbar", "statisticsScroller", "csvButton",
+                                       "jsonButton", "importButton", "exitButton"}));
+        In<QTabWidget>(statistics_.get(), "statisticsTabs")->setCurrentIndex(1);
+        In<QWidget>(statistics_.get(), "toDateField")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tabs(3),
+                 QStringList({"qt_tabwidget_tabbar", "themePeriod", "statisticsScroller"}));
+
+        auto* exit = In<ImageButton>(statistics_.get(), "exitButton");
+        exit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(exit, Qt::Key_Return);
+        QVERIFY(!statistics_->isVisible());
+        QVERIFY(menu_->isVisible());
     }
 
     void anEmptyHistoryInvitesToPlayAndDrawsNoAxes() {
