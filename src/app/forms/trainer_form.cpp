@@ -546,6 +546,11 @@ void TrainerForm::PlayTypedCode() {
 }
 
 void TrainerForm::LeaveRoundThen(std::function<void()> action) {
+    // A round started by a button's keys is played by the board's keys:
+    // the next Space stakes rather than press the button again.
+    if (qobject_cast<ImageButton*>(focusWidget()) != nullptr) {
+        setFocus(Qt::OtherFocusReason);
+    }
     const screens::TrainerPhase phase = trainer_.phase();
     if (phase != screens::TrainerPhase::Question && phase != screens::TrainerPhase::Answer) {
         action();

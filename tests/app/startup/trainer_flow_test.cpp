@@ -557,6 +557,28 @@ class TrainerFlowTest : public QObject {
         QVERIFY(screens_->Menu().isVisible());
     }
 
+    // A round started from a button by its keys is played by the board's:
+    // the next Space stakes instead of pressing the button again.
+    void aRoundStartedByKeysIsPlayedByTheBoardsKeys_data() {
+        QTest::addColumn<QString>("button");
+        for (const char* button : {"roundButton", "todayButton", "practiceButton"}) {
+            QTest::newRow(button) << QString::fromLatin1(button);
+        }
+    }
+    void aRoundStartedByKeysIsPlayedByTheBoardsKeys() {
+        QFETCH(QString, button);
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        auto* start = Control<ImageButton>(trainer, qPrintable(button));
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key_Space);
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(Rules().coinsInHand(), 9);
+        QCOMPARE(asked_, 0);
+    }
+
     // The board keeps the keys to the round's end: the summary that takes
     // the chart's place does not take them, so Return starts the next round
     // as the status line says.
