@@ -21,7 +21,7 @@
 namespace velmora::history {
 namespace {
 
-std::vector<CellRecord> ReadCells(const SQLite::Column& cells);
+std::vector<CellRecord> ReadPackedCells(const SQLite::Column& cells);
 
 // Each mode's coins staked and paid, kept by the database as answers come,
 // so that a round's start need not read a million of them.
@@ -49,6 +49,83 @@ CREATE TRIGGER IF NOT EXISTS mode_totals_on_delete AFTER DELETE ON answers BEGIN
         WHERE mode = OLD.mode;
 END;
 )sql";
+
+// The cells of each answer, one row each, in the order the board lists them.
+constexpr std::string_view kCellTable = R"sql(
+CREATE TABLE answer_cells (
+    answer_id INTEGER NOT NULL REFERENCES answers (id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    col TEXT NOT NULL CHECK (col IN ('x8', 'x4', 'x2')),
+    row INTEGER NOT NULL,
+    low REAL NOT NULL,
+    high REAL NOT NULL,
+    odds REAL NOT NULL,
+    chance REAL,
+    stake INTEGER NOT NULL,
+    won INTEGER NOT NULL,
+    PRIMARY KEY (answer_id, position)
+) WITHOUT ROWID;
+)sql";
+
+constexpr std::string_view kInsertCell =
+    "INSERT INTO answer_cells (answer_id, position, col, row, low, high, odds, chance, stake, "
+    "won) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr std::string_view kCellColumns =
+    "answer_id, col, row, low, high, odds, chance, stake, won";
+
+void BindCell(SQLite::Statement& insert, std::int64_t answerId, int position,
+              const CellRecord& cell) {
+    insert.bind(1, answerId);
+    insert.bind(2, position);
+    insert.bind(3, std::string(ColumnName(cell.column)));
+    insert.bind(4, cell.row);
+    insert.bind(5, cell.low);
+    insert.bind(6, cell.high);
+    insert.bind(7, cell.odds);
+    if (cell.chance) {
+        insert.bind(8, *cell.chance);
+    } else {
+        insert.bind(8);
+    }
+    insert.bind(9, cell.stake);
+    insert.bind(10, cell.won ? 1 : 0);
+}
+
+// Reads a row of kCellColumns into cell; throws DataError for a column the
+// board has not.
+void ReadCell(SQLite::Statement& row, CellRecord& cell) {
+    const auto column = ParseColumn(row.getColumn(1).getText());
+    if (!column) {
+        throw platform::DataError("A stored cell names no column of the board");
+    }
+    cell.column = *column;
+    cell.row = row.getColumn(2).getInt();
+    cell.low = row.getColumn(3).getDouble();
+    cell.high = row.getColumn(4).getDouble();
+    cell.odds = row.getColumn(5).getDouble();
+    const SQLite::Column chance = row.getColumn(6);
+    cell.chance = chance.isNull() ? std::nullopt : std::optional<double>(chance.getDouble());
+    cell.stake = row.getColumn(7).getInt();
+    cell.won = row.getColumn(8).getInt() != 0;
+}
+
+// Version 4 keeps cells as rows: every answer's packed cells, either kind,
+// become rows, and the packed column goes.
+void MoveCellsToRows(SQLite::Database& db) {
+    db.exec(std::string(kCellTable));
+    SQLite::Statement rows(db, "SELECT id, cells FROM answers ORDER BY id");
+    SQLite::Statement insert(db, std::string(kInsertCell));
+    while (rows.executeStep()) {
+        const std::int64_t id = rows.getColumn(0).getInt64();
+        const std::vector<CellRecord> cells = ReadPackedCells(rows.getColumn(1));
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            BindCell(insert, id, static_cast<int>(i), cells[i]);
+            insert.exec();
+            insert.reset();
+        }
+    }
+    db.exec("ALTER TABLE answers DROP COLUMN cells");
+}
 
 // Migrations[v] takes a file from schema version v to v + 1; an empty one is
 // done in code (MigrateInCode).
@@ -83,6 +160,7 @@ CREATE INDEX answers_by_time ON answers (answered_at);
 )sql",
     "",
     kModeTotals,
+    "",
 }};
 
 // Until version 2 a trainer cell kept only its odds, 1 / P to the nearest
@@ -108,7 +186,7 @@ void KeepTrainerProbabilities(SQLite::Database& db) {
     SQLite::Statement rows(db, "SELECT id, cells FROM answers WHERE mode = 'trainer'");
     SQLite::Statement update(db, "UPDATE answers SET cells = ? WHERE id = ?");
     while (rows.executeStep()) {
-        std::vector<CellRecord> cells = ReadCells(rows.getColumn(1));
+        std::vector<CellRecord> cells = ReadPackedCells(rows.getColumn(1));
         bool changed = false;
         for (CellRecord& cell : cells) {
             if (!cell.chance) {
@@ -129,12 +207,14 @@ void KeepTrainerProbabilities(SQLite::Database& db) {
 void MigrateInCode(SQLite::Database& db, int fromVersion) {
     if (fromVersion == 1) {
         KeepTrainerProbabilities(db);
+    } else if (fromVersion == 3) {
+        MoveCellsToRows(db);
     }
 }
 
 constexpr std::string_view kColumns =
     "id, answered_at, mode, code, market, name, window_end_line, first_shown_date, "
-    "last_shown_date, answer_date, indicators, cells, shown_close, answer_close, trend13, "
+    "last_shown_date, answer_date, indicators, shown_close, answer_close, trend13, "
     "payout, coins_before, coins_after, seconds_to_answer, round_id, question_in_round, "
     "challenge_code";
 
@@ -147,7 +227,7 @@ decltype(auto) Guarded(const std::filesystem::path& file, Fn&& fn) {
     }
 }
 
-std::vector<CellRecord> ReadCells(const SQLite::Column& cells) {
+std::vector<CellRecord> ReadPackedCells(const SQLite::Column& cells) {
     return UnpackCells(std::string_view(static_cast<const char*>(cells.getBlob()),
                                         static_cast<std::size_t>(cells.getBytes())));
 }
@@ -170,10 +250,6 @@ void ReadAnswerInto(SQLite::Statement& row, AnswerRecord& a) {
     for (std::string* text : {&a.firstShownDate, &a.lastShownDate, &a.answerDate, &a.indicators}) {
         AssignText(*text, row.getColumn(i++));
     }
-    const SQLite::Column cells = row.getColumn(i++);
-    UnpackCellsInto(std::string_view(static_cast<const char*>(cells.getBlob()),
-                                     static_cast<std::size_t>(cells.getBytes())),
-                    a.cells);
     for (double* value : {&a.shownClose, &a.answerClose, &a.trend13, &a.payout, &a.coinsBefore,
                           &a.coinsAfter, &a.secondsToAnswer}) {
         *value = row.getColumn(i++).getDouble();
@@ -255,7 +331,7 @@ struct HistoryDatabase::Connection {
     Connection(const std::string& name, int flags) : db(name, flags | SQLite::OPEN_NOMUTEX) {}
     SQLite::Database db;
     // Prepared once; destroyed before db.
-    std::optional<SQLite::Statement> insert;
+    std::optional<SQLite::Statement> insert, insertCell;
 };
 
 HistoryDatabase::HistoryDatabase(const std::filesystem::path& file, Access access) : file_(file) {
@@ -329,6 +405,7 @@ void HistoryDatabase::Open(Access access) {
         hasAnswers_ = version > 0;
         hasThemes_ = HasThemesTable(db);
         hasTotals_ = version >= 3;
+        packedCells_ = version < 4;
         return;
     }
     connection_ =
@@ -405,17 +482,17 @@ std::int64_t HistoryDatabase::Insert(const AnswerRecord& answer) {
         connection_->insert.emplace(
             db,
             "INSERT INTO answers (answered_at, mode, code, market, name, window_end_line, "
-            "first_shown_date, last_shown_date, answer_date, indicators, cells, shown_close, "
+            "first_shown_date, last_shown_date, answer_date, indicators, shown_close, "
             "answer_close, trend13, payout, coins_before, coins_after, seconds_to_answer, "
             "round_id, question_in_round, challenge_code) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        connection_->insertCell.emplace(db, std::string(kInsertCell));
     }
     SQLite::Statement& insert = *connection_->insert;
     // The last step's error, if any, was thrown already; only the state goes.
     insert.tryReset();
-    const std::string cells = PackCells(answer.cells);
     int i = 1;
-    insert.bind(i++, answer.answeredAt.empty() ? UtcNowText() : answer.answeredAt);
+    insert.bind(i++, AnsweredAt(answer));
     insert.bind(i++, std::string(ModeName(answer.mode)));
     insert.bind(i++, answer.code);
     insert.bind(i++, answer.market);
@@ -425,7 +502,6 @@ std::int64_t HistoryDatabase::Insert(const AnswerRecord& answer) {
     insert.bind(i++, answer.lastShownDate);
     insert.bind(i++, answer.answerDate);
     insert.bind(i++, answer.indicators);
-    insert.bind(i++, cells.data(), static_cast<int>(cells.size()));
     for (const double value : {answer.shownClose, answer.answerClose, answer.trend13, answer.payout,
                                answer.coinsBefore, answer.coinsAfter, answer.secondsToAnswer}) {
         insert.bind(i++, value);
@@ -435,6 +511,12 @@ std::int64_t HistoryDatabase::Insert(const AnswerRecord& answer) {
     insert.bind(i++, answer.challengeCode);
     insert.exec();
     const std::int64_t id = db.getLastInsertRowid();
+    SQLite::Statement& insertCell = *connection_->insertCell;
+    for (std::size_t c = 0; c < answer.cells.size(); ++c) {
+        insertCell.tryReset();
+        BindCell(insertCell, id, static_cast<int>(c), answer.cells[c]);
+        insertCell.exec();
+    }
     if (answer.mode == Mode::Trainer) {
         InsertThemes(db, id, answer.themes, answer.roundKind);
     }
@@ -485,36 +567,92 @@ std::int64_t CountRows(SQLite::Database& db, const HistoryDatabase::Filter& filt
     return count.getColumn(0).getInt64();
 }
 
+// The cells of the answers under a filter, read alongside the answers in id
+// order: a million answers stream by without a query each.
+// A file of version 3 or older opened to read keeps them packed in the
+// answer's row until the next writer moves them.
+class CellCursor {
+  public:
+    CellCursor(SQLite::Database& db, const FilterClause& where, bool packed)
+        : packed_(packed),
+          query_(db, packed ? "SELECT id, cells FROM answers" + where.sql + " ORDER BY id"
+                            : "SELECT " + std::string(kCellColumns) +
+                                  " FROM answer_cells CROSS JOIN answers ON answers.id = "
+                                  "answer_id" +
+                                  where.sql + " ORDER BY answer_id, position") {
+        where.Bind(query_);
+        more_ = query_.executeStep();
+    }
+    // The cells of answer id into cells, whose room is reused; cells of
+    // answers before id that nobody asked for are passed over.
+    void ReadInto(std::int64_t id, std::vector<CellRecord>& cells) {
+        cells.clear();
+        while (more_ && query_.getColumn(0).getInt64() < id) {
+            more_ = query_.executeStep();
+        }
+        while (more_ && query_.getColumn(0).getInt64() == id) {
+            if (packed_) {
+                cells = ReadPackedCells(query_.getColumn(1));
+            } else {
+                ReadCell(query_, cells.emplace_back());
+            }
+            more_ = query_.executeStep();
+        }
+    }
+
+  private:
+    bool packed_;
+    SQLite::Statement query_;
+    bool more_ = false;
+};
+
+void ReadCellsOf(SQLite::Database& db, std::int64_t id, bool packed,
+                 std::vector<CellRecord>& cells) {
+    SQLite::Statement query(
+        db, packed ? "SELECT id, cells FROM answers WHERE id = ?"
+                   : "SELECT " + std::string(kCellColumns) +
+                         " FROM answer_cells WHERE answer_id = ? ORDER BY position");
+    query.bind(1, id);
+    cells.clear();
+    while (query.executeStep()) {
+        if (packed) {
+            cells = ReadPackedCells(query.getColumn(1));
+        } else {
+            ReadCell(query, cells.emplace_back());
+        }
+    }
+}
+
 // Rows of columns under filter, oldest first, each read into one record that
 // is handed to each and then reused.
 template <typename Record, typename Read>
 void ForEachRow(SQLite::Database& db, const std::filesystem::path& file, std::string_view columns,
-                const HistoryDatabase::Filter& filter, Read read,
+                const HistoryDatabase::Filter& filter, bool packed, Read read,
                 const std::function<void(const Record&)>& each) {
     const FilterClause where(filter);
     SQLite::Statement query(
         db, "SELECT " + std::string(columns) + " FROM answers" + where.sql + " ORDER BY id");
     where.Bind(query);
+    CellCursor cells(db, where, packed);
     Record record;
     while (query.executeStep()) {
-        platform::WithErrorContext({.file = file.string()}, [&] { read(query, record); });
+        platform::WithErrorContext({.file = file.string()}, [&] {
+            read(query, record);
+            cells.ReadInto(query.getColumn(0).getInt64(), record.cells);
+        });
         each(record);
     }
 }
 
 constexpr std::string_view kScoreColumns =
-    "mode, indicators, cells, shown_close, answer_close, trend13, payout, coins_before";
+    "id, mode, indicators, shown_close, answer_close, trend13, payout, coins_before";
 // The kind of round a trainer answer came from, where the history keeps one.
 constexpr std::string_view kRoundKindColumn =
     ", (SELECT kind FROM answer_themes WHERE answer_id = answers.id)";
 
 void ReadScore(SQLite::Statement& row, ScoredAnswer& a) {
-    a.mode = ParseMode(row.getColumn(0).getText()).value_or(Mode::Classic);
-    a.indicatorBits = IndicatorBits(row.getColumn(1).getText());
-    const SQLite::Column cells = row.getColumn(2);
-    UnpackCellsInto(std::string_view(static_cast<const char*>(cells.getBlob()),
-                                     static_cast<std::size_t>(cells.getBytes())),
-                    a.cells);
+    a.mode = ParseMode(row.getColumn(1).getText()).value_or(Mode::Classic);
+    a.indicatorBits = IndicatorBits(row.getColumn(2).getText());
     a.shownClose = row.getColumn(3).getDouble();
     a.answerClose = row.getColumn(4).getDouble();
     a.trend13 = row.getColumn(5).getDouble();
@@ -553,7 +691,8 @@ void HistoryDatabase::ForEachAnswer(const Filter& filter,
         return;
     }
     Guarded<platform::FileOpenError>(file_, [&] {
-        ForEachRow<AnswerRecord>(connection_->db, file_, kColumns, filter, ReadAnswerInto, each);
+        ForEachRow<AnswerRecord>(connection_->db, file_, kColumns, filter, packedCells_,
+                                 ReadAnswerInto, each);
     });
 }
 
@@ -565,7 +704,8 @@ void HistoryDatabase::ForEachScore(const Filter& filter,
     Guarded<platform::FileOpenError>(file_, [&] {
         const std::string columns =
             std::string(kScoreColumns) + std::string(hasThemes_ ? kRoundKindColumn : "");
-        ForEachRow<ScoredAnswer>(connection_->db, file_, columns, filter, ReadScore, each);
+        ForEachRow<ScoredAnswer>(connection_->db, file_, columns, filter, packedCells_, ReadScore,
+                                 each);
     });
 }
 
@@ -620,6 +760,7 @@ bool HistoryDatabase::Holds(const AnswerRecord& answer) const {
         query.bind(1, answer.answeredAt);
         while (query.executeStep()) {
             AnswerRecord stored = ReadAnswer(query);
+            ReadCellsOf(connection_->db, stored.id, packedCells_, stored.cells);
             stored.id = answer.id;
             if (stored == answer) {
                 return true;
@@ -638,13 +779,15 @@ std::vector<ThemeAnswer> HistoryDatabase::ThemeAnswers(const Filter& filter) con
     const FilterClause where(trainer);
     return Guarded<platform::FileOpenError>(file_, [&] {
         SQLite::Statement query(connection_->db,
-                                "SELECT answered_at, t.themes, t.kind, cells, coins_before "
+                                "SELECT answered_at, t.themes, t.kind, id, coins_before "
                                 "FROM answers JOIN answer_themes t ON t.answer_id = id" +
                                     where.sql + " ORDER BY id");
         where.Bind(query);
+        CellCursor cursor(connection_->db, where, packedCells_);
+        std::vector<CellRecord> cells;
         std::vector<ThemeAnswer> answers;
         while (query.executeStep()) {
-            const std::vector<CellRecord> cells = ReadCells(query.getColumn(3));
+            cursor.ReadInto(query.getColumn(3).getInt64(), cells);
             answers.push_back({query.getColumn(0).getString(),
                                static_cast<std::uint32_t>(query.getColumn(1).getInt64()),
                                query.getColumn(2).getString(),

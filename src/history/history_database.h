@@ -29,7 +29,8 @@ class HistoryDatabase {
     // The schema version this program writes; older files are migrated forward.
     // 2: every trainer cell keeps the model's probability with its odds.
     // 3: each mode's coins staked and paid are summed as answers are stored.
-    static constexpr int kSchemaVersion = 3;
+    // 4: cells are rows of their own table, readable by any query.
+    static constexpr int kSchemaVersion = 4;
 
     enum class Access { ReadWrite, ReadOnly };
 
@@ -119,6 +120,8 @@ class HistoryDatabase {
     bool hasThemes_ = true;
     // False for a file opened ReadOnly whose schema keeps no running totals.
     bool hasTotals_ = true;
+    // True for a file opened ReadOnly that keeps cells packed in the answer.
+    bool packedCells_ = false;
     std::unique_ptr<Connection> connection_;
 };
 
