@@ -227,9 +227,12 @@ decltype(auto) Guarded(const std::filesystem::path& file, Fn&& fn) {
     }
 }
 
+std::string_view PackedBytes(const SQLite::Column& cells) {
+    return {static_cast<const char*>(cells.getBlob()), static_cast<std::size_t>(cells.getBytes())};
+}
+
 std::vector<CellRecord> ReadPackedCells(const SQLite::Column& cells) {
-    return UnpackCells(std::string_view(static_cast<const char*>(cells.getBlob()),
-                                        static_cast<std::size_t>(cells.getBytes())));
+    return UnpackCells(PackedBytes(cells));
 }
 
 // Texts and cells are read into the room record already has: one answer
@@ -555,6 +558,7 @@ struct FilterClause {
             query.bind(":code", *filter.code);
         }
     }
+    bool TakesAll() const { return sql == " WHERE 1"; }
     const HistoryDatabase::Filter& filter;
     std::string sql = " WHERE 1";
 };
@@ -574,12 +578,7 @@ std::int64_t CountRows(SQLite::Database& db, const HistoryDatabase::Filter& filt
 class CellCursor {
   public:
     CellCursor(SQLite::Database& db, const FilterClause& where, bool packed)
-        : packed_(packed),
-          query_(db, packed ? "SELECT id, cells FROM answers" + where.sql + " ORDER BY id"
-                            : "SELECT " + std::string(kCellColumns) +
-                                  " FROM answer_cells CROSS JOIN answers ON answers.id = "
-                                  "answer_id" +
-                                  where.sql + " ORDER BY answer_id, position") {
+        : packed_(packed), query_(db, Sql(where, packed)) {
         where.Bind(query_);
         more_ = query_.executeStep();
     }
@@ -592,7 +591,7 @@ class CellCursor {
         }
         while (more_ && query_.getColumn(0).getInt64() == id) {
             if (packed_) {
-                cells = ReadPackedCells(query_.getColumn(1));
+                UnpackCellsInto(PackedBytes(query_.getColumn(1)), cells);
             } else {
                 ReadCell(query_, cells.emplace_back());
             }
@@ -601,6 +600,17 @@ class CellCursor {
     }
 
   private:
+    static std::string Sql(const FilterClause& where, bool packed) {
+        if (packed) {
+            return "SELECT id, cells FROM answers" + where.sql + " ORDER BY id";
+        }
+        // Every answer's cells need no look-up of their answer.
+        const std::string from =
+            where.TakesAll()
+                ? " FROM answer_cells"
+                : " FROM answer_cells CROSS JOIN answers ON answers.id = answer_id" + where.sql;
+        return "SELECT " + std::string(kCellColumns) + from + " ORDER BY answer_id, position";
+    }
     bool packed_;
     SQLite::Statement query_;
     bool more_ = false;
