@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,7 +54,7 @@ END;
 // The cells of each answer, one row each, in the order the board lists them.
 constexpr std::string_view kCellTable = R"sql(
 CREATE TABLE answer_cells (
-    answer_id INTEGER NOT NULL REFERENCES answers (id) ON DELETE CASCADE,
+    answer_id INTEGER NOT NULL REFERENCES answers (id),
     position INTEGER NOT NULL,
     col TEXT NOT NULL CHECK (col IN ('x8', 'x4', 'x2')),
     row INTEGER NOT NULL,
@@ -545,20 +546,29 @@ struct FilterClause {
         }
     }
     void Bind(SQLite::Statement& query) const {
+        EachValue([&](const char* name, const std::string& value) { query.bind(name, value); });
+    }
+    void Bind(sqlite3_stmt* query) const {
+        EachValue([query](const char* name, const std::string& value) {
+            sqlite3_bind_text(query, sqlite3_bind_parameter_index(query, name), value.data(),
+                              static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        });
+    }
+    template <typename Fn>
+    void EachValue(Fn bind) const {
         if (filter.mode) {
-            query.bind(":mode", std::string(ModeName(*filter.mode)));
+            bind(":mode", std::string(ModeName(*filter.mode)));
         }
         if (filter.fromDate) {
-            query.bind(":from", *filter.fromDate);
+            bind(":from", *filter.fromDate);
         }
         if (filter.toDate) {
-            query.bind(":to", *filter.toDate);
+            bind(":to", *filter.toDate);
         }
         if (filter.code) {
-            query.bind(":code", *filter.code);
+            bind(":code", *filter.code);
         }
     }
-    bool TakesAll() const { return sql == " WHERE 1"; }
     const HistoryDatabase::Filter& filter;
     std::string sql = " WHERE 1";
 };
@@ -578,41 +588,83 @@ std::int64_t CountRows(SQLite::Database& db, const HistoryDatabase::Filter& filt
 class CellCursor {
   public:
     CellCursor(SQLite::Database& db, const FilterClause& where, bool packed)
-        : packed_(packed), query_(db, Sql(where, packed)) {
-        where.Bind(query_);
-        more_ = query_.executeStep();
+        : db_(db.getHandle()), packed_(packed) {
+        const std::string sql = Sql(where, packed);
+        sqlite3_stmt* raw = nullptr;
+        const int prepared = sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr);
+        query_.reset(raw);
+        if (prepared != SQLITE_OK) {
+            throw SQLite::Exception(db_, prepared);
+        }
+        if (packed_) {
+            where.Bind(query_.get());
+        }
+        Step();
     }
     // The cells of answer id into cells, whose room is reused; cells of
     // answers before id that nobody asked for are passed over.
     void ReadInto(std::int64_t id, std::vector<CellRecord>& cells) {
         cells.clear();
-        while (more_ && query_.getColumn(0).getInt64() < id) {
-            more_ = query_.executeStep();
+        sqlite3_stmt* row = query_.get();
+        while (more_ && sqlite3_column_int64(row, 0) < id) {
+            Step();
         }
-        while (more_ && query_.getColumn(0).getInt64() == id) {
+        while (more_ && sqlite3_column_int64(row, 0) == id) {
             if (packed_) {
-                UnpackCellsInto(PackedBytes(query_.getColumn(1)), cells);
+                const void* bytes = sqlite3_column_blob(row, 1);
+                UnpackCellsInto({static_cast<const char*>(bytes),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(row, 1))},
+                                cells);
             } else {
-                ReadCell(query_, cells.emplace_back());
+                ReadCell(row, cells.emplace_back());
             }
-            more_ = query_.executeStep();
+            Step();
         }
     }
 
   private:
+    // Read through the C interface: eleven million cell rows feel the cost of
+    // a column object each.
+    static void ReadCell(sqlite3_stmt* row, CellRecord& cell) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+        const auto column = ParseColumn(
+            std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1))));
+        if (!column) {
+            throw platform::DataError("A stored cell names no column of the board");
+        }
+        cell.column = *column;
+        cell.row = sqlite3_column_int(row, 2);
+        cell.low = sqlite3_column_double(row, 3);
+        cell.high = sqlite3_column_double(row, 4);
+        cell.odds = sqlite3_column_double(row, 5);
+        cell.chance = sqlite3_column_type(row, 6) == SQLITE_NULL
+                          ? std::nullopt
+                          : std::optional<double>(sqlite3_column_double(row, 6));
+        cell.stake = sqlite3_column_int(row, 7);
+        cell.won = sqlite3_column_int(row, 8) != 0;
+    }
+    void Step() {
+        const int stepped = sqlite3_step(query_.get());
+        if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
+            throw SQLite::Exception(db_, stepped);
+        }
+        more_ = stepped == SQLITE_ROW;
+    }
     static std::string Sql(const FilterClause& where, bool packed) {
         if (packed) {
             return "SELECT id, cells FROM answers" + where.sql + " ORDER BY id";
         }
-        // Every answer's cells need no look-up of their answer.
-        const std::string from =
-            where.TakesAll()
-                ? " FROM answer_cells"
-                : " FROM answer_cells CROSS JOIN answers ON answers.id = answer_id" + where.sql;
-        return "SELECT " + std::string(kCellColumns) + from + " ORDER BY answer_id, position";
+        // All cells in answer order, those of answers the filter leaves out
+        // passed over: cheaper than looking up each cell's answer.
+        return "SELECT " + std::string(kCellColumns) +
+               " FROM answer_cells ORDER BY answer_id, position";
     }
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    sqlite3* db_;
     bool packed_;
-    SQLite::Statement query_;
+    std::unique_ptr<sqlite3_stmt, Finalize> query_;
     bool more_ = false;
 };
 
