@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chart/draw_chart.h"
+#include "market/classic_bands.h"
 #include "market/indicators.h"
 #include "market/weekly_file.h"
 #include "platform/errors.h"
@@ -18,12 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     velmora::market::ComputeIndicators(weeks);
     // Every box ticked, as hidden question and as answer.
-    const velmora::chart::IndicatorToggles all{true, true, true, true, true, true, true, true};
-    const auto scale = velmora::chart::ClassicPriceScale(weeks);
+    const velmora::market::IndicatorToggles all{true, true, true, true, true, true, true, true};
+    const auto scale = velmora::market::ClassicBandsFor(weeks);
     velmora::platform::Bitmap bitmap;
     for (const int shown : {140, 150}) {
         velmora::chart::DrawChart(bitmap, weeks, shown, all, {"F", "Z", "S"}, scale,
-                                  velmora::chart::BoardPicture{});
+                                  velmora::market::BoardState{});
     }
     return 0;
 }
