@@ -121,7 +121,7 @@ BENCHMARK(BM_PoolBuildWarm)->Unit(benchmark::kMillisecond);
 
 class NullTrainerWindow final : public velmora::screens::TrainerWindow {
   public:
-    void ShowChart(const velmora::platform::Bitmap&) override {}
+    void ShowChart(const velmora::chart::TrainerScene&) override {}
     void ShowStatus(const std::string&) override {}
     void SetAnswerButton(velmora::screens::AnswerButton) override {}
     void ShowMessage(const std::string& text) override { message = text; }

@@ -51,16 +51,15 @@ void BM_TrainerQuestionSetUp(benchmark::State& state) {
     const LongHistoryFile history;
     std::mt19937 draw(7);
     std::uniform_int_distribution<int> end(velmora::trainer::kFirstWindowEnd, 1000);
-    velmora::platform::Bitmap bitmap(velmora::chart::kChartWidth, velmora::chart::kChartHeight);
     for (auto _ : state) {
         const WeeklyHistory weekly = WeeklyHistory::Read(history.file());
         const auto question = velmora::trainer::MakeTrainerQuestion(weekly, end(draw));
         if (question) {
-            velmora::screens::DrawTrainerChart(
-                bitmap, *question, velmora::screens::TrainerView::Question,
-                velmora::market::IndicatorToggles::All(), {}, {1, 10, ""});
+            const velmora::chart::TrainerScene scene = velmora::screens::TrainerSceneOf(
+                *question, velmora::screens::TrainerView::Question,
+                velmora::market::IndicatorToggles::All(), {}, {1, 10, ""}, false);
+            benchmark::DoNotOptimize(scene.board.data());
         }
-        benchmark::DoNotOptimize(bitmap.Pixel(300, 100));
     }
 }
 BENCHMARK(BM_TrainerQuestionSetUp)->Unit(benchmark::kMicrosecond);

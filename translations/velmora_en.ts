@@ -567,24 +567,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>date &quot;%1&quot;: no such date in month/day order</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot; may be day/month or month/day</source>
-        <translation>date &quot;%1&quot; may be day/month or month/day</translation>
-    </message>
-    <message>
         <source>a decimal comma</source>
         <translation>a decimal comma</translation>
     </message>
     <message>
         <source>a decimal point</source>
         <translation>a decimal point</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5</source>
-        <translation>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</source>
-        <translation>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</translation>
     </message>
     <message>
         <source>two columns for %1: fields %2 and %3</source>
@@ -605,10 +593,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the stock code is too long: %1 bytes make a weekly file name of %2 bytes, and the file system takes at most %3 (a code of at most %4 bytes here)</source>
         <translation>the stock code is too long: %1 bytes make a weekly file name of %2 bytes, and the file system takes at most %3 (a code of at most %4 bytes here)</translation>
-    </message>
-    <message>
-        <source>no market: the file name has no suffix such as .us or .T</source>
-        <translation>no market: the file name has no suffix such as .us or .T</translation>
     </message>
     <message>
         <source>the prices make only %1 weeks; a question needs at least %2 (%3 hidden and 1 shown)</source>
@@ -671,40 +655,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 is not above 0</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807)</source>
-        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807)</translation>
-    </message>
-    <message>
         <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
         <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</translation>
-    </message>
-    <message>
-        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
-        <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
-    </message>
-    <message>
-        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
-        <translation>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
-    </message>
-    <message>
-        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
-        <translation>The list of names is empty; it needs a header such as ticker,name,sector</translation>
-    </message>
-    <message>
-        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
-        <translation>The list of names has no ticker column; its header must name one, as in ticker,name,sector</translation>
-    </message>
-    <message>
-        <source>the row has %1 fields; the header names %2</source>
-        <translation>the row has %1 fields; the header names %2</translation>
-    </message>
-    <message>
-        <source>the row names no ticker</source>
-        <translation>the row names no ticker</translation>
-    </message>
-    <message>
-        <source>the ticker %1 is listed on line %2 already; that row counts</source>
-        <translation>the ticker %1 is listed on line %2 already; that row counts</translation>
     </message>
     <message>
         <source>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</source>
@@ -743,6 +695,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</translation>
     </message>
     <message>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
+    </message>
+    <message>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
+    </message>
+    <message>
+        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
+        <translation>The list of names is empty; it needs a header such as ticker,name,sector</translation>
+    </message>
+    <message>
+        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
+        <translation>The list of names has no ticker column; its header must name one, as in ticker,name,sector</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header names %2</source>
+        <translation>the row has %1 fields; the header names %2</translation>
+    </message>
+    <message>
+        <source>the row names no ticker</source>
+        <translation>the row names no ticker</translation>
+    </message>
+    <message>
+        <source>the ticker %1 is listed on line %2 already; that row counts</source>
+        <translation>the ticker %1 is listed on line %2 already; that row counts</translation>
+    </message>
+    <message>
         <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
         <translation>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</translation>
     </message>
@@ -753,6 +733,26 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</source>
         <translation>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot; may be day/month or month/day</source>
+        <translation>date &quot;%1&quot; may be day/month or month/day</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5</source>
+        <translation>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</source>
+        <translation>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</translation>
+    </message>
+    <message>
+        <source>no market: the file name has no suffix such as .us or .T</source>
+        <translation>no market: the file name has no suffix such as .us or .T</translation>
+    </message>
+    <message>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807)</source>
+        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807)</translation>
     </message>
     <message>
         <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one</source>
@@ -1360,14 +1360,6 @@ Remove it yourself and start again.</translation>
         <translation>JSON (*.json);;All files (*)</translation>
     </message>
     <message>
-        <source>Plots</source>
-        <translation>Plots</translation>
-    </message>
-    <message>
-        <source>Themes</source>
-        <translation>Themes</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <translation>Statistics</translation>
     </message>
@@ -1378,6 +1370,14 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Save as JSON</source>
         <translation>Save as JSON</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Themes</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -1989,11 +1989,70 @@ Remove it yourself and start again.</translation>
     </message>
 </context>
 <context>
-    <name>TrainerForm</name>
+    <name>TrainerChart</name>
     <message>
-        <source>Velmora Trainer</source>
-        <translation>Velmora Trainer</translation>
+        <source>6 bands</source>
+        <translation>6 bands</translation>
     </message>
+    <message>
+        <source>3 bands</source>
+        <translation>3 bands</translation>
+    </message>
+    <message>
+        <source>2 bands</source>
+        <translation>2 bands</translation>
+    </message>
+    <message>
+        <source>pays per coin</source>
+        <translation>pays per coin</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>week</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Vol</source>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <source>of average</source>
+        <translation>of average</translation>
+    </message>
+    <message>
+        <source>staked</source>
+        <translation>staked</translation>
+    </message>
+    <message>
+        <source>10 weeks to guess</source>
+        <translation>10 weeks to guess</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TrainerForm</name>
     <message>
         <source>code</source>
         <translation>code</translation>
@@ -2087,14 +2146,6 @@ Remove it yourself and start again.</translation>
         <translation>Round %1 is over.</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
-        <source>Staked</source>
-        <translation>Staked</translation>
-    </message>
-    <message>
         <source>Paid</source>
         <translation>Paid</translation>
     </message>
@@ -2129,6 +2180,62 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Stay</source>
         <translation>Stay</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Copy code</translation>
+    </message>
+    <message>
+        <source>Puts this round&apos;s code on the clipboard, to share it</source>
+        <translation>Puts this round&apos;s code on the clipboard, to share it</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation>%1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>Today&apos;s round (%1), code %2, is over.</source>
+        <translation>Today&apos;s round (%1), code %2, is over.</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Bands staked</source>
+        <translation>Bands staked</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>nothing staked</source>
+        <translation>nothing staked</translation>
+    </message>
+    <message>
+        <source>Staked %1 coins, result %2.</source>
+        <translation>Staked %1 coins, result %2.</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <translation>Copy code %1</translation>
+    </message>
+    <message>
+        <source>Code %1 copied.</source>
+        <translation>Code %1 copied.</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Trainer</translation>
     </message>
     <message>
         <source>Practise weak spots</source>
@@ -2222,6 +2329,14 @@ Code: type a round&apos;s code to play it again.</translation>
         <translation>The round starts when they are read; Exit stops, keeping what was read.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a round code for these price files. Check it for a mistyped letter; a code made with other price files cannot be played here.</source>
+        <translation>&quot;%1&quot; is not a round code for these price files. Check it for a mistyped letter; a code made with other price files cannot be played here.</translation>
+    </message>
+    <message>
+        <source>today&apos;s round, %1</source>
+        <translation>today&apos;s round, %1</translation>
+    </message>
+    <message>
         <source>No stock in the data folder has a window left for a practice round.</source>
         <translation>No stock in the data folder has a window left for a practice round.</translation>
     </message>
@@ -2250,16 +2365,16 @@ Code: type a round&apos;s code to play it again.</translation>
         <translation>Practice %1 of %2 (kept as practice)</translation>
     </message>
     <message>
-        <source>Odds are fair, rounded down: guessing returns a little under 1.00 per coin staked.</source>
-        <translation>Odds are fair, rounded down: guessing returns a little under 1.00 per coin staked.</translation>
-    </message>
-    <message>
         <source>Score %1; this round %2</source>
         <translation>Score %1; this round %2</translation>
     </message>
     <message>
         <source>This round %1, all answers %2; chance gives about 0.99</source>
         <translation>This round %1, all answers %2; chance gives about 0.99</translation>
+    </message>
+    <message>
+        <source>Odds are fair, rounded down: guessing returns a little under 1.00 per coin staked.</source>
+        <translation>Odds are fair, rounded down: guessing returns a little under 1.00 per coin staked.</translation>
     </message>
 </context>
 <context>

@@ -567,24 +567,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>日付「%1」: 月/日の順では存在しない日付です</translation>
     </message>
     <message>
-        <source>date &quot;%1&quot; may be day/month or month/day</source>
-        <translation>日付「%1」は日/月とも月/日とも読めます</translation>
-    </message>
-    <message>
         <source>a decimal comma</source>
         <translation>小数点にコンマ</translation>
     </message>
     <message>
         <source>a decimal point</source>
         <translation>小数点にピリオド</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5</source>
-        <translation>「%1」は%2を使っていますが、%4 行目の「%3」は%5を使っています</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</source>
-        <translation>「%1」は小数点がピリオドなら %2、コンマなら %3 で、ファイル中のどの数もどちらか決めません</translation>
     </message>
     <message>
         <source>two columns for %1: fields %2 and %3</source>
@@ -605,10 +593,6 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the stock code is too long: %1 bytes make a weekly file name of %2 bytes, and the file system takes at most %3 (a code of at most %4 bytes here)</source>
         <translation>銘柄コードが長すぎます: %1 バイトのコードでは週足ファイル名が %2 バイトになり、ファイルシステムの上限は %3 バイトです（ここではコードは %4 バイトまで）</translation>
-    </message>
-    <message>
-        <source>no market: the file name has no suffix such as .us or .T</source>
-        <translation>市場がありません: ファイル名に .us や .T のような末尾がありません</translation>
     </message>
     <message>
         <source>the prices make only %1 weeks; a question needs at least %2 (%3 hidden and 1 shown)</source>
@@ -671,40 +655,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 が 0 以下です</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807)</source>
-        <translation>%1 の週（%2 行目から %3 行目）の出来高がゲームの扱える上限（9223372036854775807）を超えています</translation>
-    </message>
-    <message>
         <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
         <translation>%1 の週（%2 行目から %3 行目）の安値 %4 は、ファイルの最高値に合わせた小数 %5 桁では 0 になります。価格は全体で 9 桁までです</translation>
-    </message>
-    <message>
-        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
-        <translation>銘柄名「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
-    </message>
-    <message>
-        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
-        <translation>業種「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
-    </message>
-    <message>
-        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
-        <translation>銘柄名の一覧が空です。ticker,name,sector のような見出し行が必要です</translation>
-    </message>
-    <message>
-        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
-        <translation>銘柄名の一覧にティッカーの列がありません。見出し行に ticker,name,sector のように列名が必要です</translation>
-    </message>
-    <message>
-        <source>the row has %1 fields; the header names %2</source>
-        <translation>この行の項目は %1 個ですが、見出し行は %2 個です</translation>
-    </message>
-    <message>
-        <source>the row names no ticker</source>
-        <translation>この行にはティッカーがありません</translation>
-    </message>
-    <message>
-        <source>the ticker %1 is listed on line %2 already; that row counts</source>
-        <translation>ティッカー %1 は %2 行目にもあります。そちらを使います</translation>
     </message>
     <message>
         <source>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</source>
@@ -743,6 +695,34 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 バイト目から始まる行が改行なしに 1 MiB を超えるため、価格の表ではありません（ゼロバイトのファイルかバイナリーファイル）。残りは読んでいません</translation>
     </message>
     <message>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>銘柄名「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
+    </message>
+    <message>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>業種「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
+    </message>
+    <message>
+        <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
+        <translation>銘柄名の一覧が空です。ticker,name,sector のような見出し行が必要です</translation>
+    </message>
+    <message>
+        <source>The list of names has no ticker column; its header must name one, as in ticker,name,sector</source>
+        <translation>銘柄名の一覧にティッカーの列がありません。見出し行に ticker,name,sector のように列名が必要です</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the header names %2</source>
+        <translation>この行の項目は %1 個ですが、見出し行は %2 個です</translation>
+    </message>
+    <message>
+        <source>the row names no ticker</source>
+        <translation>この行にはティッカーがありません</translation>
+    </message>
+    <message>
+        <source>the ticker %1 is listed on line %2 already; that row counts</source>
+        <translation>ティッカー %1 は %2 行目にもあります。そちらを使います</translation>
+    </message>
+    <message>
         <source>found no columns of dates and prices: no header row names the columns date, open, high, low and close (日付, 始値, 高値, 安値, 終値) in the first %1 lines, and no rows hold a date and four prices of which one is the high and one the low</source>
         <translation>日付と価格の列が見つかりません: 最初の %1 行に日付・始値・高値・安値・終値 (date, open, high, low, close) の列を示す見出し行がなく、日付と、うち一つが高値で一つが安値の四つの価格を持つ行もありません</translation>
     </message>
@@ -753,6 +733,26 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <message>
         <source>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</source>
         <translation>価格は 1 週分しかありません。問題には少なくとも %2 週（隠す %3 週と見せる 1 週）が必要です</translation>
+    </message>
+    <message>
+        <source>date &quot;%1&quot; may be day/month or month/day</source>
+        <translation>日付「%1」は日/月とも月/日とも読めます</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5</source>
+        <translation>「%1」は%2を使っていますが、%4 行目の「%3」は%5を使っています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</source>
+        <translation>「%1」は小数点がピリオドなら %2、コンマなら %3 で、ファイル中のどの数もどちらか決めません</translation>
+    </message>
+    <message>
+        <source>no market: the file name has no suffix such as .us or .T</source>
+        <translation>市場がありません: ファイル名に .us や .T のような末尾がありません</translation>
+    </message>
+    <message>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807)</source>
+        <translation>%1 の週（%2 行目から %3 行目）の出来高がゲームの扱える上限（9223372036854775807）を超えています</translation>
     </message>
     <message>
         <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one</source>
@@ -1355,14 +1355,6 @@ Remove it yourself and start again.</source>
         <translation>JSON (*.json);;すべて (*)</translation>
     </message>
     <message>
-        <source>Plots</source>
-        <translation>グラフ</translation>
-    </message>
-    <message>
-        <source>Themes</source>
-        <translation>テーマ</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <translation>統計</translation>
     </message>
@@ -1373,6 +1365,14 @@ Remove it yourself and start again.</source>
     <message>
         <source>Save as JSON</source>
         <translation>JSONで保存</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -1974,11 +1974,70 @@ Remove it yourself and start again.</source>
     </message>
 </context>
 <context>
-    <name>TrainerForm</name>
+    <name>TrainerChart</name>
     <message>
-        <source>Velmora Trainer</source>
-        <translation>Velmora 練習</translation>
+        <source>6 bands</source>
+        <translation>6分割</translation>
     </message>
+    <message>
+        <source>3 bands</source>
+        <translation>3分割</translation>
+    </message>
+    <message>
+        <source>2 bands</source>
+        <translation>2分割</translation>
+    </message>
+    <message>
+        <source>pays per coin</source>
+        <translation>1枚あたりの配当</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation>〜</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>始</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>安</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>終</translation>
+    </message>
+    <message>
+        <source>Vol</source>
+        <translation>出来高</translation>
+    </message>
+    <message>
+        <source>of average</source>
+        <translation>平均比</translation>
+    </message>
+    <message>
+        <source>staked</source>
+        <translation>賭け</translation>
+    </message>
+    <message>
+        <source>10 weeks to guess</source>
+        <translation>この先の10週</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>問題 %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>TrainerForm</name>
     <message>
         <source>code</source>
         <translation>コード</translation>
@@ -2072,14 +2131,6 @@ Remove it yourself and start again.</source>
         <translation>ラウンド %1 終了。</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>問題</translation>
-    </message>
-    <message>
-        <source>Staked</source>
-        <translation>賭け</translation>
-    </message>
-    <message>
         <source>Paid</source>
         <translation>払い戻し</translation>
     </message>
@@ -2114,6 +2165,62 @@ Remove it yourself and start again.</source>
     <message>
         <source>Stay</source>
         <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>コードをコピー</translation>
+    </message>
+    <message>
+        <source>Puts this round&apos;s code on the clipboard, to share it</source>
+        <translation>このラウンドのコードをクリップボードに入れます（共有用）</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation>%1〜%2: %3</translation>
+    </message>
+    <message>
+        <source>Today&apos;s round (%1), code %2, is over.</source>
+        <translation>今日のラウンド（%1、コード %2）終了。</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>銘柄</translation>
+    </message>
+    <message>
+        <source>Bands staked</source>
+        <translation>賭けた帯</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>損益</translation>
+    </message>
+    <message>
+        <source>nothing staked</source>
+        <translation>賭けなし</translation>
+    </message>
+    <message>
+        <source>Staked %1 coins, result %2.</source>
+        <translation>賭けたコイン %1 枚、損益 %2。</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <translation>コード %1 をコピー</translation>
+    </message>
+    <message>
+        <source>Code %1 copied.</source>
+        <translation>コード %1 をコピーしました。</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>練習</translation>
     </message>
     <message>
         <source>Practise weak spots</source>
@@ -2207,6 +2314,14 @@ Code: type a round&apos;s code to play it again.</source>
         <translation>読み込みが終わるとラウンドが始まります。「終了」で中断しても、読み込んだ分は残ります。</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a round code for these price files. Check it for a mistyped letter; a code made with other price files cannot be played here.</source>
+        <translation>「%1」はこの株価ファイルのラウンドコードではありません。打ち間違いがないか確かめてください。別の株価ファイルで作られたコードはここでは遊べません。</translation>
+    </message>
+    <message>
+        <source>today&apos;s round, %1</source>
+        <translation>今日のラウンド %1</translation>
+    </message>
+    <message>
         <source>No stock in the data folder has a window left for a practice round.</source>
         <translation>データフォルダの銘柄に、特訓ラウンドに使える問題が残っていません。</translation>
     </message>
@@ -2235,16 +2350,16 @@ Code: type a round&apos;s code to play it again.</source>
         <translation>特訓 %1/%2(特訓として記録)</translation>
     </message>
     <message>
-        <source>Odds are fair, rounded down: guessing returns a little under 1.00 per coin staked.</source>
-        <translation>倍率は公平な値を切り捨てたものです。当て推量なら賭けたコイン 1 枚あたり 1.00 を少し下回って戻ります。</translation>
-    </message>
-    <message>
         <source>Score %1; this round %2</source>
         <translation>得点 %1、このラウンド %2</translation>
     </message>
     <message>
         <source>This round %1, all answers %2; chance gives about 0.99</source>
         <translation>このラウンド %1、全解答 %2。偶然なら約 0.99</translation>
+    </message>
+    <message>
+        <source>Odds are fair, rounded down: guessing returns a little under 1.00 per coin staked.</source>
+        <translation>倍率は公平な値を切り捨てたものです。当て推量なら賭けたコイン 1 枚あたり 1.00 を少し下回って戻ります。</translation>
     </message>
 </context>
 <context>

@@ -7,10 +7,6 @@ namespace velmora::chart {
 
 CellArea CellAreaOf(BoardCell cell, const BoardShape& shape) {
     const int left = shape.ColumnLeft(cell.column);
-    if (shape.cellRows) {
-        const CellRows rows = (*shape.cellRows)[static_cast<std::size_t>(market::CellIndex(cell))];
-        return {left, rows.top, left + shape.columnWidth, rows.bottom};
-    }
     const int top = kBoardTop + BoardRowHeight(cell.column) * cell.row;
     return {left, top, left + shape.columnWidth, top + BoardRowHeight(cell.column)};
 }

@@ -27,25 +27,11 @@ constexpr int BoardRowHeight(BoardColumn column) {
     return kPricePanel.spacing * market::X8RowsPerRow(column);
 }
 
-// The trainer's board is a little wider, so that each cell holds its odds.
-inline constexpr int kWideBoardColumnWidth = 23;
-
-// A cell's top and bottom y; the bottom lies outside the cell, on the next
-// cell's top.
-struct CellRows {
-    int top = 0;
-    int bottom = 0;
-    bool operator==(const CellRows&) const = default;
-};
-
 // Where the board stands on a bitmap: columns columnWidth wide whose last
-// ends at the bitmap's right edge. Its rows lie on the price panel's grid
-// unless cellRows places each cell (as market::CellIndex orders them), as the
-// trainer does to set its bands on the price scale.
+// ends at the bitmap's right edge, its rows on the price panel's grid.
 struct BoardShape {
     int bitmapWidth = kChartWidth;
     int columnWidth = kBoardColumnWidth;
-    std::optional<std::array<CellRows, market::kBoardCellCount>> cellRows;
 
     constexpr int left() const { return bitmapWidth - columnWidth * market::kBoardColumnCount; }
     constexpr int ColumnLeft(BoardColumn column) const {

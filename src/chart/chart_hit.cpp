@@ -9,17 +9,6 @@ bool InBoardZone(int x, int y, const BoardShape& board) {
     return x >= board.left() && x <= board.bitmapWidth && y >= kBoardTop && y <= kBoardBottom;
 }
 
-// The cell of column whose rows hold y, as CellAreaOf places it.
-ChartHit CellOnScale(BoardColumn column, int y, const BoardShape& board) {
-    for (int row = 0; row < market::RowsIn(column); ++row) {
-        const CellArea area = CellAreaOf({column, row}, board);
-        if (y >= area.top && y < area.bottom) {
-            return BoardCell{column, row};
-        }
-    }
-    return std::monostate{};
-}
-
 }  // namespace
 
 ChartHit HitChart(int x, int y, const BoardShape& board) {
@@ -29,9 +18,6 @@ ChartHit HitChart(int x, int y, const BoardShape& board) {
             return std::monostate{};
         }
         const BoardColumn boardColumn = market::kBoardColumns[static_cast<std::size_t>(column)];
-        if (board.cellRows) {
-            return CellOnScale(boardColumn, y, board);
-        }
         const int row = (y - kBoardTop) / BoardRowHeight(boardColumn);
         if (row >= market::RowsIn(boardColumn)) {
             return std::monostate{};
@@ -46,6 +32,29 @@ ChartHit HitChart(int x, int y, const BoardShape& board) {
         return std::monostate{};
     }
     return ChartWeek{week};
+}
+
+}  // namespace velmora::chart
+
+namespace velmora::chart {
+
+ChartHit HitPaintedChart(double x, double y, const PaintedChartLayout& layout) {
+    if (!layout.hasChart) {
+        return std::monostate{};
+    }
+    for (int i = 0; i < market::kBoardCellCount; ++i) {
+        if (layout.cells[static_cast<std::size_t>(i)].Holds(x, y)) {
+            return market::CellAtIndex(i);
+        }
+    }
+    if (y < layout.chartTop || y >= layout.chartBottom || layout.slotWidth <= 0) {
+        return std::monostate{};
+    }
+    const double slot = (x - layout.firstSlotLeft) / layout.slotWidth;
+    if (slot < 0 || slot >= kLastChartWeek - kFirstChartWeek + 1) {
+        return BesideWeeks{};
+    }
+    return ChartWeek{kFirstChartWeek + static_cast<int>(slot)};
 }
 
 }  // namespace velmora::chart

@@ -7,6 +7,7 @@
 #include "chart/chart_text.h"
 #include "chart/line_series.h"
 #include "chart/panel_frame.h"
+#include "market/indicator_table.h"
 #include "market/indicators.h"
 #include "platform/numbers.h"
 
@@ -114,26 +115,41 @@ std::optional<int> OscillatorY(std::int32_t value) {
     return kOscillatorPanel.bottom() - v;
 }
 
-void DrawOscillatorLines(Canvas& canvas, const ChartInput& in) {
-    struct Line {
-        bool ticked;
-        std::int32_t market::Week::*field;
+namespace {
+
+// The colour of an oscillator line; which lines there are, and in what order
+// they are drawn, is the indicator table's.
+platform::Color OscillatorColor(market::WeekField field) {
+    const struct {
+        market::WeekField field;
         platform::Color color;
+    } kColors[] = {
+        {&market::Week::psychoLine, platform::palette::maroon},
+        {&market::Week::volumeRatio, platform::palette::olive},
+        {&market::Week::rsi, platform::palette::teal},
+        {&market::Week::slowK, platform::palette::blue},
+        {&market::Week::slowD, platform::palette::red},
     };
-    const Line lines[] = {
-        {in.toggles.psychoLine, &market::Week::psychoLine, platform::palette::maroon},
-        {in.toggles.volumeRatio, &market::Week::volumeRatio, platform::palette::olive},
-        {in.toggles.rsi, &market::Week::rsi, platform::palette::teal},
-        {in.toggles.stochastics, &market::Week::slowK, platform::palette::blue},
-        {in.toggles.stochastics, &market::Week::slowD, platform::palette::red},
-    };
-    for (const Line& line : lines) {
-        if (!line.ticked) {
+    for (const auto& entry : kColors) {
+        if (entry.field == field) {
+            return entry.color;
+        }
+    }
+    return platform::palette::black;
+}
+
+}  // namespace
+
+void DrawOscillatorLines(Canvas& canvas, const ChartInput& in) {
+    for (const market::IndicatorRow& row : market::kIndicators) {
+        if (!row.oscillator || !(in.toggles.*row.toggle)) {
             continue;
         }
-        canvas.pen = {line.color, platform::PenStyle::Solid};
-        DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(),
-                       [&in, &line](int week) { return OscillatorY(in.weeks[week].*line.field); });
+        for (const market::WeekField field : row.fields) {
+            canvas.pen = {OscillatorColor(field), platform::PenStyle::Solid};
+            DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(),
+                           [&in, field](int week) { return OscillatorY(in.weeks[week].*field); });
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -708,9 +709,19 @@ void ForEachRow(SQLite::Database& db, const std::filesystem::path& file, std::st
 
 constexpr std::string_view kScoreColumns =
     "id, mode, indicators, shown_close, answer_close, trend13, payout, coins_before";
-// The kind of round a trainer answer came from, where the history keeps one.
-constexpr std::string_view kRoundKindColumn =
-    ", (SELECT kind FROM answer_themes WHERE answer_id = answers.id)";
+
+// The answers of practice rounds, ascending: few, so read once beside the
+// answers rather than looked up for every row.
+std::vector<std::int64_t> PracticeAnswerIds(SQLite::Database& db) {
+    std::vector<std::int64_t> ids;
+    SQLite::Statement query(
+        db, "SELECT answer_id FROM answer_themes WHERE kind = ? ORDER BY answer_id");
+    query.bind(1, std::string(kPracticeRound));
+    while (query.executeStep()) {
+        ids.push_back(query.getColumn(0).getInt64());
+    }
+    return ids;
+}
 
 void ReadScore(SQLite::Statement& row, ScoredAnswer& a) {
     a.mode = ParseMode(row.getColumn(1).getText()).value_or(Mode::Classic);
@@ -720,8 +731,6 @@ void ReadScore(SQLite::Statement& row, ScoredAnswer& a) {
     a.trend13 = row.getColumn(5).getDouble();
     a.payout = row.getColumn(6).getDouble();
     a.coinsBefore = row.getColumn(7).getDouble();
-    a.practice = row.getColumnCount() > 8 && !row.getColumn(8).isNull() &&
-                 row.getColumn(8).getText() == kPracticeRound;
 }
 
 // Every record of a filter in a vector sized by a count first.
@@ -764,9 +773,14 @@ void HistoryDatabase::ForEachScore(const Filter& filter,
         return;
     }
     Guarded<platform::FileOpenError>(file_, [&] {
-        const std::string columns =
-            std::string(kScoreColumns) + std::string(hasThemes_ ? kRoundKindColumn : "");
-        ForEachRow<ScoredAnswer>(connection_->db, file_, columns, filter, packedCells_, ReadScore,
+        const std::vector<std::int64_t> practice =
+            hasThemes_ ? PracticeAnswerIds(connection_->db) : std::vector<std::int64_t>();
+        const auto read = [&practice](SQLite::Statement& row, ScoredAnswer& a) {
+            ReadScore(row, a);
+            a.practice = !practice.empty() && std::binary_search(practice.begin(), practice.end(),
+                                                                 row.getColumn(0).getInt64());
+        };
+        ForEachRow<ScoredAnswer>(connection_->db, file_, kScoreColumns, filter, packedCells_, read,
                                  each);
     });
 }

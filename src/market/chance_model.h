@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace velmora::market {
 
@@ -26,6 +27,13 @@ inline double DriftlessBandChance(double low, double high, double shownClose, do
         return price <= 0 ? 0.0 : NormalCdf(std::log(price / shownClose) / spread);
     };
     return std::max(0.0, below(high) - below(low));
+}
+
+// The fair odds of a band won with chance (0 < chance <= 1), in tenths of the
+// stake: 1 / chance rounded down to a tenth, so that odds printed are odds
+// paid and no band pays more than it is worth (less by under a tenth).
+inline std::int64_t FairOddsTenths(double chance) {
+    return static_cast<std::int64_t>(std::floor(10.0 / chance));
 }
 
 }  // namespace velmora::market

@@ -7,18 +7,19 @@
 
 namespace velmora::market {
 
-// Derives every indicator of a freshly loaded series, in dependency order:
-// Change, ShortAverage, LongAverage, ConversionLine, BaseLine, LeadingSpan2,
-// LeadingSpan1, LaggingSpan, PsychoLine, VolumeRatio, RSI, SK, SD.
+// Derives every indicator of a freshly loaded series: Change, which the
+// oscillators read, then each row of the indicator table (indicator_table.h)
+// in its order.
 void ComputeIndicators(Weeks& weeks);
 
-// One function per indicator. Each writes only its own field and reads the
+// One function per indicator, named by its row. Each writes only its own field and reads the
 // fields named beside it. Windows end at the week itself; 0 means no value.
 
 // Change: close minus the last priced close before it. Weeks 2..150.
 void ComputeWeeklyChange(Weeks& weeks);
 // ShortAverage (13 weeks) and LongAverage (26 weeks) of priced closes.
-void ComputeMovingAverages(Weeks& weeks);
+void ComputeShortAverage(Weeks& weeks);
+void ComputeLongAverage(Weeks& weeks);
 // ConversionLine (5), BaseLine (2), LeadingSpan2 (10, shifted +5),
 // LeadingSpan1 (shifted +5), LaggingSpan (close of week +5).
 void ComputeIchimoku(Weeks& weeks);

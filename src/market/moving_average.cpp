@@ -27,18 +27,21 @@ std::int32_t AverageClose(const Weeks& weeks, int anchor, int n) {
     return detail::RoundToInt32(static_cast<double>(sum) / count);
 }
 
+// Each week's average of the window of n weeks ending at it, from week n.
+void FillAverage(Weeks& weeks, std::int32_t Week::*field, int n) {
+    for (int l = n; l <= kWeekCount; ++l) {
+        weeks[l].*field = AverageClose(weeks, l, n);
+    }
+}
+
 }  // namespace
 
-// ShortAverage from week 13, LongAverage from week 26.
-void ComputeMovingAverages(Weeks& weeks) {
-    constexpr int kShort = 13;
-    constexpr int kLong = 26;
-    for (int l = kShort; l <= kWeekCount; ++l) {
-        weeks[l].shortAverage = AverageClose(weeks, l, kShort);
-    }
-    for (int l = kLong; l <= kWeekCount; ++l) {
-        weeks[l].longAverage = AverageClose(weeks, l, kLong);
-    }
+void ComputeShortAverage(Weeks& weeks) {
+    FillAverage(weeks, &Week::shortAverage, 13);
+}
+
+void ComputeLongAverage(Weeks& weeks) {
+    FillAverage(weeks, &Week::longAverage, 26);
 }
 
 }  // namespace velmora::market

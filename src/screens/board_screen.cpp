@@ -7,8 +7,7 @@
 
 namespace velmora::screens {
 
-void BoardScreen::PressChart(PressButton button, int x, int y) {
-    const chart::ChartHit hit = chart::HitChart(x, y, boardShape());
+void BoardScreen::PressChart(PressButton button, const chart::ChartHit& hit) {
     if (const auto* cell = std::get_if<chart::BoardCell>(&hit)) {
         if (button == PressButton::Left) {
             Stake(*cell);
@@ -48,12 +47,13 @@ void BoardScreen::ShowCursor() {
     }
 }
 
-std::optional<platform::Bitmap> BoardScreen::FramedChart(const platform::Bitmap& chart) const {
+std::optional<platform::Bitmap> BoardScreen::FramedChart(const platform::Bitmap& chart,
+                                                         const chart::BoardShape& shape) const {
     if (!CursorFrameShown()) {
         return std::nullopt;
     }
     platform::Bitmap framed = chart;
-    const chart::CellArea cell = chart::CellAreaOf(cursor_.Cell(), boardShape());
+    const chart::CellArea cell = chart::CellAreaOf(cursor_.Cell(), shape);
     chart::DrawBoardCursorFrame(framed, cell.left, cell.top, cell.right, cell.bottom);
     return framed;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "chart/board_picture.h"
+#include "chart/chart_hit.h"
 #include "platform/bitmap.h"
 #include "screens/board_cursor.h"
 
@@ -12,9 +13,10 @@ namespace velmora::screens {
 enum class PressButton { Left, Right, Middle };
 
 // What the classic and the trainer screen share: a chart with a betting board
-// at its right, which the mouse reaches through the one hit test and the
+// at its right, which the mouse reaches through the chart's hit test and the
 // keyboard through the board cursor the screen owns. A form forwards its
-// chart's presses and the board's keys here, the same way for both screens.
+// chart's presses, resolved by the hit test of the chart it shows, and the
+// board's keys here, the same way for both screens.
 class BoardScreen {
   public:
     // A coin onto or off cell while a question is open.
@@ -24,13 +26,11 @@ class BoardScreen {
     virtual void ShowWeek(int week) = 0;
     // The chart without figures under it.
     virtual void ClearReadout() = 0;
-    // The board as last drawn, for the hit test and the cursor's frame.
-    virtual chart::BoardShape boardShape() const = 0;
 
-    // A press at (x, y) on the chart's bitmap: on a board cell the left
+    // A press on what the chart's hit test found: on a board cell the left
     // button stakes a coin and the right one takes it back; on a week any
     // button shows its figures, beside the weeks they are cleared.
-    void PressChart(PressButton button, int x, int y);
+    void PressChart(PressButton button, const chart::ChartHit& hit);
     // The arrow keys: the cursor moves, and its frame with it.
     void MoveCursor(CursorMove move);
     // Space and Backspace: a coin onto or off the cursor's cell while a
@@ -54,9 +54,11 @@ class BoardScreen {
     // A new game or round: the cursor hidden on the top x8 cell.
     void ResetCursor() { cursor_ = {}; }
     bool CursorFrameShown() const { return cursor_.FrameShown(QuestionOpen()); }
-    // A copy of chart with the cursor's frame on it where the frame belongs:
-    // the chart itself stays as the mouse sees it. Nothing where it does not.
-    std::optional<platform::Bitmap> FramedChart(const platform::Bitmap& chart) const;
+    // A copy of a bitmap chart whose board has shape, with the cursor's frame
+    // on it where the frame belongs: the chart itself stays as the mouse sees
+    // it. Nothing where it does not.
+    std::optional<platform::Bitmap> FramedChart(const platform::Bitmap& chart,
+                                                const chart::BoardShape& shape) const;
 
   private:
     BoardCursor cursor_;

@@ -85,7 +85,7 @@ class GameScreen final : public BoardScreen {
     // The deviation panel back in place of the figures.
     void ClearReadout() override;
     // The classic board stands at the chart's right edge.
-    chart::BoardShape boardShape() const override { return {.bitmapWidth = chartBitmap_.width()}; }
+    chart::BoardShape boardShape() const { return {.bitmapWidth = chartBitmap_.width()}; }
     void ExportCsv();
 
     Phase phase() const { return phase_; }

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "chart/chart_text.h"
-#include "chart/odds_chart.h"
+#include "platform/words.h"
 
 namespace velmora::screens {
 
@@ -11,11 +10,29 @@ using trainer::FairBoard;
 using trainer::FairCell;
 using trainer::kFirstShownWeek;
 using trainer::kLastShownWeek;
-namespace {
 
-chart::OddsCell OddsCellOf(const FairCell& cell, int stake, bool won) {
-    return {cell.Cell(), cell.low, cell.high, cell.oddsTenths, stake, won};
+using platform::Words;
+
+chart::TrainerChartWords TrainerChartWordsNow(bool japanese) {
+    chart::TrainerChartWords words;
+    words.columnHeads = {Words("TrainerChart", "6 bands"), Words("TrainerChart", "3 bands"),
+                         Words("TrainerChart", "2 bands")};
+    words.oddsHead = Words("TrainerChart", "pays per coin");
+    words.rangeTo = Words("TrainerChart", " to ");
+    words.week = Words("TrainerChart", "week");
+    words.open = Words("TrainerChart", "O");
+    words.high = Words("TrainerChart", "H");
+    words.low = Words("TrainerChart", "L");
+    words.close = Words("TrainerChart", "C");
+    words.volume = Words("TrainerChart", "Vol");
+    words.ofAverage = Words("TrainerChart", "of average");
+    words.staked = Words("TrainerChart", "staked");
+    words.hidden = Words("TrainerChart", "10 weeks to guess");
+    words.japanese = japanese;
+    return words;
 }
+
+namespace {
 
 // The answer's chart counts in the whole window's units, the board and the
 // base close in the shown weeks'.
@@ -27,62 +44,34 @@ chart::OddsCell InFullUnits(const TrainerQuestion& question, chart::OddsCell cel
 
 }  // namespace
 
-chart::BoardShape DrawTrainerChart(platform::Bitmap& chartBitmap, const TrainerQuestion& question,
-                                   TrainerView view, const market::IndicatorToggles& toggles,
-                                   const Stakes& stakes, const TrainerCaption& caption) {
+chart::TrainerScene TrainerSceneOf(const TrainerQuestion& question, TrainerView view,
+                                   const market::IndicatorToggles& toggles, const Stakes& stakes,
+                                   const TrainerCaption& caption, bool japanese) {
     const bool answered = view == TrainerView::Answer;
     const auto won = question.board.WinningCells(question.answerClose);
-    std::vector<chart::OddsCell> board;
+    chart::TrainerScene scene;
+    scene.hasChart = true;
+    scene.weeks = answered ? question.full : question.shown;
+    scene.lastWeek = answered ? market::kWeekCount : kLastShownWeek;
+    scene.base = answered ? question.InFullUnits(question.shownClose) : question.shownClose;
+    scene.blind = !answered;
+    scene.toggles = toggles;
     for (int i = 0; i < FairBoard::kCellCount; ++i) {
         const FairCell& cell = question.board.Cell(i);
         const auto at = static_cast<std::size_t>(i);
-        const chart::OddsCell odds = OddsCellOf(cell, stakes[at], answered && won[at]);
-        board.push_back(answered ? InFullUnits(question, odds) : odds);
+        const chart::OddsCell odds{cell.Cell(),     cell.low,   cell.high,
+                                   cell.oddsTenths, stakes[at], answered && won[at]};
+        scene.board.push_back(answered ? InFullUnits(question, odds) : odds);
     }
-    std::string title =
-        "Q" + std::to_string(caption.questionNumber) + "/" + std::to_string(caption.questionCount);
+    scene.title = platform::Fill(
+        Words("TrainerChart", "Question %1 of %2"),
+        {std::to_string(caption.questionNumber), std::to_string(caption.questionCount)});
     if (answered) {
-        title += ' ';
-        title += caption.labels.titleOpen;
-        title += question.full[kFirstShownWeek].date + " - " +
-                 question.full[market::kWeekCount].date + ") ";
-        title += caption.stock;
+        scene.title += "  ·  " + caption.stock + "  ·  " + question.full[kFirstShownWeek].date +
+                       " – " + question.full[market::kWeekCount].date;
     }
-    return chart::DrawOddsChart(
-        chartBitmap,
-        {
-            .weeks = answered ? question.full : question.shown,
-            .lastWeek = answered ? market::kWeekCount : kLastShownWeek,
-            .base = answered ? question.InFullUnits(question.shownClose) : question.shownClose,
-            .blind = !answered,
-            .toggles = toggles,
-            .board = board,
-            .title = std::move(title),
-        });
-}
-
-bool TrainerWeekReadout(platform::Bitmap& chartBitmap, int week, const TrainerQuestion& question,
-                        TrainerView view, const chart::ChartLabels& labels) {
-    const bool answered = view == TrainerView::Answer;
-    return chart::OddsWeekReadout(
-        chartBitmap, week, answered ? question.full : question.shown,
-        answered ? market::kWeekCount : kLastShownWeek,
-        answered ? question.InFullUnits(question.shownClose) : question.shownClose, !answered,
-        labels);
-}
-
-}  // namespace velmora::screens
-
-namespace velmora::screens {
-
-void TrainerCellReadout(platform::Bitmap& chartBitmap, BoardCell cell,
-                        const TrainerQuestion& question, const Stakes& stakes,
-                        const chart::ChartLabels& labels) {
-    const int index = market::CellIndex(cell);
-    chart::OddsCellReadout(
-        chartBitmap,
-        OddsCellOf(question.board.Cell(index), stakes[static_cast<std::size_t>(index)], false),
-        question.shownClose, labels);
+    scene.words = TrainerChartWordsNow(japanese);
+    return scene;
 }
 
 }  // namespace velmora::screens

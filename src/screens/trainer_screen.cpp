@@ -39,6 +39,8 @@ using trainer::FairBoard;
 using trainer::FairCell;
 using trainer::FindFreshSeed;
 using trainer::FormatCoins;
+using trainer::kFirstShownWeek;
+using trainer::kLastShownWeek;
 using trainer::kSeedMask;
 using trainer::kTenthsPerCoin;
 using trainer::MakeTrainerQuestion;
@@ -61,6 +63,15 @@ std::string ReturnText(CoinTenths paid, std::int64_t staked) {
     return Fill(Words("TrainerScreen", "%1 per coin staked"), {figure});
 }
 
+// "8863 TSE 菅清水不動産", UTF-8; a stock named by its code ("SPY") once.
+std::string StockText(const master::StockLine& s) {
+    std::string text = s.code + " " + s.market;
+    if (s.name != s.code) {
+        text += " " + s.name;
+    }
+    return platform::Cp932ToUtf8(text);
+}
+
 // "5,000": counts of files, grouped as in both languages.
 std::string GroupedCount(int count) {
     std::string digits = std::to_string(count);
@@ -68,51 +79,6 @@ std::string GroupedCount(int count) {
         digits.insert(static_cast<std::size_t>(at), 1, ',');
     }
     return digits;
-}
-
-// How far the reading of the price files has come, for the start page.
-struct ReadingLine {
-    std::string text;  // UTF-8
-    int read = 0;
-    int toRead = 0;
-};
-
-// A white page with a line of text, for the start of the screen; with the
-// reading's line and a bar that fills as the files are read.
-void DrawStartPage(platform::Bitmap& bitmap, const ReadingLine* reading = nullptr) {
-    bitmap.SetSize(chart::kChartWidth, chart::kChartHeight);
-    platform::Canvas canvas(bitmap);
-    canvas.brush.color = platform::palette::white;
-    canvas.FillRect(0, 0, chart::kChartWidth, chart::kChartHeight);
-    // The chart's fonts take Shift-JIS.
-    chart::SetChartFont(canvas, 16, platform::palette::blue);
-    canvas.DrawText(40, 120, platform::Utf8ToCp932(Words("TrainerScreen", "Trainer")));
-    chart::SetChartFont(canvas, 9, platform::palette::black);
-    canvas.DrawText(40, 170,
-                    platform::Utf8ToCp932(
-                        Words("TrainerScreen", "Ten blind questions from any week of any stock.")));
-    canvas.DrawText(
-        40, 190,
-        platform::Utf8ToCp932(
-            Words("TrainerScreen",
-                  "Odds are fair, rounded down: guessing returns a little under 1.00 per coin "
-                  "staked.")));
-    if (reading == nullptr) {
-        return;
-    }
-    canvas.DrawText(40, 230, platform::Utf8ToCp932(reading->text));
-    constexpr int kLeft = 40;
-    constexpr int kRight = chart::kChartWidth - 40;
-    constexpr int kTop = 252;
-    constexpr int kBottom = 266;
-    canvas.pen.color = platform::palette::black;
-    canvas.Rectangle(kLeft, kTop, kRight, kBottom);
-    if (reading->toRead > 0) {
-        const std::int64_t inside = kRight - kLeft - 2;
-        const int filled = static_cast<int>(inside * reading->read / reading->toRead);
-        canvas.brush.color = platform::palette::blue;
-        canvas.FillRect(kLeft + 1, kTop + 1, kLeft + 1 + filled, kBottom - 1);
-    }
 }
 
 }  // namespace
@@ -140,8 +106,7 @@ void TrainerScreen::Open() {
     questionNumber_ = 0;
     question_.reset();
     code_.clear();
-    DrawStartPage(chartBitmap_);
-    ShowChart();
+    DrawStartPage();
     window_.SetAnswerButton(AnswerButton::NewRound);
     status_ = Words("TrainerScreen",
                     "New round: ten windows you have not answered yet.\n"
@@ -223,6 +188,7 @@ void TrainerScreen::BeginPracticeRound() {
     code_.clear();
     roundId_ = "practice@" + clock_.UtcNow();
     practice_ = true;
+    dailyDate_.clear();
     PlayRound();
 }
 
@@ -283,9 +249,24 @@ void TrainerScreen::StartCodeRound(std::string_view code) {
     });
 }
 
+std::optional<std::string> TrainerScreen::RefusedCode(std::string_view code) const {
+    const auto decoded = DecodeChallengeCode(code);
+    // The fingerprint doubles as a check: a mistyped code fits the files read
+    // last one time in 32768.
+    if (decoded && (pool_.WindowCount() == 0 || CodeFitsFolder(*decoded, pool_.Fingerprint()))) {
+        return std::nullopt;
+    }
+    return Fill(Words("TrainerScreen",
+                      "\"%1\" is not a round code for these price files. Check it for a "
+                      "mistyped letter; a code made with other price files cannot be played "
+                      "here."),
+                {code});
+}
+
 void TrainerScreen::StartDailyRound(std::string_view isoDate) {
     ResetCursor();
-    WithFreshPool([this, seed = DailySeed(isoDate)] { BeginRound(seed); });
+    WithFreshPool(
+        [this, seed = DailySeed(isoDate), date = std::string(isoDate)] { BeginRound(seed, date); });
 }
 
 void TrainerScreen::StartTodaysRound() {
@@ -359,9 +340,7 @@ void TrainerScreen::PublishReading() {
     window_.ShowStatus(status_);
     // Only a build that reads files lasts long enough for the page to show.
     if (filesToRead_ > 0) {
-        const ReadingLine line{progress, filesRead_, filesToRead_};
-        DrawStartPage(chartBitmap_, &line);
-        ShowChart();
+        DrawStartPage(progress);
     }
 }
 
@@ -426,7 +405,7 @@ void TrainerScreen::ReportUnread() {
     window_.ShowMessage(text);
 }
 
-void TrainerScreen::BeginRound(std::uint64_t seed) {
+void TrainerScreen::BeginRound(std::uint64_t seed, std::string dailyDate) {
     round_ = pool_.DrawRound(seed);
     if (round_.empty()) {
         phase_ = TrainerPhase::Start;
@@ -437,6 +416,7 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
     }
     code_ = EncodeChallengeCode(seed, pool_.Fingerprint());
     roundId_ = code_ + "@" + clock_.UtcNow();
+    dailyDate_ = std::move(dailyDate);
     practice_ = false;
     focus_ = 0;
     PlayRound();
@@ -444,7 +424,7 @@ void TrainerScreen::BeginRound(std::uint64_t seed) {
 
 void TrainerScreen::PlayRound() {
     misses_.clear();
-    summary_ = {.code = code_, .questions = {}, .figures = {}};
+    summary_ = {.code = code_, .dailyDate = dailyDate_, .questions = {}, .figures = {}};
     window_.HideRoundSummary();
     roundStaked_ = 0;
     roundPaid_ = 0;
@@ -486,38 +466,46 @@ void TrainerScreen::ShowQuestion() {
     PublishStatus();
 }
 
-void TrainerScreen::CellReadout(platform::Bitmap& bitmap, BoardCell cell) const {
-    if (question_ && phase_ != TrainerPhase::Start) {
-        TrainerCellReadout(bitmap, cell, *question_, stakes_, labels_);
+void TrainerScreen::DrawStartPage(std::optional<std::string> reading) {
+    scene_ = {};
+    scene_.words = TrainerChartWordsNow(labels_ == chart::ChartLabels::Japanese());
+    scene_.page.heading = Words("TrainerScreen", "Trainer");
+    scene_.page.lines = {
+        Words("TrainerScreen", "Ten blind questions from any week of any stock."),
+        Words("TrainerScreen",
+              "Odds are fair, rounded down: guessing returns a little under 1.00 per coin "
+              "staked.")};
+    if (reading) {
+        scene_.page.reading = std::move(reading);
+        scene_.page.read = filesRead_;
+        scene_.page.toRead = filesToRead_;
     }
+    ShowChart();
 }
 
 void TrainerScreen::ShowChart() {
-    std::optional<platform::Bitmap> framed = FramedChart(chartBitmap_);
-    if (!framed) {
-        window_.ShowChart(chartBitmap_);
-        return;
+    shown_ = scene_;
+    if (scene_.hasChart && CursorFrameShown()) {
+        shown_.cursor = cursor().Cell();
+        shown_.readoutCell = cursor().Cell();
+        shown_.readoutWeek.reset();
     }
-    CellReadout(*framed, cursor().Cell());
-    window_.ShowChart(*framed);
+    window_.ShowChart(shown_);
 }
 
 void TrainerScreen::Draw(std::optional<BoardCell> readoutCell) {
     if (!question_) {
         return;
     }
-    TrainerCaption caption{questionNumber(), questionCount(), "", labels_};
+    TrainerCaption caption{questionNumber(), questionCount(), ""};
     if (phase_ != TrainerPhase::Question) {
         const master::StockLine& s = CurrentStock().stock;
-        caption.stock = s.code + " " + s.market + " " + s.name;
+        caption.stock = StockText(s);
     }
-    boardShape_ = DrawTrainerChart(
-        chartBitmap_, *question_,
-        phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer, toggles_,
-        stakes_, caption);
-    if (readoutCell && !CursorFrameShown()) {
-        CellReadout(chartBitmap_, *readoutCell);
-    }
+    scene_ = TrainerSceneOf(
+        *question_, phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer,
+        toggles_, stakes_, caption, labels_ == chart::ChartLabels::Japanese());
+    scene_.readoutCell = readoutCell;
     ShowChart();
 }
 
@@ -577,12 +565,15 @@ void TrainerScreen::PublishStatus() {
         return;
     }
     std::string text =
-        (practice_
-             ? Fill(Words("TrainerScreen", "Practice %1 of %2 (kept as practice)"),
-                    {std::to_string(questionNumber()), std::to_string(questionCount())})
-             : Fill(Words("TrainerScreen", "Question %1 of %2    round code %3"),
-                    {std::to_string(questionNumber()), std::to_string(questionCount()), code_})) +
-        "\n";
+        practice_
+            ? Fill(Words("TrainerScreen", "Practice %1 of %2 (kept as practice)"),
+                   {std::to_string(questionNumber()), std::to_string(questionCount())})
+            : Fill(Words("TrainerScreen", "Question %1 of %2    round code %3"),
+                   {std::to_string(questionNumber()), std::to_string(questionCount()), code_});
+    if (!practice_ && !dailyDate_.empty()) {
+        text += "    " + Fill(Words("TrainerScreen", "today's round, %1"), {dailyDate_});
+    }
+    text += "\n";
     const int staked = StakeSum(stakes_);
     if (phase_ == TrainerPhase::Question) {
         text += Fill(Words("TrainerScreen",
@@ -595,8 +586,7 @@ void TrainerScreen::PublishStatus() {
         const CoinTenths result = lastPayout_ - staked * kTenthsPerCoin;
         // One line says what the answer earned: "won 26.0 on 10 staked".
         text += Fill(Words("TrainerScreen", "%1: won %2 on %3 staked (%4)"),
-                     {platform::Cp932ToUtf8(s.code + " " + s.market + " " + s.name),
-                      FormatCoins(lastPayout_), std::to_string(staked),
+                     {StockText(s), FormatCoins(lastPayout_), std::to_string(staked),
                       (result > 0 ? "+" : "") + FormatCoins(result)}) +
                 "\n";
         // The score says how far the stakes beat the model on what came in.
@@ -657,7 +647,17 @@ void TrainerScreen::Settle() {
     if (lastScore_.score < 0) {
         misses_.push_back({questionNumber(), stakes_, record.themes});
     }
-    summary_.questions.push_back({staked, payout, (q.answerClose / q.shownClose - 1) * 100});
+    std::vector<StakedBand> bands;
+    for (int i = 0; i < FairBoard::kCellCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (stakes_[at] > 0) {
+            const FairCell& cell = q.board.Cell(i);
+            bands.push_back({cell.Cell(), stakes_[at], (cell.low / q.shownClose - 1) * 100,
+                             (cell.high / q.shownClose - 1) * 100, won[at]});
+        }
+    }
+    summary_.questions.push_back({staked, payout, (q.answerClose / q.shownClose - 1) * 100,
+                                  StockText(stock.stock), std::move(bands)});
     summary_.figures.Add(record);
 
     lastPayout_ = payout;
@@ -737,12 +737,11 @@ void TrainerScreen::ShowWeek(int week) {
     if (!question_ || phase_ == TrainerPhase::Start) {
         return;
     }
-    const TrainerView view =
-        phase_ == TrainerPhase::Question ? TrainerView::Question : TrainerView::Answer;
-    if (TrainerWeekReadout(chartBitmap_, week, *question_, view, labels_)) {
+    Draw();
+    const int lastDrawn = phase_ == TrainerPhase::Question ? kLastShownWeek : market::kWeekCount;
+    if (week >= kFirstShownWeek && week <= lastDrawn) {
+        scene_.readoutWeek = week;
         ShowChart();
-    } else {
-        Draw();
     }
 }
 

@@ -14,7 +14,6 @@
 #include "chart/draw_chart.h"
 #include "history/answer_log.h"
 #include "history/answer_score.h"
-#include "platform/bitmap.h"
 #include "platform/busy_scope.h"
 #include "screens/board_screen.h"
 #include "screens/pool_build_runner.h"
@@ -150,20 +149,21 @@ class TrainerScreen final : public BoardScreen {
     int coinsInHand() const { return kCoinsPerQuestion - StakeSum(stakes_); }
     // The windows of the round, as (code, market, end line).
     std::vector<std::tuple<std::string, std::string, int>> RoundWindowList() const;
-    const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
-    chart::BoardShape boardShape() const override { return boardShape_; }
+    // What the chart shows now, the cursor's frame and its cell's figures
+    // included where they are shown.
+    const chart::TrainerScene& scene() const { return shown_; }
+    // Whether code can be played on the price files read last: nothing when
+    // it can (or no files were read yet), else why not, for the player.
+    std::optional<std::string> RefusedCode(std::string_view code) const;
     const std::string& status() const { return status_; }
     // The round so far: its code, answers and return.
     const RoundSummary& roundSummary() const { return summary_; }
 
   private:
     bool QuestionOpen() const override { return phase_ == TrainerPhase::Question; }
-    // The chart as drawn; with the cursor's frame, the cursor's cell is
-    // named in the readout band, as cells too small for their figures need.
+    // Publishes the scene; with the cursor's frame shown, the frame and its
+    // cell's figures go on a copy, so the rules' scene stays as drawn.
     void ShowChart() override;
-    // Writes what cell stands for over bitmap's readout band, while a
-    // question is on screen.
-    void CellReadout(platform::Bitmap& bitmap, BoardCell cell) const;
     // What a build hands back to the screen's thread.
     struct PoolOutcome {
         std::optional<WindowPool> pool;
@@ -182,7 +182,7 @@ class TrainerScreen final : public BoardScreen {
     void ReportUnread();
     void BeginFreshRound();
     // Starts the round of seed: its windows in order.
-    void BeginRound(std::uint64_t seed);
+    void BeginRound(std::uint64_t seed, std::string dailyDate = {});
     void BeginPracticeRound();
     // Plays round_ from its first question.
     void PlayRound();
@@ -192,6 +192,7 @@ class TrainerScreen final : public BoardScreen {
     // The chart, with the readout of readoutCell when given and the cursor's
     // frame does not name another.
     void Draw(std::optional<BoardCell> readoutCell = std::nullopt);
+    void DrawStartPage(std::optional<std::string> reading = std::nullopt);
     void PublishStatus();
     const PoolStock& CurrentStock() const;
 
@@ -237,8 +238,10 @@ class TrainerScreen final : public BoardScreen {
     CoinTenths lastPayout_ = 0;
     double shownAt_ = 0;
     market::IndicatorToggles toggles_;
-    platform::Bitmap chartBitmap_;
-    chart::BoardShape boardShape_;
+    chart::TrainerScene scene_;
+    chart::TrainerScene shown_;
+    // The day of the daily round being played, else empty.
+    std::string dailyDate_;
     std::string status_;
     chart::ChartLabels labels_;
 

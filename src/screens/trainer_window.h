@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "chart/trainer_scene.h"
 #include "history/chance_band.h"
-#include "platform/bitmap.h"
+#include "market/board_cell.h"
 #include "trainer/coin_tenths.h"
 
 namespace velmora::screens {
@@ -15,11 +16,23 @@ using trainer::CoinTenths;
 // What the Answer button of the trainer screen says.
 enum class AnswerButton { Answer, Next, NewRound };
 
+// Coins on one band of an answered question.
+struct StakedBand {
+    market::BoardCell cell;
+    int coins = 0;
+    double lowPercent = 0;  // the band as changes from the last shown close
+    double highPercent = 0;
+    bool won = false;
+    bool operator==(const StakedBand&) const = default;
+};
+
 // One answered question of a round.
 struct QuestionResult {
     int staked = 0;
     CoinTenths payout = 0;
     double movePercent = 0;  // from the last shown close to the answer's
+    std::string stock;       // code, market and name, UTF-8
+    std::vector<StakedBand> bands;
     bool operator==(const QuestionResult&) const = default;
 };
 
@@ -27,6 +40,8 @@ struct QuestionResult {
 // earned against what chance alone stays within.
 struct RoundSummary {
     std::string code;
+    // The day of the daily round ("2026-12-16"), empty for any other round.
+    std::string dailyDate;
     std::vector<QuestionResult> questions;
     history::ReturnFigures figures;
 };
@@ -36,7 +51,8 @@ struct RoundSummary {
 class TrainerWindow {
   public:
     virtual ~TrainerWindow() = default;
-    virtual void ShowChart(const platform::Bitmap& bitmap) = 0;
+    // What the chart shows; the window paints it for its own size.
+    virtual void ShowChart(const chart::TrainerScene& scene) = 0;
     // The lines under the chart: question, coins, results, code (UTF-8).
     virtual void ShowStatus(const std::string& text) = 0;
     virtual void SetAnswerButton(AnswerButton button) = 0;

@@ -4,6 +4,9 @@
 
 namespace velmora::trainer {
 
+// The market prices odds in tenths, the unit coins are counted in.
+static_assert(kTenthsPerCoin == 10);
+
 FairBoard::FairBoard(double shownClose, double sigmaWeekly) {
     // Band edges in units of the 10-week spread; every column covers the
     // same range, so the odds do not depend on the spread itself.
@@ -24,8 +27,7 @@ FairBoard::FairBoard(double shownClose, double sigmaWeekly) {
             cell.low =
                 std::abs(bottom) < 1e-12 ? shownClose : shownClose * std::exp(bottom * spread);
             cell.probability = NormalCdf(top) - NormalCdf(bottom);
-            cell.oddsTenths =
-                static_cast<CoinTenths>(std::floor(kTenthsPerCoin / cell.probability));
+            cell.oddsTenths = market::FairOddsTenths(cell.probability);
             cell.odds = static_cast<double>(cell.oddsTenths) / kTenthsPerCoin;
         }
     }

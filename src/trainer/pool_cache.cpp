@@ -8,6 +8,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/text_lines.h"
+#include "trainer/cache_bytes.h"
 #include "trainer/fnv1a.h"
 
 namespace velmora::trainer {
@@ -21,41 +22,6 @@ constexpr std::uint32_t kVersion = 2;
 // Written in the machine's byte order: another order reads differently and
 // the cache is then rebuilt rather than misread.
 constexpr std::uint32_t kByteOrderMark = 0x01020304;
-
-template <typename T>
-void Put(std::string& bytes, T value) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    char raw[sizeof(T)];
-    std::memcpy(raw, &value, sizeof(T));
-    bytes.append(raw, sizeof(T));
-}
-
-class Reader {
-  public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-    template <typename T>
-    bool Get(T& value) {
-        if (bytes_.size() < sizeof(T)) {
-            return false;
-        }
-        std::memcpy(&value, bytes_.data(), sizeof(T));
-        bytes_.remove_prefix(sizeof(T));
-        return true;
-    }
-    bool GetText(std::size_t size, std::string_view& text) {
-        if (bytes_.size() < size) {
-            return false;
-        }
-        text = bytes_.substr(0, size);
-        bytes_.remove_prefix(size);
-        return true;
-    }
-    bool AtEnd() const { return bytes_.empty(); }
-    std::size_t Left() const { return bytes_.size(); }
-
-  private:
-    std::string_view bytes_;
-};
 
 std::int64_t Nanoseconds(const struct timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
@@ -75,26 +41,26 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
 
 std::string PoolCacheBytes(const PoolCache& cache) {
     std::string bytes(kMagic);
-    Put(bytes, kVersion);
-    Put(bytes, kByteOrderMark);
-    Put(bytes, static_cast<std::uint64_t>(cache.size()));
+    PutBytes(bytes, kVersion);
+    PutBytes(bytes, kByteOrderMark);
+    PutBytes(bytes, static_cast<std::uint64_t>(cache.size()));
     for (const auto& [name, file] : cache) {
-        Put(bytes, static_cast<std::uint32_t>(name.size()));
+        PutBytes(bytes, static_cast<std::uint32_t>(name.size()));
         bytes += name;
-        Put(bytes, file.stamp.size);
-        Put(bytes, file.stamp.inode);
-        Put(bytes, file.stamp.modifiedNs);
-        Put(bytes, file.stamp.changedNs);
-        Put(bytes, file.hash);
-        Put(bytes, static_cast<std::uint32_t>(file.questionEnds.size()));
+        PutBytes(bytes, file.stamp.size);
+        PutBytes(bytes, file.stamp.inode);
+        PutBytes(bytes, file.stamp.modifiedNs);
+        PutBytes(bytes, file.stamp.changedNs);
+        PutBytes(bytes, file.hash);
+        PutBytes(bytes, static_cast<std::uint32_t>(file.questionEnds.size()));
         for (const EndRun& run : file.questionEnds) {
-            Put(bytes, run.first);
-            Put(bytes, run.count);
+            PutBytes(bytes, run.first);
+            PutBytes(bytes, run.count);
         }
     }
     Fnv1a check;
     check.Add(bytes);
-    Put(bytes, check.value());
+    PutBytes(bytes, check.value());
     return bytes;
 }
 
@@ -110,7 +76,7 @@ std::optional<PoolCache> ParsePoolCache(std::string_view bytes) {
     if (check.value() != stored) {
         return std::nullopt;
     }
-    Reader in(body.substr(kMagic.size()));
+    CacheReader in(body.substr(kMagic.size()));
     std::uint32_t version = 0;
     std::uint32_t order = 0;
     std::uint64_t count = 0;

@@ -7,6 +7,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/text_lines.h"
+#include "trainer/cache_bytes.h"
 #include "trainer/fnv1a.h"
 
 namespace velmora::trainer {
@@ -19,14 +20,6 @@ constexpr std::uint32_t kByteOrderMark = 0x01020304;
 constexpr ThemeSet kKnownThemes = (ThemeSet{1} << kThemeCount) - 1;
 
 static_assert(std::is_trivially_copyable_v<ThemeRun> && sizeof(ThemeRun) == 8);
-
-template <typename T>
-void Put(std::string& bytes, const T& value) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    char raw[sizeof(T)];
-    std::memcpy(raw, &value, sizeof(T));
-    bytes.append(raw, sizeof(T));
-}
 
 // A check word by word: the file holds millions of runs, and a byte-wise
 // hash over them would cost more than the rest of the read.
@@ -44,32 +37,6 @@ std::uint64_t Check(std::string_view bytes) {
     tail.Add(bytes.substr(i));
     return tail.value();
 }
-
-class Reader {
-  public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-    template <typename T>
-    bool Get(T& value) {
-        if (bytes_.size() < sizeof(T)) {
-            return false;
-        }
-        std::memcpy(&value, bytes_.data(), sizeof(T));
-        bytes_.remove_prefix(sizeof(T));
-        return true;
-    }
-    bool GetText(std::size_t size, std::string_view& text) {
-        if (bytes_.size() < size) {
-            return false;
-        }
-        text = bytes_.substr(0, size);
-        bytes_.remove_prefix(size);
-        return true;
-    }
-    bool AtEnd() const { return bytes_.empty(); }
-
-  private:
-    std::string_view bytes_;
-};
 
 ThemesCache ReadThemesCache(const std::filesystem::path& dataDir) {
     try {
@@ -97,17 +64,17 @@ template <typename Each>
 std::string CacheBytes(std::size_t count, std::size_t runs, Each each) {
     std::string bytes(kMagic);
     bytes.reserve(kMagic.size() + 32 + count * 64 + runs * sizeof(ThemeRun));
-    Put(bytes, kVersion);
-    Put(bytes, kByteOrderMark);
-    Put(bytes, static_cast<std::uint64_t>(count));
+    PutBytes(bytes, kVersion);
+    PutBytes(bytes, kByteOrderMark);
+    PutBytes(bytes, static_cast<std::uint64_t>(count));
     each([&bytes](std::string_view name, std::uint64_t fileHash, std::span<const ThemeRun> file) {
-        Put(bytes, static_cast<std::uint32_t>(name.size()));
+        PutBytes(bytes, static_cast<std::uint32_t>(name.size()));
         bytes += name;
-        Put(bytes, fileHash);
-        Put(bytes, static_cast<std::uint32_t>(file.size()));
+        PutBytes(bytes, fileHash);
+        PutBytes(bytes, static_cast<std::uint32_t>(file.size()));
         bytes.append(reinterpret_cast<const char*>(file.data()), file.size_bytes());
     });
-    Put(bytes, Check(bytes));
+    PutBytes(bytes, Check(bytes));
     return bytes;
 }
 
@@ -131,7 +98,7 @@ std::optional<ThemesCache> ParseThemesCache(std::string_view bytes) {
     if (Check(body) != stored) {
         return std::nullopt;
     }
-    Reader in(body.substr(kMagic.size()));
+    CacheReader in(body.substr(kMagic.size()));
     std::uint32_t version = 0;
     std::uint32_t order = 0;
     std::uint64_t count = 0;

@@ -65,54 +65,19 @@ TEST(HitChartTest, ClassicBoardCellsThenWeeksThenBeside) {
 }
 
 TEST(HitChartTest, AWideBoardMovesItsLeftEdge) {
-    ExpectHits({.bitmapWidth = 510, .columnWidth = kWideBoardColumnWidth},
-               {
-                   {441, 20, Cell(BoardColumn::X8, 0)},
-                   {463, 49, Cell(BoardColumn::X8, 0)},
-                   {463, 50, Cell(BoardColumn::X8, 1)},
-                   {464, 20, Cell(BoardColumn::X4, 0)},
-                   {486, 199, Cell(BoardColumn::X4, 2)},
-                   {487, 110, Cell(BoardColumn::X2, 1)},
-                   {509, 109, Cell(BoardColumn::X2, 0)},
-                   {440, 100, kBeside},
-                   {500, 19, kBeside},
-                   {500, 200, kNothing},
-                   {436, 100, Week(150)},
-               });
-}
-
-TEST(HitChartTest, ABoardOnThePriceScaleHitsItsOwnRows) {
-    BoardShape shape{.bitmapWidth = 510, .columnWidth = kWideBoardColumnWidth};
-    // x8 from 60 to 120 in six rows of 10; x4 and x2 over the same span.
-    shape.cellRows = std::array<CellRows, market::kBoardCellCount>{{
-        {60, 70},
-        {70, 80},
-        {80, 90},
-        {90, 100},
-        {100, 110},
-        {110, 120},
-        {60, 80},
-        {80, 100},
-        {100, 120},
-        {60, 90},
-        {90, 120},
-    }};
-    ExpectHits(shape, {
-                          {441, 60, Cell(BoardColumn::X8, 0)},
-                          {441, 69, Cell(BoardColumn::X8, 0)},
-                          {441, 70, Cell(BoardColumn::X8, 1)},
-                          {463, 119, Cell(BoardColumn::X8, 5)},
-                          {441, 120, kNothing},
-                          {441, 59, kNothing},
-                          {441, 20, kNothing},
-                          {470, 99, Cell(BoardColumn::X4, 1)},
-                          {470, 100, Cell(BoardColumn::X4, 2)},
-                          {509, 89, Cell(BoardColumn::X2, 0)},
-                          {509, 90, Cell(BoardColumn::X2, 1)},
-                          {500, 200, kNothing},
-                          {440, 90, kBeside},
-                      });
-    EXPECT_EQ(CellAreaOf({BoardColumn::X4, 1}, shape), (CellArea{464, 80, 487, 100}));
+    ExpectHits({.bitmapWidth = 510, .columnWidth = 23}, {
+                                                            {441, 20, Cell(BoardColumn::X8, 0)},
+                                                            {463, 49, Cell(BoardColumn::X8, 0)},
+                                                            {463, 50, Cell(BoardColumn::X8, 1)},
+                                                            {464, 20, Cell(BoardColumn::X4, 0)},
+                                                            {486, 199, Cell(BoardColumn::X4, 2)},
+                                                            {487, 110, Cell(BoardColumn::X2, 1)},
+                                                            {509, 109, Cell(BoardColumn::X2, 0)},
+                                                            {440, 100, kBeside},
+                                                            {500, 19, kBeside},
+                                                            {500, 200, kNothing},
+                                                            {436, 100, Week(150)},
+                                                        });
 }
 
 TEST(CellAreaTest, AreasFollowTheBoardsGrid) {
@@ -139,6 +104,47 @@ TEST(CellAreaTest, AreasFollowTheBoardsGrid) {
             EXPECT_EQ(HitChart(x, y, shape), ChartHit(c.cell)) << x << "," << y;
         }
     }
+}
+
+}  // namespace
+}  // namespace velmora::chart
+
+namespace velmora::chart {
+namespace {
+
+// The painted chart's layout: cells first, then the week slots within the
+// panels, beside them elsewhere; nothing before anything is painted.
+TEST(HitPaintedChartTest, CellsThenWeeksThenBeside) {
+    PaintedChartLayout layout{.hasChart = true,
+                              .cells = {},
+                              .firstSlotLeft = 100,
+                              .slotWidth = 10,
+                              .chartTop = 50,
+                              .chartBottom = 400};
+    layout.cells[0] = {800, 60, 900, 110};
+    layout.cells[10] = {1000, 200, 1100, 400};
+    const struct {
+        double x;
+        double y;
+        ChartHit hit;
+    } cases[] = {
+        {800, 60, BoardCell{BoardColumn::X8, 0}},
+        {899.9, 109.9, BoardCell{BoardColumn::X8, 0}},
+        {900, 60, BesideWeeks{}},
+        {1050, 399, BoardCell{BoardColumn::X2, 1}},
+        {100, 50, ChartWeek{90}},
+        {109.9, 399, ChartWeek{90}},
+        {110, 200, ChartWeek{91}},
+        {709.9, 200, ChartWeek{150}},
+        {710, 200, BesideWeeks{}},
+        {99, 200, BesideWeeks{}},
+        {300, 49, std::monostate{}},
+        {300, 400, std::monostate{}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HitPaintedChart(c.x, c.y, layout), c.hit) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(HitPaintedChart(800, 60, PaintedChartLayout{}), ChartHit{std::monostate{}});
 }
 
 }  // namespace

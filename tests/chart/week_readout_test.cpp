@@ -199,32 +199,5 @@ TEST(WeekReadoutTest, RedrawUsesTheBoxesTickedNowAndNoCurveBeforeWeek90) {
     EXPECT_EQ(CountColor(early, platform::palette::green, 65, 275, 430, 276), 430 - 65);
 }
 
-// The trainer's blind readout names the week and its figures in the labels'
-// language: nothing Japanese on an English chart.
-TEST(WeekReadoutTest, BlindOddsReadoutSpeaksTheLabelsLanguage) {
-    const market::Weeks weeks = FlatWeeks();  // 650, 800, 500, 650, volume 1000
-    struct Case {
-        const char* name;
-        ChartLabels labels;
-        std::string first;
-        std::string second;
-    };
-    const Case cases[] = {
-        {"English", ChartLabels::English(), "week -10 O  0.0% H  +23.1% L  -23.1%",
-         "           C  0.0% V  100%"},
-        // 週 始 高 安 / 終 出 in Shift-JIS.
-        {"Japanese", ChartLabels::Japanese(),
-         "\x8F\x54 -10 \x8E\x6E 0.0% \x8D\x82 +23.1% \x88\xC0 -23.1%",
-         "           \x8F\x49 0.0% \x8F\x6F 100%"},
-    };
-    for (const Case& c : cases) {
-        platform::Bitmap drawn(510, 360);
-        ASSERT_TRUE(OddsWeekReadout(drawn, 130, weeks, 140, 650, true, c.labels)) << c.name;
-        platform::Bitmap expected(510, 360);
-        DrawReadoutLines(expected, 130, c.first, c.second);
-        EXPECT_EQ(drawn, expected) << c.name;
-    }
-}
-
 }  // namespace
 }  // namespace velmora::chart

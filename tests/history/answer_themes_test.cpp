@@ -41,6 +41,15 @@ TEST(AnswerThemes, TrainerAnswersKeepTheirThemesKindAndScore) {
                                         {"2026-12-03T10:00:00Z", 0b10, "practice", score}}));
     // The filter's dates apply; its mode is always the trainer's.
     EXPECT_EQ(read->ThemeAnswers({.mode = Mode::Classic, .fromDate = "2026-12-02"}).size(), 1u);
+    // The statistics' reading knows which answers were practice, also in a
+    // filtered range.
+    std::vector<bool> practice;
+    for (const ScoredAnswer& a : read->Scores()) {
+        practice.push_back(a.practice);
+    }
+    EXPECT_EQ(practice, (std::vector<bool>{false, false, true}));
+    ASSERT_EQ(read->Scores({.fromDate = "2026-12-03"}).size(), 1u);
+    EXPECT_TRUE(read->Scores({.fromDate = "2026-12-03"})[0].practice);
 }
 
 TEST(AnswerThemes, AHistoryKeptBeforeThemesGainsTheTableAndItsAnswersNone) {

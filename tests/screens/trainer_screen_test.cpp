@@ -50,9 +50,9 @@ using testing::WeeklyFileText;
 
 class FakeWindow final : public TrainerWindow {
   public:
-    void ShowChart(const platform::Bitmap& bitmap) override {
-        shown = bitmap;
+    void ShowChart(const chart::TrainerScene& s) override {
         ++charts;
+        scene = s;
     }
     void ShowStatus(const std::string& text) override { status = text; }
     void SetAnswerButton(AnswerButton b) override { button = b; }
@@ -67,12 +67,12 @@ class FakeWindow final : public TrainerWindow {
     }
 
     int charts = 0;
-    platform::Bitmap shown;
     bool busy = false;
     int busyChanges = 0;
     std::string status;
     AnswerButton button = AnswerButton::Answer;
     std::vector<std::string> messages;
+    chart::TrainerScene scene;
     bool menuShown = false;
     bool hidden = false;
     std::optional<RoundSummary> summary;
@@ -186,6 +186,16 @@ TEST_F(TrainerScreenTest, ARoundOfTenRecordsEveryAnswerWithItsStakes) {
         EXPECT_EQ(r.staked, 3);
         EXPECT_EQ(r.payout, std::llround(a.payout * kTenthsPerCoin));
         EXPECT_NEAR(r.movePercent, (a.answerClose / a.shownClose - 1) * 100, 1e-9);
+        // Named once answered, with the bands staked, as changes.
+        EXPECT_EQ(r.stock.substr(0, a.code.size() + 1), a.code + " ");
+        ASSERT_EQ(r.bands.size(), 2u);
+        EXPECT_EQ(r.bands[0].cell, (BoardCell{BoardColumn::X8, q % 6}));
+        EXPECT_EQ(r.bands[0].coins, 2);
+        EXPECT_EQ(r.bands[1].cell, (BoardCell{BoardColumn::X2, 1}));
+        EXPECT_EQ(r.bands[1].coins, 1);
+        EXPECT_NEAR(r.bands[1].highPercent, 0, 1e-9);
+        EXPECT_EQ(r.bands[1].won, a.cells[10].won);
+        EXPECT_LT(r.bands[0].lowPercent, r.bands[0].highPercent);
         EXPECT_FALSE(a.answerDate.empty());
     }
     history::ReturnFigures figures;
@@ -311,40 +321,54 @@ TEST_F(TrainerScreenTest, NothingBeforeTheAnswerNamesTheStock) {
     EXPECT_NE(window.status.find("Stock" + code), std::string::npos) << window.status;
 }
 
-// Whether bitmap shows the cursor's red frame on cell: its top-left pixel
-// lies one pixel inside the cell's grid lines.
-bool FramedAt(const platform::Bitmap& bitmap, BoardCell cell, const chart::BoardShape& shape) {
-    const chart::CellArea area = chart::CellAreaOf(cell, shape);
-    return bitmap.Pixel(area.left + 1, area.top + 1) == platform::palette::red;
-}
-
-TEST_F(TrainerScreenTest, TheKeyboardStakesOnTheScreensOwnCursorWhichItFramesOnTheShownChart) {
+TEST_F(TrainerScreenTest, TheKeyboardStakesOnTheScreensOwnCursorWhichTheShownSceneFrames) {
     screen.StartNewRound();
     const BoardCell top{BoardColumn::X8, 0};
     const BoardCell second{BoardColumn::X8, 1};
-    EXPECT_FALSE(FramedAt(window.shown, top, screen.boardShape()));
+    EXPECT_FALSE(window.scene.cursor);
     // The first key only shows the cursor where it stands.
     screen.MoveCursor(CursorMove::Down);
-    EXPECT_TRUE(FramedAt(window.shown, top, screen.boardShape()));
+    EXPECT_EQ(window.scene.cursor, top);
     screen.MoveCursor(CursorMove::Down);
     screen.StakeAtCursor();
     EXPECT_EQ(screen.stakes()[static_cast<std::size_t>(market::CellIndex(second))], 1);
-    EXPECT_TRUE(FramedAt(window.shown, second, screen.boardShape()));
-    EXPECT_FALSE(FramedAt(window.shown, top, screen.boardShape()));
-    // The frame goes on what is shown; the chart stays as the mouse sees it.
-    EXPECT_FALSE(FramedAt(screen.chartBitmap(), second, screen.boardShape()));
+    EXPECT_EQ(window.scene.cursor, second);
+    // The framed cell's figures take the readout line, over a week's.
+    screen.ShowWeek(120);
+    EXPECT_EQ(window.scene.readoutCell, second);
+    EXPECT_FALSE(window.scene.readoutWeek);
     screen.UnstakeAtCursor();
     EXPECT_EQ(screen.coinsInHand(), kCoinsPerQuestion);
     // Answered, the board takes no keys and shows no frame.
     screen.AnswerOrNext();
     screen.StakeAtCursor();
     EXPECT_EQ(StakeSum(screen.stakes()), 0);
-    EXPECT_FALSE(FramedAt(window.shown, second, screen.boardShape()));
+    EXPECT_FALSE(window.scene.cursor);
     // A new round starts with the cursor hidden on its first cell.
     screen.AnswerOrNext();
     screen.StartNewRound();
     EXPECT_FALSE(screen.cursor().Shown());
     EXPECT_EQ(screen.cursor().Cell(), top);
+    EXPECT_FALSE(window.scene.cursor);
+}
+
+// A press the form's painted hit test resolved reaches the board as on the
+// classic screen: left stakes, right takes back, a week shows its figures.
+TEST_F(TrainerScreenTest, APressOnAResolvedHitStakesOrShowsAWeek) {
+    screen.StartNewRound();
+    const BoardCell cell{BoardColumn::X4, 1};
+    const std::size_t at = static_cast<std::size_t>(market::CellIndex(cell));
+    screen.PressChart(PressButton::Left, chart::ChartHit{cell});
+    screen.PressChart(PressButton::Left, chart::ChartHit{cell});
+    EXPECT_EQ(screen.stakes()[at], 2);
+    screen.PressChart(PressButton::Right, chart::ChartHit{cell});
+    screen.PressChart(PressButton::Middle, chart::ChartHit{cell});
+    EXPECT_EQ(screen.stakes()[at], 1);
+    screen.PressChart(PressButton::Middle, chart::ChartHit{chart::ChartWeek{130}});
+    EXPECT_EQ(window.scene.readoutWeek, 130);
+    screen.PressChart(PressButton::Left, chart::ChartHit{chart::BesideWeeks{}});
+    EXPECT_FALSE(window.scene.readoutWeek);
+    EXPECT_EQ(screen.stakes()[at], 1);
 }
 
 TEST_F(TrainerScreenTest, CoinsPerQuestionAreTenAndComeBack) {
@@ -418,6 +442,24 @@ TEST_F(TrainerScreenTest, ACodeReplaysItsRoundOnlyOnTheSamePriceFiles) {
     ASSERT_EQ(otherWindow.messages.size(), 2u);
     EXPECT_NE(otherWindow.messages[1].find("no round code"), std::string::npos);
     EXPECT_EQ(refused.phase(), TrainerPhase::Start);
+
+    // Once the files are read, a code is checked against them before any
+    // round is left: the window asks before it drops the round in progress.
+    EXPECT_EQ(other.RefusedCode(code), std::nullopt);
+    EXPECT_EQ(other.RefusedCode(" " + code + " "), std::nullopt);
+    for (const TrainerScreen* on : {&other, &refused}) {
+        for (const char* typed : {"HELLO12345", "nonsense", ""}) {
+            const auto why = on->RefusedCode(typed);
+            ASSERT_TRUE(why) << typed;
+            EXPECT_NE(why->find("not a round code"), std::string::npos) << *why;
+        }
+    }
+    EXPECT_TRUE(refused.RefusedCode(code));
+    // Before any file is read, only the form of a code can be checked.
+    FakeWindow freshWindow;
+    const TrainerScreen fresh(freshWindow, clock, different.path());
+    EXPECT_EQ(fresh.RefusedCode(code), std::nullopt);
+    EXPECT_TRUE(fresh.RefusedCode("nonsense"));
 }
 
 TEST_F(TrainerScreenTest, OneLineSaysWhatEachAnswerWon) {
@@ -478,11 +520,19 @@ TEST_F(TrainerScreenTest, TodaysChallengeIsTheSameRoundForTheSameDate) {
     const auto first = screen.RoundWindowList();
     const std::string code = screen.code();
     PlayRound();  // answered windows do not change a challenge
+    // The summary and the status say it was the day's round.
+    ASSERT_TRUE(window.summary);
+    EXPECT_EQ(window.summary->dailyDate, "2026-12-16");
+    EXPECT_NE(screen.status().find("today's round, 2026-12-16"), std::string::npos);
     screen.StartDailyRound("2026-12-16");
     EXPECT_EQ(screen.RoundWindowList(), first);
     EXPECT_EQ(screen.code(), code);
     screen.StartDailyRound("2026-12-17");
     EXPECT_NE(screen.code(), code);
+    screen.StartCodeRound(code);
+    PlayRound();
+    ASSERT_TRUE(window.summary);
+    EXPECT_EQ(window.summary->dailyDate, "");
 }
 
 TEST_F(TrainerScreenTest, AQuestionWhosePriceFileChangedSinceTheRoundBeganIsNotShown) {
@@ -565,9 +615,12 @@ TEST_F(TrainerBuildTest, TheScreenSaysItReadsThePriceFilesAndPlaysTheRoundAskedL
     EXPECT_NE(window.status.find("Reading the price files: "), std::string::npos) << window.status;
     EXPECT_NE(window.status.find(" of 40"), std::string::npos) << window.status;
     // The page's bar has begun to fill, and is far from full.
-    const platform::Bitmap& page = screen->chartBitmap();
-    EXPECT_EQ(page.Pixel(42, 258), platform::palette::blue);
-    EXPECT_EQ(page.Pixel(chart::kChartWidth - 45, 258), platform::palette::white);
+    const chart::TrainerStartPage& page = window.scene.page;
+    EXPECT_FALSE(window.scene.hasChart);
+    ASSERT_TRUE(page.reading);
+    EXPECT_EQ(*page.reading, window.status.substr(0, window.status.find('\n')));
+    EXPECT_GE(page.read, 5);
+    EXPECT_LT(page.read, page.toRead);
 
     // Asked while the files are read: the board is closed, Answer waits,
     // and the round asked last is the one played.

@@ -114,6 +114,50 @@ TEST(TrainerChartCommand, HiddenLinesChangeNoPixelBeforeTheAnswer) {
     }
 }
 
+// The trainer chart is painted for the size asked, 1200 x 800 unless told.
+TEST(TrainerChartCommand, PaintsAtTheSizeAsked) {
+    ChangedPair files(200, 141, 150, ChangedPair::Change::Prices);
+    const auto png = (files.dir.path() / "q.png").string();
+    // A PNG's width and height stand big-endian at bytes 16 and 20.
+    const auto size = [&] {
+        const std::string bytes = files.dir.Read("q.png");
+        const auto at = [&](std::size_t i) {
+            return (static_cast<unsigned char>(bytes.at(i)) << 24) |
+                   (static_cast<unsigned char>(bytes.at(i + 1)) << 16) |
+                   (static_cast<unsigned char>(bytes.at(i + 2)) << 8) |
+                   static_cast<unsigned char>(bytes.at(i + 3));
+        };
+        return std::pair{at(16), at(20)};
+    };
+    const struct {
+        std::vector<std::string> extra;
+        int status;
+        std::pair<int, int> size;
+    } cases[] = {
+        {{}, 0, {1200, 800}},
+        {{"--size", "1400x1000"}, 0, {1400, 1000}},
+        {{"--answer", "--size", "2560x1440"}, 0, {2560, 1440}},
+        {{"--size", "100x100"}, 2, {}},
+        {{"--size", "1400"}, 2, {}},
+        {{"--size", "1400x1000x2"}, 2, {}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(png);
+        std::vector<std::string> args{"chart", files.a, "--trainer", "--end", "150", "-o", png};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const CommandRun run = Velmora(std::vector<std::string_view>(args.begin(), args.end()));
+        ASSERT_EQ(run.status, c.status) << run.err;
+        if (c.status == 0) {
+            EXPECT_EQ(size(), c.size);
+        } else {
+            EXPECT_NE(run.err.find("--size takes WIDTHxHEIGHT"), std::string::npos) << run.err;
+            EXPECT_FALSE(std::filesystem::exists(png));
+        }
+    }
+    // --size belongs to the trainer's chart.
+    EXPECT_EQ(Velmora({"chart", files.a, "--size", "1400x1000", "-o", png}).status, 2);
+}
+
 TEST(QuestionCommand, HiddenLinesChangeOnlyTheAnswerClose) {
     const LaterChange cases[] = {
         {"hidden prices", 150, 141, 150, ChangedPair::Change::Prices, true},

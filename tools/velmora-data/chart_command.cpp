@@ -24,7 +24,7 @@ constexpr std::string_view kChartUsage =
     "usage: velmora-data chart WEEKLY_FILE -o OUT.png [--shown N] [--indicators LIST] "
     "[--stock TEXT]\n"
     "       velmora-data chart WEEKLY_FILE --trainer --end N -o OUT.png [--answer] "
-    "[--indicators LIST] [--stock TEXT]\n";
+    "[--size WxH] [--indicators LIST] [--stock TEXT]\n";
 
 std::optional<int> ParseShown(std::string_view text) {
     int value = 0;
@@ -75,6 +75,16 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
             }
         } else if (arg == "--trainer") {
             trainer.wanted = true;
+        } else if (arg == "--size" && hasValue) {
+            const auto size = ParseChartSize(args[++i]);
+            if (!size) {
+                io.err << "velmora-data: --size takes WIDTHxHEIGHT, each from 200 to 8000\n"
+                       << kChartUsage;
+                return 2;
+            }
+            trainer.width = size->first;
+            trainer.height = size->second;
+            trainer.sized = true;
         } else if (arg == "--answer") {
             trainer.answer = true;
         } else if (arg == "--end" && hasValue) {
@@ -91,7 +101,7 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
         }
     }
     if (!input || !output || trainer.wanted != trainer.endLine.has_value() ||
-        (trainer.answer && !trainer.wanted)) {
+        ((trainer.answer || trainer.sized) && !trainer.wanted)) {
         io.err << kChartUsage;
         return 2;
     }

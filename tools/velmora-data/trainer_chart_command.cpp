@@ -1,12 +1,18 @@
 #include "tools/velmora-data/trainer_chart_command.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 
+#include "chart/painted_trainer_chart.h"
 #include "import/problem.h"
+#include "platform/encoding.h"
 #include "platform/errors.h"
-#include "platform/png_writer.h"
 #include "screens/trainer_chart.h"
 #include "tools/velmora-data/output_file.h"
 #include "trainer/trainer_question.h"
@@ -21,6 +27,62 @@ std::optional<int> ParseLineNumber(std::string_view text) {
     }
     return value;
 }
+
+std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto width = ParseLineNumber(text.substr(0, x));
+    const auto height = ParseLineNumber(text.substr(x + 1));
+    const auto fits = [](std::optional<int> v) { return v && *v >= 200 && *v <= 8000; };
+    if (!fits(width) || !fits(height)) {
+        return std::nullopt;
+    }
+    return std::pair{*width, *height};
+}
+
+namespace {
+
+// Qt's painter and fonts need a GUI application; a tool run has none, and
+// needs no display for one. Its notes about the desktop session are not the
+// tool's to print.
+class PaintingApplication {
+  public:
+    PaintingApplication() {
+        if (QCoreApplication::instance() != nullptr) {
+            return;
+        }
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (type == QtCriticalMsg || type == QtFatalMsg) {
+                    std::fprintf(stderr, "velmora-data: %s\n", qPrintable(message));
+                }
+                static_cast<void>(context);
+            });
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    ~PaintingApplication() {
+        if (app_) {
+            app_.reset();
+            qInstallMessageHandler(previous_);
+        }
+    }
+    PaintingApplication(const PaintingApplication&) = delete;
+    PaintingApplication& operator=(const PaintingApplication&) = delete;
+
+  private:
+    int argc_ = 1;
+    char name_[16] = "velmora-data";
+    char* argv_[2] = {name_, nullptr};
+    QtMessageHandler previous_ = nullptr;
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+}  // namespace
 
 std::optional<std::string> CheckWindowEnd(const trainer::WeeklyHistory& history, int end,
                                           std::string_view input) {
@@ -55,12 +117,24 @@ int RunTrainerChart(std::string_view input, std::string_view output,
         if (stock.empty()) {
             stock = std::filesystem::path(input).stem().string();
         }
-        platform::Bitmap bitmap(chart::kChartWidth, chart::kChartHeight);
-        screens::DrawTrainerChart(
-            bitmap, *question,
+        const PaintingApplication application;
+        const chart::TrainerScene scene = screens::TrainerSceneOf(
+            *question,
             request.answer ? screens::TrainerView::Answer : screens::TrainerView::Question, toggles,
-            trainer::Stakes{}, {1, 1, stock});
-        return WriteOutput(output, platform::EncodePng(bitmap), io.out) ? 0 : 1;
+            trainer::Stakes{}, {1, 1, platform::Cp932ToUtf8(stock)}, false);
+        QFont font;
+        font.setPixelSize(14);
+        const QImage image =
+            chart::RenderTrainerChart({request.width, request.height}, 1.0, scene, font);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return WriteOutput(output,
+                           std::string(png.constData(), static_cast<std::size_t>(png.size())),
+                           io.out)
+                   ? 0
+                   : 1;
     } catch (const platform::Error& e) {
         io.err << "velmora-data: " << importer::DisplayText(e.what()) << '\n';
         return 1;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "chart/draw_chart.h"
 #include "tools/velmora-data/commands.h"
@@ -15,7 +16,13 @@ struct TrainerChartRequest {
     bool wanted = false;  // --trainer
     bool answer = false;  // --answer
     std::optional<int> endLine;
+    bool sized = false;  // --size WxH, in pixels
+    int width = 1200;
+    int height = 800;
 };
+
+// "1400x1000": a size from 200 to 8000 pixels each way.
+std::optional<std::pair<int, int>> ParseChartSize(std::string_view text);
 
 // A whole decimal number, nothing else.
 std::optional<int> ParseLineNumber(std::string_view text);

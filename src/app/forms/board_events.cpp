@@ -3,10 +3,12 @@
 #include <QKeySequence>
 #include <QPoint>
 #include <optional>
+#include <utility>
 
 #include "app/forms/form_controls.h"
 #include "app/forms/form_events.h"
 #include "app/forms/key_bindings.h"
+#include "app/forms/trainer_chart_view.h"
 #include "controls/image_control.h"
 #include "screens/board_screen.h"
 
@@ -27,15 +29,8 @@ std::optional<screens::PressButton> PressButtonOf(Qt::MouseButton button) {
     }
 }
 
-}  // namespace
-
-void BindBoard(QWidget* form, controls::ImageControl* chart, screens::BoardScreen& board) {
-    Bind(chart, &controls::ImageControl::pressed, form,
-         [&board](Qt::MouseButton button, QPoint at) {
-             if (const std::optional<screens::PressButton> pressed = PressButtonOf(button)) {
-                 board.PressChart(*pressed, at.x(), at.y());
-             }
-         });
+// The arrows, Space, Backspace and the chart's focus, alike on both boards.
+void BindBoardKeys(QWidget* form, QWidget* chart, screens::BoardScreen& board) {
     MakeBoardTabStop(chart, [&board] { board.ShowCursor(); });
     using screens::CursorMove;
     BindKeys(form,
@@ -47,6 +42,29 @@ void BindBoard(QWidget* form, controls::ImageControl* chart, screens::BoardScree
                  {QKeySequence(Qt::Key_Space), [&board] { board.StakeAtCursor(); }},
                  {QKeySequence(Qt::Key_Backspace), [&board] { board.UnstakeAtCursor(); }},
              });
+}
+
+}  // namespace
+
+void BindBoard(QWidget* form, controls::ImageControl* chart, screens::BoardScreen& board,
+               std::function<chart::BoardShape()> boardShape) {
+    Bind(chart, &controls::ImageControl::pressed, form,
+         [&board, boardShape = std::move(boardShape)](Qt::MouseButton button, QPoint at) {
+             if (const std::optional<screens::PressButton> pressed = PressButtonOf(button)) {
+                 board.PressChart(*pressed, chart::HitChart(at.x(), at.y(), boardShape()));
+             }
+         });
+    BindBoardKeys(form, chart, board);
+}
+
+void BindBoard(QWidget* form, TrainerChartView* chart, screens::BoardScreen& board) {
+    Bind(chart, &TrainerChartView::pressed, form,
+         [&board](Qt::MouseButton button, const chart::ChartHit& hit) {
+             if (const std::optional<screens::PressButton> pressed = PressButtonOf(button)) {
+                 board.PressChart(*pressed, hit);
+             }
+         });
+    BindBoardKeys(form, chart, board);
 }
 
 }  // namespace velmora::app

@@ -69,7 +69,7 @@ void SetScreenButtonImages(ImageButton* button, const QString& stem) {
     button->SetPressedImage(QStringLiteral("H") + stem);
 }
 
-void MakeBoardTabStop(controls::ImageControl* chart, std::function<void()> onFocus) {
+void MakeBoardTabStop(QWidget* chart, std::function<void()> onFocus) {
     chart->setFocusPolicy(Qt::TabFocus);
     chart->installEventFilter(new BoardFocusFilter(chart, std::move(onFocus)));
 }

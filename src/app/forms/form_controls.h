@@ -37,7 +37,7 @@ void SetScreenButtonImages(controls::ImageButton* button, const QString& stem);
 // Makes chart a Tab stop for its board: taking the focus calls onFocus (which
 // shows the board cursor), and Space there goes to the screen's own key,
 // which stakes, instead of pressing the chart.
-void MakeBoardTabStop(controls::ImageControl* chart, std::function<void()> onFocus);
+void MakeBoardTabStop(QWidget* chart, std::function<void()> onFocus);
 
 // A line of light text at 12 pixels on the screen's dark background, at its
 // place, top-left aligned: the screens' status and result lines.

@@ -87,7 +87,7 @@ void GameForm::ConnectEvents() {
     Bind(resetButton_, &ImageButton::clicked, this, reset);
     Bind(csvButton_, &ImageButton::clicked, this, toCsv);
     // The chart's presses, the board's keys and its keyboard focus.
-    BindBoard(this, chart_, game_);
+    BindBoard(this, chart_, game_, [this] { return game_.boardShape(); });
     Bind(helpMark_, &ClickLabel::clicked, this, [this] { ShowHelp(); });
     Bind(summary_, &GameSummary::MenuChosen, this, exit);
     Bind(startTimer_, &QTimer::timeout, this, [this] { game_.StartDelayElapsed(); });

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QRect>
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -17,39 +16,48 @@ namespace {
 
 using controls::ImageToggle;
 
+// How the toggle at a place of the bar looks; which indicator stands there
+// is the table's barPlace.
 struct IndicatorPlace {
     const char* role;   // object name after "indicator."
     const char* image;  // bitmap stem: "C" unchecked, "H" checked
-    int left;
-    bool lowered;  // two pixels lower on the staggered row
+    bool lowered;       // two pixels lower on the staggered row
     const char* description;
 };
 
 constexpr std::array<IndicatorPlace, IndicatorBar::kCount> kPlaces{{
-    {"candles", "CANDLE", 16, false,
+    {"candles", "CANDLE", false,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the candles and the price labels")},
-    {"shortAverage", "IDOS", 72, false,
+    {"shortAverage", "IDOS", false,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the 13-week moving average")},
-    {"longAverage", "IDOL", 128, false,
+    {"longAverage", "IDOL", false,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the 26-week moving average")},
-    {"ichimoku", "FSPAN", 184, true,
+    {"ichimoku", "FSPAN", true,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the Ichimoku cloud")},
-    {"volumeRatio", "VR", 240, false,
+    {"volumeRatio", "VR", false,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the volume ratio")},
-    {"rsi", "RSI", 296, false,
+    {"rsi", "RSI", false,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the relative strength index")},
-    {"psychoLine", "PSYCHO", 352, true,
+    {"psychoLine", "PSYCHO", true,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the psychological line")},
-    {"stochastics", "SK", 408, true,
+    {"stochastics", "SK", true,
      QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the slow stochastics")},
 }};
 
-// Every toggle stands for a row of the indicator table.
-static_assert(std::ranges::all_of(kPlaces, [](const IndicatorPlace& place) {
-    return market::IndicatorWithKey(place.role).key == place.role;
-}));
+// Each place looks like the row the table puts there.
+static_assert([] {
+    for (std::size_t i = 0; i < IndicatorBar::kCount; ++i) {
+        if (market::IndicatorAtBarPlace(i).key != kPlaces[i].role) {
+            return false;
+        }
+    }
+    return true;
+}());
+static_assert(IndicatorBar::kCount == market::kIndicators.size());
 
 constexpr int kTop = 8;
+constexpr int kFirstLeft = 16;
+constexpr int kPlaceWidth = 56;
 
 }  // namespace
 
@@ -58,7 +66,8 @@ IndicatorBar::IndicatorBar(QWidget* parent, Row row, std::function<void()> chang
         const IndicatorPlace& place = kPlaces[i];
         const int top = kTop + (row == Row::Staggered && place.lowered ? 2 : 0);
         const QByteArray name = QByteArray("indicator.") + place.role;
-        toggles_[i] = MakeImageToggle(parent, name.constData(), {place.left, top, 57, 25});
+        const int left = kFirstLeft + kPlaceWidth * static_cast<int>(i);
+        toggles_[i] = MakeImageToggle(parent, name.constData(), {left, top, 57, 25});
         Bind(toggles_[i], &ImageToggle::clicked, parent, changed);
     }
 }
@@ -74,32 +83,24 @@ void IndicatorBar::LoadImages() {
 void IndicatorBar::Retranslate() {
     static constexpr const char* kContext = "IndicatorToggles";
     for (std::size_t i = 0; i < kCount; ++i) {
-        DescribeControl(toggles_[i],
-                        QCoreApplication::translate(
-                            kContext, market::IndicatorWithKey(kPlaces[i].role).fullCaption),
-                        QCoreApplication::translate(kContext, kPlaces[i].description),
-                        QString::number(i + 1));
+        DescribeControl(
+            toggles_[i],
+            QCoreApplication::translate(kContext, market::IndicatorAtBarPlace(i).fullCaption),
+            QCoreApplication::translate(kContext, kPlaces[i].description), QString::number(i + 1));
     }
 }
 
 market::IndicatorToggles IndicatorBar::Checked() const {
-    const auto on = [this](std::size_t i) { return toggles_[i]->Checked(); };
-    return {.candles = on(0),
-            .shortAverage = on(1),
-            .longAverage = on(2),
-            .ichimoku = on(3),
-            .psychoLine = on(6),
-            .volumeRatio = on(4),
-            .rsi = on(5),
-            .stochastics = on(7)};
+    market::IndicatorToggles checked;
+    for (const market::IndicatorRow& row : market::kIndicators) {
+        checked.*row.toggle = toggles_[row.barPlace]->Checked();
+    }
+    return checked;
 }
 
 void IndicatorBar::Check(const market::IndicatorToggles& shown) {
-    const std::array<bool, kCount> checked{shown.candles,    shown.shortAverage, shown.longAverage,
-                                           shown.ichimoku,   shown.volumeRatio,  shown.rsi,
-                                           shown.psychoLine, shown.stochastics};
-    for (std::size_t i = 0; i < kCount; ++i) {
-        toggles_[i]->SetChecked(checked[i]);
+    for (const market::IndicatorRow& row : market::kIndicators) {
+        toggles_[row.barPlace]->SetChecked(shown.*row.toggle);
     }
 }
 

@@ -46,6 +46,9 @@ class IndicatorBar {
 
     static constexpr std::size_t kCount = 8;
 
+    // The toggles left to right, for a screen that lays them out itself.
+    const std::array<controls::ImageToggle*, kCount>& Toggles() const { return toggles_; }
+
   private:
     std::array<controls::ImageToggle*, kCount> toggles_{};
 };

@@ -156,12 +156,16 @@ void StatisticsForm::CreateControls() {
     content->setAutoFillBackground(false);
     scroller->setWidget(content);
     ScaleWithScreen(content);
+    // The buttons stay under the scrolled page: Exit is always in view.
     auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(scroller);
+    frame->setContentsMargins(0, 0, 0, 10);
+    frame->setSpacing(6);
+    frame->addWidget(scroller, 1);
+    buttons->setContentsMargins(16, 0, 16, 0);
+    frame->addLayout(buttons);
 
     auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(16, 12, 16, 10);
+    layout->setContentsMargins(16, 12, 16, 0);
     layout->setSpacing(6);
     layout->addLayout(heading);
     layout->addLayout(filters);
@@ -175,7 +179,6 @@ void StatisticsForm::CreateControls() {
     layout->addWidget(tabs_, 1);
     // Takes the room of the plots while they are hidden.
     layout->addStretch(0);
-    layout->addLayout(buttons);
 }
 
 void StatisticsForm::Retranslate() {

@@ -15,6 +15,7 @@
 
 class QCloseEvent;
 class QFrame;
+class QStackedWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,10 +30,12 @@ class ImageButton;
 namespace velmora::app {
 
 class HelpViewer;
+class TrainerChartView;
 
 // The trainer screen: the blind chart with its fair board, the indicator
 // toggles, Answer/Next, Reset, Exit, and the round buttons: a new round,
-// today's challenge, or a code typed in. The rules live in
+// today's challenge, or a code typed in, and the round's code to copy. A
+// normal window the player resizes; the chart fills it. The rules live in
 // screens::TrainerScreen; this form owns the widgets, forwards their events and
 // shows what the rules tell it.
 class TrainerForm final : public WindowShell,
@@ -50,6 +53,9 @@ class TrainerForm final : public WindowShell,
     void OpenTrainer() override;
 
     const screens::TrainerScreen& Trainer() const { return trainer_; }
+    TrainerChartView& Chart() { return *chart_; }
+    // Puts the current round's code on the clipboard; false without a round.
+    bool CopyCode();
     // Answers of this session are not kept.
     void KeepNothing() { trainer_.KeepNothing(); }
 
@@ -70,6 +76,7 @@ class TrainerForm final : public WindowShell,
 
   protected:
     void Retranslate() override;
+    void ScaleChanged(double scale) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -80,7 +87,8 @@ class TrainerForm final : public WindowShell,
     // Gives the keys back to the screen: a typed code never keeps them.
     void TakeKeysBack();
 
-    void ShowChart(const platform::Bitmap& bitmap) override;
+    void ShowChart(const chart::TrainerScene& scene) override;
+    void PlayTypedCode();
     void ShowStatus(const std::string& text) override;
     void SetAnswerButton(screens::AnswerButton button) override;
     void ShowMessage(const std::string& text) override;
@@ -90,6 +98,7 @@ class TrainerForm final : public WindowShell,
     void HideRoundSummary() override;
     void ShowBusy(bool busy) override;
     void CreateRoundSummary();
+    QString BandText(const screens::StakedBand& band) const;
     // Runs action at once when no round is in progress, else once the player
     // agrees to drop it.
     void LeaveRoundThen(std::function<void()> action);
@@ -105,10 +114,11 @@ class TrainerForm final : public WindowShell,
     // painting; before trainer_, which stops it on the way out.
     screens::ThreadPoolBuildRunner poolBuilds_;
     screens::TrainerScreen trainer_;
-    // The game's keyboard place on the board, also here.
 
     // Owned by the screen as their parent.
-    controls::ImageControl* chart_ = nullptr;
+    TrainerChartView* chart_ = nullptr;
+    QStackedWidget* chartStack_ = nullptr;
+    controls::ImageButton* copyButton_ = nullptr;
     controls::ImageButton* resetButton_ = nullptr;
     controls::ImageButton* answerButton_ = nullptr;
     controls::ImageButton* exitButton_ = nullptr;
@@ -131,6 +141,7 @@ class TrainerForm final : public WindowShell,
     QLabel* summaryVerdict_ = nullptr;
     QPushButton* statisticsButton_ = nullptr;
     QPushButton* replayButton_ = nullptr;
+    QPushButton* summaryCopy_ = nullptr;
     // Practice toward weak themes, and the review of a round's misses.
     QPushButton* practiceButton_ = nullptr;
     QPushButton* reviewButton_ = nullptr;

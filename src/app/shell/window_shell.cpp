@@ -43,11 +43,19 @@ DragButton ToDragButton(Qt::MouseButton button) {
 
 }  // namespace
 
-WindowShell::WindowShell(QSize clientSize)
+WindowShell::WindowShell(QSize clientSize, Frame frame)
     // A tool window gets no taskbar button from the window system, so none ever
     // shows, not even before the first shaping.
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), layoutSize_(clientSize) {
-    setFixedSize(clientSize);
+    : QWidget(nullptr, frame == Frame::Rounded ? Qt::Window | Qt::FramelessWindowHint | Qt::Tool
+                                               : Qt::Window),
+      frame_(frame),
+      layoutSize_(clientSize) {
+    if (frame_ == Frame::Rounded) {
+        setFixedSize(clientSize);
+    } else {
+        setMinimumSize(clientSize);
+        resize(clientSize);
+    }
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -63,7 +71,9 @@ void WindowShell::Activated() {
 }
 
 void WindowShell::Shape() {
-    setMask(RoundedRegion(size()));
+    if (frame_ == Frame::Rounded) {
+        setMask(RoundedRegion(size()));
+    }
     update();
     needsShaping_ = false;
 }
@@ -106,6 +116,15 @@ void WindowShell::ApplyScale() {
         }
     }
     appliedScale_ = scale;
+    if (frame_ == Frame::Normal) {
+        FitMinimumSize();
+        ApplyFontScale(scale);
+        ScaleChanged(scale);
+        if (placed_ && !isMaximized()) {
+            KeepOnScreen();
+        }
+        return;
+    }
     // Rounded as ZoomedLength rounds, which decides the zooms offered.
     const auto scaled = [scale](int length) {
         return static_cast<int>(std::lround(length * scale));
@@ -146,7 +165,55 @@ void WindowShell::ApplyScale() {
     ScaleChanged(scale);
 }
 
+void WindowShell::FitMinimumSize() {
+    // The smallest size grows with the text it must hold; a screen that fits
+    // the screen's area keeps it, frame and all, within that area.
+    QSize smallest(static_cast<int>(std::lround(layoutSize_.width() * Scale())),
+                   static_cast<int>(std::lround(layoutSize_.height() * Scale())));
+    if (const QScreen* screen = this->screen(); fitsScreen_ && screen != nullptr) {
+        const QSize frame = frameGeometry().size() - size();
+        smallest = smallest.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    setMinimumSize(smallest);
+}
+
+void WindowShell::ApplyFontScale(double scale) {
+    // Fonts and pictures grow; the layouts place the controls.
+    if (layoutFontSet_) {
+        setFont(ScaledFont(layoutFont_, scale));
+    } else {
+        layoutFont_ = font();
+        layoutFontSet_ = true;
+        setFont(ScaledFont(layoutFont_, scale));
+    }
+    for (auto* image : findChildren<controls::ImageControl*>()) {
+        image->SetScale(scale);
+    }
+}
+
+QFont WindowShell::ScaledFont(QFont font, double scale) {
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * scale);
+    }
+    return font;
+}
+
 void WindowShell::Place() {
+    if (frame_ == Frame::Normal) {
+        // Where and how large the player left it, maximized or not; else a
+        // first size that suits the screen.
+        if (const auto geometry = ProgramSettings().WindowGeometry(PlaceName());
+            !geometry || !restoreGeometry(*geometry)) {
+            FirstSize();
+            CentreOnScreen();
+        } else if (!isMaximized()) {
+            // Saved on another screen, or at another zoom: wholly on this one.
+            KeepOnScreen();
+        }
+        return;
+    }
     // Back where the player left it, moved wholly onto the screen the saved
     // corner is on: a settings file may name a place a pixel from the edge.
     if (const auto at = ProgramSettings().WindowPosition(PlaceName())) {
@@ -156,6 +223,25 @@ void WindowShell::Place() {
         }
     }
     CentreOnScreen();
+}
+
+void WindowShell::FirstSize() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    // Most of the screen, without covering all of it, and no smaller than
+    // the screen's own layout size.
+    const QSize area = screen->availableGeometry().size();
+    resize(std::clamp(area.width() * 85 / 100, std::min(minimumWidth(), area.width()), 1800),
+           std::clamp(area.height() * 88 / 100, std::min(minimumHeight(), area.height()), 1250));
+}
+
+void WindowShell::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (frame_ == Frame::Normal && placed_) {
+        ProgramSettings().SetWindowGeometry(PlaceName(), saveGeometry());
+    }
 }
 
 void WindowShell::CentreOnScreen() {
@@ -174,11 +260,19 @@ void WindowShell::KeepOnScreen() {
     if (screen == nullptr) {
         return;
     }
-    move(WhollyInside(frameGeometry(), screen->availableGeometry()));
+    const QRect area = screen->availableGeometry();
+    if (frame_ == Frame::Normal && fitsScreen_) {
+        // Its frame is known once shown; larger than the area, it shrinks.
+        FitMinimumSize();
+        const QSize frame = frameGeometry().size() - size();
+        resize(size().boundedTo(area.size() - frame));
+    }
+    move(WhollyInside(frameGeometry(), area));
 }
 
 void WindowShell::FormMouseDown(Qt::MouseButton button) {
-    if (drag_.MouseDown(ToDragButton(button), CursorPosition())) {
+    // The window system moves a normal window by its frame.
+    if (frame_ == Frame::Rounded && drag_.MouseDown(ToDragButton(button), CursorPosition())) {
         grabMouse();
     }
 }

@@ -23,8 +23,15 @@ class WindowShell : public QWidget {
     Q_OBJECT
 
   public:
-    // A hidden screen of the given client size, with NeedsShaping set.
-    explicit WindowShell(QSize clientSize);
+    // The rounded shell, or a normal window with the window system's frame
+    // that the player resizes, maximizes and that keeps its size; its
+    // controls stand in layouts, so a zoom changes only their fonts and
+    // pictures.
+    enum class Frame { Rounded, Normal };
+
+    // A hidden screen of the given client size (the smallest size of a
+    // Normal one at 100%), with NeedsShaping set.
+    explicit WindowShell(QSize clientSize, Frame frame = Frame::Rounded);
 
     bool NeedsShaping() const { return needsShaping_; }
     void SetNeedsShaping(bool needsShaping) { needsShaping_ = needsShaping; }
@@ -73,6 +80,7 @@ class WindowShell : public QWidget {
     void FormMouseUp();
 
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -93,7 +101,12 @@ class WindowShell : public QWidget {
     void KeepOnScreen();
     void MoveBy(ScreenPoint offset);
     void ApplyScale();
+    void ApplyFontScale(double scale);
+    void FitMinimumSize();
+    static QFont ScaledFont(QFont font, double scale);
+    void FirstSize();
 
+    Frame frame_ = Frame::Rounded;
     bool needsShaping_ = true;
     bool placed_ = false;
     bool fitsScreen_ = false;
@@ -102,6 +115,7 @@ class WindowShell : public QWidget {
     double appliedScale_ = 1.0;
     QSize layoutSize_;
     QFont layoutFont_;
+    bool layoutFontSet_ = false;
     std::vector<LayoutPlace> layout_;
     std::vector<QPointer<QWidget>> scaledContent_;
 };

@@ -116,6 +116,18 @@ std::optional<QPoint> ProgramSettings::WindowPosition(const QString& screen) con
     return at;
 }
 
+std::optional<QByteArray> ProgramSettings::WindowGeometry(const QString& screen) const {
+    const auto text = Text(QStringLiteral("geometry/") + screen);
+    if (!text || text->isEmpty()) {
+        return std::nullopt;
+    }
+    return QByteArray::fromBase64(text->toLatin1());
+}
+
+void ProgramSettings::SetWindowGeometry(const QString& screen, const QByteArray& geometry) {
+    Write(QStringLiteral("geometry/") + screen, QString::fromLatin1(geometry.toBase64()));
+}
+
 void ProgramSettings::SetWindowPosition(const QString& screen, QPoint topLeft) {
     Write(QStringLiteral("windows/") + screen,
           QStringLiteral("%1 %2").arg(topLeft.x()).arg(topLeft.y()));

@@ -47,6 +47,9 @@ class ProgramSettings {
     // Where the named screen's window was last left; none when never moved.
     std::optional<QPoint> WindowPosition(const QString& screen) const;
     void SetWindowPosition(const QString& screen, QPoint topLeft);
+    // A resizable window's place, size and maximized state, as Qt saves them.
+    std::optional<QByteArray> WindowGeometry(const QString& screen) const;
+    void SetWindowGeometry(const QString& screen, const QByteArray& geometry);
 
   private:
     // The stored text of key, or none when the file was unreadable.

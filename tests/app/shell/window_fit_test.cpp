@@ -89,17 +89,26 @@ class WindowFitTest : public QObject {
         MakeScreens();
         const int largest = screens_->LargestZoom();
         QCOMPARE(screens_->Zoom(), largest);
-        // Which zooms a screen of this size holds, worked out from the
-        // trainer, the tallest window of a fixed size; the statistics and the
-        // help fit themselves to the screen and limit nothing.
+        // Which zooms a screen of this size holds, worked out from the game
+        // (543 x 443), the largest of the windows of a fixed size (menu, game,
+        // stock list); the trainer, the statistics and the help fit themselves
+        // to the screen and limit nothing.
+        QVERIFY(screens_->Trainer().FitsScreen());
         const struct {
             QSize screen;
             int largest;
-        } expected[] = {{{1280, 800}, 125}, {{1600, 1200}, 200}, {{1920, 1080}, 175}};
+        } expected[] = {
+            {{1280, 800}, 175}, {{1280, 1024}, 200}, {{1600, 1200}, 250}, {{1920, 1080}, 200}};
         for (const auto& e : expected) {
             if (e.screen == screenSize) {
                 QCOMPARE(largest, e.largest);
             }
+        }
+        // The least a player of these screens is promised.
+        if (screenSize == QSize(1600, 1200)) {
+            QVERIFY(largest >= 200);
+        } else if (screenSize == QSize(1280, 800)) {
+            QVERIFY(largest >= 125);
         }
         // One step more, and a window of a fixed size would leave the screen.
         const int next = velmora::app::ZoomIn(largest);
@@ -107,8 +116,7 @@ class WindowFitTest : public QObject {
             bool leaves = false;
             for (const velmora::app::WindowShell* screen :
                  std::initializer_list<const velmora::app::WindowShell*>{
-                     &screens_->Menu(), &screens_->Game(), &screens_->Editor(),
-                     &screens_->Trainer()}) {
+                     &screens_->Menu(), &screens_->Game(), &screens_->Editor()}) {
                 leaves = leaves ||
                          velmora::app::ZoomedLength(screen->LayoutSize().width(), next, 1) >
                              Area().width() ||
@@ -174,9 +182,12 @@ class WindowFitTest : public QObject {
             QVERIFY(help->isVisible());
             QCOMPARE(help->size(), fromMenu);
             screens_->Statistics().hide();
-            QCOMPARE(help->width(), std::min(Area().width(), velmora::app::ZoomedLength(
-                                                                 HelpViewer::kWindowSize.width(),
-                                                                 zoom, help->devicePixelRatioF())));
+            // Its frame and title bar lie on the screen too.
+            const QSize helpFrame = help->frameGeometry().size() - help->size();
+            QCOMPARE(help->width(),
+                     std::min(Area().width() - helpFrame.width(),
+                              velmora::app::ZoomedLength(HelpViewer::kWindowSize.width(), zoom,
+                                                         help->devicePixelRatioF())));
             // Esc closes it.
             QVERIFY(QTest::qWaitForWindowActive(help));
             QTest::keyClick(help, Qt::Key_Escape);
@@ -212,6 +223,12 @@ class WindowFitTest : public QObject {
             for (const QString& name : names) {
                 velmora::app::ProgramSettings().SetWindowPosition(name, at);
             }
+            // The trainer, a normal window, keeps its whole geometry: left there.
+            QWidget& trainer = screens_->Trainer();
+            trainer.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&trainer));
+            trainer.move(at);
+            trainer.hide();
             // Placed at their first showing: screens made afresh.
             screens_.reset();
             MakeScreens();

@@ -3,11 +3,12 @@
 // they leave, a code played again, and back to the menu.
 
 #include <QApplication>
-#include <QDeadlineTimer>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -18,7 +19,9 @@
 #include <set>
 
 #include "app/forms/help_viewer.h"
+#include "app/forms/trainer_chart_view.h"
 #include "app/startup/program_screens.h"
+#include "app/startup/program_settings.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "controls/image_toggle.h"
@@ -73,16 +76,11 @@ class TrainerFlowTest : public QObject {
                    velmora::history::HistoryDatabase::FileIn(dir_->path() / "Data"))
             .Answers();
     }
-    // The answers once count of them are in: the trainer writes them on a
-    // thread of its own, so the last one may still be on its way.
-    std::vector<velmora::history::AnswerRecord> AnswersOnceWritten(std::size_t count) {
-        for (QDeadlineTimer deadline(10000); Answers().size() < count && !deadline.hasExpired();) {
-            QTest::qWait(20);
-        }
-        return Answers();
+    velmora::app::TrainerChartView* Chart() {
+        return Control<velmora::app::TrainerChartView>(screens_->Trainer(), "chartImage");
     }
     void Stake(QPoint cell, int coins) {
-        auto* chart = Control<velmora::controls::ImageControl>(screens_->Trainer(), "chartImage");
+        auto* chart = Chart();
         for (int i = 0; i < coins; ++i) {
             QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, cell);
         }
@@ -90,10 +88,8 @@ class TrainerFlowTest : public QObject {
     // A board cell on the chart image, in the middle of where it is drawn:
     // column 0 (x8), 1 (x4) or 2 (x2), row from the top.
     QPoint Cell(int column, int row) {
-        const velmora::chart::CellArea area = velmora::chart::CellAreaOf(
-            {velmora::market::kBoardColumns[static_cast<std::size_t>(column)], row},
-            Rules().boardShape());
-        return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+        return Chart()->CellCentre(
+            {velmora::market::kBoardColumns[static_cast<std::size_t>(column)], row});
     }
     QString Status() { return Control<QLabel>(screens_->Trainer(), "statusLine")->text(); }
     // The price files are read on a thread of their own: a round starts
@@ -110,13 +106,16 @@ class TrainerFlowTest : public QObject {
             Stake(Cell(0, q % 6), 2);
             Stake(Cell(2, 1), 1);
             QVERIFY(Status().contains(QStringLiteral("Coins to place: 7 of 10")));
-            QCOMPARE(trainer.windowTitle(), QStringLiteral("Velmora Trainer"));
+            QCOMPARE(trainer.windowTitle(), QStringLiteral("Trainer — Velmora"));
             Click(trainer, "answerButton");
             QCOMPARE(Rules().phase(), q < 9 ? TrainerPhase::Answer : TrainerPhase::RoundOver);
             if (q < 9) {
                 Click(trainer, "answerButton");
             }
         }
+        // The round's end leaves one New round button: the answer button goes.
+        QVERIFY(!Control<ImageButton>(trainer, "answerButton")->isVisible());
+        QVERIFY(Control<ImageButton>(trainer, "roundButton")->isVisible());
     }
 
     void Key(Qt::Key key, int times = 1) {
@@ -184,8 +183,9 @@ class TrainerFlowTest : public QObject {
         QCOMPARE(windows.size(), std::size_t{10});
         PlayRound();
 
-        const auto answers = AnswersOnceWritten(10);
-        QCOMPARE(answers.size(), std::size_t{10});
+        // Answers are written behind the screen: wait until all are stored.
+        QTRY_COMPARE_WITH_TIMEOUT(Answers().size(), std::size_t{10}, 10000);
+        const auto answers = Answers();
         for (std::size_t q = 0; q < answers.size(); ++q) {
             const auto& a = answers[q];
             QCOMPARE(a.mode, velmora::history::Mode::Trainer);
@@ -211,17 +211,38 @@ class TrainerFlowTest : public QObject {
         PlayRound();
         QVERIFY(panel->isVisible());
         auto* table = Control<QTableWidget>(trainer, "roundTable");
-        const auto answers = AnswersOnceWritten(10);
+        QTRY_COMPARE_WITH_TIMEOUT(Answers().size(), std::size_t{10}, 10000);
+        const auto answers = Answers();
         QCOMPARE(table->rowCount(), 10);
         velmora::history::ReturnFigures figures;
+        // Every row names its stock, the two bands staked with their coins,
+        // the move and what the stakes paid and earned.
         for (int q = 0; q < 10; ++q) {
             const auto& a = answers[static_cast<std::size_t>(q)];
             figures.Add(a);
-            QCOMPARE(table->item(q, 1)->text(), QStringLiteral("3"));
-            QCOMPARE(table->item(q, 2)->text(), QString::number(a.payout, 'f', 1));
+            QVERIFY(table->item(q, 1)->text().startsWith(QString::fromStdString(a.code) + " "));
+            const QStringList bands = table->item(q, 2)->text().split(QStringLiteral("; "));
+            QCOMPARE(bands.size(), 2);
+            QVERIFY2(bands[0].endsWith(QStringLiteral(": 2")) || bands[0].endsWith(": 2 ✓"),
+                     qPrintable(bands[0]));
+            QVERIFY2(bands[1].contains(QStringLiteral(" to 0%: 1")), qPrintable(bands[1]));
+            QCOMPARE(table->item(q, 4)->text(), QString::number(a.payout, 'f', 1));
             const double move = (a.answerClose / a.shownClose - 1) * 100;
-            QVERIFY(table->item(q, 3)->text().startsWith(move > 0 ? "+" : move < 0 ? "-" : "0"));
+            QVERIFY(table->item(q, 3)->text().startsWith(move > 0.05    ? QStringLiteral("+")
+                                                         : move < -0.05 ? QStringLiteral("−")
+                                                                        : QStringLiteral("0")));
+            const double result = a.payout - 3;
+            QCOMPARE(table->item(q, 5)->text(), (result > 0   ? QStringLiteral("+")
+                                                 : result < 0 ? QStringLiteral("−")
+                                                              : QString()) +
+                                                    QString::number(std::abs(result), 'f', 1));
         }
+        // All ten rows show without scrolling.
+        QVERIFY(table->visualItemRect(table->item(9, 0)).bottom() <= table->viewport()->height());
+        QVERIFY(
+            Control<QLabel>(trainer, "roundTitle")->text().contains(QString::fromStdString(code)));
+        QTest::mouseClick(Control<QPushButton>(trainer, "summaryCopyButton"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(code));
         const QString verdict = Control<QLabel>(trainer, "roundVerdict")->text();
         QVERIFY2(verdict.contains(
                      QString::fromStdString(velmora::history::FixedTwo(*figures.returnPerCoin))),
@@ -249,7 +270,7 @@ class TrainerFlowTest : public QObject {
         AwaitPool();
         const std::vector<Window> first = RoundWindows();
         PlayRound();
-        Click(screens_->Trainer(), "answerButton");  // the round is over: a new one
+        Click(screens_->Trainer(), "roundButton");  // the round is over: a new one
         AwaitPool();
         QCOMPARE(Rules().phase(), TrainerPhase::Question);
         const std::vector<Window> second = RoundWindows();
@@ -289,6 +310,111 @@ class TrainerFlowTest : public QObject {
         box->close();
     }
 
+    // A mistyped code is refused while the round goes on; nothing asks to
+    // leave it.
+    void aMistypedCodeIsRefusedBeforeTheRoundIsLeft() {
+        auto& trainer = screens_->Trainer();
+        Click(trainer, "roundButton");
+        AwaitPool();
+        const std::string code = Rules().code();
+        Stake(Cell(0, 2), 2);
+        auto* edit = Control<QLineEdit>(trainer, "codeField");
+        QTest::keyClicks(edit, QStringLiteral("HELLO12345"));
+        Click(trainer, "codeButton");
+        QCOMPARE(asked_, 0);
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QCOMPARE(Rules().code(), code);
+        QCOMPARE(Rules().questionNumber(), 1);
+        QCOMPARE(Rules().coinsInHand(), 8);
+        auto* box = trainer.findChild<QMessageBox*>(QStringLiteral("trainerMessage"));
+        QVERIFY(box != nullptr);
+        QVERIFY2(box->text().contains(QStringLiteral("not a round code")), qPrintable(box->text()));
+        box->close();
+    }
+
+    // Ctrl+C copies the round's code; in the code field it copies what is
+    // selected there, and a pasted code plays.
+    void theRoundsCodeIsCopiedAndAPastedCodePlays() {
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "roundButton");
+        AwaitPool();
+        const QString code = QString::fromStdString(Rules().code());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&trainer, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), code);
+        QVERIFY(Status().contains(code));
+
+        PlayRound();
+        Click(trainer, "answerButton");  // another round
+        AwaitPool();
+        QVERIFY(QString::fromStdString(Rules().code()) != code);
+        auto* edit = Control<QLineEdit>(trainer, "codeField");
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        // Pasted as it is often shared: in groups, with a line break.
+        QGuiApplication::clipboard()->setText(code.left(5) + QStringLiteral("-") + code.mid(5) +
+                                              QStringLiteral("\n"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), edit->text());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(asked_, 1);
+        AwaitPool();
+        QCOMPARE(QString::fromStdString(Rules().code()), code);
+        QCOMPARE(Rules().questionNumber(), 1);
+    }
+
+    // A normal window: asked for 1400 x 1000 it takes it, its chart fills
+    // it and is laid out for that size; it maximizes, and its size is kept
+    // for the next start.
+    void theWindowResizesAndItsChartFillsIt() {
+        auto& trainer = screens_->Trainer();
+        Click(trainer, "roundButton");
+        AwaitPool();
+        QVERIFY(trainer.minimumSize() != trainer.maximumSize());
+        // It opened at most of the screen, wholly on it; a screen smaller
+        // than its smallest size gets that.
+        const QRect area = trainer.screen()->availableGeometry();
+        if (area.width() >= trainer.minimumWidth() && area.height() >= trainer.minimumHeight()) {
+            QVERIFY(trainer.width() >= area.width() * 6 / 10);
+            QVERIFY(area.contains(trainer.frameGeometry()));
+        } else {
+            QCOMPARE(trainer.width(), trainer.minimumWidth());
+            QVERIFY(area.contains(trainer.frameGeometry().topLeft()));
+        }
+        trainer.resize(1400, 1000);
+        QTRY_COMPARE(trainer.size(), QSize(1400, 1000));
+        auto* chart = Chart();
+        QTRY_VERIFY(chart->width() > 1300 && chart->height() > 750);
+        const QPoint topCell = Cell(0, 0);  // painted for this size
+        const velmora::chart::PaintedChartLayout& layout = chart->Layout();
+        QVERIFY(layout.hasChart);
+        const double boardRight = layout.cells[10].right;
+        QVERIFY2(boardRight > chart->width() - 40 && boardRight <= chart->width(),
+                 qPrintable(QString::number(boardRight)));
+        QVERIFY(layout.chartBottom > chart->height() - 60);
+        QVERIFY(layout.slotWidth * 61 > 0.6 * chart->width());
+        Stake(topCell, 1);
+        QCOMPARE(Rules().stakes()[0], 1);
+
+        trainer.showMaximized();
+        QTRY_VERIFY(trainer.windowState() & Qt::WindowMaximized);
+        trainer.showNormal();
+        trainer.resize(1300, 900);
+        QTRY_COMPARE(trainer.size(), QSize(1300, 900));
+        leaveAnswer_ = true;
+        Click(trainer, "exitButton");
+        QVERIFY(!trainer.isVisible());
+        const auto kept =
+            velmora::app::ProgramSettings().WindowGeometry(QStringLiteral("TrainerForm"));
+        QVERIFY(kept.has_value());
+        QWidget probe;
+        QVERIFY(probe.restoreGeometry(*kept));
+        QCOMPARE(probe.size(), QSize(1300, 900));
+    }
+
     void aRoundByKeysLeavesTheStakesOfTheSameRoundByMouse() {
         QVERIFY(QTest::qWaitForWindowActive(&screens_->Trainer()));
         Click(screens_->Trainer(), "roundButton");
@@ -309,8 +435,9 @@ class TrainerFlowTest : public QObject {
         PlayRoundByKeys();
         QCOMPARE(edit->text(), QString::fromStdString(code));
 
-        const auto answers = AnswersOnceWritten(20);
-        QCOMPARE(answers.size(), std::size_t{20});
+        // Answers are written behind the screen: wait until all are stored.
+        QTRY_COMPARE_WITH_TIMEOUT(Answers().size(), std::size_t{20}, 10000);
+        const auto answers = Answers();
         for (std::size_t q = 0; q < 10; ++q) {
             const auto& byMouse = answers[q];
             const auto& byKeys = answers[q + 10];
@@ -362,14 +489,14 @@ class TrainerFlowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&trainer));
         Click(trainer, "roundButton");
         AwaitPool();
-        auto* chart = Control<velmora::controls::ImageControl>(trainer, "chartImage");
+        auto* chart = Chart();
         for (int step = 0; step < 20 && QApplication::focusWidget() != chart; ++step) {
             Key(Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), chart);
-        const velmora::chart::CellArea top =
-            velmora::chart::CellAreaOf({velmora::market::BoardColumn::X8, 0}, Rules().boardShape());
-        QCOMPARE(chart->Picture().pixelColor(top.left + 1, top.top + 1), QColor(Qt::red));
+        QCOMPARE(Chart()->Scene().cursor,
+                 std::optional<velmora::market::BoardCell>(
+                     velmora::market::BoardCell{velmora::market::BoardColumn::X8, 0}));
         QTest::keyClick(chart, Qt::Key_Space);
         QCOMPARE(Rules().stakes()[0], 1);
         QCOMPARE(Rules().coinsInHand(), 9);
@@ -484,9 +611,9 @@ class TrainerFlowTest : public QObject {
         QTest::qWait(300);
         QVERIFY2(ticks - before >= 10, qPrintable(QString::number(ticks - before)));
         QCOMPARE(Rules().phase(), TrainerPhase::Reading);
-        const QImage page =
-            Control<velmora::controls::ImageControl>(trainer, "chartImage")->Picture();
-        QCOMPARE(page.pixelColor(42, 258), QColor(Qt::blue));
+        const velmora::chart::TrainerStartPage& page = Chart()->Scene().page;
+        QVERIFY(page.reading.has_value());
+        QVERIFY(page.read > 0 && page.read < page.toRead);
 
         Click(trainer, "exitButton");
         QVERIFY(stopped.Stopped());

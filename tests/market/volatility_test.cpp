@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "trainer/weekly_lines.h"
+#include "random_walk.h"
 
-namespace velmora::trainer {
+namespace velmora::market {
 namespace {
-
-using market::MeasureVolatility;
-using market::WeeklyReturns;
-using market::WeeklyVolatility;
 
 TEST(Volatility, CountsReturnsBetweenNeighbouringPricedWeeks) {
     struct Case {
@@ -122,4 +118,4 @@ TEST(Volatility, WeeklyReturnsJudgeEveryWindowAsMeasuringItWould) {
 }
 
 }  // namespace
-}  // namespace velmora::trainer
+}  // namespace velmora::market
