@@ -15,6 +15,8 @@
 
 #include "history/answer_score.h"
 #include "history/cell_blob.h"
+#include "history/cell_stream.h"
+#include "history/cell_table.h"
 #include "market/board_cell.h"
 #include "market/chance_model.h"
 #include "platform/errors.h"
@@ -51,83 +53,6 @@ CREATE TRIGGER IF NOT EXISTS mode_totals_on_delete AFTER DELETE ON answers BEGIN
         WHERE mode = OLD.mode;
 END;
 )sql";
-
-// The cells of each answer, one row each, in the order the board lists them.
-constexpr std::string_view kCellTable = R"sql(
-CREATE TABLE answer_cells (
-    answer_id INTEGER NOT NULL REFERENCES answers (id),
-    position INTEGER NOT NULL,
-    col TEXT NOT NULL CHECK (col IN ('x8', 'x4', 'x2')),
-    row INTEGER NOT NULL,
-    low REAL NOT NULL,
-    high REAL NOT NULL,
-    odds REAL NOT NULL,
-    chance REAL,
-    stake INTEGER NOT NULL,
-    won INTEGER NOT NULL,
-    PRIMARY KEY (answer_id, position)
-) WITHOUT ROWID;
-)sql";
-
-constexpr std::string_view kInsertCell =
-    "INSERT INTO answer_cells (answer_id, position, col, row, low, high, odds, chance, stake, "
-    "won) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-constexpr std::string_view kCellColumns =
-    "answer_id, col, row, low, high, odds, chance, stake, won";
-
-void BindCell(SQLite::Statement& insert, std::int64_t answerId, int position,
-              const CellRecord& cell) {
-    insert.bind(1, answerId);
-    insert.bind(2, position);
-    insert.bind(3, std::string(ColumnName(cell.column)));
-    insert.bind(4, cell.row);
-    insert.bind(5, cell.low);
-    insert.bind(6, cell.high);
-    insert.bind(7, cell.odds);
-    if (cell.chance) {
-        insert.bind(8, *cell.chance);
-    } else {
-        insert.bind(8);
-    }
-    insert.bind(9, cell.stake);
-    insert.bind(10, cell.won ? 1 : 0);
-}
-
-// Reads a row of kCellColumns into cell; throws DataError for a column the
-// board has not.
-void ReadCell(SQLite::Statement& row, CellRecord& cell) {
-    const auto column = ParseColumn(row.getColumn(1).getText());
-    if (!column) {
-        throw platform::DataError("A stored cell names no column of the board");
-    }
-    cell.column = *column;
-    cell.row = row.getColumn(2).getInt();
-    cell.low = row.getColumn(3).getDouble();
-    cell.high = row.getColumn(4).getDouble();
-    cell.odds = row.getColumn(5).getDouble();
-    const SQLite::Column chance = row.getColumn(6);
-    cell.chance = chance.isNull() ? std::nullopt : std::optional<double>(chance.getDouble());
-    cell.stake = row.getColumn(7).getInt();
-    cell.won = row.getColumn(8).getInt() != 0;
-}
-
-// Version 4 keeps cells as rows: every answer's packed cells, either kind,
-// become rows, and the packed column goes.
-void MoveCellsToRows(SQLite::Database& db) {
-    db.exec(std::string(kCellTable));
-    SQLite::Statement rows(db, "SELECT id, cells FROM answers ORDER BY id");
-    SQLite::Statement insert(db, std::string(kInsertCell));
-    while (rows.executeStep()) {
-        const std::int64_t id = rows.getColumn(0).getInt64();
-        const std::vector<CellRecord> cells = ReadPackedCells(rows.getColumn(1));
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            BindCell(insert, id, static_cast<int>(i), cells[i]);
-            insert.exec();
-            insert.reset();
-        }
-    }
-    db.exec("ALTER TABLE answers DROP COLUMN cells");
-}
 
 // Migrations[v] takes a file from schema version v to v + 1; an empty one is
 // done in code (MigrateInCode).
@@ -333,8 +258,11 @@ std::string ImmutableUri(const std::filesystem::path& file) {
 
 struct HistoryDatabase::Connection {
     // One connection per object, used from one thread: no locking needed.
-    Connection(const std::string& name, int flags) : db(name, flags | SQLite::OPEN_NOMUTEX) {}
+    Connection(const std::string& file, int openFlags)
+        : db(file, openFlags | SQLite::OPEN_NOMUTEX), name(file), flags(openFlags) {}
     SQLite::Database db;
+    std::string name;  // how to open the file again to read, on another thread
+    int flags;
     // Prepared once; destroyed before db.
     std::optional<SQLite::Statement> insert, insertCell;
 };
@@ -364,6 +292,16 @@ HistoryDatabase::HistoryDatabase(const std::filesystem::path& file, Access acces
         }
         throw;
     }
+}
+
+CellStream::Reopen HistoryDatabase::Reopener() const {
+    return [name = connection_->name, uri = (connection_->flags & SQLite::OPEN_URI) != 0] {
+        auto db = std::make_unique<SQLite::Database>(
+            name, SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX | (uri ? SQLite::OPEN_URI : 0));
+        db->setBusyTimeout(250);
+        db->exec("PRAGMA mmap_size = 0");
+        return db;
+    };
 }
 
 std::optional<HistoryDatabase> HistoryDatabase::OpenToRead(const std::filesystem::path& file) {
@@ -582,126 +520,68 @@ std::int64_t CountRows(SQLite::Database& db, const HistoryDatabase::Filter& filt
     return count.getColumn(0).getInt64();
 }
 
-// The cells of the answers under a filter, read alongside the answers in id
-// order: a million answers stream by without a query each.
-// A file of version 3 or older opened to read keeps them packed in the
-// answer's row until the next writer moves them.
-class CellCursor {
-  public:
-    CellCursor(SQLite::Database& db, const FilterClause& where, bool packed)
-        : db_(db.getHandle()), packed_(packed) {
-        const std::string sql = Sql(where, packed);
-        sqlite3_stmt* raw = nullptr;
-        const int prepared = sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr);
-        query_.reset(raw);
-        if (prepared != SQLITE_OK) {
-            throw SQLite::Exception(db_, prepared);
-        }
-        if (packed_) {
-            where.Bind(query_.get());
-        }
-        Step();
+void ReadCellsOf(SQLite::Database& db, std::int64_t id, bool packed,
+                 std::vector<CellRecord>& cells) {
+    if (!packed) {
+        ReadCellsOfAnswer(db, id, cells);
+        return;
     }
-    // The cells of answer id into cells, whose room is reused; cells of
-    // answers before id that nobody asked for are passed over.
-    void ReadInto(std::int64_t id, std::vector<CellRecord>& cells) {
-        cells.clear();
-        sqlite3_stmt* row = query_.get();
-        while (more_ && sqlite3_column_int64(row, 0) < id) {
-            Step();
+    SQLite::Statement query(db, "SELECT cells FROM answers WHERE id = ?");
+    query.bind(1, id);
+    cells.clear();
+    if (query.executeStep()) {
+        UnpackCellsInto(PackedBytes(query.getColumn(0)), cells);
+    }
+}
+
+// The cells of each answer a read of answers steps through: packed in the
+// answer's row in a file older than the cell table, else in their own rows.
+class AnswerCells {
+  public:
+    AnswerCells(SQLite::Database& db, const CellStream::Reopen& reopen, int packedColumn)
+        : db_(db), reopen_(reopen), packedColumn_(packedColumn) {}
+    // Called after the read's first step, which fixes the answers it sees.
+    void ReadInto(SQLite::Statement& row, std::int64_t id, std::vector<CellRecord>& cells) {
+        if (packedColumn_ >= 0) {
+            UnpackCellsInto(PackedBytes(row.getColumn(packedColumn_)), cells);
+            return;
         }
-        while (more_ && sqlite3_column_int64(row, 0) == id) {
-            if (packed_) {
-                const void* bytes = sqlite3_column_blob(row, 1);
-                UnpackCellsInto({static_cast<const char*>(bytes),
-                                 static_cast<std::size_t>(sqlite3_column_bytes(row, 1))},
-                                cells);
-            } else {
-                ReadCell(row, cells.emplace_back());
-            }
-            Step();
+        if (!stream_) {
+            stream_.emplace(db_, reopen_);
         }
+        stream_->ReadInto(id, cells);
     }
 
   private:
-    // Read through the C interface: eleven million cell rows feel the cost of
-    // a column object each.
-    static void ReadCell(sqlite3_stmt* row, CellRecord& cell) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-        const auto column = ParseColumn(
-            std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1))));
-        if (!column) {
-            throw platform::DataError("A stored cell names no column of the board");
-        }
-        cell.column = *column;
-        cell.row = sqlite3_column_int(row, 2);
-        cell.low = sqlite3_column_double(row, 3);
-        cell.high = sqlite3_column_double(row, 4);
-        cell.odds = sqlite3_column_double(row, 5);
-        cell.chance = sqlite3_column_type(row, 6) == SQLITE_NULL
-                          ? std::nullopt
-                          : std::optional<double>(sqlite3_column_double(row, 6));
-        cell.stake = sqlite3_column_int(row, 7);
-        cell.won = sqlite3_column_int(row, 8) != 0;
-    }
-    void Step() {
-        const int stepped = sqlite3_step(query_.get());
-        if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
-            throw SQLite::Exception(db_, stepped);
-        }
-        more_ = stepped == SQLITE_ROW;
-    }
-    static std::string Sql(const FilterClause& where, bool packed) {
-        if (packed) {
-            return "SELECT id, cells FROM answers" + where.sql + " ORDER BY id";
-        }
-        // All cells in answer order, those of answers the filter leaves out
-        // passed over: cheaper than looking up each cell's answer.
-        return "SELECT " + std::string(kCellColumns) +
-               " FROM answer_cells ORDER BY answer_id, position";
-    }
-    struct Finalize {
-        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-    };
-    sqlite3* db_;
-    bool packed_;
-    std::unique_ptr<sqlite3_stmt, Finalize> query_;
-    bool more_ = false;
+    SQLite::Database& db_;
+    const CellStream::Reopen& reopen_;
+    int packedColumn_;
+    std::optional<CellStream> stream_;
 };
 
-void ReadCellsOf(SQLite::Database& db, std::int64_t id, bool packed,
-                 std::vector<CellRecord>& cells) {
-    SQLite::Statement query(
-        db, packed ? "SELECT id, cells FROM answers WHERE id = ?"
-                   : "SELECT " + std::string(kCellColumns) +
-                         " FROM answer_cells WHERE answer_id = ? ORDER BY position");
-    query.bind(1, id);
-    cells.clear();
-    while (query.executeStep()) {
-        if (packed) {
-            cells = ReadPackedCells(query.getColumn(1));
-        } else {
-            ReadCell(query, cells.emplace_back());
-        }
-    }
+// SELECT columns FROM answers..., with the packed cells last where a file
+// keeps them so.
+std::string AnswersQuery(std::string_view columns, bool packed, std::string_view rest) {
+    return "SELECT " + std::string(columns) + (packed ? ", cells" : "") + " FROM answers" +
+           std::string(rest);
 }
 
 // Rows of columns under filter, oldest first, each read into one record that
 // is handed to each and then reused.
 template <typename Record, typename Read>
 void ForEachRow(SQLite::Database& db, const std::filesystem::path& file, std::string_view columns,
-                const HistoryDatabase::Filter& filter, bool packed, Read read,
+                const HistoryDatabase::Filter& filter, bool packed,
+                const CellStream::Reopen& reopen, Read read,
                 const std::function<void(const Record&)>& each) {
     const FilterClause where(filter);
-    SQLite::Statement query(
-        db, "SELECT " + std::string(columns) + " FROM answers" + where.sql + " ORDER BY id");
+    SQLite::Statement query(db, AnswersQuery(columns, packed, where.sql + " ORDER BY id"));
     where.Bind(query);
-    CellCursor cells(db, where, packed);
+    AnswerCells cells(db, reopen, packed ? query.getColumnCount() - 1 : -1);
     Record record;
     while (query.executeStep()) {
         platform::WithErrorContext({.file = file.string()}, [&] {
             read(query, record);
-            cells.ReadInto(query.getColumn(0).getInt64(), record.cells);
+            cells.ReadInto(query, query.getColumn(0).getInt64(), record.cells);
         });
         each(record);
     }
@@ -762,7 +642,7 @@ void HistoryDatabase::ForEachAnswer(const Filter& filter,
         return;
     }
     Guarded<platform::FileOpenError>(file_, [&] {
-        ForEachRow<AnswerRecord>(connection_->db, file_, kColumns, filter, packedCells_,
+        ForEachRow<AnswerRecord>(connection_->db, file_, kColumns, filter, packedCells_, Reopener(),
                                  ReadAnswerInto, each);
     });
 }
@@ -780,8 +660,8 @@ void HistoryDatabase::ForEachScore(const Filter& filter,
             a.practice = !practice.empty() && std::binary_search(practice.begin(), practice.end(),
                                                                  row.getColumn(0).getInt64());
         };
-        ForEachRow<ScoredAnswer>(connection_->db, file_, kScoreColumns, filter, packedCells_, read,
-                                 each);
+        ForEachRow<ScoredAnswer>(connection_->db, file_, kScoreColumns, filter, packedCells_,
+                                 Reopener(), read, each);
     });
 }
 
@@ -854,19 +734,20 @@ std::vector<ThemeAnswer> HistoryDatabase::ThemeAnswers(const Filter& filter) con
     trainer.mode = Mode::Trainer;
     const FilterClause where(trainer);
     return Guarded<platform::FileOpenError>(file_, [&] {
-        SQLite::Statement query(connection_->db,
-                                "SELECT answered_at, t.themes, t.kind, id, coins_before "
-                                "FROM answers JOIN answer_themes t ON t.answer_id = id" +
-                                    where.sql + " ORDER BY id");
+        SQLite::Statement query(
+            connection_->db,
+            AnswersQuery("id, answered_at, t.themes, t.kind, coins_before", packedCells_,
+                         " JOIN answer_themes t ON t.answer_id = id" + where.sql + " ORDER BY id"));
         where.Bind(query);
-        CellCursor cursor(connection_->db, where, packedCells_);
+        const CellStream::Reopen reopen = Reopener();
+        AnswerCells cursor(connection_->db, reopen, packedCells_ ? query.getColumnCount() - 1 : -1);
         std::vector<CellRecord> cells;
         std::vector<ThemeAnswer> answers;
         while (query.executeStep()) {
-            cursor.ReadInto(query.getColumn(3).getInt64(), cells);
-            answers.push_back({query.getColumn(0).getString(),
-                               static_cast<std::uint32_t>(query.getColumn(1).getInt64()),
-                               query.getColumn(2).getString(),
+            cursor.ReadInto(query, query.getColumn(0).getInt64(), cells);
+            answers.push_back({query.getColumn(1).getString(),
+                               static_cast<std::uint32_t>(query.getColumn(2).getInt64()),
+                               query.getColumn(3).getString(),
                                LogScore(cells, query.getColumn(4).getDouble())});
         }
         return answers;

@@ -15,6 +15,10 @@
 #include "history/answer_themes.h"
 #include "history/scored_answer.h"
 
+namespace SQLite {
+class Database;
+}  // namespace SQLite
+
 namespace velmora::history {
 
 // Every answered question, classic and trainer, in one SQLite file in the data
@@ -114,6 +118,8 @@ class HistoryDatabase {
     std::int64_t Insert(const AnswerRecord& answer);
     void Open(Access access);
     void RefuseNewerSchema(int version) const;
+    // Opens the file again to read, for a thread that reads its cells.
+    std::function<std::unique_ptr<SQLite::Database>()> Reopener() const;
     std::filesystem::path file_;
     // False for a file opened ReadOnly that has no answers table yet.
     bool hasAnswers_ = true;
