@@ -10,6 +10,7 @@
 #include <string>
 
 #include "history/cell_table.h"
+#include "market/board_cell.h"
 
 namespace velmora::history {
 namespace {
@@ -17,6 +18,8 @@ namespace {
 // Chunks a reader keeps ready ahead of the taker: enough to ride out the
 // taker's slower stretches, few enough to keep memory flat.
 constexpr std::size_t kChunksAhead = 2;
+// The cells of a board, for the room a chunk takes at once.
+constexpr auto kCellsPerAnswer = static_cast<std::size_t>(market::kBoardCellCount);
 
 }  // namespace
 
@@ -88,6 +91,10 @@ CellStream::Chunk CellStream::ReadChunk(SQLite::Database& db, std::int64_t index
     sqlite3_bind_int64(query.get(), 1, from);
     sqlite3_bind_int64(query.get(), 2, from + options_.answersPerChunk);
     Chunk chunk;
+    // Room for a full board per answer: no growing on the way.
+    const auto room = static_cast<std::size_t>(options_.answersPerChunk) * kCellsPerAnswer;
+    chunk.ids.reserve(room);
+    chunk.cells.reserve(room);
     int stepped = SQLITE_ROW;
     while ((stepped = sqlite3_step(query.get())) == SQLITE_ROW) {
         chunk.ids.push_back(sqlite3_column_int64(query.get(), 0));

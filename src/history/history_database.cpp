@@ -471,8 +471,11 @@ namespace {
 // The WHERE clause of a filter and the binding of its values.
 struct FilterClause {
     explicit FilterClause(const HistoryDatabase::Filter& f) : filter(f) {
+        // A mode alone holds a large share of the answers: read in id order
+        // past the index, which would have them sorted again in a temporary
+        // file. With a stock code the index finds the few.
         if (filter.mode) {
-            sql += " AND mode = :mode";
+            sql += filter.code ? " AND mode = :mode" : " AND +mode = :mode";
         }
         if (filter.fromDate) {
             sql += " AND substr(answered_at, 1, length(:from)) >= :from";
