@@ -591,20 +591,36 @@ void ForEachRow(SQLite::Database& db, const std::filesystem::path& file, std::st
 }
 
 constexpr std::string_view kScoreColumns =
-    "id, mode, indicators, shown_close, answer_close, trend13, payout, coins_before";
+    "id, mode, indicators, shown_close, answer_close, trend13, payout, coins_before, answered_at";
 
-// The answers of practice rounds, ascending: few, so read once beside the
-// answers rather than looked up for every row.
-std::vector<std::int64_t> PracticeAnswerIds(SQLite::Database& db) {
-    std::vector<std::int64_t> ids;
-    SQLite::Statement query(
-        db, "SELECT answer_id FROM answer_themes WHERE kind = ? ORDER BY answer_id");
-    query.bind(1, std::string(kPracticeRound));
-    while (query.executeStep()) {
-        ids.push_back(query.getColumn(0).getInt64());
+// The themes and round kind of trainer answers, read beside the answers in id
+// order: one pass over their table rather than a lookup for every answer.
+class ThemeCursor {
+  public:
+    ThemeCursor(SQLite::Database& db, bool hasThemes) {
+        if (hasThemes) {
+            query_.emplace(db,
+                           "SELECT answer_id, themes, kind FROM answer_themes ORDER BY answer_id");
+            Step();
+        }
     }
-    return ids;
-}
+    void ReadInto(std::int64_t id, ScoredAnswer& a) {
+        a.themes.reset();
+        a.practice = false;
+        while (more_ && query_->getColumn(0).getInt64() < id) {
+            Step();
+        }
+        if (more_ && query_->getColumn(0).getInt64() == id) {
+            a.themes = static_cast<std::uint32_t>(query_->getColumn(1).getInt64());
+            a.practice = query_->getColumn(2).getText() == kPracticeRound;
+        }
+    }
+
+  private:
+    void Step() { more_ = query_->executeStep(); }
+    std::optional<SQLite::Statement> query_;
+    bool more_ = false;
+};
 
 void ReadScore(SQLite::Statement& row, ScoredAnswer& a) {
     a.mode = ParseMode(row.getColumn(1).getText()).value_or(Mode::Classic);
@@ -614,6 +630,7 @@ void ReadScore(SQLite::Statement& row, ScoredAnswer& a) {
     a.trend13 = row.getColumn(5).getDouble();
     a.payout = row.getColumn(6).getDouble();
     a.coinsBefore = row.getColumn(7).getDouble();
+    AssignText(a.answeredAt, row.getColumn(8));
 }
 
 // Every record of a filter in a vector sized by a count first.
@@ -656,12 +673,10 @@ void HistoryDatabase::ForEachScore(const Filter& filter,
         return;
     }
     Guarded<platform::FileOpenError>(file_, [&] {
-        const std::vector<std::int64_t> practice =
-            hasThemes_ ? PracticeAnswerIds(connection_->db) : std::vector<std::int64_t>();
-        const auto read = [&practice](SQLite::Statement& row, ScoredAnswer& a) {
+        ThemeCursor themes(connection_->db, hasThemes_);
+        const auto read = [&themes](SQLite::Statement& row, ScoredAnswer& a) {
             ReadScore(row, a);
-            a.practice = !practice.empty() && std::binary_search(practice.begin(), practice.end(),
-                                                                 row.getColumn(0).getInt64());
+            themes.ReadInto(row.getColumn(0).getInt64(), a);
         };
         ForEachRow<ScoredAnswer>(connection_->db, file_, kScoreColumns, filter, packedCells_,
                                  Reopener(), read, each);
@@ -735,26 +750,13 @@ std::vector<ThemeAnswer> HistoryDatabase::ThemeAnswers(const Filter& filter) con
     }
     Filter trainer = filter;
     trainer.mode = Mode::Trainer;
-    const FilterClause where(trainer);
-    return Guarded<platform::FileOpenError>(file_, [&] {
-        SQLite::Statement query(
-            connection_->db,
-            AnswersQuery("id, answered_at, t.themes, t.kind, coins_before", packedCells_,
-                         " JOIN answer_themes t ON t.answer_id = id" + where.sql + " ORDER BY id"));
-        where.Bind(query);
-        const CellStream::Reopen reopen = Reopener();
-        AnswerCells cursor(connection_->db, reopen, packedCells_ ? query.getColumnCount() - 1 : -1);
-        std::vector<CellRecord> cells;
-        std::vector<ThemeAnswer> answers;
-        while (query.executeStep()) {
-            cursor.ReadInto(query, query.getColumn(0).getInt64(), cells);
-            answers.push_back({query.getColumn(1).getString(),
-                               static_cast<std::uint32_t>(query.getColumn(2).getInt64()),
-                               query.getColumn(3).getString(),
-                               LogScore(cells, query.getColumn(4).getDouble())});
+    std::vector<ThemeAnswer> answers;
+    ForEachScore(trainer, [&answers](const ScoredAnswer& a) {
+        if (a.themes) {
+            answers.push_back(ThemeAnswerOf(a));
         }
-        return answers;
     });
+    return answers;
 }
 
 std::vector<std::string> HistoryDatabase::Codes() const {
