@@ -36,7 +36,12 @@ unsigned CellStream::DefaultReaders() {
 CellStream::CellStream(SQLite::Database& db, const Reopen& reopen, Options options)
     : db_(db), options_(options) {
     options_.answersPerChunk = std::max<std::int64_t>(options_.answersPerChunk, 1);
-    SQLite::Statement range(db, "SELECT min(answer_id), max(answer_id) FROM answer_cells");
+    // Each end by itself: SQLite finds a lone min or max in the key's order,
+    // but scans every row for both at once.
+    SQLite::Statement range(
+        db,
+        "SELECT (SELECT answer_id FROM answer_cells ORDER BY answer_id LIMIT 1), "
+        "(SELECT answer_id FROM answer_cells ORDER BY answer_id DESC LIMIT 1)");
     range.executeStep();
     if (range.getColumn(0).isNull()) {
         return;  // no cells at all
@@ -95,13 +100,10 @@ CellStream::Chunk CellStream::ReadChunk(SQLite::Database& db, std::int64_t index
     const auto room = static_cast<std::size_t>(options_.answersPerChunk) * kCellsPerAnswer;
     chunk.ids.reserve(room);
     chunk.cells.reserve(room);
-    int stepped = SQLITE_ROW;
-    while ((stepped = sqlite3_step(query.get())) == SQLITE_ROW) {
-        chunk.ids.push_back(sqlite3_column_int64(query.get(), 0));
-        ReadCell(query.get(), chunk.cells.emplace_back());
-    }
-    if (stepped != SQLITE_DONE) {
-        throw SQLite::Exception(db.getHandle(), stepped);
+    const SqlRow row(query.get());
+    while (StepRow(query.get())) {
+        chunk.ids.push_back(row.Int64(0));
+        ReadCell(row, chunk.cells.emplace_back());
     }
     return chunk;
 }

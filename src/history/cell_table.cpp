@@ -30,35 +30,19 @@ void BindCell(SQLite::Statement& insert, std::int64_t answerId, int position,
     insert.bind(10, cell.won ? 1 : 0);
 }
 
-void ReadCell(sqlite3_stmt* row, CellRecord& cell) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-    const auto column = text == nullptr
-                            ? std::nullopt
-                            : ParseColumn(std::string_view(
-                                  text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1))));
+void ReadCell(const SqlRow& row, CellRecord& cell) {
+    const auto column = ParseColumn(row.Text(1));
     if (!column) {
         throw platform::DataError("A stored cell names no column of the board");
     }
     cell.column = *column;
-    cell.row = sqlite3_column_int(row, 2);
-    cell.low = sqlite3_column_double(row, 3);
-    cell.high = sqlite3_column_double(row, 4);
-    cell.odds = sqlite3_column_double(row, 5);
-    cell.chance = sqlite3_column_type(row, 6) == SQLITE_NULL
-                      ? std::nullopt
-                      : std::optional<double>(sqlite3_column_double(row, 6));
-    cell.stake = sqlite3_column_int(row, 7);
-    cell.won = sqlite3_column_int(row, 8) != 0;
-}
-
-PreparedQuery Prepare(sqlite3* db, const std::string& sql) {
-    sqlite3_stmt* raw = nullptr;
-    const int prepared = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
-    PreparedQuery query(raw);
-    if (prepared != SQLITE_OK) {
-        throw SQLite::Exception(db, prepared);
-    }
-    return query;
+    cell.row = row.Int(2);
+    cell.low = row.Double(3);
+    cell.high = row.Double(4);
+    cell.odds = row.Double(5);
+    cell.chance = row.IsNull(6) ? std::nullopt : std::optional<double>(row.Double(6));
+    cell.stake = row.Int(7);
+    cell.won = row.Int(8) != 0;
 }
 
 void ReadCellsOfAnswer(SQLite::Database& db, std::int64_t answerId,
@@ -68,12 +52,8 @@ void ReadCellsOfAnswer(SQLite::Database& db, std::int64_t answerId,
                                     " FROM answer_cells WHERE answer_id = ? ORDER BY position");
     sqlite3_bind_int64(query.get(), 1, answerId);
     cells.clear();
-    int stepped = SQLITE_ROW;
-    while ((stepped = sqlite3_step(query.get())) == SQLITE_ROW) {
-        ReadCell(query.get(), cells.emplace_back());
-    }
-    if (stepped != SQLITE_DONE) {
-        throw SQLite::Exception(db.getHandle(), stepped);
+    while (StepRow(query.get())) {
+        ReadCell(SqlRow(query.get()), cells.emplace_back());
     }
 }
 
@@ -87,12 +67,10 @@ void MoveCellsToRows(SQLite::Database& db) {
     const PreparedQuery insert = Prepare(db.getHandle(), std::string(kInsertCell));
     sqlite3_stmt* in = insert.get();
     std::vector<CellRecord> cells;
-    int stepped = SQLITE_ROW;
-    while ((stepped = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const std::int64_t id = sqlite3_column_int64(rows.get(), 0);
-        UnpackCellsInto({static_cast<const char*>(sqlite3_column_blob(rows.get(), 1)),
-                         static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 1))},
-                        cells);
+    while (StepRow(rows.get())) {
+        const SqlRow row(rows.get());
+        const std::int64_t id = row.Int64(0);
+        UnpackCellsInto(row.Blob(1), cells);
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const CellRecord& cell = cells[i];
             const std::string_view column = ColumnName(cell.column);
@@ -116,9 +94,6 @@ void MoveCellsToRows(SQLite::Database& db) {
                 throw SQLite::Exception(db.getHandle(), inserted);
             }
         }
-    }
-    if (stepped != SQLITE_DONE) {
-        throw SQLite::Exception(db.getHandle(), stepped);
     }
     db.exec("ALTER TABLE answers DROP COLUMN cells");
     db.exec("PRAGMA cache_size = -2000");

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "history/answer_record.h"
+#include "history/sql_row.h"
 
 namespace SQLite {
 class Database;
@@ -48,21 +45,12 @@ inline constexpr std::string_view kInsertCell =
 void BindCell(SQLite::Statement& insert, std::int64_t answerId, int position,
               const CellRecord& cell);
 
-// The cell of a row of kCellColumns. Read through the C interface: a
-// million answers are eleven million rows, which feel the cost of a column
-// object each. Throws DataError for a column the board has not.
-void ReadCell(sqlite3_stmt* row, CellRecord& cell);
+// The cell of a row of kCellColumns. Throws DataError for a column the
+// board has not.
+void ReadCell(const SqlRow& row, CellRecord& cell);
 
 // The cells of one answer, in board order.
 void ReadCellsOfAnswer(SQLite::Database& db, std::int64_t answerId, std::vector<CellRecord>& cells);
-
-// A statement of SQLite's C interface, finalized when it goes.
-struct FinalizeQuery {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using PreparedQuery = std::unique_ptr<sqlite3_stmt, FinalizeQuery>;
-// Throws SQLite::Exception when sql does not compile.
-PreparedQuery Prepare(sqlite3* db, const std::string& sql);
 
 // Moves the cells of every answer, packed in its row as older histories
 // kept them (either kind), into rows, and drops the packed column.

@@ -17,6 +17,7 @@
 #include "history/cell_blob.h"
 #include "history/cell_stream.h"
 #include "history/cell_table.h"
+#include "history/sql_row.h"
 #include "market/board_cell.h"
 #include "market/chance_model.h"
 #include "platform/errors.h"
@@ -164,35 +165,25 @@ std::vector<CellRecord> ReadPackedCells(const SQLite::Column& cells) {
 
 // Texts and cells are read into the room record already has: one answer
 // after another allocates nothing.
-void AssignText(std::string& text, const SQLite::Column& column) {
-    text.assign(column.getText(), static_cast<std::size_t>(column.getBytes()));
-}
-
-void ReadAnswerInto(SQLite::Statement& row, AnswerRecord& a) {
+void ReadAnswerInto(const SqlRow& row, AnswerRecord& a) {
     int i = 0;
-    a.id = row.getColumn(i++).getInt64();
-    AssignText(a.answeredAt, row.getColumn(i++));
-    a.mode = ParseMode(row.getColumn(i++).getText()).value_or(Mode::Classic);
+    a.id = row.Int64(i++);
+    a.answeredAt.assign(row.Text(i++));
+    a.mode = ParseMode(row.Text(i++)).value_or(Mode::Classic);
     for (std::string* text : {&a.code, &a.market, &a.name}) {
-        AssignText(*text, row.getColumn(i++));
+        text->assign(row.Text(i++));
     }
-    a.windowEndLine = row.getColumn(i++).getInt();
+    a.windowEndLine = row.Int(i++);
     for (std::string* text : {&a.firstShownDate, &a.lastShownDate, &a.answerDate, &a.indicators}) {
-        AssignText(*text, row.getColumn(i++));
+        text->assign(row.Text(i++));
     }
     for (double* value : {&a.shownClose, &a.answerClose, &a.trend13, &a.payout, &a.coinsBefore,
                           &a.coinsAfter, &a.secondsToAnswer}) {
-        *value = row.getColumn(i++).getDouble();
+        *value = row.Double(i++);
     }
-    AssignText(a.roundId, row.getColumn(i++));
-    a.questionInRound = row.getColumn(i++).getInt();
-    AssignText(a.challengeCode, row.getColumn(i++));
-}
-
-AnswerRecord ReadAnswer(SQLite::Statement& row) {
-    AnswerRecord a;
-    ReadAnswerInto(row, a);
-    return a;
+    a.roundId.assign(row.Text(i++));
+    a.questionInRound = row.Int(i++);
+    a.challengeCode.assign(row.Text(i++));
 }
 
 // SQLite opens a named pipe or a folder and then fails with a puzzling
@@ -544,9 +535,9 @@ class AnswerCells {
     AnswerCells(SQLite::Database& db, const CellStream::Reopen& reopen, int packedColumn)
         : db_(db), reopen_(reopen), packedColumn_(packedColumn) {}
     // Called after the read's first step, which fixes the answers it sees.
-    void ReadInto(SQLite::Statement& row, std::int64_t id, std::vector<CellRecord>& cells) {
+    void ReadInto(const SqlRow& row, std::int64_t id, std::vector<CellRecord>& cells) {
         if (packedColumn_ >= 0) {
-            UnpackCellsInto(PackedBytes(row.getColumn(packedColumn_)), cells);
+            UnpackCellsInto(row.Blob(packedColumn_), cells);
             return;
         }
         if (!stream_) {
@@ -562,13 +553,6 @@ class AnswerCells {
     std::optional<CellStream> stream_;
 };
 
-// SELECT columns FROM answers..., with the packed cells last where a file
-// keeps them so.
-std::string AnswersQuery(std::string_view columns, bool packed, std::string_view rest) {
-    return "SELECT " + std::string(columns) + (packed ? ", cells" : "") + " FROM answers" +
-           std::string(rest);
-}
-
 // Rows of columns under filter, oldest first, each read into one record that
 // is handed to each and then reused.
 template <typename Record, typename Read>
@@ -577,14 +561,17 @@ void ForEachRow(SQLite::Database& db, const std::filesystem::path& file, std::st
                 const CellStream::Reopen& reopen, Read read,
                 const std::function<void(const Record&)>& each) {
     const FilterClause where(filter);
-    SQLite::Statement query(db, AnswersQuery(columns, packed, where.sql + " ORDER BY id"));
-    where.Bind(query);
-    AnswerCells cells(db, reopen, packed ? query.getColumnCount() - 1 : -1);
+    const PreparedQuery query =
+        Prepare(db.getHandle(), "SELECT " + std::string(columns) + (packed ? ", cells" : "") +
+                                    " FROM answers" + where.sql + " ORDER BY id");
+    where.Bind(query.get());
+    const SqlRow row(query.get());
+    AnswerCells cells(db, reopen, packed ? sqlite3_column_count(query.get()) - 1 : -1);
     Record record;
-    while (query.executeStep()) {
+    while (StepRow(query.get())) {
         platform::WithErrorContext({.file = file.string()}, [&] {
-            read(query, record);
-            cells.ReadInto(query, query.getColumn(0).getInt64(), record.cells);
+            read(row, record);
+            cells.ReadInto(row, row.Int64(0), record.cells);
         });
         each(record);
     }
@@ -599,38 +586,39 @@ class ThemeCursor {
   public:
     ThemeCursor(SQLite::Database& db, bool hasThemes) {
         if (hasThemes) {
-            query_.emplace(db,
-                           "SELECT answer_id, themes, kind FROM answer_themes ORDER BY answer_id");
-            Step();
+            query_ =
+                Prepare(db.getHandle(),
+                        "SELECT answer_id, themes, kind FROM answer_themes ORDER BY answer_id");
+            more_ = StepRow(query_.get());
         }
     }
     void ReadInto(std::int64_t id, ScoredAnswer& a) {
         a.themes.reset();
         a.practice = false;
-        while (more_ && query_->getColumn(0).getInt64() < id) {
-            Step();
+        const SqlRow row(query_.get());
+        while (more_ && row.Int64(0) < id) {
+            more_ = StepRow(query_.get());
         }
-        if (more_ && query_->getColumn(0).getInt64() == id) {
-            a.themes = static_cast<std::uint32_t>(query_->getColumn(1).getInt64());
-            a.practice = query_->getColumn(2).getText() == kPracticeRound;
+        if (more_ && row.Int64(0) == id) {
+            a.themes = static_cast<std::uint32_t>(row.Int64(1));
+            a.practice = row.Text(2) == kPracticeRound;
         }
     }
 
   private:
-    void Step() { more_ = query_->executeStep(); }
-    std::optional<SQLite::Statement> query_;
+    PreparedQuery query_;
     bool more_ = false;
 };
 
-void ReadScore(SQLite::Statement& row, ScoredAnswer& a) {
-    a.mode = ParseMode(row.getColumn(1).getText()).value_or(Mode::Classic);
-    a.indicatorBits = IndicatorBits(row.getColumn(2).getText());
-    a.shownClose = row.getColumn(3).getDouble();
-    a.answerClose = row.getColumn(4).getDouble();
-    a.trend13 = row.getColumn(5).getDouble();
-    a.payout = row.getColumn(6).getDouble();
-    a.coinsBefore = row.getColumn(7).getDouble();
-    AssignText(a.answeredAt, row.getColumn(8));
+void ReadScore(const SqlRow& row, ScoredAnswer& a) {
+    a.mode = ParseMode(row.Text(1)).value_or(Mode::Classic);
+    a.indicatorBits = IndicatorBits(row.Text(2));
+    a.shownClose = row.Double(3);
+    a.answerClose = row.Double(4);
+    a.trend13 = row.Double(5);
+    a.payout = row.Double(6);
+    a.coinsBefore = row.Double(7);
+    a.answeredAt.assign(row.Text(8));
 }
 
 // Every record of a filter in a vector sized by a count first.
@@ -674,9 +662,9 @@ void HistoryDatabase::ForEachScore(const Filter& filter,
     }
     Guarded<platform::FileOpenError>(file_, [&] {
         ThemeCursor themes(connection_->db, hasThemes_);
-        const auto read = [&themes](SQLite::Statement& row, ScoredAnswer& a) {
+        const auto read = [&themes](const SqlRow& row, ScoredAnswer& a) {
             ReadScore(row, a);
-            themes.ReadInto(row.getColumn(0).getInt64(), a);
+            themes.ReadInto(row.Int64(0), a);
         };
         ForEachRow<ScoredAnswer>(connection_->db, file_, kScoreColumns, filter, packedCells_,
                                  Reopener(), read, each);
@@ -729,11 +717,14 @@ bool HistoryDatabase::Holds(const AnswerRecord& answer) const {
         return false;
     }
     return Guarded<platform::FileOpenError>(file_, [&] {
-        SQLite::Statement query(connection_->db, "SELECT " + std::string(kColumns) +
-                                                     " FROM answers WHERE answered_at = ?");
-        query.bind(1, answer.answeredAt);
-        while (query.executeStep()) {
-            AnswerRecord stored = ReadAnswer(query);
+        const PreparedQuery query =
+            Prepare(connection_->db.getHandle(),
+                    "SELECT " + std::string(kColumns) + " FROM answers WHERE answered_at = ?");
+        sqlite3_bind_text(query.get(), 1, answer.answeredAt.data(),
+                          static_cast<int>(answer.answeredAt.size()), SQLITE_STATIC);
+        while (StepRow(query.get())) {
+            AnswerRecord stored;
+            ReadAnswerInto(SqlRow(query.get()), stored);
             ReadCellsOf(connection_->db, stored.id, packedCells_, stored.cells);
             stored.id = answer.id;
             if (stored == answer) {
