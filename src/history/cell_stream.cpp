@@ -53,7 +53,7 @@ CellStream::CellStream(SQLite::Database& db, const Reopen& reopen, Options optio
         return;
     }
     const auto count = static_cast<std::size_t>(
-        std::min<std::int64_t>(static_cast<std::int64_t>(options_.readers), chunkCount_));
+        std::min<std::int64_t>(static_cast<std::int64_t>(options_.readers), chunkCount_ - 1));
     // Opened here, so that a file that cannot be opened again throws to the
     // caller before any thread starts.
     std::vector<std::unique_ptr<SQLite::Database>> connections;
@@ -109,8 +109,9 @@ CellStream::Chunk CellStream::ReadChunk(SQLite::Database& db, std::int64_t index
 }
 
 void CellStream::Read(std::size_t reader, std::unique_ptr<SQLite::Database> db) {
+    // The first chunk is the caller's own, read while the threads start.
     const auto step = static_cast<std::int64_t>(readers_.size());
-    for (auto index = static_cast<std::int64_t>(reader); index < chunkCount_; index += step) {
+    for (auto index = static_cast<std::int64_t>(reader) + 1; index < chunkCount_; index += step) {
         Chunk chunk;
         try {
             chunk = ReadChunk(*db, index);
@@ -134,10 +135,10 @@ void CellStream::Read(std::size_t reader, std::unique_ptr<SQLite::Database> db) 
 }
 
 CellStream::Chunk CellStream::Take(std::int64_t index) {
-    if (threads_.empty()) {
+    if (threads_.empty() || index == 0) {
         return ReadChunk(db_, index);
     }
-    Reader& reader = readers_[static_cast<std::size_t>(index) % readers_.size()];
+    Reader& reader = readers_[static_cast<std::size_t>(index - 1) % readers_.size()];
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return !reader.ready.empty(); });
     Chunk chunk = std::move(reader.ready.front());
