@@ -593,19 +593,31 @@ class ThemeCursor {
         }
     }
     void ReadInto(std::int64_t id, ScoredAnswer& a) {
-        a.themes.reset();
-        a.practice = false;
+        const bool found = Find(id);
+        a.themes = found ? std::optional(Themes()) : std::nullopt;
+        a.practice = found && Practice();
+    }
+    // A rated round's kind is empty in a record, as the trainer makes them.
+    void ReadInto(std::int64_t id, AnswerRecord& a) {
+        const bool found = Find(id);
+        a.themes = found ? Themes() : 0;
+        a.roundKind = found && Practice() ? kPracticeRound : std::string_view();
+    }
+
+  private:
+    // Whether answer id has themes; the cursor then stands on their row.
+    bool Find(std::int64_t id) {
         const SqlRow row(query_.get());
         while (more_ && row.Int64(0) < id) {
             more_ = StepRow(query_.get());
         }
-        if (more_ && row.Int64(0) == id) {
-            a.themes = static_cast<std::uint32_t>(row.Int64(1));
-            a.practice = row.Text(2) == kPracticeRound;
-        }
+        return more_ && row.Int64(0) == id;
     }
+    std::uint32_t Themes() const {
+        return static_cast<std::uint32_t>(SqlRow(query_.get()).Int64(1));
+    }
+    bool Practice() const { return SqlRow(query_.get()).Text(2) == kPracticeRound; }
 
-  private:
     PreparedQuery query_;
     bool more_ = false;
 };
@@ -650,8 +662,13 @@ void HistoryDatabase::ForEachAnswer(const Filter& filter,
         return;
     }
     Guarded<platform::FileOpenError>(file_, [&] {
+        ThemeCursor themes(connection_->db, hasThemes_);
+        const auto read = [&themes](const SqlRow& row, AnswerRecord& a) {
+            ReadAnswerInto(row, a);
+            themes.ReadInto(a.id, a);
+        };
         ForEachRow<AnswerRecord>(connection_->db, file_, kColumns, filter, packedCells_, Reopener(),
-                                 ReadAnswerInto, each);
+                                 read, each);
     });
 }
 
@@ -727,6 +744,10 @@ bool HistoryDatabase::Holds(const AnswerRecord& answer) const {
             ReadAnswerInto(SqlRow(query.get()), stored);
             ReadCellsOf(connection_->db, stored.id, packedCells_, stored.cells);
             stored.id = answer.id;
+            // Themes tag the shown weeks rather than make the answer: an
+            // export made before they were kept still matches.
+            stored.themes = answer.themes;
+            stored.roundKind = answer.roundKind;
             if (stored == answer) {
                 return true;
             }
