@@ -84,9 +84,10 @@ TEST(ChartCommand, DrawsWhatTheGameScreenDraws) {
         market::IndicatorToggles toggles;
         std::string stock;
     };
-    market::IndicatorToggles oscillators = market::IndicatorToggles::All();
-    for (const std::size_t row : {market::kShortAverage, market::kLongAverage, market::kIchimoku}) {
-        oscillators.Set(row, false);
+    market::IndicatorToggles oscillators = market::IndicatorToggles::None();
+    for (const std::string_view key :
+         {"candles", "psychoLine", "volumeRatio", "rsi", "stochastics"}) {
+        oscillators.Set(market::IndicatorIndex(key), true);
     }
     const std::vector<Case> cases{
         {"defaults", {}, 140, market::IndicatorToggles{}, ""},
@@ -133,9 +134,10 @@ TEST(ChartCommand, BadCallsAndUnusableFiles) {
         int status;
         std::string message;  // part of the error output
     };
-    market::IndicatorToggles oscillators = market::IndicatorToggles::All();
-    for (const std::size_t row : {market::kShortAverage, market::kLongAverage, market::kIchimoku}) {
-        oscillators.Set(row, false);
+    market::IndicatorToggles oscillators = market::IndicatorToggles::None();
+    for (const std::string_view key :
+         {"candles", "psychoLine", "volumeRatio", "rsi", "stochastics"}) {
+        oscillators.Set(market::IndicatorIndex(key), true);
     }
     const std::vector<Case> cases{
         {"no output", {weekly.native()}, 2, "usage"},
