@@ -178,6 +178,17 @@ inline constexpr std::array<IndicatorRow, 8> kIndicators{{
      .fields = kStochasticsLines},
 }};
 
+// Every row has its words and its toggle's pictures.
+static_assert([] {
+    for (const IndicatorRow& row : kIndicators) {
+        if (row.name.empty() || row.key.empty() || row.caption == nullptr ||
+            row.fullCaption == nullptr || row.description == nullptr || row.image == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}());
+
 // The place in the table of the row whose key is key; the first row for an
 // unknown key, which the tests rule out for every key the program uses.
 constexpr std::size_t IndicatorIndex(std::string_view key) {
@@ -198,6 +209,10 @@ inline constexpr std::size_t kCandles = IndicatorIndex("candles");
 inline constexpr std::size_t kShortAverage = IndicatorIndex("shortAverage");
 inline constexpr std::size_t kLongAverage = IndicatorIndex("longAverage");
 inline constexpr std::size_t kIchimoku = IndicatorIndex("ichimoku");
+static_assert(kIndicators[kCandles].drawing == IndicatorDrawing::Candles &&
+              kIndicators[kShortAverage].key == "shortAverage" &&
+              kIndicators[kLongAverage].key == "longAverage" &&
+              kIndicators[kIchimoku].drawing == IndicatorDrawing::Cloud);
 
 // Which indicators the chart shows, a switch per row of the table; the
 // default is the state a game starts in.
@@ -236,14 +251,14 @@ class IndicatorToggles {
     std::uint32_t bits_ = 0;
 };
 
-// The row standing at a place on the classic bar, if any.
-constexpr const IndicatorRow* IndicatorAtBarPlace(std::size_t place) {
-    for (const IndicatorRow& row : kIndicators) {
-        if (row.bar && row.bar->place == place) {
-            return &row;
+// The index of the row standing at a place on the classic bar, if any.
+constexpr std::optional<std::size_t> IndicatorAtBarPlace(std::size_t place) {
+    for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+        if (kIndicators[i].bar && kIndicators[i].bar->place == place) {
+            return i;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // The classic bar has eight places, each holding exactly one row.
@@ -254,8 +269,7 @@ static_assert([] {
         placed += row.bar ? 1 : 0;
     }
     for (std::size_t place = 0; place < kClassicBarPlaces; ++place) {
-        const IndicatorRow* row = IndicatorAtBarPlace(place);
-        if (row == nullptr || row->bar->place != place) {
+        if (!IndicatorAtBarPlace(place)) {
             return false;
         }
     }

@@ -20,8 +20,7 @@ using controls::ImageToggle;
 std::vector<std::size_t> RowsOf(IndicatorBar::Row row) {
     std::vector<std::size_t> rows;
     for (std::size_t place = 0; place < market::kClassicBarPlaces; ++place) {
-        rows.push_back(static_cast<std::size_t>(market::IndicatorAtBarPlace(place) -
-                                                market::kIndicators.data()));
+        rows.push_back(*market::IndicatorAtBarPlace(place));
     }
     if (row == IndicatorBar::Row::Level) {
         for (std::size_t i = 0; i < market::kIndicators.size(); ++i) {
