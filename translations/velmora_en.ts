@@ -85,7 +85,8 @@ Your answers wait and are saved as soon as it is free; none is lost. If this las
     <message>
         <source>The file is no JSON export of answers: it holds no list</source>
         <translation>The file is no JSON export of answers: it holds no list</translation>
-    </message><message>
+    </message>
+    <message>
         <source>no round kind %1</source>
         <translation>no round kind %1</translation>
     </message>
@@ -297,8 +298,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>Save</translation>
     </message>
     <message>
-        <source>Don't save</source>
-        <translation>Don't save</translation>
+        <source>Don&apos;t save</source>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>Import</source>
@@ -558,16 +559,16 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>not a date</translation>
     </message>
     <message>
-        <source>date "%1" is written in another day/month order than "%2" on line %3</source>
-        <translation>date "%1" is written in another day/month order than "%2" on line %3</translation>
+        <source>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</source>
+        <translation>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</translation>
     </message>
     <message>
-        <source>date "%1": no such date in day/month order</source>
-        <translation>date "%1": no such date in day/month order</translation>
+        <source>date &quot;%1&quot;: no such date in day/month order</source>
+        <translation>date &quot;%1&quot;: no such date in day/month order</translation>
     </message>
     <message>
-        <source>date "%1": no such date in month/day order</source>
-        <translation>date "%1": no such date in month/day order</translation>
+        <source>date &quot;%1&quot;: no such date in month/day order</source>
+        <translation>date &quot;%1&quot;: no such date in month/day order</translation>
     </message>
     <message>
         <source>a decimal comma</source>
@@ -626,8 +627,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>no row holds a usable price; all %1 were skipped</translation>
     </message>
     <message>
-        <source>%1 is not a number: "%2"</source>
-        <translation>%1 is not a number: "%2"</translation>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <translation>%1 is not a number: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 %2 is beyond the whole numbers the game keeps</source>
@@ -642,12 +643,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 lies outside low %3 to high %4</translation>
     </message>
     <message>
-        <source>the row has %1 fields; the header's columns need %2</source>
-        <translation>the row has %1 fields; the header's columns need %2</translation>
+        <source>the row has %1 fields; the header&apos;s columns need %2</source>
+        <translation>the row has %1 fields; the header&apos;s columns need %2</translation>
     </message>
     <message>
-        <source>date "%1": %2</source>
-        <translation>date "%1": %2</translation>
+        <source>date &quot;%1&quot;: %2</source>
+        <translation>date &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the row has no prices</source>
@@ -658,8 +659,8 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 is not above 0</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</source>
-        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</translation>
+        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
+        <translation>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</translation>
     </message>
     <message>
         <source>its name is neither UTF-8 nor Shift-JIS text, so it cannot be read; rename it in the archive</source>
@@ -698,12 +699,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>the line that starts at byte %1 runs on for more than 1 MiB without a line break, so this is no price table (a file of zero bytes, or a binary file); the rest of it was not read</translation>
     </message>
     <message>
-        <source>the name "%1" is written "%2": the master list cannot hold %3</source>
-        <translation>the name "%1" is written "%2": the master list cannot hold %3</translation>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
     </message>
     <message>
-        <source>the sector "%1" is written "%2": the master list cannot hold %3</source>
-        <translation>the sector "%1" is written "%2": the master list cannot hold %3</translation>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
+        <translation>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</translation>
     </message>
     <message>
         <source>The list of names is empty; it needs a header such as ticker,name,sector</source>
@@ -738,24 +739,24 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>the prices make only 1 week; a question needs at least %2 (%3 hidden and 1 shown)</translation>
     </message>
     <message>
-        <source>date "%1" may be day/month or month/day</source>
-        <translation>date "%1" may be day/month or month/day</translation>
+        <source>date &quot;%1&quot; may be day/month or month/day</source>
+        <translation>date &quot;%1&quot; may be day/month or month/day</translation>
     </message>
     <message>
-        <source>"%1" is written with %2, but "%3" on line %4 with %5</source>
-        <translation>"%1" is written with %2, but "%3" on line %4 with %5</translation>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5</source>
+        <translation>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5</translation>
     </message>
     <message>
-        <source>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</source>
-        <translation>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</translation>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</source>
+        <translation>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</translation>
     </message>
     <message>
         <source>no market: the file name has no suffix such as .us or .T</source>
         <translation>no market: the file name has no suffix such as .us or .T</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807)</source>
-        <translation>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807)</translation>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807)</source>
+        <translation>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807)</translation>
     </message>
     <message>
         <source>no stock code: neither a ticker column nor the file name holds a letter or digit of one</source>
@@ -1075,7 +1076,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message>
         <source>English</source>
-        <extracomment>The name of this translation's language, written in that language.</extracomment>
+        <extracomment>The name of this translation&apos;s language, written in that language.</extracomment>
         <translation>English</translation>
     </message>
     <message>
@@ -1122,7 +1123,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <name>ScreenStyle</name>
     <message>
         <source>%1 — Velmora</source>
-        <extracomment>A window's title: the screen's name, then the program's.</extracomment>
+        <extracomment>A window&apos;s title: the screen&apos;s name, then the program&apos;s.</extracomment>
         <translation>%1 — Velmora</translation>
     </message>
 </context>
@@ -1141,12 +1142,12 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 (95 %: %2 to %3)</translation>
     </message>
     <message>
-        <source>Your stakes beat the model's odds: you read these charts better than chance.</source>
-        <translation>Your stakes beat the model's odds: you read these charts better than chance.</translation>
+        <source>Your stakes beat the model&apos;s odds: you read these charts better than chance.</source>
+        <translation>Your stakes beat the model&apos;s odds: you read these charts better than chance.</translation>
     </message>
     <message>
-        <source>Your stakes do worse than the model's odds: keeping the coins would have scored better.</source>
-        <translation>Your stakes do worse than the model's odds: keeping the coins would have scored better.</translation>
+        <source>Your stakes do worse than the model&apos;s odds: keeping the coins would have scored better.</source>
+        <translation>Your stakes do worse than the model&apos;s odds: keeping the coins would have scored better.</translation>
     </message>
     <message>
         <source>%1: every coin was staked and lost, where the model put %2 % (the lowest score an answer gets)</source>
@@ -1268,8 +1269,8 @@ Remove it yourself and start again.</translation>
         <translation>No answers yet: play a game or a trainer round, and your answers are judged here.</translation>
     </message>
     <message>
-        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
-        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
+        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
+        <translation>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</translation>
     </message>
     <message>
         <source>%1 per coin.</source>
@@ -1502,8 +1503,8 @@ Remove it yourself and start again.</translation>
         <translation>Stake some coins and this shows how often the bands you back come in.</translation>
     </message>
     <message>
-        <source>your stakes' share</source>
-        <translation>your stakes' share</translation>
+        <source>your stakes&apos; share</source>
+        <translation>your stakes&apos; share</translation>
     </message>
     <message>
         <source>came in</source>
@@ -1696,8 +1697,8 @@ Remove it yourself and start again.</translation>
         </translation>
     </message>
     <message>
-        <source>the week of %1 trades more than the game's volumes can hold</source>
-        <translation>the week of %1 trades more than the game's volumes can hold</translation>
+        <source>the week of %1 trades more than the game&apos;s volumes can hold</source>
+        <translation>the week of %1 trades more than the game&apos;s volumes can hold</translation>
     </message>
     <message>
         <source>No market chosen:</source>
@@ -1844,12 +1845,12 @@ Remove it yourself and start again.</translation>
         <translation>Answers</translation>
     </message>
     <message>
-        <source>Score: the log growth of a question's coins at the model's fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
-        <translation>Score: the log growth of a question's coins at the model's fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</translation>
+        <source>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
+        <translation>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</translation>
     </message>
     <message>
-        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart's themes are kept with your answer.</source>
-        <translation>No trainer answers with themes in this period yet: play a round of Train, and each chart's themes are kept with your answer.</translation>
+        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
+        <translation>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</translation>
     </message>
     <message>
         <source>95 % interval</source>
@@ -2105,8 +2106,8 @@ Remove it yourself and start again.</translation>
         <translation>Today</translation>
     </message>
     <message>
-        <source>Plays today's round, the same for everyone</source>
-        <translation>Plays today's round, the same for everyone</translation>
+        <source>Plays today&apos;s round, the same for everyone</source>
+        <translation>Plays today&apos;s round, the same for everyone</translation>
     </message>
     <message>
         <source>Code</source>
@@ -2185,8 +2186,8 @@ Remove it yourself and start again.</translation>
         <translation>Copy code</translation>
     </message>
     <message>
-        <source>Puts this round's code on the clipboard, to share it</source>
-        <translation>Puts this round's code on the clipboard, to share it</translation>
+        <source>Puts this round&apos;s code on the clipboard, to share it</source>
+        <translation>Puts this round&apos;s code on the clipboard, to share it</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
@@ -2197,8 +2198,8 @@ Remove it yourself and start again.</translation>
         <translation>%1 to %2: %3</translation>
     </message>
     <message>
-        <source>Today's round (%1), code %2, is over.</source>
-        <translation>Today's round (%1), code %2, is over.</translation>
+        <source>Today&apos;s round (%1), code %2, is over.</source>
+        <translation>Today&apos;s round (%1), code %2, is over.</translation>
     </message>
     <message>
         <source>#</source>
@@ -2274,14 +2275,14 @@ Remove it yourself and start again.</translation>
     <message>
         <source>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</source>
+Code: type a round&apos;s code to play it again.</source>
         <translation>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</translation>
+Code: type a round&apos;s code to play it again.</translation>
     </message>
     <message>
-        <source>"%1" is no round code: a code has 10 letters and digits.</source>
-        <translation>"%1" is no round code: a code has 10 letters and digits.</translation>
+        <source>&quot;%1&quot; is no round code: a code has 10 letters and digits.</source>
+        <translation>&quot;%1&quot; is no round code: a code has 10 letters and digits.</translation>
     </message>
     <message>
         <source>The code %1 was made with other price files than those in this data folder, so its round cannot be played here.</source>
@@ -2332,12 +2333,12 @@ Code: type a round's code to play it again.</translation>
         <translation>The round starts when they are read; Exit stops, keeping what was read.</translation>
     </message>
     <message>
-        <source>"%1" is not a round code for these price files. Check it for a mistyped letter; a code made with other price files cannot be played here.</source>
-        <translation>"%1" is not a round code for these price files. Check it for a mistyped letter; a code made with other price files cannot be played here.</translation>
+        <source>&quot;%1&quot; is not a round code for these price files. Check it for a mistyped letter; a code made with other price files cannot be played here.</source>
+        <translation>&quot;%1&quot; is not a round code for these price files. Check it for a mistyped letter; a code made with other price files cannot be played here.</translation>
     </message>
     <message>
-        <source>today's round, %1</source>
-        <translation>today's round, %1</translation>
+        <source>today&apos;s round, %1</source>
+        <translation>today&apos;s round, %1</translation>
     </message>
     <message>
         <source>No stock in the data folder has a window left for a practice round.</source>

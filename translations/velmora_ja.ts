@@ -85,7 +85,8 @@ Your answers wait and are saved as soon as it is free; none is lost. If this las
     <message>
         <source>The file is no JSON export of answers: it holds no list</source>
         <translation>このファイルは解答の JSON 書き出しではありません（リストがありません）</translation>
-    </message><message>
+    </message>
+    <message>
         <source>no round kind %1</source>
         <translation>ラウンドの種類 %1 はありません</translation>
     </message>
@@ -297,7 +298,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>保存</translation>
     </message>
     <message>
-        <source>Don't save</source>
+        <source>Don&apos;t save</source>
         <translation>保存しない</translation>
     </message>
     <message>
@@ -558,15 +559,15 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>日付ではありません</translation>
     </message>
     <message>
-        <source>date "%1" is written in another day/month order than "%2" on line %3</source>
+        <source>date &quot;%1&quot; is written in another day/month order than &quot;%2&quot; on line %3</source>
         <translation>日付「%1」は %3 行目の「%2」と日・月の順序が違います</translation>
     </message>
     <message>
-        <source>date "%1": no such date in day/month order</source>
+        <source>date &quot;%1&quot;: no such date in day/month order</source>
         <translation>日付「%1」: 日/月の順では存在しない日付です</translation>
     </message>
     <message>
-        <source>date "%1": no such date in month/day order</source>
+        <source>date &quot;%1&quot;: no such date in month/day order</source>
         <translation>日付「%1」: 月/日の順では存在しない日付です</translation>
     </message>
     <message>
@@ -626,7 +627,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>使える価格の行がありません。%1 行すべてを飛ばしました</translation>
     </message>
     <message>
-        <source>%1 is not a number: "%2"</source>
+        <source>%1 is not a number: &quot;%2&quot;</source>
         <translation>%1 が数ではありません:「%2」</translation>
     </message>
     <message>
@@ -642,11 +643,11 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 が安値 %3 から高値 %4 の範囲の外です</translation>
     </message>
     <message>
-        <source>the row has %1 fields; the header's columns need %2</source>
+        <source>the row has %1 fields; the header&apos;s columns need %2</source>
         <translation>この行の項目は %1 個ですが、見出しの列には %2 個必要です</translation>
     </message>
     <message>
-        <source>date "%1": %2</source>
+        <source>date &quot;%1&quot;: %2</source>
         <translation>日付「%1」: %2</translation>
     </message>
     <message>
@@ -658,7 +659,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 %2 が 0 以下です</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file's highest price leaves make 0; a price keeps nine digits in all</source>
+        <source>the week of %1 (lines %2 to %3) has a low of %4, which the %5 decimal places the file&apos;s highest price leaves make 0; a price keeps nine digits in all</source>
         <translation>%1 の週（%2 行目から %3 行目）の安値 %4 は、ファイルの最高値に合わせた小数 %5 桁では 0 になります。価格は全体で 9 桁までです</translation>
     </message>
     <message>
@@ -698,11 +699,11 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1 バイト目から始まる行が改行なしに 1 MiB を超えるため、価格の表ではありません（ゼロバイトのファイルかバイナリーファイル）。残りは読んでいません</translation>
     </message>
     <message>
-        <source>the name "%1" is written "%2": the master list cannot hold %3</source>
+        <source>the name &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
         <translation>銘柄名「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
     </message>
     <message>
-        <source>the sector "%1" is written "%2": the master list cannot hold %3</source>
+        <source>the sector &quot;%1&quot; is written &quot;%2&quot;: the master list cannot hold %3</source>
         <translation>業種「%1」は「%2」として書き込みました。銘柄リストには %3 を書けません</translation>
     </message>
     <message>
@@ -738,15 +739,15 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>価格は 1 週分しかありません。問題には少なくとも %2 週（隠す %3 週と見せる 1 週）が必要です</translation>
     </message>
     <message>
-        <source>date "%1" may be day/month or month/day</source>
+        <source>date &quot;%1&quot; may be day/month or month/day</source>
         <translation>日付「%1」は日/月とも月/日とも読めます</translation>
     </message>
     <message>
-        <source>"%1" is written with %2, but "%3" on line %4 with %5</source>
+        <source>&quot;%1&quot; is written with %2, but &quot;%3&quot; on line %4 with %5</source>
         <translation>「%1」は%2を使っていますが、%4 行目の「%3」は%5を使っています</translation>
     </message>
     <message>
-        <source>"%1" is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</source>
+        <source>&quot;%1&quot; is %2 with a decimal point but %3 with a decimal comma, and no number in the file tells which</source>
         <translation>「%1」は小数点がピリオドなら %2、コンマなら %3 で、ファイル中のどの数もどちらか決めません</translation>
     </message>
     <message>
@@ -754,7 +755,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>市場がありません: ファイル名に .us や .T のような末尾がありません</translation>
     </message>
     <message>
-        <source>the week of %1 (lines %2 to %3) trades more than the game's volumes can hold (9223372036854775807)</source>
+        <source>the week of %1 (lines %2 to %3) trades more than the game&apos;s volumes can hold (9223372036854775807)</source>
         <translation>%1 の週（%2 行目から %3 行目）の出来高がゲームの扱える上限（9223372036854775807）を超えています</translation>
     </message>
     <message>
@@ -1070,7 +1071,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     </message>
     <message>
         <source>English</source>
-        <extracomment>The name of this translation's language, written in that language.</extracomment>
+        <extracomment>The name of this translation&apos;s language, written in that language.</extracomment>
         <translation>日本語</translation>
     </message>
     <message>
@@ -1117,7 +1118,7 @@ You can play on it read-only: marks and answers of this session are not saved.</
     <name>ScreenStyle</name>
     <message>
         <source>%1 — Velmora</source>
-        <extracomment>A window's title: the screen's name, then the program's.</extracomment>
+        <extracomment>A window&apos;s title: the screen&apos;s name, then the program&apos;s.</extracomment>
         <translation>%1 — Velmora</translation>
     </message>
 </context>
@@ -1136,11 +1137,11 @@ You can play on it read-only: marks and answers of this session are not saved.</
         <translation>%1（95 %: %2 ～ %3）</translation>
     </message>
     <message>
-        <source>Your stakes beat the model's odds: you read these charts better than chance.</source>
+        <source>Your stakes beat the model&apos;s odds: you read these charts better than chance.</source>
         <translation>あなたの賭け方はモデルの倍率に勝っています。偶然より上手にチャートを読めています。</translation>
     </message>
     <message>
-        <source>Your stakes do worse than the model's odds: keeping the coins would have scored better.</source>
+        <source>Your stakes do worse than the model&apos;s odds: keeping the coins would have scored better.</source>
         <translation>あなたの賭け方はモデルの倍率に負けています。コインを賭けずに持っていた方が良い得点でした。</translation>
     </message>
     <message>
@@ -1263,7 +1264,7 @@ Remove it yourself and start again.</source>
         <translation>まだ解答がありません。ゲームか練習のラウンドを遊ぶと、ここで解答を判定します。</translation>
     </message>
     <message>
-        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell's chance is its band's probability under a driftless normal model of the ten weeks' move, with the shown weeks' weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
+        <source>Classic chance line: classic odds (8, 4, 2) are not fair, so each classic cell&apos;s chance is its band&apos;s probability under a driftless normal model of the ten weeks&apos; move, with the shown weeks&apos; weekly volatility, as the trainer prices its odds. On your classic stakes no skill earns %1</source>
         <translation>クラシックの偶然の線: クラシックの倍率（8、4、2）は公平ではないため、各マスの確率は、練習が倍率を決めるのと同じく、表示した週の週次ボラティリティでの 10 週の値動きをドリフトなしの正規分布とみたときの、そのマスの価格帯の確率です。あなたのクラシックの賭け方では、腕がなくても %1</translation>
     </message>
     <message>
@@ -1497,7 +1498,7 @@ Remove it yourself and start again.</source>
         <translation>コインを賭けると、賭けた帯がどれくらい当たるかがここに表示されます。</translation>
     </message>
     <message>
-        <source>your stakes' share</source>
+        <source>your stakes&apos; share</source>
         <translation>あなたの賭けの割合</translation>
     </message>
     <message>
@@ -1687,7 +1688,7 @@ Remove it yourself and start again.</source>
         </translation>
     </message>
     <message>
-        <source>the week of %1 trades more than the game's volumes can hold</source>
+        <source>the week of %1 trades more than the game&apos;s volumes can hold</source>
         <translation>%1 の週の出来高がゲームの扱える量を超えています</translation>
     </message>
     <message>
@@ -1829,11 +1830,11 @@ Remove it yourself and start again.</source>
         <translation>回答数</translation>
     </message>
     <message>
-        <source>Score: the log growth of a question's coins at the model's fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
+        <source>Score: the log growth of a question&apos;s coins at the model&apos;s fair odds, 0 for no skill. A theme is weak (red) when it has at least 6 answers and its whole interval lies below your overall score, counting only its answers that carry no weaker theme. Practise weak spots plays them.</source>
         <translation>スコア:モデルの公正なオッズでの1問のコインの対数成長。実力なしなら0。回答が6つ以上あり、区間全体が全体のスコアより下にあるテーマは苦手(赤)です。より苦手なテーマを含む回答は除いて判定します。「苦手を特訓」でそれらを練習できます。</translation>
     </message>
     <message>
-        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart's themes are kept with your answer.</source>
+        <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
         <translation>この期間にテーマ付きの練習の回答はまだありません。練習でラウンドを遊ぶと、各チャートのテーマが回答と一緒に記録されます。</translation>
     </message>
     <message>
@@ -2090,7 +2091,7 @@ Remove it yourself and start again.</source>
         <translation>今日</translation>
     </message>
     <message>
-        <source>Plays today's round, the same for everyone</source>
+        <source>Plays today&apos;s round, the same for everyone</source>
         <translation>今日のラウンド（全員共通）を遊びます</translation>
     </message>
     <message>
@@ -2170,7 +2171,7 @@ Remove it yourself and start again.</source>
         <translation>コードをコピー</translation>
     </message>
     <message>
-        <source>Puts this round's code on the clipboard, to share it</source>
+        <source>Puts this round&apos;s code on the clipboard, to share it</source>
         <translation>このラウンドのコードをクリップボードに入れます（共有用）</translation>
     </message>
     <message>
@@ -2182,7 +2183,7 @@ Remove it yourself and start again.</source>
         <translation>%1〜%2: %3</translation>
     </message>
     <message>
-        <source>Today's round (%1), code %2, is over.</source>
+        <source>Today&apos;s round (%1), code %2, is over.</source>
         <translation>今日のラウンド（%1、コード %2）終了。</translation>
     </message>
     <message>
@@ -2259,13 +2260,13 @@ Remove it yourself and start again.</source>
     <message>
         <source>New round: ten windows you have not answered yet.
 Today: the same round for everyone with these price files.
-Code: type a round's code to play it again.</source>
+Code: type a round&apos;s code to play it again.</source>
         <translation>新しいラウンド: まだ解答していない 10 問。
 今日: 同じ価格ファイルを持つ全員に同じラウンド。
 コード: ラウンドのコードを入力するともう一度遊べます。</translation>
     </message>
     <message>
-        <source>"%1" is no round code: a code has 10 letters and digits.</source>
+        <source>&quot;%1&quot; is no round code: a code has 10 letters and digits.</source>
         <translation>「%1」はラウンドのコードではありません。コードは英数字 10 文字です。</translation>
     </message>
     <message>
@@ -2317,11 +2318,11 @@ Code: type a round's code to play it again.</source>
         <translation>読み込みが終わるとラウンドが始まります。「終了」で中断しても、読み込んだ分は残ります。</translation>
     </message>
     <message>
-        <source>"%1" is not a round code for these price files. Check it for a mistyped letter; a code made with other price files cannot be played here.</source>
+        <source>&quot;%1&quot; is not a round code for these price files. Check it for a mistyped letter; a code made with other price files cannot be played here.</source>
         <translation>「%1」はこの株価ファイルのラウンドコードではありません。打ち間違いがないか確かめてください。別の株価ファイルで作られたコードはここでは遊べません。</translation>
     </message>
     <message>
-        <source>today's round, %1</source>
+        <source>today&apos;s round, %1</source>
         <translation>今日のラウンド %1</translation>
     </message>
     <message>
