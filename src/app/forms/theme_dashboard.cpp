@@ -19,8 +19,6 @@
 namespace velmora::app {
 namespace {
 
-// The rows each list shows, as puzzle dashboards show their top themes.
-constexpr int kRowsShown = 8;
 constexpr int kPeriodDays[] = {7, 30, 90, 0};  // 0: all
 
 QString Signed(double value) {
@@ -177,26 +175,27 @@ void ThemeDashboard::Reload() {
                 .arg(board.overall.answers)
                 .arg(board.practice));
     }
-    Fill(strongest_, board, false);
-    Fill(weakest_, board, true);
+    const ThemeLists lists = SplitThemes(board);
+    Fill(strongest_, lists.best);
+    Fill(weakest_, lists.worst);
 }
 
-void ThemeDashboard::Fill(QTableWidget* table, const history::ThemeBoard& board,
-                          bool weakestFirst) {
-    // The ranked themes split in two: the better half read best, strongest
-    // first; the other read worst, weak first, then by their interval's top.
+ThemeLists SplitThemes(const history::ThemeBoard& board) {
+    ThemeLists lists;
     const std::size_t better = (board.themes.size() + 1) / 2;
-    std::vector<history::ThemeScore> rows(
-        weakestFirst ? board.themes.begin() + static_cast<std::ptrdiff_t>(better)
-                     : board.themes.begin(),
-        weakestFirst ? board.themes.end()
-                     : board.themes.begin() + static_cast<std::ptrdiff_t>(better));
-    if (weakestFirst) {
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-            return a.weak != b.weak ? a.weak : a.score.high < b.score.high;
-        });
+    for (const history::ThemeScore& theme : board.themes) {
+        (!theme.weak && lists.best.size() < better ? lists.best : lists.worst).push_back(theme);
     }
-    rows.resize(std::min<std::size_t>(rows.size(), kRowsShown));
+    std::stable_sort(lists.worst.begin(), lists.worst.end(), [](const auto& a, const auto& b) {
+        return a.weak != b.weak ? a.weak : a.score.high < b.score.high;
+    });
+    for (std::vector<history::ThemeScore>* list : {&lists.best, &lists.worst}) {
+        list->resize(std::min(list->size(), kThemeRowsShown));
+    }
+    return lists;
+}
+
+void ThemeDashboard::Fill(QTableWidget* table, const std::vector<history::ThemeScore>& rows) {
     table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const history::ThemeScore& row = rows[static_cast<std::size_t>(r)];

@@ -1,19 +1,29 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
 #include <filesystem>
 #include <utility>
 #include <vector>
+
+#include "history/theme_scores.h"
 
 class QComboBox;
 class QLabel;
 class QTableWidget;
 
-namespace velmora::history {
-struct ThemeBoard;
-}
-
 namespace velmora::app {
+
+// The board's themes as the dashboard's two lists show them, each at most
+// kThemeRowsShown long: read best, half the themes (rounded up), the best
+// ranked that are not weak, strongest first; read worst, the rest, weak
+// first, then by their interval's top. A weak theme is never among the best.
+inline constexpr std::size_t kThemeRowsShown = 8;
+struct ThemeLists {
+    std::vector<history::ThemeScore> best;
+    std::vector<history::ThemeScore> worst;
+};
+ThemeLists SplitThemes(const history::ThemeBoard& board);
 
 // The statistics' theme dashboard: the player's score per chart theme with
 // its interval and its number of trainer answers, the themes read best and
@@ -39,7 +49,7 @@ class ThemeDashboard final : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void Fill(QTableWidget* table, const history::ThemeBoard& board, bool weakestFirst);
+    void Fill(QTableWidget* table, const std::vector<history::ThemeScore>& rows);
 
     std::filesystem::path dataDir_;
     QLabel* caption_ = nullptr;

@@ -29,6 +29,7 @@
 #include "app/forms/help_viewer.h"
 #include "app/forms/menu_form.h"
 #include "app/forms/statistics_form.h"
+#include "app/forms/theme_dashboard.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "history/history_database.h"
@@ -332,6 +333,50 @@ class StatisticsFormTest : public QObject {
         QTest::keyClick(exit, Qt::Key_Return);
         QVERIFY(!statistics_->isVisible());
         QVERIFY(menu_->isVisible());
+    }
+
+    // The themes tab's two lists: a weak theme is never among those read
+    // best, however it ranks, and the next one not weak takes its place;
+    // each list holds at most eight.
+    void theThemeListsNeverShowAWeakThemeAmongTheBest_data() {
+        QTest::addColumn<QList<int>>("weak");  // themes 0.. in ranked order
+        QTest::addColumn<int>("themes");
+        QTest::addColumn<QList<int>>("best");
+        QTest::addColumn<QList<int>>("worst");
+        // Theme t's interval tops at (t * 7) % 10 / 10: the order of those
+        // read worst, by that top, is not the ranking's.
+        QTest::newRow("a weak theme ranked high")
+            << QList<int>{1} << 6 << QList<int>{0, 2, 3} << QList<int>{1, 5, 4};
+        QTest::newRow("none weak") << QList<int>{} << 5 << QList<int>{0, 1, 2} << QList<int>{3, 4};
+        QTest::newRow("weak ones first among the worst")
+            << QList<int>{0, 4} << 6 << QList<int>{1, 2, 3} << QList<int>{0, 4, 5};
+        QTest::newRow("eight at most") << QList<int>{} << 20 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7}
+                                       << QList<int>{10, 13, 16, 19, 12, 15, 18, 11};
+    }
+    void theThemeListsNeverShowAWeakThemeAmongTheBest() {
+        QFETCH(QList<int>, weak);
+        QFETCH(int, themes);
+        QFETCH(QList<int>, best);
+        QFETCH(QList<int>, worst);
+        velmora::history::ThemeBoard board;
+        for (int t = 0; t < themes; ++t) {
+            velmora::history::ThemeScore score;
+            score.theme = t;
+            score.score.answers = 10;
+            score.score.high = (t * 7) % 10 / 10.0;
+            score.weak = weak.contains(t);
+            board.themes.push_back(score);
+        }
+        const auto indices = [](const std::vector<velmora::history::ThemeScore>& rows) {
+            QList<int> list;
+            for (const auto& row : rows) {
+                list << row.theme;
+            }
+            return list;
+        };
+        const velmora::app::ThemeLists lists = velmora::app::SplitThemes(board);
+        QCOMPARE(indices(lists.best), best);
+        QCOMPARE(indices(lists.worst), worst);
     }
 
     void anEmptyHistoryInvitesToPlayAndDrawsNoAxes() {
