@@ -114,7 +114,7 @@ void GameScreen::NextQuestion() {
     });
 
     const auto weeklyFile = market::WeeklyFilePath(dataDir_, stock_.code, stock_.market);
-    const std::string weeklyText = platform::ReadFileBytes(weeklyFile);
+    const std::string weeklyText = platform::ReadRegularFileBytes(weeklyFile);
     market::LoadWeeklyText(weeklyText, weeklyFile, weeks_);
     weeklyFileLines_ = static_cast<int>(platform::SplitTextLineViews(weeklyText).size());
     market::ComputeIndicators(weeks_);
