@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every box ticked, as hidden question and as answer.
     const auto all = velmora::market::IndicatorToggles::All();
     const auto scale = velmora::market::ClassicBandsFor(weeks);
-    velmora::platform::Bitmap bitmap;
+    velmora::draw::Bitmap bitmap;
     for (const int shown : {140, 150}) {
         velmora::chart::DrawChart(bitmap, weeks, shown, all, {"F", "Z", "S"}, scale,
                                   velmora::market::BoardState{});

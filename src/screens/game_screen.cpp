@@ -256,7 +256,7 @@ void GameScreen::ShowBoard() {
 }
 
 void GameScreen::ShowChart() {
-    if (const std::optional<platform::Bitmap> framed = FramedChart(chartBitmap_, boardShape())) {
+    if (const std::optional<draw::Bitmap> framed = FramedChart(chartBitmap_, boardShape())) {
         window_.ShowChart(*framed);
     } else {
         window_.ShowChart(chartBitmap_);

@@ -7,12 +7,12 @@
 
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
+#include "draw/canvas.h"
 #include "history/answer_record_builder.h"
 #include "history/answer_score.h"
 #include "history/skill.h"
 #include "history/theme_scores.h"
 #include "market/indicator_list.h"
-#include "platform/canvas.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
 #include "platform/words.h"
