@@ -11,9 +11,11 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMap>
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTabWidget>
@@ -28,11 +30,13 @@
 #include "app/forms/game_form.h"
 #include "app/forms/help_viewer.h"
 #include "app/forms/menu_form.h"
+#include "app/forms/statistics_breakdown_table.h"
 #include "app/forms/statistics_form.h"
 #include "app/forms/theme_dashboard.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "history/history_database.h"
+#include "history/statistics.h"
 #include "temp_dir.h"
 #include "tools/history-sample/generated_history.h"
 #include "tools/velmora-data/commands.h"
@@ -192,6 +196,47 @@ class StatisticsFormTest : public QObject {
         CompareBars(json);
     }
 
+    // The table of breakdowns: a line per group with the command line's name,
+    // answers, return and band, in its order, each text whole inside the table.
+    void CompareBreakdowns(const Json& json) {
+        using velmora::history::FixedTwo;
+        const auto two = [](const Json& v) {
+            return v.is_null() ? QStringLiteral("-") : QString::fromStdString(FixedTwo(v));
+        };
+        QList<QStringList> expected;
+        for (const Json& b : json["breakdowns"]) {
+            for (const Json& g : b["groups"]) {
+                const Json& band = g["chance_band"];
+                expected.append(
+                    {QString::fromStdString(g["name"].get<std::string>()),
+                     QString::number(g["answers"].get<int>()), two(g["return_per_coin"]),
+                     band.is_null() ? QStringLiteral("-")
+                                    : two(band["low"]) + QStringLiteral("–") + two(band["high"])});
+            }
+        }
+        auto* table = In<velmora::app::BreakdownTable>(statistics_.get(), "tableBreakdowns");
+        QVERIFY(table->isVisible());
+        QVERIFY(!In<QLabel>(statistics_.get(), "readingBreakdowns")->text().isEmpty());
+        // At 100 % and at the largest zoom, once the layout has given the table its room.
+        for (const double scale : {1.0, 3.0}) {
+            table->SetScale(scale);
+            QTRY_VERIFY(table->width() >= table->minimumSizeHint().width() &&
+                        table->height() >= table->minimumSizeHint().height());
+            QMap<int, QStringList> lines;
+            const QFontMetrics metrics(table->font());
+            for (const auto& cell : table->Cells()) {
+                QVERIFY2(metrics.horizontalAdvance(cell.text) <= cell.box.width() &&
+                             table->rect().contains(cell.box),
+                         qPrintable(cell.text));
+                if (!cell.heading) {
+                    lines[cell.row].append(cell.text);
+                }
+            }
+            QCOMPARE(lines.values(), expected);
+        }
+        table->SetScale(1);
+    }
+
     // The strategies, breakdowns and calibration against the command line's.
     void CompareBars(const Json& json) {
         StatisticsForm* form = statistics_.get();
@@ -202,16 +247,7 @@ class StatisticsFormTest : public QObject {
         }
         QCOMPARE(Bars(In<QChartView>(form, "chartStrategies")), strategies);
 
-        std::vector<double> groups;
-        for (const Json& b : json["breakdowns"]) {
-            for (const Json& g : b["groups"]) {
-                groups.push_back(Figure(g["return_per_coin"]));
-            }
-        }
-        // Drawn from the top down: the axis counts from the bottom.
-        std::reverse(groups.begin(), groups.end());
-        QCOMPARE(Bars(In<QChartView>(form, "chartBreakdowns")), groups);
-
+        CompareBreakdowns(json);
         // The player's calibration: one point per bin, or an invitation.
         auto* calibration = In<QChartView>(form, "chartStakeCalibration");
         auto* cells = Named<QScatterSeries>(calibration, QStringLiteral("bands you backed"));
