@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kTextPixels = 10;
 constexpr int kBarWidth = 48;
-const QColor kBandFill(90, 110, 160);
+const QColor kBandFill(120, 150, 220);
 const QColor kReturnFill(255, 221, 0);
 
 QString Figure(const std::optional<double>& value) {

@@ -139,22 +139,26 @@ QAreaSeries* Band(const QString& name, const QList<QPointF>& lows, const QList<Q
 
 }  // namespace
 
+QLabel* StatisticsPlots::MakeReading(const char* name) {
+    const std::string reading = std::string("reading") + name;
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(reading.c_str()));
+    label->setWordWrap(true);
+    label->setFont(ScreenFont(11));
+    label->setStyleSheet(QStringLiteral("color: rgb(230, 230, 230); background: transparent;"));
+    return label;
+}
+
 StatisticsPlots::Panel StatisticsPlots::MakePanel(const char* name) {
     Panel panel;
     const std::string chart = std::string("chart") + name;
-    const std::string reading = std::string("reading") + name;
     panel.view = MakeView(this, chart.c_str(), QString());
-    // Six plots share the screen: each may shrink so that the buttons stay in view.
+    // Five plots share the screen: each may shrink so that the buttons stay in view.
     panel.view->setMinimumSize(120, 90);
     panel.view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A picture to look at: no stop for Tab.
     panel.view->setFocusPolicy(Qt::NoFocus);
-    panel.reading = new QLabel(this);
-    panel.reading->setObjectName(QString::fromLatin1(reading.c_str()));
-    panel.reading->setWordWrap(true);
-    panel.reading->setFont(ScreenFont(11));
-    panel.reading->setStyleSheet(
-        QStringLiteral("color: rgb(230, 230, 230); background: transparent;"));
+    panel.reading = MakeReading(name);
     return panel;
 }
 
@@ -171,7 +175,7 @@ StatisticsPlots::StatisticsPlots(QWidget* parent) : QWidget(parent) {
         QStringLiteral("color: rgb(230, 230, 230); background: transparent;"));
     breakdowns_ = new BreakdownTable(this);
     breakdowns_->setObjectName(QStringLiteral("tableBreakdowns"));
-    breakdownsReading_ = MakePanel("Breakdowns").reading;
+    breakdownsReading_ = MakeReading("Breakdowns");
     Retranslate();
     // The two plots over time above, three below, in what is left beside the
     // table, which takes the height of both rows and the width its texts need.

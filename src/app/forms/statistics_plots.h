@@ -45,6 +45,8 @@ class StatisticsPlots final : public QWidget {
         QLabel* reading = nullptr;
     };
     Panel MakePanel(const char* name);
+    // The line under a plot, named "reading" and name.
+    QLabel* MakeReading(const char* name);
     // Shows the panel's plot with reading under it, or only invitation.
     void Reading(const Panel& panel, bool shown, const QString& reading);
     // Gives the chart's title, legend and axes their fonts at the scale.

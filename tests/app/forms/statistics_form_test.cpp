@@ -32,6 +32,7 @@
 #include "app/forms/menu_form.h"
 #include "app/forms/statistics_breakdown_table.h"
 #include "app/forms/statistics_form.h"
+#include "app/forms/statistics_plots.h"
 #include "app/forms/theme_dashboard.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
@@ -413,6 +414,43 @@ class StatisticsFormTest : public QObject {
         const velmora::app::ThemeLists lists = velmora::app::SplitThemes(board);
         QCOMPARE(indices(lists.best), best);
         QCOMPARE(indices(lists.worst), worst);
+    }
+
+    // Answers without a coin leave no return to show: the table gives way to
+    // a line inviting to stake, and one staked answer brings it back with a
+    // "-" for the group still without coins.
+    void theBreakdownsWithoutStakesInviteToStake() {
+        QWidget host;
+        auto* plots = new velmora::app::StatisticsPlots(&host);
+        host.show();
+        auto* table = In<velmora::app::BreakdownTable>(&host, "tableBreakdowns");
+        auto* reading = In<QLabel>(&host, "readingBreakdowns");
+        velmora::history::ReturnFigures unstaked, staked;
+        unstaked.Add(0, 0, 0, 0);
+        staked.Add(4, 6, 4, 2);
+        velmora::history::Statistics s;
+        s.breakdowns = {{"mode", {{"classic", unstaked}}}};
+        plots->Show(s);
+        QVERIFY(!table->isVisible());
+        QCOMPARE(reading->text(),
+                 QStringLiteral("Stake some coins and this shows where your return per coin is "
+                                "best."));
+
+        s.breakdowns = {{"mode", {{"classic", unstaked}, {"trainer", staked}}}};
+        plots->Show(s);
+        QVERIFY(table->isVisible());
+        QVERIFY(!reading->text().startsWith(QStringLiteral("Stake some coins")));
+        QMap<int, QStringList> lines;
+        for (const auto& cell : table->Cells()) {
+            if (!cell.heading) {
+                lines[cell.row].append(cell.text);
+            }
+        }
+        const QString band = QString::fromStdString(velmora::history::FixedTwo(staked.band->low)) +
+                             QStringLiteral("–") +
+                             QString::fromStdString(velmora::history::FixedTwo(staked.band->high));
+        QCOMPARE(lines.values(),
+                 QList<QStringList>({{"classic", "1", "-", "-"}, {"trainer", "1", "1.50", band}}));
     }
 
     void anEmptyHistoryInvitesToPlayAndDrawsNoAxes() {
