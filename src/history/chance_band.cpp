@@ -63,8 +63,8 @@ void ReturnFigures::Add(const AnswerRecord& answer) {
         PayoutVariance(answer.cells));
 }
 
-void ReturnFigures::Add(double stake, double answerPayout, double expectedPayout,
-                        double payoutVariance) {
+void ReturnSums::Add(double stake, double answerPayout, double expectedPayout,
+                     double payoutVariance) {
     ++answers;
     if (stake > 0) {
         ++stakedAnswers;
@@ -73,6 +73,19 @@ void ReturnFigures::Add(double stake, double answerPayout, double expectedPayout
     payout += answerPayout;
     expected += expectedPayout;
     variance += payoutVariance;
+}
+
+ReturnFigures::ReturnFigures(const ReturnSums& sums) : ReturnSums(sums) {
+    Follow();
+}
+
+void ReturnFigures::Add(double stake, double answerPayout, double expectedPayout,
+                        double payoutVariance) {
+    ReturnSums::Add(stake, answerPayout, expectedPayout, payoutVariance);
+    Follow();
+}
+
+void ReturnFigures::Follow() {
     if (staked > 0) {
         returnPerCoin = payout / staked;
         band = BandFor(staked, expected, variance);

@@ -155,7 +155,10 @@ void PlayerCalibrationTally::Add(const ScoredAnswer& answer) {
                 pit_[static_cast<std::size_t>(
                     std::clamp(static_cast<int>(from * kPitBins), 0, kPitBins - 1))] += 1;
             } else {
-                for (int bin = 0; bin < kPitBins; ++bin) {
+                // The bins the range covers, and one either side for rounding's sake.
+                const int first = std::max(0, static_cast<int>(from * kPitBins) - 1);
+                const int last = std::min(kPitBins - 1, static_cast<int>(to * kPitBins) + 1);
+                for (int bin = first; bin <= last; ++bin) {
                     const double a = std::max(from, static_cast<double>(bin) / kPitBins);
                     const double b = std::min(to, static_cast<double>(bin + 1) / kPitBins);
                     if (b > a) {

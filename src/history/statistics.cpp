@@ -108,7 +108,7 @@ struct StatisticsTally::Sums {
     PlayerCalibrationTally playerCalibration;
     StrategyTally strategies;
     BreakdownTally breakdowns;
-    std::array<ReturnFigures, 2> byMode{};
+    std::array<ReturnSums, 2> byMode{};
     SkillTally skill;
     std::array<SkillTally, 2> skillByMode{};
     std::array<RatingTally, 2> ratings{};
@@ -154,7 +154,8 @@ void StatisticsTally::Add(const ScoredAnswer& answer) {
 Statistics StatisticsTally::Finish() const {
     const Sums& t = *sums_;
     Statistics s = t.s;
-    const auto& byMode = t.byMode;
+    const std::array<ReturnFigures, 2> byMode{ReturnFigures(t.byMode[0]),
+                                              ReturnFigures(t.byMode[1])};
     s.running = t.running.Points();
     s.calibration = t.calibration.Bins();
     s.strategies = t.strategies.Results();
