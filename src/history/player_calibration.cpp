@@ -50,6 +50,15 @@ std::span<BandShare> OnBoard(std::vector<BandShare>& bands) {
     return std::span(bands).subspan(1, bands.size() - 2);
 }
 
+// Whether each band lies below the one before, as a board lists them top
+// first: turned round, they are then in their one order lowest first.
+bool FallStrictly(std::span<const BandShare> bands) {
+    return std::adjacent_find(bands.begin(), bands.end(),
+                              [](const BandShare& a, const BandShare& b) {
+                                  return !(b.low < a.low);
+                              }) == bands.end();
+}
+
 // PlayerDistribution into bands, which is cleared first and keeps its room,
 // so a tally of many answers allocates once.
 void DistributionInto(const ScoredAnswer& answer, std::vector<BandShare>& bands) {
@@ -70,8 +79,13 @@ void DistributionInto(const ScoredAnswer& answer, std::vector<BandShare>& bands)
         bands.clear();
         return;
     }
-    std::sort(bands.begin() + 1, bands.end(),
-              [](const BandShare& a, const BandShare& b) { return a.low < b.low; });
+    const std::span<BandShare> x8 = std::span(bands).subspan(1);
+    if (FallStrictly(x8)) {
+        std::reverse(x8.begin(), x8.end());
+    } else {
+        std::sort(x8.begin(), x8.end(),
+                  [](const BandShare& a, const BandShare& b) { return a.low < b.low; });
+    }
     const double low = bands[1].low, high = bands.back().high;
     const double off = std::max(0.0, 1 - onBoard);
     const double below = off * BelowShare(low, high, answer.shownClose, onBoard);
