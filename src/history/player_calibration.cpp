@@ -63,35 +63,39 @@ bool FallStrictly(std::span<const BandShare> bands) {
 // so a tally of many answers allocates once.
 void DistributionInto(const ScoredAnswer& answer, std::vector<BandShare>& bands) {
     bands.clear();
-    bands.emplace_back();  // below the board, once its edges are known
+    const auto x8Cells = std::count_if(answer.cells.begin(), answer.cells.end(),
+                                       [](const CellRecord& c) { return c.column == Column::X8; });
+    if (x8Cells == 0) {
+        return;
+    }
+    // Below the board, the x8 bands, above it: the two off the board are
+    // filled in once the board's edges are known.
+    bands.resize(static_cast<std::size_t>(x8Cells) + 2);
+    const std::span<BandShare> x8 = OnBoard(bands);
     double staked = 0, onBoard = 0;
     bool anyWon = false;
+    auto next = x8.begin();
     for (const CellRecord& cell : answer.cells) {
         staked += cell.stake;
         if (cell.column == Column::X8) {
             const double p = ModelProbability(cell);
-            bands.push_back({cell.low, cell.high, p, 0, cell.won, false});
+            *next++ = {cell.low, cell.high, p, 0, cell.won, false};
             onBoard += p;
             anyWon |= cell.won;
         }
     }
-    if (bands.size() == 1) {
-        bands.clear();
-        return;
-    }
-    const std::span<BandShare> x8 = std::span(bands).subspan(1);
     if (FallStrictly(x8)) {
         std::reverse(x8.begin(), x8.end());
     } else {
         std::sort(x8.begin(), x8.end(),
                   [](const BandShare& a, const BandShare& b) { return a.low < b.low; });
     }
-    const double low = bands[1].low, high = bands.back().high;
+    const double low = x8.front().low, high = x8.back().high;
     const double off = std::max(0.0, 1 - onBoard);
     const double below = off * BelowShare(low, high, answer.shownClose, onBoard);
     const bool above = !anyWon && answer.answerClose >= high;
     bands.front() = {std::min(0.0, low), low, below, 0, !anyWon && !above, true};
-    bands.push_back({high, std::numeric_limits<double>::infinity(), off - below, 0, above, true});
+    bands.back() = {high, std::numeric_limits<double>::infinity(), off - below, 0, above, true};
     // Each band's coins were it to come in, kept in yours for now: those held
     // back, and each staked cell holding it paid at fair odds, added in the
     // cells' order. Only staked cells are visited, once each.
