@@ -12,32 +12,7 @@ namespace velmora::history {
 namespace {
 
 using testing::SampleAnswer;
-
-// SampleAnswer's board settled with x8 row winningRow winning (-1: off the
-// board), stakes as given by cell index (0-5 x8, 6-8 x4, 9-10 x2), the payout
-// recomputed. Classic nesting: x8 row r lies in x4 row r / 2 and x2 row r / 3.
-// Classic cells get the chance their odds name, which keeps the sums simple
-// (the tests of real classic chances set their own); trainer cells none.
-AnswerRecord Settled(std::vector<std::pair<int, int>> stakes, int winningRow,
-                     Mode mode = Mode::Classic) {
-    AnswerRecord a = SampleAnswer();
-    a.mode = mode;
-    for (CellRecord& cell : a.cells) {
-        cell.stake = 0;
-        cell.chance = mode == Mode::Classic ? std::optional<double>(1 / cell.odds) : std::nullopt;
-        const int span = cell.column == Column::X8 ? 1 : cell.column == Column::X4 ? 2 : 3;
-        cell.won = winningRow >= 0 && cell.row == winningRow / span;
-    }
-    for (const auto& [index, stake] : stakes) {
-        a.cells[static_cast<std::size_t>(index)].stake = stake;
-    }
-    a.answerClose = winningRow >= 0 ? 1550 - 100 * winningRow : 2000;
-    a.payout = 0;
-    for (const CellRecord& cell : a.cells) {
-        a.payout += cell.won ? cell.stake * cell.odds : 0;
-    }
-    return a;
-}
+using testing::Settled;
 
 const StrategyResult& Strategy(const Statistics& s, std::string_view name) {
     for (const StrategyResult& r : s.strategies) {
