@@ -57,6 +57,19 @@ TEST(PayoutVariance, StakesOnOneBoardCountTheirOverlaps) {
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(PayoutVariance(Settled(c.stakes, 0).cells), c.variance) << c.what;
     }
+    // A board listed twice, more cells than the game deals: a cell and its
+    // copy win together.
+    const std::vector<CellRecord> board = Settled({}, 0).cells;
+    std::vector<CellRecord> twice = board;
+    twice.insert(twice.end(), board.begin(), board.end());
+    twice[0].stake = twice[11].stake = 1;
+    // Pays 16 with chance 1/8: 256 · 1/8 · 7/8.
+    EXPECT_DOUBLE_EQ(PayoutVariance(twice), 28) << "a cell and its copy";
+    for (int i : {1, 2, 3, 4, 5, 12, 13, 14, 15, 16}) {
+        twice[static_cast<std::size_t>(i)].stake = 1;
+    }
+    // Pays 16 with chance 6/8: 256 · 6/8 − 12².
+    EXPECT_DOUBLE_EQ(PayoutVariance(twice), 48) << "the x8 column twice";
 }
 
 TEST(ChanceBand, IsTheExpectedReturnAndAHalfWidthFromTheVariance) {
