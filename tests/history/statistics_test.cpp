@@ -231,6 +231,29 @@ TEST(Statistics, AllStakesOnOneCell) {
     EXPECT_EQ(Strategy(s, "spread").returnPerCoin, 1);
 }
 
+TEST(Statistics, TheReturnLineStartsAtTheFirstStakeAndTheScoreLineAtTheFirstAnswer) {
+    // Nothing staked twice, then ten coins (all of them) on x8 row 0: won, then lost.
+    const std::vector<AnswerRecord> answers{Settled({}, 0), Settled({}, 3), Settled({{0, 10}}, 0),
+                                            Settled({{0, 10}}, 3)};
+    const Statistics s = ComputeStatistics(answers);
+    ASSERT_EQ(s.running.size(), 2u);
+    EXPECT_EQ(s.running[0].question, 3);
+    EXPECT_EQ(s.running[0].returnPerCoin, 8);
+    EXPECT_EQ(s.running[0].band, BandFor(10, 10, 700));
+    EXPECT_EQ(s.running[1].question, 4);
+    EXPECT_EQ(s.running[1].returnPerCoin, 4);
+    EXPECT_EQ(s.running[1].band, BandFor(20, 20, 1400));
+    // Scores 0, 0, ln 8 and the floor, the mean after each.
+    const double means[] = {0, 0, std::log(8.0) / 3, (std::log(8.0) + kScoreFloor) / 4};
+    ASSERT_EQ(s.skillRunning.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(s.skillRunning[i].answers, static_cast<int>(i) + 1);
+        EXPECT_NEAR(s.skillRunning[i].figures.logEdgePerAnswer, means[i], 1e-12) << i;
+        EXPECT_EQ(s.skillRunning[i].figures.low.has_value(), i > 0) << i;
+    }
+    EXPECT_EQ(s.skillRunning.back().figures, s.skill);
+}
+
 TEST(Statistics, CalibrationBinsTrainerCellsByOfferedChance) {
     // Two trainer answers: 3 on x8 row 2 and 2 on x2 row 0; first x8 row 3
     // wins (both stakes lose), then x8 row 2 (both win). A classic answer is
