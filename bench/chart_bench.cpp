@@ -40,7 +40,7 @@ market::Weeks RandomWalkWeeks() {
 // all lines, the cloud, and a winning cell in every board column.
 void BM_DrawChartAllToggles(benchmark::State& state) {
     const market::Weeks weeks = RandomWalkWeeks();
-    const market::IndicatorToggles all{true, true, true, true, true, true, true, true};
+    const market::IndicatorToggles all = market::IndicatorToggles::All();
     const chart::StockTitle title{"7203", "\x83\x67\x83\x88\x83\x5E", "\x93\x8C\x8F\xD8"};
     const auto scale = market::ClassicBandsFor(weeks);
     market::BoardState board;
@@ -65,7 +65,7 @@ void BM_DrawChartAllTogglesSample(benchmark::State& state) {
     market::Weeks weeks;
     market::LoadWeeklyFile(std::filesystem::path(VELMORA_SAMPLE_DATA) / "WGOOGNASDAQ.dat", weeks);
     market::ComputeIndicators(weeks);
-    const market::IndicatorToggles all{true, true, true, true, true, true, true, true};
+    const market::IndicatorToggles all = market::IndicatorToggles::All();
     platform::Bitmap bitmap;
     for (auto _ : state) {
         // The scale is worked out for every drawing, as the game does.

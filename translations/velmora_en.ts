@@ -86,6 +86,10 @@ Your answers wait and are saved as soon as it is free; none is lost. If this las
         <source>The file is no JSON export of answers: it holds no list</source>
         <translation>The file is no JSON export of answers: it holds no list</translation>
     </message>
+    <message>
+        <source>no round kind %1</source>
+        <translation>no round kind %1</translation>
+    </message>
 </context>
 <context>
     <name>Breakdowns</name>

@@ -86,6 +86,10 @@ Your answers wait and are saved as soon as it is free; none is lost. If this las
         <source>The file is no JSON export of answers: it holds no list</source>
         <translation>このファイルは解答の JSON 書き出しではありません（リストがありません）</translation>
     </message>
+    <message>
+        <source>no round kind %1</source>
+        <translation>ラウンドの種類 %1 はありません</translation>
+    </message>
 </context>
 <context>
     <name>Breakdowns</name>

@@ -48,13 +48,13 @@ ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, 
 
     const ChartInput in{weeks, shownWeeks, toggles, *scale};
     // The overlay goes first so that frames and grid lines cross over it.
-    if (toggles.ichimoku) {
+    if (toggles[market::kIchimoku]) {
         DrawIchimokuOverlay(canvas, in);
     }
     DrawPricePanelFrame(canvas, in.scale, in.weeks.priceDecimals());
     DrawLowerPanelFrames(canvas);
     DrawMovingAverages(canvas, in);
-    if (toggles.candles) {
+    if (toggles[market::kCandles]) {
         DrawCandles(canvas, in);
         DrawPriceLabels(canvas, in, labels);
     }

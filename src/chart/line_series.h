@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "chart/chart_geometry.h"
 #include "chart/draw_chart.h"
+#include "market/indicator_table.h"
 #include "market/weeks.h"
 #include "platform/canvas.h"
 
@@ -47,19 +49,29 @@ SeriesEnds DrawLineSeries(platform::Canvas& canvas, int first, int last, YOf yOf
     return ends;
 }
 
-// The two moving averages as line series over weeks 90..last: the short one
-// in blue, then the long one in red, each only while its box is ticked.
-// seriesFor(field) gives the yOf of DrawLineSeries for that average's field.
+// The lines of the row at index as line series over weeks 90..last, each in
+// its classic colour, while the row is shown. seriesFor(field) gives the yOf
+// of DrawLineSeries for that field. The pen keeps its style.
 template <typename SeriesFor>
-void DrawAveragePair(platform::Canvas& canvas, const IndicatorToggles& toggles, int last,
-                     SeriesFor seriesFor) {
-    if (toggles.shortAverage) {
-        canvas.pen.color = platform::palette::blue;
-        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(&market::Week::shortAverage));
+void DrawRowLines(platform::Canvas& canvas, const IndicatorToggles& toggles, std::size_t index,
+                  int last, SeriesFor seriesFor) {
+    if (!toggles[index]) {
+        return;
     }
-    if (toggles.longAverage) {
-        canvas.pen.color = platform::palette::red;
-        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(&market::Week::longAverage));
+    for (const market::IndicatorLine& line : market::kIndicators[index].fields) {
+        canvas.pen.color = line.classic;
+        DrawLineSeries(canvas, kFirstChartWeek, last, seriesFor(line.field));
+    }
+}
+
+// The lines of every shown row drawn that way, in the table's order.
+template <typename SeriesFor>
+void DrawLinesDrawn(platform::Canvas& canvas, const IndicatorToggles& toggles,
+                    market::IndicatorDrawing drawing, int last, SeriesFor seriesFor) {
+    for (std::size_t i = 0; i < market::kIndicators.size(); ++i) {
+        if (market::kIndicators[i].drawing == drawing) {
+            DrawRowLines(canvas, toggles, i, last, seriesFor);
+        }
     }
 }
 

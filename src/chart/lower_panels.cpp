@@ -100,11 +100,13 @@ std::optional<int> DeviationY(const market::Weeks& weeks, int week, std::int32_t
 
 void DrawDeviationLines(Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
                         const IndicatorToggles& toggles) {
-    DrawAveragePair(
-        canvas, toggles, LastShownWeek(shownWeeks), [&weeks](std::int32_t market::Week::*field) {
-            return
-                [&weeks, field](int week) { return DeviationY(weeks, week, weeks[week].*field); };
-        });
+    // Each moving average's distance from the close, in the average's colour.
+    const auto seriesFor = [&weeks](market::WeekField field) {
+        return [&weeks, field](int week) { return DeviationY(weeks, week, weeks[week].*field); };
+    };
+    for (const std::size_t average : {market::kShortAverage, market::kLongAverage}) {
+        DrawRowLines(canvas, toggles, average, LastShownWeek(shownWeeks), seriesFor);
+    }
 }
 
 std::optional<int> OscillatorY(std::int32_t value) {
@@ -115,42 +117,15 @@ std::optional<int> OscillatorY(std::int32_t value) {
     return kOscillatorPanel.bottom() - v;
 }
 
-namespace {
-
-// The colour of an oscillator line; which lines there are, and in what order
-// they are drawn, is the indicator table's.
-platform::Color OscillatorColor(market::WeekField field) {
-    const struct {
-        market::WeekField field;
-        platform::Color color;
-    } kColors[] = {
-        {&market::Week::psychoLine, platform::palette::maroon},
-        {&market::Week::volumeRatio, platform::palette::olive},
-        {&market::Week::rsi, platform::palette::teal},
-        {&market::Week::slowK, platform::palette::blue},
-        {&market::Week::slowD, platform::palette::red},
-    };
-    for (const auto& entry : kColors) {
-        if (entry.field == field) {
-            return entry.color;
-        }
-    }
-    return platform::palette::black;
-}
-
-}  // namespace
-
 void DrawOscillatorLines(Canvas& canvas, const ChartInput& in) {
-    for (const market::IndicatorRow& row : market::kIndicators) {
-        if (!row.oscillator || !(in.toggles.*row.toggle)) {
-            continue;
-        }
-        for (const market::WeekField field : row.fields) {
-            canvas.pen = {OscillatorColor(field), platform::PenStyle::Solid};
-            DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(),
-                           [&in, field](int week) { return OscillatorY(in.weeks[week].*field); });
-        }
+    // Oscillator lines are solid whatever the pen drew before.
+    if (in.toggles.Any(market::IndicatorDrawing::Oscillator)) {
+        canvas.pen.style = platform::PenStyle::Solid;
     }
+    DrawLinesDrawn(canvas, in.toggles, market::IndicatorDrawing::Oscillator, in.lastShown(),
+                   [&in](market::WeekField field) {
+                       return [&in, field](int week) { return OscillatorY(in.weeks[week].*field); };
+                   });
 }
 
 }  // namespace velmora::chart

@@ -42,6 +42,30 @@ void DrawLine(QPainter& painter, const Panels& p, int first, int last,
     painter.drawPath(path);
 }
 
+void DrawRowLines(
+    QPainter& painter, const TrainerScene& scene, const Panels& p, std::size_t index, double width,
+    const std::function<std::function<std::optional<double>(int)>(market::WeekField)>& y) {
+    if (!scene.toggles[index]) {
+        return;
+    }
+    for (const market::IndicatorLine& line : market::kIndicators[index].fields) {
+        const platform::Color c = line.painted;
+        painter.setPen(QPen(QColor(c.red(), c.green(), c.blue()), width));
+        DrawLine(painter, p, kFirstChartWeek, scene.lastWeek, y(line.field));
+    }
+}
+
+void DrawLinesDrawn(
+    QPainter& painter, const TrainerScene& scene, const Panels& p, market::IndicatorDrawing drawing,
+    double width,
+    const std::function<std::function<std::optional<double>(int)>(market::WeekField)>& y) {
+    for (std::size_t i = 0; i < market::kIndicators.size(); ++i) {
+        if (market::kIndicators[i].drawing == drawing) {
+            DrawRowLines(painter, scene, p, i, width, y);
+        }
+    }
+}
+
 void DrawFrame(QPainter& painter, const QRectF& r) {
     painter.setPen(QPen(kFrame, 1));
     painter.setBrush(Qt::NoBrush);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "chart/painted_layout.h"
 #include "chart/trainer_scene.h"
+#include "market/indicator_table.h"
 
 namespace velmora::chart::painted {
 
@@ -32,6 +34,19 @@ std::optional<double> PriceY(const LogScale& scale, std::int32_t units);
 // A line through the weeks first to last, broken where y has no value.
 void DrawLine(QPainter& painter, const Panels& p, int first, int last,
               const std::function<std::optional<double>(int)>& y);
+
+// The lines of the row at index, while it is shown, each a pen of width in
+// its painted colour through the weeks of the scene; y(field) gives the y of
+// DrawLine for a field.
+void DrawRowLines(
+    QPainter& painter, const TrainerScene& scene, const Panels& p, std::size_t index, double width,
+    const std::function<std::function<std::optional<double>(int)>(market::WeekField)>& y);
+
+// The lines of every shown row drawn that way, in the table's order.
+void DrawLinesDrawn(
+    QPainter& painter, const TrainerScene& scene, const Panels& p, market::IndicatorDrawing drawing,
+    double width,
+    const std::function<std::function<std::optional<double>(int)>(market::WeekField)>& y);
 
 void DrawFrame(QPainter& painter, const QRectF& r);
 

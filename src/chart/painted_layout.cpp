@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "market/indicator_table.h"
+
 namespace velmora::chart::painted {
 
 Panels LayOut(QSizeF size, const TrainerScene& scene, const Fonts& f, double axisWidth,
@@ -35,9 +37,9 @@ Panels LayOut(QSizeF size, const TrainerScene& scene, const Fonts& f, double axi
     const double bottom = size.height() - pad - f.smallMetrics.height() - 2;
     p.axis = QRectF(p.plotLeft, bottom + 2, p.plotRight - p.plotLeft, f.smallMetrics.height());
     // The lower panels only for what is ticked; the price panel takes the rest.
-    const bool deviation = scene.toggles.shortAverage || scene.toggles.longAverage;
-    const bool oscillator = scene.toggles.psychoLine || scene.toggles.volumeRatio ||
-                            scene.toggles.rsi || scene.toggles.stochastics;
+    const bool deviation =
+        scene.toggles[market::kShortAverage] || scene.toggles[market::kLongAverage];
+    const bool oscillator = scene.toggles.Any(market::IndicatorDrawing::Oscillator);
     const double lowerWeights = 1.5 + (deviation ? 1.2 : 0) + (oscillator ? 1.5 : 0);
     const int gaps = 1 + (deviation ? 1 : 0) + (oscillator ? 1 : 0);
     const double room = std::max(40.0, bottom - y - gaps * pad);

@@ -7,6 +7,7 @@
 #include "chart/painted_drawing.h"
 #include "chart/painted_numbers.h"
 #include "chart/painted_palette.h"
+#include "market/indicator_table.h"
 #include "market/weeks.h"
 
 namespace velmora::chart::painted {
@@ -76,22 +77,18 @@ void DrawDeviation(QPainter& painter, const TrainerScene& scene, const Panels& p
     }
     painter.save();
     painter.setClipRect(r);
-    const auto line = [&](std::int32_t market::Week::*field, const QColor& colour) {
-        painter.setPen(QPen(colour, 1.2));
-        DrawLine(painter, p, kFirstChartWeek, scene.lastWeek,
-                 [&, field](int week) -> std::optional<double> {
-                     const market::Week& w = scene.weeks[week];
-                     if (w.close <= 0 || w.*field <= 0) {
-                         return std::nullopt;
-                     }
-                     return y(ChangePercent(w.close, w.*field));
-                 });
+    // Each moving average's distance from the close, in the average's colour.
+    const auto deviation = [&](market::WeekField field) {
+        return [&, field](int week) -> std::optional<double> {
+            const market::Week& w = scene.weeks[week];
+            if (w.close <= 0 || w.*field <= 0) {
+                return std::nullopt;
+            }
+            return y(ChangePercent(w.close, w.*field));
+        };
     };
-    if (scene.toggles.shortAverage) {
-        line(&market::Week::shortAverage, kShortAverage);
-    }
-    if (scene.toggles.longAverage) {
-        line(&market::Week::longAverage, kLongAverage);
+    for (const std::size_t average : {market::kShortAverage, market::kLongAverage}) {
+        DrawRowLines(painter, scene, p, average, 1.2, deviation);
     }
     painter.restore();
 }
@@ -111,31 +108,15 @@ void DrawOscillators(QPainter& painter, const TrainerScene& scene, const Panels&
         DrawAxisText(painter, f, p, y(80), QStringLiteral("80%"));
         DrawAxisText(painter, f, p, y(20), QStringLiteral("20%"));
     }
-    struct Line {
-        bool ticked;
-        std::int32_t market::Week::*field;
-        QColor colour;
-    };
-    const Line lines[] = {
-        {scene.toggles.psychoLine, &market::Week::psychoLine, QColor(0x8e, 0x44, 0xad)},
-        {scene.toggles.volumeRatio, &market::Week::volumeRatio, QColor(0x80, 0x80, 0x00)},
-        {scene.toggles.rsi, &market::Week::rsi, QColor(0x00, 0x80, 0x80)},
-        {scene.toggles.stochastics, &market::Week::slowK, kShortAverage},
-        {scene.toggles.stochastics, &market::Week::slowD, kDown},
-    };
     painter.save();
     painter.setClipRect(r);
-    for (const Line& line : lines) {
-        if (!line.ticked) {
-            continue;
-        }
-        painter.setPen(QPen(line.colour, 1.2));
-        DrawLine(painter, p, kFirstChartWeek, scene.lastWeek,
-                 [&](int week) -> std::optional<double> {
-                     const std::int32_t v = scene.weeks[week].*line.field;
-                     return v < 0 ? std::nullopt : std::optional<double>(y(v));
-                 });
-    }
+    DrawLinesDrawn(painter, scene, p, market::IndicatorDrawing::Oscillator, 1.2,
+                   [&](market::WeekField field) {
+                       return [&, field](int week) -> std::optional<double> {
+                           const std::int32_t v = scene.weeks[week].*field;
+                           return v < 0 ? std::nullopt : std::optional<double>(y(v));
+                       };
+                   });
     painter.restore();
 }
 

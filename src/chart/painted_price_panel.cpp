@@ -194,19 +194,14 @@ void DrawPricePanel(QPainter& painter, const TrainerScene& scene, const Panels& 
 
     painter.save();
     painter.setClipRect(p.price);
-    if (scene.toggles.ichimoku) {
+    if (scene.toggles[market::kIchimoku]) {
         DrawIchimoku(painter, scene, p, scale);
     }
-    const auto average = [&](bool ticked, std::int32_t market::Week::*field, const QColor& c) {
-        if (ticked) {
-            painter.setPen(QPen(c, 1.4));
-            DrawLine(painter, p, kFirstChartWeek, scene.lastWeek,
-                     [&, field](int week) { return PriceY(scale, scene.weeks[week].*field); });
-        }
-    };
-    average(scene.toggles.shortAverage, &market::Week::shortAverage, kShortAverage);
-    average(scene.toggles.longAverage, &market::Week::longAverage, kLongAverage);
-    if (scene.toggles.candles) {
+    DrawLinesDrawn(
+        painter, scene, p, market::IndicatorDrawing::PriceLines, 1.4, [&](market::WeekField field) {
+            return [&, field](int week) { return PriceY(scale, scene.weeks[week].*field); };
+        });
+    if (scene.toggles[market::kCandles]) {
         DrawCandles(painter, scene, p, scale);
     }
     painter.restore();
@@ -215,7 +210,7 @@ void DrawPricePanel(QPainter& painter, const TrainerScene& scene, const Panels& 
     DrawFrame(painter, p.price);
 
     LabelPlacer placer(p.price.adjusted(2, 2, -2, -2));
-    if (scene.toggles.candles) {
+    if (scene.toggles[market::kCandles]) {
         DrawPriceLabels(painter, scene, p, scale, f, placer, priceDecimals);
     }
 }

@@ -66,12 +66,14 @@ void DrawPricePanelFrame(Canvas& canvas, const ClassicBands& scale, int priceDec
 }
 
 void DrawMovingAverages(Canvas& canvas, const ChartInput& in) {
-    DrawAveragePair(canvas, in.toggles, in.lastShown(), [&in](std::int32_t market::Week::*field) {
-        return [&in, field](int week) -> std::optional<int> {
-            const std::int32_t value = in.weeks[week].*field;
-            return value > 0 ? std::optional<int>(PriceY(in.scale, value)) : std::nullopt;
-        };
-    });
+    DrawLinesDrawn(canvas, in.toggles, market::IndicatorDrawing::PriceLines, in.lastShown(),
+                   [&in](market::WeekField field) {
+                       return [&in, field](int week) -> std::optional<int> {
+                           const std::int32_t value = in.weeks[week].*field;
+                           return value > 0 ? std::optional<int>(PriceY(in.scale, value))
+                                            : std::nullopt;
+                       };
+                   });
 }
 
 void DrawCandles(Canvas& canvas, const ChartInput& in) {

@@ -55,6 +55,10 @@ std::string UtcNowText() {
     return UtcText(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }
 
+std::string AnsweredAt(const AnswerRecord& answer) {
+    return answer.answeredAt.empty() ? UtcNowText() : answer.answeredAt;
+}
+
 std::string UtcText(std::int64_t unixSeconds) {
     using namespace std::chrono;
     const sys_seconds at{seconds(unixSeconds)};

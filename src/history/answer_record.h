@@ -72,6 +72,11 @@ int StakeSum(const AnswerRecord& answer);
 // The current time as answeredAt writes it, "2026-12-16T10:00:00Z".
 std::string UtcNowText();
 
+// When answer was given, as the history keeps it: the moment it carries (an
+// imported answer its export's, a trainer answer its round clock's), else now.
+// The one place that decides the stamp of a stored answer.
+std::string AnsweredAt(const AnswerRecord& answer);
+
 // The moment unixSeconds after 1970 as "2026-12-16T10:00:00Z".
 std::string UtcText(std::int64_t unixSeconds);
 

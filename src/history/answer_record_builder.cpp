@@ -40,6 +40,7 @@ AnswerRecord BuildAnswerRecord(SettledQuestion question) {
     record.coinsBefore = question.coinsBefore;
     record.coinsAfter = question.coinsBefore - StakeSum(record) + question.payout;
     record.secondsToAnswer = question.secondsToAnswer;
+    record.answeredAt = std::move(question.answeredAt);
     return record;
 }
 

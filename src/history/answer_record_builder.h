@@ -23,11 +23,14 @@ struct SettledQuestion {
     double payout = 0;
     double coinsBefore = 0;  // before any stake of this question
     double secondsToAnswer = 0;
+    // When it was answered, by the mode's own clock; empty: the log stamps
+    // it as it takes the answer (history::AnsweredAt).
+    std::string answeredAt;
 };
 
 // The history record of a settled question: dates, closes and trend from the
 // window's weeks 90 to 150, coins after from the stakes and payout. The round
-// fields and answeredAt are left for the trainer to fill in.
+// fields are left for the trainer to fill in.
 AnswerRecord BuildAnswerRecord(SettledQuestion question);
 
 }  // namespace velmora::history

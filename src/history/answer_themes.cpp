@@ -21,11 +21,11 @@ bool HasThemesTable(SQLite::Database& db) {
 
 void InsertThemes(SQLite::Database& db, std::int64_t answerId, std::uint32_t themes,
                   std::string_view kind) {
-    SQLite::Statement insert(db,
-                             "INSERT INTO answer_themes (answer_id, themes, kind) VALUES (?, ?, ?)");
+    SQLite::Statement insert(
+        db, "INSERT INTO answer_themes (answer_id, themes, kind) VALUES (?, ?, ?)");
     insert.bind(1, answerId);
     insert.bind(2, static_cast<std::int64_t>(themes));
-    insert.bind(3, std::string(kind.empty() ? kRatedRound : kind));
+    insert.bind(3, std::string(RoundKindName(kind)));
     insert.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,22 @@ namespace velmora::history {
 // themes (kept apart in the statistics).
 inline constexpr std::string_view kRatedRound = "rated";
 inline constexpr std::string_view kPracticeRound = "practice";
+
+// The name a round kind is stored and exported by: a record's empty kind is
+// a rated round.
+constexpr std::string_view RoundKindName(std::string_view kind) {
+    return kind.empty() ? kRatedRound : kind;
+}
+// A record's kind for a stored or exported name; nothing for an unknown one.
+constexpr std::optional<std::string_view> ParseRoundKind(std::string_view name) {
+    if (name == kRatedRound) {
+        return std::string_view();
+    }
+    if (name == kPracticeRound) {
+        return kPracticeRound;
+    }
+    return std::nullopt;
+}
 
 // What the theme statistics need of a trainer answer.
 struct ThemeAnswer {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "history/answer_themes.h"
 #include "platform/atomic_file.h"
 
 namespace velmora::history {
@@ -145,6 +146,7 @@ void AppendCsvRow(std::string& text, const AnswerRecord& a) {
 
 // One answer as its JSON object, indented as an element of the array.
 void AppendJsonObject(std::string& text, const AnswerRecord& a) {
+    const bool trainer = a.mode == Mode::Trainer;
     nlohmann::ordered_json cells = nlohmann::ordered_json::array();
     for (const CellRecord& cell : a.cells) {
         cells.push_back({{"column", ColumnName(cell.column)},
@@ -157,29 +159,33 @@ void AppendJsonObject(std::string& text, const AnswerRecord& a) {
                          {"probability", cell.chance ? nlohmann::ordered_json(*cell.chance)
                                                      : nlohmann::ordered_json(nullptr)}});
     }
-    const nlohmann::ordered_json object{{"id", a.id},
-                                        {"answered_at", a.answeredAt},
-                                        {"mode", ModeName(a.mode)},
-                                        {"code", a.code},
-                                        {"market", a.market},
-                                        {"name", a.name},
-                                        {"window_end_line", a.windowEndLine},
-                                        {"first_shown_date", a.firstShownDate},
-                                        {"last_shown_date", a.lastShownDate},
-                                        {"answer_date", a.answerDate},
-                                        {"indicators", a.indicators},
-                                        {"shown_close", a.shownClose},
-                                        {"answer_close", a.answerClose},
-                                        {"trend13", a.trend13},
-                                        {"staked", StakeSum(a)},
-                                        {"payout", a.payout},
-                                        {"coins_before", a.coinsBefore},
-                                        {"coins_after", a.coinsAfter},
-                                        {"seconds_to_answer", a.secondsToAnswer},
-                                        {"round_id", a.roundId},
-                                        {"question_in_round", a.questionInRound},
-                                        {"challenge_code", a.challengeCode},
-                                        {"cells", std::move(cells)}};
+    const nlohmann::ordered_json object{
+        {"id", a.id},
+        {"answered_at", a.answeredAt},
+        {"mode", ModeName(a.mode)},
+        {"code", a.code},
+        {"market", a.market},
+        {"name", a.name},
+        {"window_end_line", a.windowEndLine},
+        {"first_shown_date", a.firstShownDate},
+        {"last_shown_date", a.lastShownDate},
+        {"answer_date", a.answerDate},
+        {"indicators", a.indicators},
+        {"shown_close", a.shownClose},
+        {"answer_close", a.answerClose},
+        {"trend13", a.trend13},
+        {"staked", StakeSum(a)},
+        {"payout", a.payout},
+        {"coins_before", a.coinsBefore},
+        {"coins_after", a.coinsAfter},
+        {"seconds_to_answer", a.secondsToAnswer},
+        {"round_id", a.roundId},
+        {"question_in_round", a.questionInRound},
+        {"challenge_code", a.challengeCode},
+        {"themes", trainer ? nlohmann::ordered_json(a.themes) : nlohmann::ordered_json(nullptr)},
+        {"round_kind", trainer ? nlohmann::ordered_json(RoundKindName(a.roundKind))
+                               : nlohmann::ordered_json(nullptr)},
+        {"cells", std::move(cells)}};
     // Names that are not valid UTF-8 are replaced rather than refused.
     const std::string dumped = object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     text += "  ";

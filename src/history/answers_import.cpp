@@ -1,8 +1,10 @@
 #include "history/answers_import.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "history/answer_themes.h"
 #include "platform/errors.h"
 #include "platform/text_lines.h"
 #include "platform/words.h"
@@ -131,6 +133,19 @@ AnswerRecord ReadAnswer(const Json& json, const Place& at) {
     a.roundId = Text(json, "round_id", at);
     a.questionInRound = Whole(json, "question_in_round", at, 0, 1'000'000);
     a.challengeCode = Text(json, "challenge_code", at);
+    // Exports made before themes were kept lack both: no themes, a rated round.
+    if (const auto themes = json.find("themes"); themes != json.end() && !themes->is_null()) {
+        a.themes = static_cast<std::uint32_t>(Whole(json, "themes", at, 0, INT32_MAX));
+    }
+    if (const auto kind = json.find("round_kind"); kind != json.end() && !kind->is_null()) {
+        const std::string name = Text(json, "round_kind", at);
+        const auto known = ParseRoundKind(name);
+        if (!known) {
+            Inner(at, "round_kind")
+                .Refuse(Fill(Words("AnswersImport", "no round kind %1"), {name}));
+        }
+        a.roundKind = std::string(*known);
+    }
     const Json& cells = Member(json, "cells", at);
     if (!cells.is_array()) {
         Inner(at, "cells").Refuse(Words("AnswersImport", "not a list"));

@@ -83,9 +83,8 @@ void BackgroundAnswerLog::Record(const AnswerRecord& answer) {
     {
         const std::lock_guard lock(mutex_);
         waiting_.push_back(answer);
-        if (waiting_.back().answeredAt.empty()) {
-            waiting_.back().answeredAt = UtcNowText();
-        }
+        // Stamped as it comes: the stored answer and the waiting one match.
+        waiting_.back().answeredAt = AnsweredAt(waiting_.back());
     }
     changed_.notify_all();
 }

@@ -8,8 +8,9 @@
 
 namespace velmora::history {
 
-// The board's cells packed into one column of the answer's row: reading a
-// hundred thousand answers then costs one row each instead of a dozen.
+// How histories before schema version 4 kept the board's cells: packed into
+// one column of the answer's row. Read to migrate such a file and while it is
+// only read; written only by the migration of version 1 files.
 // A byte 0xff first, then per cell, little-endian: column, row and won as one
 // byte each, the stake as 4 bytes, then low, high, odds and chance (NaN for
 // none) as 8-byte IEEE doubles. Cells stored without the leading byte lack the

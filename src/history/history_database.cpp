@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,9 @@
 
 #include "history/answer_score.h"
 #include "history/cell_blob.h"
+#include "history/cell_stream.h"
+#include "history/cell_table.h"
+#include "history/sql_row.h"
 #include "market/board_cell.h"
 #include "market/chance_model.h"
 #include "platform/errors.h"
@@ -22,7 +26,7 @@
 namespace velmora::history {
 namespace {
 
-std::vector<CellRecord> ReadCells(const SQLite::Column& cells);
+std::vector<CellRecord> ReadPackedCells(const SQLite::Column& cells);
 
 // Each mode's coins staked and paid, kept by the database as answers come,
 // so that a round's start need not read a million of them.
@@ -84,6 +88,7 @@ CREATE INDEX answers_by_time ON answers (answered_at);
 )sql",
     "",
     kModeTotals,
+    "",
 }};
 
 // Until version 2 a trainer cell kept only its odds, 1 / P to the nearest
@@ -109,7 +114,7 @@ void KeepTrainerProbabilities(SQLite::Database& db) {
     SQLite::Statement rows(db, "SELECT id, cells FROM answers WHERE mode = 'trainer'");
     SQLite::Statement update(db, "UPDATE answers SET cells = ? WHERE id = ?");
     while (rows.executeStep()) {
-        std::vector<CellRecord> cells = ReadCells(rows.getColumn(1));
+        std::vector<CellRecord> cells = ReadPackedCells(rows.getColumn(1));
         bool changed = false;
         for (CellRecord& cell : cells) {
             if (!cell.chance) {
@@ -130,12 +135,14 @@ void KeepTrainerProbabilities(SQLite::Database& db) {
 void MigrateInCode(SQLite::Database& db, int fromVersion) {
     if (fromVersion == 1) {
         KeepTrainerProbabilities(db);
+    } else if (fromVersion == 3) {
+        MoveCellsToRows(db);
     }
 }
 
 constexpr std::string_view kColumns =
     "id, answered_at, mode, code, market, name, window_end_line, first_shown_date, "
-    "last_shown_date, answer_date, indicators, cells, shown_close, answer_close, trend13, "
+    "last_shown_date, answer_date, indicators, shown_close, answer_close, trend13, "
     "payout, coins_before, coins_after, seconds_to_answer, round_id, question_in_round, "
     "challenge_code";
 
@@ -148,46 +155,35 @@ decltype(auto) Guarded(const std::filesystem::path& file, Fn&& fn) {
     }
 }
 
-std::vector<CellRecord> ReadCells(const SQLite::Column& cells) {
-    return UnpackCells(std::string_view(static_cast<const char*>(cells.getBlob()),
-                                        static_cast<std::size_t>(cells.getBytes())));
+std::string_view PackedBytes(const SQLite::Column& cells) {
+    return {static_cast<const char*>(cells.getBlob()), static_cast<std::size_t>(cells.getBytes())};
+}
+
+std::vector<CellRecord> ReadPackedCells(const SQLite::Column& cells) {
+    return UnpackCells(PackedBytes(cells));
 }
 
 // Texts and cells are read into the room record already has: one answer
 // after another allocates nothing.
-void AssignText(std::string& text, const SQLite::Column& column) {
-    text.assign(column.getText(), static_cast<std::size_t>(column.getBytes()));
-}
-
-void ReadAnswerInto(SQLite::Statement& row, AnswerRecord& a) {
+void ReadAnswerInto(const SqlRow& row, AnswerRecord& a) {
     int i = 0;
-    a.id = row.getColumn(i++).getInt64();
-    AssignText(a.answeredAt, row.getColumn(i++));
-    a.mode = ParseMode(row.getColumn(i++).getText()).value_or(Mode::Classic);
+    a.id = row.Int64(i++);
+    a.answeredAt.assign(row.Text(i++));
+    a.mode = ParseMode(row.Text(i++)).value_or(Mode::Classic);
     for (std::string* text : {&a.code, &a.market, &a.name}) {
-        AssignText(*text, row.getColumn(i++));
+        text->assign(row.Text(i++));
     }
-    a.windowEndLine = row.getColumn(i++).getInt();
+    a.windowEndLine = row.Int(i++);
     for (std::string* text : {&a.firstShownDate, &a.lastShownDate, &a.answerDate, &a.indicators}) {
-        AssignText(*text, row.getColumn(i++));
+        text->assign(row.Text(i++));
     }
-    const SQLite::Column cells = row.getColumn(i++);
-    UnpackCellsInto(std::string_view(static_cast<const char*>(cells.getBlob()),
-                                     static_cast<std::size_t>(cells.getBytes())),
-                    a.cells);
     for (double* value : {&a.shownClose, &a.answerClose, &a.trend13, &a.payout, &a.coinsBefore,
                           &a.coinsAfter, &a.secondsToAnswer}) {
-        *value = row.getColumn(i++).getDouble();
+        *value = row.Double(i++);
     }
-    AssignText(a.roundId, row.getColumn(i++));
-    a.questionInRound = row.getColumn(i++).getInt();
-    AssignText(a.challengeCode, row.getColumn(i++));
-}
-
-AnswerRecord ReadAnswer(SQLite::Statement& row) {
-    AnswerRecord a;
-    ReadAnswerInto(row, a);
-    return a;
+    a.roundId.assign(row.Text(i++));
+    a.questionInRound = row.Int(i++);
+    a.challengeCode.assign(row.Text(i++));
 }
 
 // SQLite opens a named pipe or a folder and then fails with a puzzling
@@ -253,10 +249,13 @@ std::string ImmutableUri(const std::filesystem::path& file) {
 
 struct HistoryDatabase::Connection {
     // One connection per object, used from one thread: no locking needed.
-    Connection(const std::string& name, int flags) : db(name, flags | SQLite::OPEN_NOMUTEX) {}
+    Connection(const std::string& file, int openFlags)
+        : db(file, openFlags | SQLite::OPEN_NOMUTEX), name(file), flags(openFlags) {}
     SQLite::Database db;
+    std::string name;  // how to open the file again to read, on another thread
+    int flags;
     // Prepared once; destroyed before db.
-    std::optional<SQLite::Statement> insert;
+    std::optional<SQLite::Statement> insert, insertCell;
 };
 
 HistoryDatabase::HistoryDatabase(const std::filesystem::path& file, Access access) : file_(file) {
@@ -284,6 +283,16 @@ HistoryDatabase::HistoryDatabase(const std::filesystem::path& file, Access acces
         }
         throw;
     }
+}
+
+CellStream::Reopen HistoryDatabase::Reopener() const {
+    return [name = connection_->name, uri = (connection_->flags & SQLite::OPEN_URI) != 0] {
+        auto db = std::make_unique<SQLite::Database>(
+            name, SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX | (uri ? SQLite::OPEN_URI : 0));
+        db->setBusyTimeout(250);
+        db->exec("PRAGMA mmap_size = 0");
+        return db;
+    };
 }
 
 std::optional<HistoryDatabase> HistoryDatabase::OpenToRead(const std::filesystem::path& file) {
@@ -330,6 +339,7 @@ void HistoryDatabase::Open(Access access) {
         hasAnswers_ = version > 0;
         hasThemes_ = HasThemesTable(db);
         hasTotals_ = version >= 3;
+        packedCells_ = version < 4;
         return;
     }
     connection_ =
@@ -406,17 +416,17 @@ std::int64_t HistoryDatabase::Insert(const AnswerRecord& answer) {
         connection_->insert.emplace(
             db,
             "INSERT INTO answers (answered_at, mode, code, market, name, window_end_line, "
-            "first_shown_date, last_shown_date, answer_date, indicators, cells, shown_close, "
+            "first_shown_date, last_shown_date, answer_date, indicators, shown_close, "
             "answer_close, trend13, payout, coins_before, coins_after, seconds_to_answer, "
             "round_id, question_in_round, challenge_code) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        connection_->insertCell.emplace(db, std::string(kInsertCell));
     }
     SQLite::Statement& insert = *connection_->insert;
     // The last step's error, if any, was thrown already; only the state goes.
     insert.tryReset();
-    const std::string cells = PackCells(answer.cells);
     int i = 1;
-    insert.bind(i++, answer.answeredAt.empty() ? UtcNowText() : answer.answeredAt);
+    insert.bind(i++, AnsweredAt(answer));
     insert.bind(i++, std::string(ModeName(answer.mode)));
     insert.bind(i++, answer.code);
     insert.bind(i++, answer.market);
@@ -426,7 +436,6 @@ std::int64_t HistoryDatabase::Insert(const AnswerRecord& answer) {
     insert.bind(i++, answer.lastShownDate);
     insert.bind(i++, answer.answerDate);
     insert.bind(i++, answer.indicators);
-    insert.bind(i++, cells.data(), static_cast<int>(cells.size()));
     for (const double value : {answer.shownClose, answer.answerClose, answer.trend13, answer.payout,
                                answer.coinsBefore, answer.coinsAfter, answer.secondsToAnswer}) {
         insert.bind(i++, value);
@@ -436,6 +445,12 @@ std::int64_t HistoryDatabase::Insert(const AnswerRecord& answer) {
     insert.bind(i++, answer.challengeCode);
     insert.exec();
     const std::int64_t id = db.getLastInsertRowid();
+    SQLite::Statement& insertCell = *connection_->insertCell;
+    for (std::size_t c = 0; c < answer.cells.size(); ++c) {
+        insertCell.tryReset();
+        BindCell(insertCell, id, static_cast<int>(c), answer.cells[c]);
+        insertCell.exec();
+    }
     if (answer.mode == Mode::Trainer) {
         InsertThemes(db, id, answer.themes, answer.roundKind);
     }
@@ -447,8 +462,11 @@ namespace {
 // The WHERE clause of a filter and the binding of its values.
 struct FilterClause {
     explicit FilterClause(const HistoryDatabase::Filter& f) : filter(f) {
+        // A mode alone holds a large share of the answers: read in id order
+        // past the index, which would have them sorted again in a temporary
+        // file. With a stock code the index finds the few.
         if (filter.mode) {
-            sql += " AND mode = :mode";
+            sql += filter.code ? " AND mode = :mode" : " AND +mode = :mode";
         }
         if (filter.fromDate) {
             sql += " AND substr(answered_at, 1, length(:from)) >= :from";
@@ -461,17 +479,27 @@ struct FilterClause {
         }
     }
     void Bind(SQLite::Statement& query) const {
+        EachValue([&](const char* name, const std::string& value) { query.bind(name, value); });
+    }
+    void Bind(sqlite3_stmt* query) const {
+        EachValue([query](const char* name, const std::string& value) {
+            sqlite3_bind_text(query, sqlite3_bind_parameter_index(query, name), value.data(),
+                              static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        });
+    }
+    template <typename Fn>
+    void EachValue(Fn bind) const {
         if (filter.mode) {
-            query.bind(":mode", std::string(ModeName(*filter.mode)));
+            bind(":mode", std::string(ModeName(*filter.mode)));
         }
         if (filter.fromDate) {
-            query.bind(":from", *filter.fromDate);
+            bind(":from", *filter.fromDate);
         }
         if (filter.toDate) {
-            query.bind(":to", *filter.toDate);
+            bind(":to", *filter.toDate);
         }
         if (filter.code) {
-            query.bind(":code", *filter.code);
+            bind(":code", *filter.code);
         }
     }
     const HistoryDatabase::Filter& filter;
@@ -486,51 +514,123 @@ std::int64_t CountRows(SQLite::Database& db, const HistoryDatabase::Filter& filt
     return count.getColumn(0).getInt64();
 }
 
+void ReadCellsOf(SQLite::Database& db, std::int64_t id, bool packed,
+                 std::vector<CellRecord>& cells) {
+    if (!packed) {
+        ReadCellsOfAnswer(db, id, cells);
+        return;
+    }
+    SQLite::Statement query(db, "SELECT cells FROM answers WHERE id = ?");
+    query.bind(1, id);
+    cells.clear();
+    if (query.executeStep()) {
+        UnpackCellsInto(PackedBytes(query.getColumn(0)), cells);
+    }
+}
+
+// The cells of each answer a read of answers steps through: packed in the
+// answer's row in a file older than the cell table, else in their own rows.
+class AnswerCells {
+  public:
+    AnswerCells(SQLite::Database& db, const CellStream::Reopen& reopen, int packedColumn)
+        : db_(db), reopen_(reopen), packedColumn_(packedColumn) {}
+    // Called after the read's first step, which fixes the answers it sees.
+    void ReadInto(const SqlRow& row, std::int64_t id, std::vector<CellRecord>& cells) {
+        if (packedColumn_ >= 0) {
+            UnpackCellsInto(row.Blob(packedColumn_), cells);
+            return;
+        }
+        if (!stream_) {
+            stream_.emplace(db_, reopen_);
+        }
+        stream_->ReadInto(id, cells);
+    }
+
+  private:
+    SQLite::Database& db_;
+    const CellStream::Reopen& reopen_;
+    int packedColumn_;
+    std::optional<CellStream> stream_;
+};
+
 // Rows of columns under filter, oldest first, each read into one record that
 // is handed to each and then reused.
 template <typename Record, typename Read>
 void ForEachRow(SQLite::Database& db, const std::filesystem::path& file, std::string_view columns,
-                const HistoryDatabase::Filter& filter, Read read,
+                const HistoryDatabase::Filter& filter, bool packed,
+                const CellStream::Reopen& reopen, Read read,
                 const std::function<void(const Record&)>& each) {
     const FilterClause where(filter);
-    SQLite::Statement query(
-        db, "SELECT " + std::string(columns) + " FROM answers" + where.sql + " ORDER BY id");
-    where.Bind(query);
+    const PreparedQuery query =
+        Prepare(db.getHandle(), "SELECT " + std::string(columns) + (packed ? ", cells" : "") +
+                                    " FROM answers" + where.sql + " ORDER BY id");
+    where.Bind(query.get());
+    const SqlRow row(query.get());
+    AnswerCells cells(db, reopen, packed ? sqlite3_column_count(query.get()) - 1 : -1);
     Record record;
-    while (query.executeStep()) {
-        platform::WithErrorContext({.file = file.string()}, [&] { read(query, record); });
+    while (StepRow(query.get())) {
+        platform::WithErrorContext({.file = file.string()}, [&] {
+            read(row, record);
+            cells.ReadInto(row, row.Int64(0), record.cells);
+        });
         each(record);
     }
 }
 
 constexpr std::string_view kScoreColumns =
-    "mode, indicators, cells, shown_close, answer_close, trend13, payout, coins_before, id";
+    "id, mode, indicators, shown_close, answer_close, trend13, payout, coins_before, answered_at";
 
-// The answers of practice rounds, ascending: few, so read once beside the
-// answers rather than looked up for every row.
-std::vector<std::int64_t> PracticeAnswerIds(SQLite::Database& db) {
-    std::vector<std::int64_t> ids;
-    SQLite::Statement query(
-        db, "SELECT answer_id FROM answer_themes WHERE kind = ? ORDER BY answer_id");
-    query.bind(1, std::string(kPracticeRound));
-    while (query.executeStep()) {
-        ids.push_back(query.getColumn(0).getInt64());
+// The themes and round kind of trainer answers, read beside the answers in id
+// order: one pass over their table rather than a lookup for every answer.
+class ThemeCursor {
+  public:
+    ThemeCursor(SQLite::Database& db, bool hasThemes) {
+        if (hasThemes) {
+            query_ =
+                Prepare(db.getHandle(),
+                        "SELECT answer_id, themes, kind FROM answer_themes ORDER BY answer_id");
+            more_ = StepRow(query_.get());
+        }
     }
-    return ids;
-}
+    void ReadInto(std::int64_t id, ScoredAnswer& a) {
+        const bool found = Find(id);
+        a.themes = found ? std::optional(Themes()) : std::nullopt;
+        a.practice = found && Practice();
+    }
+    // A rated round's kind is empty in a record, as the trainer makes them.
+    void ReadInto(std::int64_t id, AnswerRecord& a) {
+        const bool found = Find(id);
+        a.themes = found ? Themes() : 0;
+        a.roundKind = found && Practice() ? kPracticeRound : std::string_view();
+    }
 
-void ReadScore(SQLite::Statement& row, ScoredAnswer& a) {
-    a.mode = ParseMode(row.getColumn(0).getText()).value_or(Mode::Classic);
-    a.indicatorBits = IndicatorBits(row.getColumn(1).getText());
-    const SQLite::Column cells = row.getColumn(2);
-    UnpackCellsInto(std::string_view(static_cast<const char*>(cells.getBlob()),
-                                     static_cast<std::size_t>(cells.getBytes())),
-                    a.cells);
-    a.shownClose = row.getColumn(3).getDouble();
-    a.answerClose = row.getColumn(4).getDouble();
-    a.trend13 = row.getColumn(5).getDouble();
-    a.payout = row.getColumn(6).getDouble();
-    a.coinsBefore = row.getColumn(7).getDouble();
+  private:
+    // Whether answer id has themes; the cursor then stands on their row.
+    bool Find(std::int64_t id) {
+        const SqlRow row(query_.get());
+        while (more_ && row.Int64(0) < id) {
+            more_ = StepRow(query_.get());
+        }
+        return more_ && row.Int64(0) == id;
+    }
+    std::uint32_t Themes() const {
+        return static_cast<std::uint32_t>(SqlRow(query_.get()).Int64(1));
+    }
+    bool Practice() const { return SqlRow(query_.get()).Text(2) == kPracticeRound; }
+
+    PreparedQuery query_;
+    bool more_ = false;
+};
+
+void ReadScore(const SqlRow& row, ScoredAnswer& a) {
+    a.mode = ParseMode(row.Text(1)).value_or(Mode::Classic);
+    a.indicatorBits = IndicatorBits(row.Text(2));
+    a.shownClose = row.Double(3);
+    a.answerClose = row.Double(4);
+    a.trend13 = row.Double(5);
+    a.payout = row.Double(6);
+    a.coinsBefore = row.Double(7);
+    a.answeredAt.assign(row.Text(8));
 }
 
 // Every record of a filter in a vector sized by a count first.
@@ -562,7 +662,13 @@ void HistoryDatabase::ForEachAnswer(const Filter& filter,
         return;
     }
     Guarded<platform::FileOpenError>(file_, [&] {
-        ForEachRow<AnswerRecord>(connection_->db, file_, kColumns, filter, ReadAnswerInto, each);
+        ThemeCursor themes(connection_->db, hasThemes_);
+        const auto read = [&themes](const SqlRow& row, AnswerRecord& a) {
+            ReadAnswerInto(row, a);
+            themes.ReadInto(a.id, a);
+        };
+        ForEachRow<AnswerRecord>(connection_->db, file_, kColumns, filter, packedCells_, Reopener(),
+                                 read, each);
     });
 }
 
@@ -572,14 +678,13 @@ void HistoryDatabase::ForEachScore(const Filter& filter,
         return;
     }
     Guarded<platform::FileOpenError>(file_, [&] {
-        const std::vector<std::int64_t> practice =
-            hasThemes_ ? PracticeAnswerIds(connection_->db) : std::vector<std::int64_t>();
-        const auto read = [&practice](SQLite::Statement& row, ScoredAnswer& a) {
+        ThemeCursor themes(connection_->db, hasThemes_);
+        const auto read = [&themes](const SqlRow& row, ScoredAnswer& a) {
             ReadScore(row, a);
-            a.practice = !practice.empty() && std::binary_search(practice.begin(), practice.end(),
-                                                                 row.getColumn(8).getInt64());
+            themes.ReadInto(row.Int64(0), a);
         };
-        ForEachRow<ScoredAnswer>(connection_->db, file_, kScoreColumns, filter, read, each);
+        ForEachRow<ScoredAnswer>(connection_->db, file_, kScoreColumns, filter, packedCells_,
+                                 Reopener(), read, each);
     });
 }
 
@@ -629,12 +734,20 @@ bool HistoryDatabase::Holds(const AnswerRecord& answer) const {
         return false;
     }
     return Guarded<platform::FileOpenError>(file_, [&] {
-        SQLite::Statement query(connection_->db, "SELECT " + std::string(kColumns) +
-                                                     " FROM answers WHERE answered_at = ?");
-        query.bind(1, answer.answeredAt);
-        while (query.executeStep()) {
-            AnswerRecord stored = ReadAnswer(query);
+        const PreparedQuery query =
+            Prepare(connection_->db.getHandle(),
+                    "SELECT " + std::string(kColumns) + " FROM answers WHERE answered_at = ?");
+        sqlite3_bind_text(query.get(), 1, answer.answeredAt.data(),
+                          static_cast<int>(answer.answeredAt.size()), SQLITE_STATIC);
+        while (StepRow(query.get())) {
+            AnswerRecord stored;
+            ReadAnswerInto(SqlRow(query.get()), stored);
+            ReadCellsOf(connection_->db, stored.id, packedCells_, stored.cells);
             stored.id = answer.id;
+            // Themes tag the shown weeks rather than make the answer: an
+            // export made before they were kept still matches.
+            stored.themes = answer.themes;
+            stored.roundKind = answer.roundKind;
             if (stored == answer) {
                 return true;
             }
@@ -649,23 +762,13 @@ std::vector<ThemeAnswer> HistoryDatabase::ThemeAnswers(const Filter& filter) con
     }
     Filter trainer = filter;
     trainer.mode = Mode::Trainer;
-    const FilterClause where(trainer);
-    return Guarded<platform::FileOpenError>(file_, [&] {
-        SQLite::Statement query(connection_->db,
-                                "SELECT answered_at, t.themes, t.kind, cells, coins_before "
-                                "FROM answers JOIN answer_themes t ON t.answer_id = id" +
-                                    where.sql + " ORDER BY id");
-        where.Bind(query);
-        std::vector<ThemeAnswer> answers;
-        while (query.executeStep()) {
-            const std::vector<CellRecord> cells = ReadCells(query.getColumn(3));
-            answers.push_back({query.getColumn(0).getString(),
-                               static_cast<std::uint32_t>(query.getColumn(1).getInt64()),
-                               query.getColumn(2).getString(),
-                               LogScore(cells, query.getColumn(4).getDouble())});
+    std::vector<ThemeAnswer> answers;
+    ForEachScore(trainer, [&answers](const ScoredAnswer& a) {
+        if (a.themes) {
+            answers.push_back(ThemeAnswerOf(a));
         }
-        return answers;
     });
+    return answers;
 }
 
 std::vector<std::string> HistoryDatabase::Codes() const {

@@ -15,6 +15,10 @@
 #include "history/answer_themes.h"
 #include "history/scored_answer.h"
 
+namespace SQLite {
+class Database;
+}  // namespace SQLite
+
 namespace velmora::history {
 
 // Every answered question, classic and trainer, in one SQLite file in the data
@@ -29,7 +33,8 @@ class HistoryDatabase {
     // The schema version this program writes; older files are migrated forward.
     // 2: every trainer cell keeps the model's probability with its odds.
     // 3: each mode's coins staked and paid are summed as answers are stored.
-    static constexpr int kSchemaVersion = 3;
+    // 4: cells are rows of their own table, readable by any query.
+    static constexpr int kSchemaVersion = 4;
 
     enum class Access { ReadWrite, ReadOnly };
 
@@ -113,12 +118,16 @@ class HistoryDatabase {
     std::int64_t Insert(const AnswerRecord& answer);
     void Open(Access access);
     void RefuseNewerSchema(int version) const;
+    // Opens the file again to read, for a thread that reads its cells.
+    std::function<std::unique_ptr<SQLite::Database>()> Reopener() const;
     std::filesystem::path file_;
     // False for a file opened ReadOnly that has no answers table yet.
     bool hasAnswers_ = true;
     bool hasThemes_ = true;
     // False for a file opened ReadOnly whose schema keeps no running totals.
     bool hasTotals_ = true;
+    // True for a file opened ReadOnly that keeps cells packed in the answer.
+    bool packedCells_ = false;
     std::unique_ptr<Connection> connection_;
 };
 

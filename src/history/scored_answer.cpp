@@ -1,5 +1,6 @@
 #include "history/scored_answer.h"
 
+#include "history/answer_score.h"
 #include "history/answer_themes.h"
 
 namespace velmora::history {
@@ -13,7 +14,15 @@ ScoredAnswer Scored(const AnswerRecord& answer) {
             .payout = answer.payout,
             .coinsBefore = answer.coinsBefore,
             .cells = answer.cells,
-            .practice = answer.roundKind == kPracticeRound};
+            .practice = answer.roundKind == kPracticeRound,
+            .themes = answer.mode == Mode::Trainer ? std::optional(answer.themes) : std::nullopt,
+            .answeredAt = answer.answeredAt};
+}
+
+ThemeAnswer ThemeAnswerOf(const ScoredAnswer& answer) {
+    return {answer.answeredAt, answer.themes.value_or(0),
+            std::string(answer.practice ? kPracticeRound : kRatedRound),
+            LogScore(answer.cells, answer.coinsBefore)};
 }
 
 std::vector<ScoredAnswer> Scored(std::span<const AnswerRecord> answers) {

@@ -9,12 +9,12 @@ constexpr std::string_view kNone = "none";
 
 std::string IndicatorListText(const IndicatorToggles& toggles) {
     std::string text;
-    for (const IndicatorRow& row : kIndicators) {
-        if (toggles.*row.toggle) {
+    for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+        if (toggles[i]) {
             if (!text.empty()) {
                 text += ',';
             }
-            text += row.name;
+            text += kIndicators[i].name;
         }
     }
     return text.empty() ? std::string(kNone) : text;
@@ -29,9 +29,9 @@ std::optional<IndicatorToggles> ParseIndicatorList(std::string_view list) {
         const auto comma = list.find(',');
         const std::string_view item = list.substr(0, comma);
         bool known = false;
-        for (const IndicatorRow& row : kIndicators) {
-            if (row.name == item) {
-                toggles.*row.toggle = true;
+        for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+            if (kIndicators[i].name == item) {
+                toggles.Set(i, true);
                 known = true;
             }
         }

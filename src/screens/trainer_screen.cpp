@@ -633,8 +633,8 @@ void TrainerScreen::Settle() {
         .payout = static_cast<double>(payout) / kTenthsPerCoin,
         .coinsBefore = kCoinsPerQuestion,
         .secondsToAnswer = clock_.SteadySeconds() - shownAt_,
+        .answeredAt = clock_.UtcNow(),
     });
-    record.answeredAt = clock_.UtcNow();
     record.roundId = roundId_;
     record.questionInRound = questionNumber();
     record.challengeCode = code_;

@@ -46,7 +46,7 @@ inline market::Weeks FlatWeeks(std::int32_t open = 650, std::int32_t high = 800,
 }
 
 inline IndicatorToggles NoToggles() {
-    return {false, false, false, false, false, false, false, false};
+    return IndicatorToggles::None();
 }
 
 // Draws a chart on its classic scale with an empty board and returns the

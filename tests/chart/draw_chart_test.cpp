@@ -90,7 +90,7 @@ TEST(DrawChartTest, CandleBodiesFollowTheScreenPositions) {
         weeks[c.week].low = 580;
     }
     IndicatorToggles toggles = NoToggles();
-    toggles.candles = true;
+    toggles.Set(market::kCandles, true);
     const platform::Bitmap bitmap = Draw(weeks, 150, toggles);
 
     const int flat = 71 + 6 * 10;
@@ -119,7 +119,7 @@ TEST(DrawChartTest, HighLabelGoesToTheEarliestShownWeekWithTheHighestHigh) {
     weeks[120].high = 800;
     weeks[145].high = 900;  // hidden: moves the scale, not the label
     IndicatorToggles toggles = NoToggles();
-    toggles.candles = true;
+    toggles.Set(market::kCandles, true);
     ASSERT_EQ(market::ClassicBandsFor(weeks), (ClassicBands{700, 100}));
     const platform::Bitmap bitmap = Draw(weeks, 140, toggles);
     // y(800) = 80, so the label's top is at 65.
@@ -133,7 +133,7 @@ TEST(DrawChartTest, HighLabelGoesToTheEarliestShownWeekWithTheHighestHigh) {
 
 TEST(DrawChartTest, CandlesOffHidesCandlesAndLabelsButNotTheRest) {
     IndicatorToggles toggles;  // the start state
-    toggles.candles = false;
+    toggles.Set(market::kCandles, false);
     const platform::Bitmap bitmap = Draw(FlatWeeks(), 150, toggles);
     EXPECT_EQ(CountColor(bitmap, palette::black, 71, 21, 436, 200), 0);
     EXPECT_EQ(CountColor(bitmap, palette::red, 71, 0, 436, 200), 0);
@@ -164,7 +164,7 @@ market::Weeks WalkWeeks(unsigned seed) {
 }
 
 TEST(DrawChartTest, HiddenWeeksLeaveNoTraceDuringAQuestion) {
-    const IndicatorToggles all{true, true, true, true, true, true, true, true};
+    const IndicatorToggles all = IndicatorToggles::All();
     market::Weeks weeks = WalkWeeks(7);
     weeks[100].high = 1300;  // the extremes lie in shown weeks
     weeks[101].low = 700;
@@ -287,7 +287,7 @@ TEST(DrawChartTest, ShownWeeksOutsideTheSeriesDrawsNothing) {
 TEST(DrawChartTest, DrawingTwiceGivesTheSamePicture) {
     market::Weeks weeks = WalkWeeks(11);
     market::ComputeIndicators(weeks);
-    const IndicatorToggles all{true, true, true, true, true, true, true, true};
+    const IndicatorToggles all = IndicatorToggles::All();
     BoardState board;
     board.stakes[0][1] = 2;
     const auto scale = market::ClassicBandsFor(weeks);

@@ -17,7 +17,7 @@ using testing::NoToggles;
 
 IndicatorToggles OverlayOnly() {
     IndicatorToggles toggles = NoToggles();
-    toggles.ichimoku = true;
+    toggles.Set(market::kIchimoku, true);
     return toggles;
 }
 

@@ -109,9 +109,9 @@ TEST(DeviationLinesTest, CloseAgainstItsAverageInTwoPercentSteps) {
             weeks[i].longAverage = c.average;
         }
         IndicatorToggles shortOnly = NoToggles();
-        shortOnly.shortAverage = true;
+        shortOnly.Set(market::kShortAverage, true);
         IndicatorToggles longOnly = NoToggles();
-        longOnly.longAverage = true;
+        longOnly.Set(market::kLongAverage, true);
         EXPECT_EQ(RowsOf(Draw(weeks, 150, shortOnly), palette::blue, 200, 251, 295),
                   std::vector<int>{c.y});
         EXPECT_EQ(RowsOf(Draw(weeks, 150, longOnly), platform::palette::red, 200, 251, 295),
@@ -146,7 +146,7 @@ TEST(OscillatorLinesTest, HalfTheValueUpFromRow350RoundedToEven) {
             weeks[i].psychoLine = c.value;
         }
         IndicatorToggles toggles = NoToggles();
-        toggles.psychoLine = true;
+        toggles.Set(market::IndicatorIndex("psychoLine"), true);
         EXPECT_EQ(RowsOf(Draw(weeks, 150, toggles), platform::palette::maroon, 200, 280, 360),
                   std::vector<int>{c.y});
         EXPECT_EQ(OscillatorY(c.value), c.y);
@@ -164,29 +164,29 @@ TEST(OscillatorLinesTest, EachBoxDrawsItsLinesInOrder) {
     }
     struct Case {
         const char* name;
-        bool IndicatorToggles::*box;
+        std::string_view box;
         std::vector<std::pair<int, platform::Color>> rows;
     };
     const std::vector<Case> cases{
-        {"psychological line", &IndicatorToggles::psychoLine, {{340, platform::palette::maroon}}},
+        {"psychological line", "psychoLine", {{340, platform::palette::maroon}}},
         {"VR over the psychological line's place",
-         &IndicatorToggles::volumeRatio,
+         "volumeRatio",
          {{340, platform::palette::olive}}},
-        {"RSI", &IndicatorToggles::rsi, {{330, platform::palette::teal}}},
-        {"SD drawn over SK", &IndicatorToggles::stochastics, {{320, platform::palette::red}}},
+        {"RSI", "rsi", {{330, platform::palette::teal}}},
+        {"SD drawn over SK", "stochastics", {{320, platform::palette::red}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         IndicatorToggles toggles = NoToggles();
-        toggles.*c.box = true;
+        toggles.Set(market::IndicatorIndex(c.box), true);
         const platform::Bitmap bitmap = Draw(weeks, 150, toggles);
         for (const auto& [y, color] : c.rows) {
             EXPECT_EQ(bitmap.Pixel(200, y), color);
         }
     }
     IndicatorToggles both = NoToggles();
-    both.psychoLine = true;
-    both.volumeRatio = true;
+    both.Set(market::IndicatorIndex("psychoLine"), true);
+    both.Set(market::IndicatorIndex("volumeRatio"), true);
     EXPECT_EQ(Draw(weeks, 150, both).Pixel(200, 340), platform::palette::olive);
 }
 

@@ -187,7 +187,7 @@ TEST(WeekReadoutTest, RedrawUsesTheBoxesTickedNowAndNoCurveBeforeWeek90) {
         weeks[i].longAverage = 600;   // y 275 + round(-50 * 50 / 650) = 271
     }
     IndicatorToggles longOnly = testing::NoToggles();
-    longOnly.longAverage = true;
+    longOnly.Set(market::kLongAverage, true);
     platform::Bitmap bitmap(510, 360);
     RedrawDeviationPanel(bitmap, weeks, 150, longOnly);
     EXPECT_EQ(CountColor(bitmap, platform::palette::blue, 0, 251, 510, 295), 0);

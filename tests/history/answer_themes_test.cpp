@@ -3,9 +3,14 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "history/answer_score.h"
+#include "history/answers_export.h"
+#include "history/answers_import.h"
 #include "history/history_database.h"
 #include "history_records.h"
+#include "platform/errors.h"
 #include "temp_dir.h"
 
 namespace velmora::history {
@@ -50,6 +55,50 @@ TEST(AnswerThemes, TrainerAnswersKeepTheirThemesKindAndScore) {
     EXPECT_EQ(practice, (std::vector<bool>{false, false, true}));
     ASSERT_EQ(read->Scores({.fromDate = "2026-12-03"}).size(), 1u);
     EXPECT_TRUE(read->Scores({.fromDate = "2026-12-03"})[0].practice);
+}
+
+// The themes and kind of round are read back with the answers, travel in
+// the JSON export, and come back with an import. An export made before
+// they were kept imports as a rated round without themes, and adds nothing
+// to the history it came from.
+TEST(AnswerThemes, ThemesAndRoundKindSurviveAnExportAndItsImport) {
+    TempDir dir;
+    const auto file = HistoryDatabase::FileIn(dir.path());
+    const std::vector<AnswerRecord> written{Trainer("2026-12-01T10:00:00Z", 0b101, ""),
+                                            SampleAnswer("2026-12-02T10:00:00Z"),
+                                            Trainer("2026-12-03T10:00:00Z", 0b10, "practice")};
+    HistoryDatabase db(file);
+    db.AppendAll(written);
+    std::vector<AnswerRecord> read = db.Answers();
+    for (AnswerRecord& a : read) {
+        a.id = 0;
+    }
+    EXPECT_EQ(read, written);
+
+    const std::string json = AnswersJson(read);
+    const nlohmann::json parsed = nlohmann::json::parse(json);
+    EXPECT_EQ(parsed[0]["round_kind"], "rated");
+    EXPECT_EQ(parsed[2]["themes"], 0b10);
+    EXPECT_TRUE(parsed[1]["themes"].is_null() && parsed[1]["round_kind"].is_null());
+    EXPECT_EQ(ParseAnswersJson(json, "answers.json"), written);
+
+    nlohmann::json older = parsed;
+    for (nlohmann::json& answer : older) {
+        answer.erase("themes");
+        answer.erase("round_kind");
+    }
+    const std::vector<AnswerRecord> imported = ParseAnswersJson(older.dump(), "older.json");
+    EXPECT_EQ(imported[2].themes, 0u);
+    EXPECT_EQ(imported[2].roundKind, "");
+    EXPECT_EQ(db.AppendNew(imported), 0);
+
+    older[0]["round_kind"] = "blitz";
+    try {
+        ParseAnswersJson(older.dump(), "older.json");
+        ADD_FAILURE() << "an unknown kind of round was taken";
+    } catch (const platform::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("round_kind"), std::string::npos) << e.what();
+    }
 }
 
 TEST(AnswerThemes, AHistoryKeptBeforeThemesGainsTheTableAndItsAnswersNone) {

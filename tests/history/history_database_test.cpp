@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "history/answers_import.h"
 #include "history/cell_blob.h"
 #include "history_records.h"
 #include "kill_during_writes.h"
@@ -38,6 +39,91 @@ AnswerRecord TrainerAnswer(std::string at, std::string code, int endLine) {
     a.cells[0].odds = 13.7;
     a.payout = 4.1;
     return a;
+}
+
+// Turns file back into what a program of schema version before 4 wrote:
+// each answer's cells packed into its row, as older code packed them.
+void PackCellsAsOlderCodeDid(const std::filesystem::path& file, int version) {
+    std::vector<std::pair<std::int64_t, std::string>> packed;
+    for (const AnswerRecord& a : HistoryDatabase(file).Answers()) {
+        packed.emplace_back(a.id, PackCells(a.cells));
+    }
+    SQLite::Database raw(file.string(), SQLite::OPEN_READWRITE);
+    raw.exec("ALTER TABLE answers ADD COLUMN cells BLOB NOT NULL DEFAULT x''");
+    SQLite::Statement update(raw, "UPDATE answers SET cells = ? WHERE id = ?");
+    for (const auto& [id, bytes] : packed) {
+        update.bind(1, bytes.data(), static_cast<int>(bytes.size()));
+        update.bind(2, id);
+        update.exec();
+        update.reset();
+    }
+    raw.exec("DROP TABLE answer_cells");
+    raw.exec("PRAGMA user_version = " + std::to_string(version));
+}
+
+// Histories written by the program before cells became rows: classic
+// answers, trainer answers whose cells carry their chance and one packed
+// without it, in a file of version 3 and one of version 1. Read as they are
+// and after the migration, every answer and cell is the one exported then;
+// only a version 1 file's chance-less trainer cells gain the probability their
+// printed odds show (the migration to version 2).
+TEST(HistoryDatabase, HistoriesWrittenBeforeCellRowsReadBackWhole) {
+    const std::filesystem::path data = std::filesystem::path(VELMORA_TEST_DATA) / "history";
+    const std::vector<AnswerRecord> exported = ReadAnswersJson(data / "written-answers.json");
+    ASSERT_EQ(exported.size(), 7u);
+    ASSERT_FALSE(exported.back().cells.front().chance.has_value());
+    const auto chanceless = [](AnswerRecord a) {
+        for (CellRecord& cell : a.cells) {
+            cell.chance.reset();
+        }
+        return a;
+    };
+    const auto expectSame = [&](const std::vector<AnswerRecord>& answers, const char* what,
+                                bool lastGainsChances) {
+        ASSERT_EQ(answers.size(), exported.size()) << what;
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            AnswerRecord withoutId = answers[i];
+            withoutId.id = 0;
+            // The export carries neither the themes nor the kind of round.
+            withoutId.themes = 0;
+            withoutId.roundKind.clear();
+            if (lastGainsChances && i + 1 == answers.size()) {
+                EXPECT_NE(withoutId, exported[i]) << what;
+                EXPECT_EQ(chanceless(withoutId), chanceless(exported[i])) << what;
+            } else {
+                EXPECT_EQ(withoutId, exported[i]) << what << " answer " << i + 1;
+            }
+        }
+    };
+    for (const auto& [name, version1] :
+         {std::pair{"written-v3.sqlite3", false}, std::pair{"written-v1.sqlite3", true}}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const auto file = HistoryDatabase::FileIn(dir.path());
+        std::filesystem::copy_file(data / name, file);
+        std::vector<ThemeAnswer> themesBefore;
+        {
+            const auto before = HistoryDatabase::OpenToRead(file);
+            ASSERT_TRUE(before.has_value());
+            expectSame(before->Answers(), "read as written", false);
+            themesBefore = before->ThemeAnswers();
+        }
+        const HistoryDatabase migrated(file);
+        const std::vector<AnswerRecord> answers = migrated.Answers();
+        expectSame(answers, "migrated", version1);
+        EXPECT_EQ(SQLite::Database(file.string()).execAndGet("PRAGMA user_version").getInt(),
+                  HistoryDatabase::kSchemaVersion);
+        EXPECT_EQ(SQLite::Database(file.string())
+                      .execAndGet("SELECT count(*) FROM answer_cells")
+                      .getInt(),
+                  7 * 11);
+        const std::vector<ScoredAnswer> scores = migrated.Scores();
+        ASSERT_EQ(scores.size(), exported.size());
+        for (std::size_t i = 0; i < scores.size(); ++i) {
+            EXPECT_EQ(scores[i].cells, answers[i].cells) << i;
+        }
+        EXPECT_EQ(migrated.ThemeAnswers(), themesBefore);
+    }
 }
 
 TEST(HistoryDatabase, StoresEveryFieldAndReadsItBackOldestFirst) {
@@ -139,7 +225,7 @@ TEST(HistoryDatabase, MigrationToVersion2GivesOldTrainerCellsTheirProbability) {
         db.Append(trainer);
         db.Append(classic);
     }
-    SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 1");
+    PackCellsAsOlderCodeDid(file, 1);
     HistoryDatabase db(file);
     const std::vector<AnswerRecord> answers = db.Answers();
     ASSERT_EQ(answers.size(), 2u);
@@ -194,7 +280,7 @@ TEST(HistoryDatabase, TotalsOfAModeAreTheSumsOfItsAnswers) {
     EXPECT_EQ(db.TotalsOf(Mode::Trainer, {&b, 1}).staked, staked);
     EXPECT_EQ(db.TotalsOf(Mode::Trainer).paid, a.payout + b.payout);
     EXPECT_EQ(db.TotalsOf(Mode::Classic).staked, StakeSum(classic));
-    SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 2");
+    PackCellsAsOlderCodeDid(file, 2);
     const auto old = HistoryDatabase::OpenToRead(file);
     ASSERT_TRUE(old.has_value());
     EXPECT_EQ(old->TotalsOf(Mode::Trainer).staked, staked);
@@ -373,7 +459,7 @@ TEST(HistoryDatabase, ReadersCreateNothingAndReadTheLastCommittedAnswersPastAWri
     other.exec(
         "INSERT INTO answers SELECT NULL, answered_at, mode, code, market, name, "
         "window_end_line, first_shown_date, last_shown_date, answer_date, indicators, "
-        "cells, shown_close, answer_close, trend13, payout, coins_before, coins_after, "
+        "shown_close, answer_close, trend13, payout, coins_before, coins_after, "
         "seconds_to_answer, round_id, question_in_round, challenge_code FROM answers");
     // Without a busy wait a reader that needed the write lock would fail at once.
     other.setBusyTimeout(0);

@@ -2,8 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
 namespace velmora::market {
 namespace {
+
+IndicatorToggles Only(std::initializer_list<std::size_t> rows) {
+    IndicatorToggles toggles = IndicatorToggles::None();
+    for (const std::size_t row : rows) {
+        toggles.Set(row, true);
+    }
+    return toggles;
+}
 
 TEST(IndicatorNames, ListsAndParsesEveryCombinationTheSameWay) {
     const struct {
@@ -13,7 +25,7 @@ TEST(IndicatorNames, ListsAndParsesEveryCombinationTheSameWay) {
         {IndicatorToggles{}, "candles,short,long,ichimoku"},
         {IndicatorToggles::All(), "candles,short,long,ichimoku,psycho,vr,rsi,sk"},
         {IndicatorToggles::None(), "none"},
-        {{false, false, false, true, false, false, true, false}, "ichimoku,rsi"},
+        {Only({kIchimoku, IndicatorIndex("rsi")}), "ichimoku,rsi"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IndicatorListText(c.toggles), c.text);
@@ -24,6 +36,24 @@ TEST(IndicatorNames, ListsAndParsesEveryCombinationTheSameWay) {
     for (const char* bad : {"", "rsi,", "RSI", "candles,none", "macd"}) {
         EXPECT_EQ(ParseIndicatorList(bad), std::nullopt) << bad;
     }
+}
+
+// Each row alone reaches its own toggle, name and history bit and no other,
+// so a row added with a copied name or a shifted index shows up here.
+TEST(IndicatorNames, EachRowRoundTripsAloneThroughItsNameAndItsBit) {
+    for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+        const IndicatorToggles alone = Only({i});
+        for (std::size_t j = 0; j < kIndicators.size(); ++j) {
+            EXPECT_EQ(alone[j], i == j) << kIndicators[i].name;
+        }
+        const std::string text = IndicatorListText(alone);
+        EXPECT_EQ(text, kIndicators[i].name);
+        EXPECT_EQ(ParseIndicatorList(text), alone) << text;
+        EXPECT_EQ(IndicatorBits(text), 1u << i) << text;
+        EXPECT_EQ(IndicatorIndex(kIndicators[i].key), i) << text;
+    }
+    EXPECT_EQ(IndicatorBits(IndicatorListText(IndicatorToggles::All())),
+              (1u << kIndicators.size()) - 1);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ Weeks LoadedSeries() {
 }
 
 bool Listed(const IndicatorRow& row, WeekField field) {
-    return std::ranges::find(row.fields, field) != row.fields.end();
+    return std::ranges::find(row.fields, field, &IndicatorLine::field) != row.fields.end();
 }
 
 TEST(IndicatorTable, EachComputationFillsTheFieldsOfItsRowAndNoOthers) {
@@ -61,7 +61,7 @@ TEST(IndicatorTable, ASingleFieldRowsFirstValueIsAtTheEndOfItsFirstWindow) {
         }
         int first = 0;
         for (int i = kWeekCount; i >= 1; --i) {
-            if (weeks[i].*row.fields[0] != 0) {
+            if (weeks[i].*row.fields[0].field != 0) {
                 first = i;
             }
         }
@@ -69,12 +69,30 @@ TEST(IndicatorTable, ASingleFieldRowsFirstValueIsAtTheEndOfItsFirstWindow) {
     }
 }
 
-TEST(IndicatorTable, KeysAndNamesAreDistinct) {
+// A row drawn as lines without colours would draw them in the default black
+// on both charts; the candles and the cloud draw in colours of their own.
+TEST(IndicatorTable, EveryRowDrawnAsLinesColoursEachLineOnBothCharts) {
+    const platform::Color unset{};
+    for (const IndicatorRow& row : kIndicators) {
+        const bool lines = row.drawing == IndicatorDrawing::PriceLines ||
+                           row.drawing == IndicatorDrawing::Oscillator;
+        if (!lines) {
+            continue;
+        }
+        EXPECT_FALSE(row.fields.empty()) << row.name;
+        for (const IndicatorLine& line : row.fields) {
+            EXPECT_NE(line.classic, unset) << row.name;
+            EXPECT_NE(line.painted, unset) << row.name;
+        }
+    }
+}
+
+TEST(IndicatorTable, KeysNamesAndPicturesAreDistinct) {
     for (std::size_t i = 0; i < kIndicators.size(); ++i) {
         for (std::size_t j = i + 1; j < kIndicators.size(); ++j) {
             EXPECT_NE(kIndicators[i].name, kIndicators[j].name);
             EXPECT_NE(kIndicators[i].key, kIndicators[j].key);
-            EXPECT_NE(kIndicators[i].toggle, kIndicators[j].toggle);
+            EXPECT_NE(kIndicators[i].image, std::string_view(kIndicators[j].image));
         }
     }
 }

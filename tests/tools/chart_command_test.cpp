@@ -84,17 +84,22 @@ TEST(ChartCommand, DrawsWhatTheGameScreenDraws) {
         market::IndicatorToggles toggles;
         std::string stock;
     };
+    market::IndicatorToggles oscillators = market::IndicatorToggles::None();
+    for (const std::string_view key :
+         {"candles", "psychoLine", "volumeRatio", "rsi", "stochastics"}) {
+        oscillators.Set(market::IndicatorIndex(key), true);
+    }
     const std::vector<Case> cases{
         {"defaults", {}, 140, market::IndicatorToggles{}, ""},
         {"answer with oscillators",
          {"--shown", "150", "--indicators", "candles,rsi,sk,vr,psycho"},
          150,
-         {true, false, false, false, true, true, true, true},
+         oscillators,
          ""},
         {"nothing ticked, a title",
          {"--indicators", "none", "--stock", "7203 トヨタ"},
          140,
-         {false, false, false, false, false, false, false, false},
+         market::IndicatorToggles::None(),
          "7203 \x83\x67\x83\x88\x83\x5E"},
     };
     for (const Case& c : cases) {
@@ -129,6 +134,11 @@ TEST(ChartCommand, BadCallsAndUnusableFiles) {
         int status;
         std::string message;  // part of the error output
     };
+    market::IndicatorToggles oscillators = market::IndicatorToggles::None();
+    for (const std::string_view key :
+         {"candles", "psychoLine", "volumeRatio", "rsi", "stochastics"}) {
+        oscillators.Set(market::IndicatorIndex(key), true);
+    }
     const std::vector<Case> cases{
         {"no output", {weekly.native()}, 2, "usage"},
         {"unknown indicator",

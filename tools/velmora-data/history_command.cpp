@@ -316,19 +316,21 @@ int RunHistory(std::span<const std::string_view> args, CommandIo io) {
             return 0;
         }
         // One answer at a time: the statistics are sums.
+        // The trainer answers' themes come from the same pass.
         history::StatisticsTally tally;
+        std::vector<history::ThemeAnswer> themed;
         if (database) {
-            database->ForEachScore(filter, [&](const history::ScoredAnswer& a) { tally.Add(a); });
+            database->ForEachScore(filter, [&](const history::ScoredAnswer& a) {
+                tally.Add(a);
+                if (json && a.themes) {
+                    themed.push_back(history::ThemeAnswerOf(a));
+                }
+            });
         }
         const history::Statistics statistics = tally.Finish();
         if (json) {
             nlohmann::ordered_json out = history::StatisticsJson(statistics);
-            // Themes are the trainer's: none under classic.
-            const history::ThemeBoard themes =
-                history::ScoreThemes(database && filter.mode != history::Mode::Classic
-                                         ? database->ThemeAnswers(filter)
-                                         : std::vector<history::ThemeAnswer>(),
-                                     trainer::kThemeCount);
+            const history::ThemeBoard themes = history::ScoreThemes(themed, trainer::kThemeCount);
             out["themes"] = ThemesJson(themes);
             out["practice_answers"] = themes.practice;
             out["filter"] = {

@@ -16,44 +16,21 @@ namespace {
 
 using controls::ImageToggle;
 
-// How the toggle at a place of the bar looks; which indicator stands there
-// is the table's barPlace.
-struct IndicatorPlace {
-    const char* role;   // object name after "indicator."
-    const char* image;  // bitmap stem: "C" unchecked, "H" checked
-    bool lowered;       // two pixels lower on the staggered row
-    const char* description;
-};
-
-constexpr std::array<IndicatorPlace, IndicatorBar::kCount> kPlaces{{
-    {"candles", "CANDLE", false,
-     QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the candles and the price labels")},
-    {"shortAverage", "IDOS", false,
-     QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the 13-week moving average")},
-    {"longAverage", "IDOL", false,
-     QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the 26-week moving average")},
-    {"ichimoku", "FSPAN", true,
-     QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the Ichimoku cloud")},
-    {"volumeRatio", "VR", false,
-     QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the volume ratio")},
-    {"rsi", "RSI", false,
-     QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the relative strength index")},
-    {"psychoLine", "PSYCHO", true,
-     QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the psychological line")},
-    {"stochastics", "SK", true,
-     QT_TRANSLATE_NOOP("IndicatorToggles", "Shows or hides the slow stochastics")},
-}};
-
-// Each place looks like the row the table puts there.
-static_assert([] {
-    for (std::size_t i = 0; i < IndicatorBar::kCount; ++i) {
-        if (market::IndicatorAtBarPlace(i).key != kPlaces[i].role) {
-            return false;
+// The rows a bar shows, left to right.
+std::vector<std::size_t> RowsOf(IndicatorBar::Row row) {
+    std::vector<std::size_t> rows;
+    for (std::size_t place = 0; place < market::kClassicBarPlaces; ++place) {
+        rows.push_back(*market::IndicatorAtBarPlace(place));
+    }
+    if (row == IndicatorBar::Row::Level) {
+        for (std::size_t i = 0; i < market::kIndicators.size(); ++i) {
+            if (!market::kIndicators[i].bar) {
+                rows.push_back(i);
+            }
         }
     }
-    return true;
-}());
-static_assert(IndicatorBar::kCount == market::kIndicators.size());
+    return rows;
+}
 
 constexpr int kTop = 8;
 constexpr int kFirstLeft = 16;
@@ -61,20 +38,24 @@ constexpr int kPlaceWidth = 56;
 
 }  // namespace
 
-IndicatorBar::IndicatorBar(QWidget* parent, Row row, std::function<void()> changed) {
-    for (std::size_t i = 0; i < kCount; ++i) {
-        const IndicatorPlace& place = kPlaces[i];
-        const int top = kTop + (row == Row::Staggered && place.lowered ? 2 : 0);
-        const QByteArray name = QByteArray("indicator.") + place.role;
+IndicatorBar::IndicatorBar(QWidget* parent, Row row, std::function<void()> changed)
+    : rows_(RowsOf(row)) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const market::IndicatorRow& indicator = market::kIndicators[rows_[i]];
+        const bool lowered = row == Row::Staggered && indicator.bar && indicator.bar->lowered;
+        const int top = kTop + (lowered ? 2 : 0);
+        const QByteArray name =
+            QByteArray("indicator.") +
+            QByteArray(indicator.key.data(), static_cast<qsizetype>(indicator.key.size()));
         const int left = kFirstLeft + kPlaceWidth * static_cast<int>(i);
-        toggles_[i] = MakeImageToggle(parent, name.constData(), {left, top, 57, 25});
-        Bind(toggles_[i], &ImageToggle::clicked, parent, changed);
+        toggles_.push_back(MakeImageToggle(parent, name.constData(), {left, top, 57, 25}));
+        Bind(toggles_.back(), &ImageToggle::clicked, parent, changed);
     }
 }
 
 void IndicatorBar::LoadImages() {
-    for (std::size_t i = 0; i < kCount; ++i) {
-        const QString stem = QString::fromLatin1(kPlaces[i].image);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const QString stem = QString::fromLatin1(market::kIndicators[rows_[i]].image);
         toggles_[i]->SetUncheckedImage(QStringLiteral("C") + stem);
         toggles_[i]->SetCheckedImage(QStringLiteral("H") + stem);
     }
@@ -82,25 +63,25 @@ void IndicatorBar::LoadImages() {
 
 void IndicatorBar::Retranslate() {
     static constexpr const char* kContext = "IndicatorToggles";
-    for (std::size_t i = 0; i < kCount; ++i) {
-        DescribeControl(
-            toggles_[i],
-            QCoreApplication::translate(kContext, market::IndicatorAtBarPlace(i).fullCaption),
-            QCoreApplication::translate(kContext, kPlaces[i].description), QString::number(i + 1));
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const market::IndicatorRow& indicator = market::kIndicators[rows_[i]];
+        DescribeControl(toggles_[i], QCoreApplication::translate(kContext, indicator.fullCaption),
+                        QCoreApplication::translate(kContext, indicator.description),
+                        QString::number(i + 1));
     }
 }
 
 market::IndicatorToggles IndicatorBar::Checked() const {
-    market::IndicatorToggles checked;
-    for (const market::IndicatorRow& row : market::kIndicators) {
-        checked.*row.toggle = toggles_[row.barPlace]->Checked();
+    market::IndicatorToggles checked = market::IndicatorToggles::None();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        checked.Set(rows_[i], toggles_[i]->Checked());
     }
     return checked;
 }
 
 void IndicatorBar::Check(const market::IndicatorToggles& shown) {
-    for (const market::IndicatorRow& row : market::kIndicators) {
-        toggles_[row.barPlace]->SetChecked(shown.*row.toggle);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        toggles_[i]->SetChecked(shown[rows_[i]]);
     }
 }
 
@@ -110,15 +91,16 @@ void IndicatorBar::SetEnabled(bool enabled) {
     }
 }
 
-void IndicatorBar::Press(std::size_t index) {
-    if (toggles_[index]->isEnabled()) {
-        toggles_[index]->Activate();
+void IndicatorBar::Press(std::size_t place) {
+    if (toggles_[place]->isEnabled()) {
+        toggles_[place]->Activate();
     }
 }
 
 void IndicatorBar::BindKeys(QWidget* screen) {
     std::vector<KeyBinding> keys;
-    for (std::size_t index = 0; index < kCount; ++index) {
+    // Digit keys 1 to 9; a tenth toggle has no key.
+    for (std::size_t index = 0; index < toggles_.size() && index < 9; ++index) {
         keys.push_back(
             {QKeySequence(Qt::Key_1 + static_cast<int>(index)), [this, index] { Press(index); }});
     }

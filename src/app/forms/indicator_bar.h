@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "chart/draw_chart.h"
 
@@ -15,15 +16,19 @@ class ImageToggle;
 
 namespace velmora::app {
 
-// The eight indicator toggles along the top of the game and trainer screens,
-// left to right: candles, short and long average, Ichimoku, volume ratio, RSI,
-// psychological line, stochastics. Each is named "indicator.<role>" and owned
-// by the parent screen; keys 1 to 8 press them in that order.
+// The indicator toggles along the top of the game and trainer screens, one
+// per row of the indicator table that the bar shows. Each is named
+// "indicator.<key>" and owned by the parent screen; keys 1, 2, ... press them
+// from the left.
 class IndicatorBar {
   public:
     enum class Row {
-        Level,     // all eight on one line
-        Staggered  // Ichimoku, psycho and stochastics two pixels lower, as on the game screen
+        // The classic bar: the eight rows with a place on it, in their places,
+        // Ichimoku, psycho and stochastics two pixels lower.
+        Staggered,
+        // Every row on one line: those with a classic place in their order,
+        // then the others in the table's.
+        Level
     };
 
     // Builds the toggles unchecked, without their images; changed runs after
@@ -33,6 +38,7 @@ class IndicatorBar {
     void LoadImages();
     void Retranslate();
 
+    // The ticked rows; a row the bar does not show is off.
     market::IndicatorToggles Checked() const;
     void Check(const market::IndicatorToggles& shown);
 
@@ -40,17 +46,16 @@ class IndicatorBar {
     void SetEnabled(bool enabled);
 
     // Presses the toggle at a place from the left, as a click would.
-    void Press(std::size_t index);
-    // Keys 1 to 8 press the toggles while screen's window is active.
+    void Press(std::size_t place);
+    // Keys 1, 2, ... press the toggles while screen's window is active.
     void BindKeys(QWidget* screen);
 
-    static constexpr std::size_t kCount = 8;
-
     // The toggles left to right, for a screen that lays them out itself.
-    const std::array<controls::ImageToggle*, kCount>& Toggles() const { return toggles_; }
+    std::span<controls::ImageToggle* const> Toggles() const { return toggles_; }
 
   private:
-    std::array<controls::ImageToggle*, kCount> toggles_{};
+    std::vector<std::size_t> rows_;  // the table row of each toggle, left to right
+    std::vector<controls::ImageToggle*> toggles_;
 };
 
 }  // namespace velmora::app

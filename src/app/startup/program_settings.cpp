@@ -47,24 +47,26 @@ void ProgramSettings::SetZoom(int percent) {
 
 market::IndicatorToggles ProgramSettings::Toggles() const {
     market::IndicatorToggles toggles;
-    for (const market::IndicatorRow& indicator : market::kIndicators) {
+    for (std::size_t i = 0; i < market::kIndicators.size(); ++i) {
+        const market::IndicatorRow& indicator = market::kIndicators[i];
         const auto text =
             Text(QStringLiteral("indicators/") +
                  QLatin1String(indicator.key.data(), static_cast<qsizetype>(indicator.key.size())));
         if (text == QStringLiteral("on")) {
-            toggles.*indicator.toggle = true;
+            toggles.Set(i, true);
         } else if (text == QStringLiteral("off")) {
-            toggles.*indicator.toggle = false;
+            toggles.Set(i, false);
         }
     }
     return toggles;
 }
 
 void ProgramSettings::SetToggles(const market::IndicatorToggles& toggles) {
-    for (const market::IndicatorRow& indicator : market::kIndicators) {
+    for (std::size_t i = 0; i < market::kIndicators.size(); ++i) {
+        const market::IndicatorRow& indicator = market::kIndicators[i];
         Write(QStringLiteral("indicators/") +
                   QLatin1String(indicator.key.data(), static_cast<qsizetype>(indicator.key.size())),
-              toggles.*indicator.toggle ? QStringLiteral("on") : QStringLiteral("off"));
+              toggles[i] ? QStringLiteral("on") : QStringLiteral("off"));
     }
 }
 

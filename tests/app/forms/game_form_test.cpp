@@ -746,8 +746,8 @@ class GameFormTest : public QObject {
         QCOMPARE(Control<ImageToggle>("indicator.volumeRatio")->Picture(),
                  LoadResourceBitmap("HVR"));
         auto expected = velmora::market::IndicatorToggles{};
-        expected.volumeRatio = true;
-        expected.candles = false;
+        expected.Set(velmora::market::IndicatorIndex("volumeRatio"), true);
+        expected.Set(velmora::market::kCandles, false);
         QCOMPARE(form_->Game().toggles(), expected);
     }
 

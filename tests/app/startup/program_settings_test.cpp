@@ -33,8 +33,8 @@ class ProgramSettingsTest : public QObject {
 
     void whatIsKeptComesBack() {
         IndicatorToggles toggles = IndicatorToggles::None();
-        toggles.rsi = true;
-        toggles.stochastics = true;
+        toggles.Set(velmora::market::IndicatorIndex("rsi"), true);
+        toggles.Set(velmora::market::IndicatorIndex("stochastics"), true);
         {
             ProgramSettings settings;
             settings.SetZoom(250);
@@ -53,6 +53,18 @@ class ProgramSettingsTest : public QObject {
         QCOMPARE(settings.WindowPosition(QStringLiteral("MenuForm")),
                  std::optional<QPoint>(QPoint(300, 200)));
         QCOMPARE(settings.WindowPosition(QStringLiteral("EditorForm")), std::nullopt);
+    }
+
+    // Each row keeps its own switch, both ways from the default, so two rows
+    // sharing a key or a toggle would lose one of them here.
+    void everyIndicatorKeepsItsOwnSwitch() {
+        for (std::size_t i = 0; i < velmora::market::kIndicators.size(); ++i) {
+            IndicatorToggles flipped;
+            flipped.Set(i, !flipped[i]);
+            ProgramSettings().SetToggles(flipped);
+            QVERIFY2(ProgramSettings().Toggles() == flipped,
+                     velmora::market::kIndicators[i].key.data());
+        }
     }
 
     void aDamagedFileGivesTheDefaults_data() {
@@ -84,7 +96,7 @@ class ProgramSettingsTest : public QObject {
         const ProgramSettings settings;
         QCOMPARE(settings.Zoom(), std::optional<int>(300));
         IndicatorToggles expected;
-        expected.candles = false;
+        expected.Set(velmora::market::kCandles, false);
         QVERIFY(settings.Toggles() == expected);
     }
 };
