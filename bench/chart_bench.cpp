@@ -6,9 +6,9 @@
 #include <string>
 
 #include "chart/draw_chart.h"
+#include "draw/bitmap.h"
 #include "market/indicators.h"
 #include "market/weekly_file.h"
-#include "platform/bitmap.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void BM_DrawChartAllToggles(benchmark::State& state) {
     board.stakes[1][1] = 2;
     board.stakes[2][0] = 1;
     board.winningRows = {2, 1, 0};
-    platform::Bitmap bitmap;
+    draw::Bitmap bitmap;
     for (auto _ : state) {
         chart::DrawChart(bitmap, weeks, 150, all, title, scale, board);
         benchmark::DoNotOptimize(bitmap.indices().data());
@@ -66,7 +66,7 @@ void BM_DrawChartAllTogglesSample(benchmark::State& state) {
     market::LoadWeeklyFile(std::filesystem::path(VELMORA_SAMPLE_DATA) / "WGOOGNASDAQ.dat", weeks);
     market::ComputeIndicators(weeks);
     const market::IndicatorToggles all = market::IndicatorToggles::All();
-    platform::Bitmap bitmap;
+    draw::Bitmap bitmap;
     for (auto _ : state) {
         // The scale is worked out for every drawing, as the game does.
         chart::DrawChart(bitmap, weeks, 150, all, {"GOOG", "Google", "IT"},

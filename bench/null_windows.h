@@ -8,7 +8,7 @@ namespace velmora::bench {
 // Windows that show nothing, so a benchmark times the rules and the drawing.
 class NullGameWindow final : public screens::GameWindow {
   public:
-    void ShowChart(const platform::Bitmap&) override {}
+    void ShowChart(const draw::Bitmap&) override {}
     void SetCoinCounter(std::int32_t) override {}
     void ShowAnswerAction(screens::AnswerAction) override {}
     void SetGameControlsVisible(bool) override {}

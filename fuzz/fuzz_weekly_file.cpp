@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     velmora::market::ComputeIndicators(weeks);
     // Every box ticked, as hidden question and as answer.
-    const velmora::market::IndicatorToggles all{true, true, true, true, true, true, true, true};
+    const auto all = velmora::market::IndicatorToggles::All();
     const auto scale = velmora::market::ClassicBandsFor(weeks);
-    velmora::platform::Bitmap bitmap;
+    velmora::draw::Bitmap bitmap;
     for (const int shown : {140, 150}) {
         velmora::chart::DrawChart(bitmap, weeks, shown, all, {"F", "Z", "S"}, scale,
                                   velmora::market::BoardState{});

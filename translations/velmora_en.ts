@@ -1304,10 +1304,6 @@ Remove it yourself and start again.</translation>
 <context>
     <name>StatisticsForm</name>
     <message>
-        <source>Statistics: do you read charts better than chance?</source>
-        <translation>Statistics: do you read charts better than chance?</translation>
-    </message>
-    <message>
         <source>All modes</source>
         <translation>All modes</translation>
     </message>
@@ -1364,10 +1360,6 @@ Remove it yourself and start again.</translation>
         <translation>JSON (*.json);;All files (*)</translation>
     </message>
     <message>
-        <source>Statistics</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>Save as CSV</translation>
     </message>
@@ -1384,16 +1376,24 @@ Remove it yourself and start again.</translation>
         <translation>Themes</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Import...</translation>
-    </message>
-    <message>
         <source>Adds the answers of a JSON export to this history</source>
         <translation>Adds the answers of a JSON export to this history</translation>
     </message>
     <message>
         <source>Import answers</source>
         <translation>Import answers</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Stats</translation>
+    </message>
+    <message>
+        <source>Stats: do you read charts better than chance?</source>
+        <translation>Stats: do you read charts better than chance?</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
     </message>
 </context>
 <context>
@@ -1841,10 +1841,6 @@ Remove it yourself and start again.</translation>
         <translation>Score per answer</translation>
     </message>
     <message>
-        <source>95% interval</source>
-        <translation>95% interval</translation>
-    </message>
-    <message>
         <source>Answers</source>
         <translation>Answers</translation>
     </message>
@@ -1857,8 +1853,12 @@ Remove it yourself and start again.</translation>
         <translation>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</translation>
     </message>
     <message>
-        <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
-        <translation>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</translation>
+        <source>95 % interval</source>
+        <translation>95 % interval</translation>
+    </message>
+    <message>
+        <source>Overall %1 per answer (95 %: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
+        <translation>Overall %1 per answer (95 %: %2 to %3) over %4 answers, %5 of them in practice rounds.</translation>
     </message>
 </context>
 <context>
@@ -2166,10 +2166,6 @@ Remove it yourself and start again.</translation>
         <translation>Nothing was staked this round.</translation>
     </message>
     <message>
-        <source>Statistics</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
         <source>Play this round again</source>
         <translation>Play this round again</translation>
     </message>
@@ -2256,6 +2252,10 @@ Remove it yourself and start again.</translation>
     <message>
         <source>Review misses (%1)</source>
         <translation>Review misses (%1)</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Stats</translation>
     </message>
 </context>
 <context>

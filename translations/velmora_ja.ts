@@ -1299,10 +1299,6 @@ Remove it yourself and start again.</source>
 <context>
     <name>StatisticsForm</name>
     <message>
-        <source>Statistics: do you read charts better than chance?</source>
-        <translation>成績：偶然より上手にチャートを読めていますか？</translation>
-    </message>
-    <message>
         <source>All modes</source>
         <translation>すべてのモード</translation>
     </message>
@@ -1359,10 +1355,6 @@ Remove it yourself and start again.</source>
         <translation>JSON (*.json);;すべて (*)</translation>
     </message>
     <message>
-        <source>Statistics</source>
-        <translation>統計</translation>
-    </message>
-    <message>
         <source>Save as CSV</source>
         <translation>CSVで保存</translation>
     </message>
@@ -1379,10 +1371,6 @@ Remove it yourself and start again.</source>
         <translation>テーマ</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>読み込み...</translation>
-    </message>
-    <message>
         <source>Adds the answers of a JSON export to this history</source>
         <translation>JSON に書き出した解答をこの履歴に加えます</translation>
     </message>
@@ -1390,12 +1378,24 @@ Remove it yourself and start again.</source>
         <source>Import answers</source>
         <translation>解答の読み込み</translation>
     </message>
+    <message>
+        <source>Stats</source>
+        <translation>成績</translation>
+    </message>
+    <message>
+        <source>Stats: do you read charts better than chance?</source>
+        <translation>成績：偶然より上手にチャートを読めていますか？</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>取込</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsPlots</name>
     <message>
         <source>return per coin</source>
-        <translation>コイン 1 枚あたりの収益</translation>
+        <translation>1 枚あたりの収益</translation>
     </message>
     <message>
         <source>You against simple strategies</source>
@@ -1754,7 +1754,7 @@ Remove it yourself and start again.</source>
     <message numerus="yes">
         <source>Imported, but the trainer will not ask them: it needs %n week(s) of a stock:</source>
         <translation>
-            <numerusform>取り込みましたが、トレーナーでは出題されません（1 銘柄に %n 週が必要です）:</numerusform>
+            <numerusform>取り込みましたが、練習では出題されません（1 銘柄に %n 週が必要です）:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1772,7 +1772,7 @@ Remove it yourself and start again.</source>
     <name>Strategies</name>
     <message>
         <source>hold</source>
-        <translation>据え置き</translation>
+        <translation>据置</translation>
     </message>
     <message>
         <source>up</source>
@@ -1823,11 +1823,7 @@ Remove it yourself and start again.</source>
     </message>
     <message>
         <source>Score per answer</source>
-        <translation>1回答あたりのスコア</translation>
-    </message>
-    <message>
-        <source>95% interval</source>
-        <translation>95%区間</translation>
+        <translation>平均スコア</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1839,11 +1835,15 @@ Remove it yourself and start again.</source>
     </message>
     <message>
         <source>No trainer answers with themes in this period yet: play a round of Train, and each chart&apos;s themes are kept with your answer.</source>
-        <translation>この期間にテーマ付きのトレーナーの回答はまだありません。トレーナーでラウンドを遊ぶと、各チャートのテーマが回答と一緒に記録されます。</translation>
+        <translation>この期間にテーマ付きの練習の回答はまだありません。練習でラウンドを遊ぶと、各チャートのテーマが回答と一緒に記録されます。</translation>
     </message>
     <message>
-        <source>Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
-        <translation>全体で1回答あたり %1(95%: %2 ~ %3)、%4 回答、うち特訓ラウンド %5。</translation>
+        <source>95 % interval</source>
+        <translation>95 % 区間</translation>
+    </message>
+    <message>
+        <source>Overall %1 per answer (95 %: %2 to %3) over %4 answers, %5 of them in practice rounds.</source>
+        <translation>全体で 1 回答あたり %1（95 %: %2 ～ %3）、%4 回答、うち特訓ラウンド %5。</translation>
     </message>
 </context>
 <context>
@@ -2151,10 +2151,6 @@ Remove it yourself and start again.</source>
         <translation>このラウンドでは何も賭けていません。</translation>
     </message>
     <message>
-        <source>Statistics</source>
-        <translation>統計</translation>
-    </message>
-    <message>
         <source>Play this round again</source>
         <translation>このラウンドをもう一度</translation>
     </message>
@@ -2242,6 +2238,10 @@ Remove it yourself and start again.</source>
         <source>Review misses (%1)</source>
         <translation>外した問題を見直す(%1)</translation>
     </message>
+    <message>
+        <source>Stats</source>
+        <translation>成績</translation>
+    </message>
 </context>
 <context>
     <name>TrainerScreen</name>
@@ -2327,7 +2327,7 @@ Code: type a round&apos;s code to play it again.</source>
     </message>
     <message>
         <source>No stock in the data folder has a window left for a practice round.</source>
-        <translation>データフォルダの銘柄に、特訓ラウンドに使える問題が残っていません。</translation>
+        <translation>データフォルダーの銘柄に、特訓ラウンドに使える問題が残っていません。</translation>
     </message>
     <message>
         <source>This round has no miss to review.</source>
@@ -2374,7 +2374,7 @@ Code: type a round&apos;s code to play it again.</source>
     </message>
     <message>
         <source>%1 is not a regular file; the trainer reads the price files without it and leaves it as it is</source>
-        <translation>%1 は通常のファイルではありません。トレーナーはこれを使わずに価格ファイルを読み、そのままにしておきます</translation>
+        <translation>%1 は通常のファイルではありません。練習モードはこれを使わずに価格ファイルを読み、そのままにしておきます</translation>
     </message>
 </context>
 </TS>

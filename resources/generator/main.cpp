@@ -59,6 +59,7 @@ constexpr Caption kButtons[] = {
     {"NEXTQUESTION", 116, 30, "Next question", "次の問題"},
     {"COPY", 56, 28, "Copy", "コピー"},
     {"IMPORT", 62, 29, "Import", "取込"},
+    {"PRACTICE", 166, 28, "Practise weak spots", "苦手を特訓"},
 };
 
 constexpr Caption kToggles[] = {

@@ -4,30 +4,30 @@
 
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 
 namespace velmora::chart {
 
 namespace {
 
-void ShowBanner(platform::Bitmap& bitmap, int x, std::string_view text, int screenWidth,
+void ShowBanner(draw::Bitmap& bitmap, int x, std::string_view text, int screenWidth,
                 int screenHeight) {
     bitmap.SetSize(kChartWidth, kChartHeight);
-    platform::Canvas canvas(bitmap);
-    canvas.brush.color = platform::palette::white;
+    draw::Canvas canvas(bitmap);
+    canvas.brush.color = draw::palette::white;
     // The screen is larger than the bitmap, so the whole bitmap turns white.
     canvas.FillRect(0, 0, screenWidth, screenHeight);
-    SetChartFont(canvas, 16, platform::palette::blue);
+    SetChartFont(canvas, 16, draw::palette::blue);
     canvas.DrawText(x, screenHeight / 3, text);
 }
 
 }  // namespace
 
-void ShowDrawingBanner(platform::Bitmap& chartBitmap, int screenWidth, int screenHeight) {
+void ShowDrawingBanner(draw::Bitmap& chartBitmap, int screenWidth, int screenHeight) {
     ShowBanner(chartBitmap, 40, "Now Chart Drawing...", screenWidth, screenHeight);
 }
 
-void ShowGameOverBanner(platform::Bitmap& chartBitmap, int screenWidth, int screenHeight) {
+void ShowGameOverBanner(draw::Bitmap& chartBitmap, int screenWidth, int screenHeight) {
     ShowBanner(chartBitmap, 140, kGameOverText, screenWidth, screenHeight);
 }
 

@@ -1,13 +1,13 @@
 #include "chart/board_cursor_frame.h"
 
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 
 namespace velmora::chart {
 
-void DrawBoardCursorFrame(platform::Bitmap& bitmap, int left, int top, int right, int bottom) {
+void DrawBoardCursorFrame(draw::Bitmap& bitmap, int left, int top, int right, int bottom) {
     constexpr int kWidth = 2;
-    platform::Canvas canvas(bitmap);
-    canvas.brush.color = platform::palette::red;
+    draw::Canvas canvas(bitmap);
+    canvas.brush.color = draw::palette::red;
     // The stake's digits start 4 pixels in from the grid lines, clear of it.
     const int inLeft = left + 1;
     const int inTop = top + 1;

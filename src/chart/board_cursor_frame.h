@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bitmap.h"
+#include "draw/bitmap.h"
 
 namespace velmora::chart {
 
@@ -8,6 +8,6 @@ namespace velmora::chart {
 // cell's grid lines: the keyboard's place on the board. left and top are the
 // cell's grid lines, right and bottom the next ones. Only a screen that shows
 // the keyboard's cursor draws it, on top of a finished chart.
-void DrawBoardCursorFrame(platform::Bitmap& bitmap, int left, int top, int right, int bottom);
+void DrawBoardCursorFrame(draw::Bitmap& bitmap, int left, int top, int right, int bottom);
 
 }  // namespace velmora::chart

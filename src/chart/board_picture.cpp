@@ -1,7 +1,7 @@
 #include "chart/board_picture.h"
 
 #include "chart/chart_text.h"
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 
 namespace velmora::chart {
 
@@ -11,19 +11,19 @@ CellArea CellAreaOf(BoardCell cell, const BoardShape& shape) {
     return {left, top, left + shape.columnWidth, top + BoardRowHeight(cell.column)};
 }
 
-void DrawBetBoard(platform::Bitmap& bitmap, const BoardState& board) {
-    namespace palette = platform::palette;
+void DrawBetBoard(draw::Bitmap& bitmap, const BoardState& board) {
+    namespace palette = draw::palette;
     const int right = bitmap.width();
     const int left = right - kBoardWidth;
     const auto columnLeft = [left](std::size_t column) {
         return left + kBoardColumnWidth * static_cast<int>(column);
     };
-    platform::Canvas canvas(bitmap);
+    draw::Canvas canvas(bitmap);
 
     canvas.brush.color = palette::white;
     canvas.FillRect(left, 0, right, kBoardBottom);
     SetChartFont(canvas, 7, palette::blue);
-    canvas.pen = {palette::blue, platform::PenStyle::Solid};
+    canvas.pen = {palette::blue, draw::PenStyle::Solid};
 
     canvas.DrawText(columnLeft(0), 10, "x8");
     canvas.DrawText(columnLeft(1), 10, "x4");
@@ -52,7 +52,7 @@ void DrawBetBoard(platform::Bitmap& bitmap, const BoardState& board) {
             const int x = columnLeft(column) + 4;
             const int y = kBoardTop + 4 + BoardRowHeight(market::kBoardColumns[column]) * row;
             if (board.winningRows[column] == row) {
-                canvas.brush.color = platform::palette::yellow;
+                canvas.brush.color = draw::palette::yellow;
                 canvas.FloodFillSurface(x, y, palette::white);
             }
             canvas.DrawText(x, y, FormatInt(board.stakes[column][static_cast<std::size_t>(row)]));

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "chart/chart_geometry.h"
+#include "draw/bitmap.h"
 #include "market/board_cell.h"
-#include "platform/bitmap.h"
 
 namespace velmora::chart {
 
@@ -53,6 +53,6 @@ CellArea CellAreaOf(BoardCell cell, const BoardShape& shape);
 
 // Draws the board into the right 60 pixels of the bitmap's top 200 rows:
 // headings, grid, stakes, winning cells in yellow.
-void DrawBetBoard(platform::Bitmap& bitmap, const BoardState& board);
+void DrawBetBoard(draw::Bitmap& bitmap, const BoardState& board);
 
 }  // namespace velmora::chart

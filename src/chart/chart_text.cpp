@@ -11,8 +11,8 @@ std::string FormatInt(std::int64_t value, int width) {
     return std::string(buffer, static_cast<std::size_t>(n));
 }
 
-void SetChartFont(platform::Canvas& canvas, int points, platform::Color color) {
-    canvas.font.charset = platform::Charset::ShiftJis;
+void SetChartFont(draw::Canvas& canvas, int points, draw::Color color) {
+    canvas.font.charset = draw::Charset::ShiftJis;
     canvas.font.name = std::string(kChartFace);
     canvas.font.size = points;
     canvas.font.bold = true;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 
 namespace velmora::chart {
 
@@ -55,6 +55,6 @@ inline constexpr std::string_view kChartFace = "ＭＳ ゴシック";
 std::string FormatInt(std::int64_t value, int width = 0);
 
 // Sets the chart face, Shift-JIS, bold, at size points in color.
-void SetChartFont(platform::Canvas& canvas, int points, platform::Color color);
+void SetChartFont(draw::Canvas& canvas, int points, draw::Color color);
 
 }  // namespace velmora::chart

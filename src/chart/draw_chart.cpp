@@ -6,7 +6,7 @@
 #include "chart/ichimoku_overlay.h"
 #include "chart/lower_panels.h"
 #include "chart/price_panel.h"
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 
 namespace velmora::chart {
 
@@ -24,7 +24,7 @@ int LatestTradedWeek(const market::Weeks& weeks) {
 
 }  // namespace
 
-ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
+ChartDrawn DrawChart(draw::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
                      const IndicatorToggles& toggles, const StockTitle& title,
                      const std::optional<ClassicBands>& scale, const BoardState& board) {
     // Before any question is loaded shownWeeks is 0; a check box toggled then
@@ -33,10 +33,10 @@ ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, 
         return ChartDrawn::Nothing;
     }
     chartBitmap.SetSize(kChartWidth, kChartHeight);
-    platform::Canvas canvas(chartBitmap);
-    canvas.brush.color = platform::palette::white;
+    draw::Canvas canvas(chartBitmap);
+    canvas.brush.color = draw::palette::white;
     canvas.FillRect(0, 0, kChartWidth, kChartHeight);
-    SetChartFont(canvas, 7, platform::palette::black);
+    SetChartFont(canvas, 7, draw::palette::black);
 
     const LabelWeeks labels = FindLabelWeeks(weeks, shownWeeks);
     DrawTitle(canvas, weeks, shownWeeks, title);
@@ -62,7 +62,7 @@ ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, 
     DrawDeviationLines(canvas, weeks, shownWeeks, toggles);
     DrawOscillatorLines(canvas, in);
     // Nothing drawn before may cover the title.
-    canvas.brush.color = platform::palette::white;
+    canvas.brush.color = draw::palette::white;
     DrawTitle(canvas, weeks, shownWeeks, title);
     DrawBetBoard(chartBitmap, board);
     return ChartDrawn::Complete;

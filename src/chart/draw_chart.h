@@ -7,9 +7,9 @@
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
 #include "chart/price_scale.h"
+#include "draw/bitmap.h"
 #include "market/indicator_table.h"
 #include "market/weeks.h"
-#include "platform/bitmap.h"
 
 namespace velmora::chart {
 
@@ -40,7 +40,7 @@ enum class ChartDrawn {
 // Renders the chart of weeks 90 to shownWeeks into chartBitmap (made
 // 510 x 360) on scale, with board drawn beside the price panel. The same code
 // serves the game screen and the companion tool.
-ChartDrawn DrawChart(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
+ChartDrawn DrawChart(draw::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
                      const IndicatorToggles& toggles, const StockTitle& title,
                      const std::optional<ClassicBands>& scale, const BoardState& board);
 

@@ -8,7 +8,7 @@
 
 namespace velmora::chart {
 
-using platform::Canvas;
+using draw::Canvas;
 
 int LeadingSpanEnd(int shownWeeks) {
     // shownWeeks is 140 or 150 in play; other values must not run the spans
@@ -43,7 +43,7 @@ void DrawCloudHatching(Canvas& canvas, const ChartInput& in, int end) {
 }  // namespace
 
 void DrawIchimokuOverlay(Canvas& canvas, const ChartInput& in) {
-    const platform::SavedCanvasState saved(canvas);
+    const draw::SavedCanvasState saved(canvas);
     const auto series = [&](std::int32_t market::Week::*field) {
         return [&in, field](int week) -> std::optional<int> {
             const std::int32_t value = in.weeks[week].*field;
@@ -52,7 +52,7 @@ void DrawIchimokuOverlay(Canvas& canvas, const ChartInput& in) {
     };
     const int end = LeadingSpanEnd(in.shownWeeks);
 
-    canvas.pen = {platform::palette::silver, platform::PenStyle::Solid};
+    canvas.pen = {draw::palette::silver, draw::PenStyle::Solid};
     const SeriesEnds span2 =
         DrawLineSeries(canvas, kFirstChartWeek, end, series(&market::Week::leadingSpan2));
     const SeriesEnds span1 =
@@ -63,11 +63,11 @@ void DrawIchimokuOverlay(Canvas& canvas, const ChartInput& in) {
         DrawCloudHatching(canvas, in, end);
     }
 
-    canvas.pen = {platform::palette::green, platform::PenStyle::Solid};
+    canvas.pen = {draw::palette::green, draw::PenStyle::Solid};
     DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(), series(&market::Week::conversionLine));
-    canvas.pen.style = platform::PenStyle::Dot;
+    canvas.pen.style = draw::PenStyle::Dot;
     DrawLineSeries(canvas, kFirstChartWeek, in.lastShown(), series(&market::Week::baseLine));
-    canvas.pen = {platform::palette::red, platform::PenStyle::Dot};
+    canvas.pen = {draw::palette::red, draw::PenStyle::Dot};
     DrawLineSeries(canvas, kFirstChartWeek, in.lastShown() - 5, series(&market::Week::laggingSpan));
 }
 

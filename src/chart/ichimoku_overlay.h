@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/chart_input.h"
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 
 namespace velmora::chart {
 
@@ -11,6 +11,6 @@ int LeadingSpanEnd(int shownWeeks);
 
 // Leading spans with their hatched cloud, conversion line, base line and
 // lagging span. Leaves the canvas's pen, brush and font as they were.
-void DrawIchimokuOverlay(platform::Canvas& canvas, const ChartInput& in);
+void DrawIchimokuOverlay(draw::Canvas& canvas, const ChartInput& in);
 
 }  // namespace velmora::chart

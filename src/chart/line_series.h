@@ -5,9 +5,9 @@
 
 #include "chart/chart_geometry.h"
 #include "chart/draw_chart.h"
+#include "draw/canvas.h"
 #include "market/indicator_table.h"
 #include "market/weeks.h"
-#include "platform/canvas.h"
 
 namespace velmora::chart {
 
@@ -29,7 +29,7 @@ struct SeriesEnds {
 // value. Each point is joined to the last earlier point that had a value,
 // from the vertex one slot to its left, as long as that point's y is above 0.
 template <typename YOf>
-SeriesEnds DrawLineSeries(platform::Canvas& canvas, int first, int last, YOf yOf) {
+SeriesEnds DrawLineSeries(draw::Canvas& canvas, int first, int last, YOf yOf) {
     SeriesEnds ends;
     int previousY = 0;
     for (int week = first; week <= last; ++week) {
@@ -53,7 +53,7 @@ SeriesEnds DrawLineSeries(platform::Canvas& canvas, int first, int last, YOf yOf
 // its classic colour, while the row is shown. seriesFor(field) gives the yOf
 // of DrawLineSeries for that field. The pen keeps its style.
 template <typename SeriesFor>
-void DrawRowLines(platform::Canvas& canvas, const IndicatorToggles& toggles, std::size_t index,
+void DrawRowLines(draw::Canvas& canvas, const IndicatorToggles& toggles, std::size_t index,
                   int last, SeriesFor seriesFor) {
     if (!toggles[index]) {
         return;
@@ -66,7 +66,7 @@ void DrawRowLines(platform::Canvas& canvas, const IndicatorToggles& toggles, std
 
 // The lines of every shown row drawn that way, in the table's order.
 template <typename SeriesFor>
-void DrawLinesDrawn(platform::Canvas& canvas, const IndicatorToggles& toggles,
+void DrawLinesDrawn(draw::Canvas& canvas, const IndicatorToggles& toggles,
                     market::IndicatorDrawing drawing, int last, SeriesFor seriesFor) {
     for (std::size_t i = 0; i < market::kIndicators.size(); ++i) {
         if (market::kIndicators[i].drawing == drawing) {

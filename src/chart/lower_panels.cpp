@@ -13,7 +13,7 @@
 
 namespace velmora::chart {
 
-using platform::Canvas;
+using draw::Canvas;
 
 namespace {
 
@@ -27,7 +27,7 @@ void DrawVolumeFrame(Canvas& canvas) {
 void DrawOscillatorFrame(Canvas& canvas) {
     DrawPanelAxis(canvas, kOscillatorPanel);
     for (int line = 0; line <= kOscillatorPanel.lastLine; ++line) {
-        canvas.font.color = platform::palette::black;
+        canvas.font.color = draw::palette::black;
         canvas.DrawText(40, kOscillatorPanel.LineY(line) - 5, FormatInt(100 - 20 * line, 3) + "%");
         DrawGridLine(canvas, kOscillatorPanel, line);
     }
@@ -37,12 +37,12 @@ void DrawOscillatorFrame(Canvas& canvas) {
 
 void DrawDeviationFrame(Canvas& canvas, int gridRight) {
     const GridPanel& panel = kDeviationPanel;
-    canvas.brush.color = platform::palette::white;
-    canvas.pen.color = platform::palette::green;
+    canvas.brush.color = draw::palette::white;
+    canvas.pen.color = draw::palette::green;
     for (const int x : {kAxisX, kPanelRight}) {
         canvas.DrawLine(x, panel.top, x, panel.bottom());
     }
-    canvas.font.color = platform::palette::green;
+    canvas.font.color = draw::palette::green;
     constexpr const char* kLabels[] = {"+30%", "  0%", "-30%"};
     for (int line = 0; line <= panel.lastLine; ++line) {
         canvas.DrawText(kScaleLabelX, panel.LineY(line) - 5, kLabels[line]);
@@ -68,15 +68,15 @@ void DrawVolumeBars(Canvas& canvas, const ChartInput& in, const VolumeLabel& lab
     for (int week = kFirstChartWeek; week <= in.lastShown(); ++week) {
         top = std::max(top, in.weeks[week].volume);
     }
-    canvas.brush.color = platform::palette::white;
-    canvas.font.color = platform::palette::black;
+    canvas.brush.color = draw::palette::white;
+    canvas.font.color = draw::palette::black;
     canvas.DrawText(kScaleLabelX, kVolumePanel.top - 5, label(top));
     const std::int64_t unit = top / 40;
     // The volume of a bar 16 pixels high, beside the grid line at y 234.
     canvas.DrawText(kScaleLabelX, kVolumePanel.LineY(3) - 5, label(top - 24 * unit));
 
-    canvas.pen.color = platform::palette::blue;
-    canvas.brush.color = platform::palette::blue;
+    canvas.pen.color = draw::palette::blue;
+    canvas.brush.color = draw::palette::blue;
     for (int week = kFirstChartWeek; week <= in.lastShown(); ++week) {
         const std::int64_t volume = in.weeks[week].volume;
         if (volume <= 0) {
@@ -120,7 +120,7 @@ std::optional<int> OscillatorY(std::int32_t value) {
 void DrawOscillatorLines(Canvas& canvas, const ChartInput& in) {
     // Oscillator lines are solid whatever the pen drew before.
     if (in.toggles.Any(market::IndicatorDrawing::Oscillator)) {
-        canvas.pen.style = platform::PenStyle::Solid;
+        canvas.pen.style = draw::PenStyle::Solid;
     }
     DrawLinesDrawn(canvas, in.toggles, market::IndicatorDrawing::Oscillator, in.lastShown(),
                    [&in](market::WeekField field) {

@@ -6,32 +6,32 @@
 #include <string>
 
 #include "chart/chart_input.h"
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 
 namespace velmora::chart {
 
 // Frames, grids and scale labels of the volume, deviation and oscillator
 // panels, in that order.
-void DrawLowerPanelFrames(platform::Canvas& canvas);
+void DrawLowerPanelFrames(draw::Canvas& canvas);
 
 // The volume scale from the shown weeks, its two labels and the bars. label
 // writes a volume as its scale shows it, nine characters wide.
 using VolumeLabel = std::function<std::string(std::int64_t)>;
-void DrawVolumeBars(platform::Canvas& canvas, const ChartInput& in, const VolumeLabel& label);
+void DrawVolumeBars(draw::Canvas& canvas, const ChartInput& in, const VolumeLabel& label);
 // The same with the volumes written as they are.
-void DrawVolumeBars(platform::Canvas& canvas, const ChartInput& in);
+void DrawVolumeBars(draw::Canvas& canvas, const ChartInput& in);
 
 // The deviation panel's frame, scale labels and grid lines; the grid lines
 // run from kGridLeft to gridRight.
-void DrawDeviationFrame(platform::Canvas& canvas, int gridRight = kPanelRight);
+void DrawDeviationFrame(draw::Canvas& canvas, int gridRight = kPanelRight);
 
 // Deviation of the close from the short and long moving average, as ticked,
 // over the shown weeks of the chart window.
-void DrawDeviationLines(platform::Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
+void DrawDeviationLines(draw::Canvas& canvas, const market::Weeks& weeks, int shownWeeks,
                         const IndicatorToggles& toggles);
 
 // Psychological line, VR, RSI, SK and SD, as ticked, in that order.
-void DrawOscillatorLines(platform::Canvas& canvas, const ChartInput& in);
+void DrawOscillatorLines(draw::Canvas& canvas, const ChartInput& in);
 
 // y of a week's deviation from average in the deviation panel, nothing when
 // the average or the close is missing.

@@ -49,7 +49,7 @@ void DrawRowLines(
         return;
     }
     for (const market::IndicatorLine& line : market::kIndicators[index].fields) {
-        const platform::Color c = line.painted;
+        const draw::Color c = line.painted;
         painter.setPen(QPen(QColor(c.red(), c.green(), c.blue()), width));
         DrawLine(painter, p, kFirstChartWeek, scene.lastWeek, y(line.field));
     }

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "chart/chart_geometry.h"
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 
 namespace velmora::chart {
 
 // The blue axis of a panel: up the left side from its bottom to its top, and
 // along its bottom to the right edge. Leaves the brush white.
-void DrawPanelAxis(platform::Canvas& canvas, const GridPanel& panel);
+void DrawPanelAxis(draw::Canvas& canvas, const GridPanel& panel);
 
 // Grid line `line` of a panel in aqua, from kGridLeft to the right edge, the
 // lowest one only to the axis.
-void DrawGridLine(platform::Canvas& canvas, const GridPanel& panel, int line);
+void DrawGridLine(draw::Canvas& canvas, const GridPanel& panel, int line);
 
 }  // namespace velmora::chart

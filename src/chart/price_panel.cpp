@@ -12,12 +12,12 @@
 
 namespace velmora::chart {
 
-using platform::Canvas;
+using draw::Canvas;
 
 void DrawTitleText(Canvas& canvas, const std::string& text) {
-    const platform::SavedCanvasState saved(canvas);
+    const draw::SavedCanvasState saved(canvas);
     canvas.font.size = 9;
-    canvas.font.color = platform::palette::black;
+    canvas.font.color = draw::palette::black;
     canvas.DrawText(kScaleLabelX, kScaleLabelX, text);
 }
 
@@ -42,13 +42,13 @@ void DrawPriceAxis(Canvas& canvas, std::span<const AxisMark> marks) {
     DrawPanelAxis(canvas, kPricePanel);
 
     // Where the hidden weeks of a question begin; drawn in every state.
-    canvas.pen.color = platform::palette::green;
+    canvas.pen.color = draw::palette::green;
     canvas.DrawLine(kDividerX, kPricePanel.top, kDividerX, kPricePanel.bottom());
 
     for (const AxisMark& mark : marks) {
-        canvas.font.color = platform::palette::black;
+        canvas.font.color = draw::palette::black;
         canvas.DrawText(kScaleLabelX, mark.y - kLabelAboveLine, mark.label);
-        canvas.pen.color = platform::palette::aqua;
+        canvas.pen.color = draw::palette::aqua;
         canvas.DrawLine(kGridLeft, mark.y, mark.gridRight, mark.y);
     }
 }
@@ -87,20 +87,20 @@ void DrawCandles(Canvas& canvas, const ChartInput& in) {
         const int yLow = PriceY(in.scale, w.low);
         const int yOpen = PriceY(in.scale, w.open);
         const int yClose = PriceY(in.scale, w.close);
-        canvas.pen.color = platform::palette::black;
+        canvas.pen.color = draw::palette::black;
         canvas.DrawLine(WickX(week), yHigh, WickX(week), yLow);
         // Decided on screen positions: a week whose open and close share a
         // row gets a flat mark even when the prices differ.
         if (yOpen < yClose) {
-            canvas.brush.color = platform::palette::black;
+            canvas.brush.color = draw::palette::black;
             canvas.Rectangle(left, yOpen, left + 5, yClose + 1);
         } else if (yOpen == yClose) {
             canvas.DrawLine(left, yOpen, left + 5, yOpen);
         } else {
-            canvas.brush.color = platform::palette::white;
+            canvas.brush.color = draw::palette::white;
             canvas.Rectangle(left, yClose, left + 5, yOpen + 1);
         }
-        canvas.brush.color = platform::palette::white;
+        canvas.brush.color = draw::palette::white;
     }
 }
 
@@ -132,7 +132,7 @@ void DrawPriceLabels(Canvas& canvas, const ChartInput& in, const LabelWeeks& lab
         return text ? text(week, field)
                     : market::FormatPrice(in.weeks[week].*field, in.weeks.priceDecimals());
     };
-    canvas.font.color = platform::palette::red;
+    canvas.font.color = draw::palette::red;
     if (labels.high != 0) {
         const market::Week& w = in.weeks[labels.high];
         canvas.DrawText(SlotLeft(labels.high), PriceY(in.scale, w.high) - 15,

@@ -6,15 +6,15 @@
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
 #include "chart/lower_panels.h"
+#include "draw/canvas.h"
 #include "market/price_format.h"
-#include "platform/canvas.h"
 
 namespace velmora::chart {
 
-using platform::Canvas;
+using draw::Canvas;
 
-bool WeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& weeks,
-                 int shownWeeks, const ChartLabels& labels) {
+bool WeekReadout(draw::Bitmap& chartBitmap, int week, const market::Weeks& weeks, int shownWeeks,
+                 const ChartLabels& labels) {
     if (week < kFirstChartWeek || week > kLastChartWeek || week > shownWeeks) {
         return false;
     }
@@ -37,7 +37,7 @@ bool WeekReadout(platform::Bitmap& chartBitmap, int week, const market::Weeks& w
 namespace {
 
 // Clears the band, marks week when given, writes the lines.
-void ReadoutLines(platform::Bitmap& chartBitmap, std::optional<int> week, const std::string& first,
+void ReadoutLines(draw::Bitmap& chartBitmap, std::optional<int> week, const std::string& first,
                   const std::string& second) {
     // The mark hangs ten pixels below the band's top; the text starts right
     // of the axis and may cover it.
@@ -46,41 +46,41 @@ void ReadoutLines(platform::Bitmap& chartBitmap, std::optional<int> week, const 
     constexpr int kTextLeft = kAxisX + 10;
     constexpr int kTextTop = kReadoutTop + 9;
     Canvas canvas(chartBitmap);
-    canvas.brush.color = platform::palette::white;
+    canvas.brush.color = draw::palette::white;
     canvas.FillRect(0, kReadoutTop, chartBitmap.width(), kReadoutBottom);
 
     if (week) {
-        canvas.pen.color = platform::palette::gray;
+        canvas.pen.color = draw::palette::gray;
         canvas.DrawLine(VertexX(*week), kMarkTop, VertexX(*week), kMarkBottom);
     }
 
-    SetChartFont(canvas, 9, platform::palette::blue);
-    canvas.brush.color = platform::palette::white;
+    SetChartFont(canvas, 9, draw::palette::blue);
+    canvas.brush.color = draw::palette::white;
     canvas.DrawText(kTextLeft, kTextTop, first);
     canvas.DrawText(kTextLeft, kTextTop + canvas.TextHeight(kHiraganaA), second);
 }
 
 }  // namespace
 
-void DrawReadoutLines(platform::Bitmap& chartBitmap, int week, const std::string& first,
+void DrawReadoutLines(draw::Bitmap& chartBitmap, int week, const std::string& first,
                       const std::string& second) {
     ReadoutLines(chartBitmap, week, first, second);
 }
 
-void DrawReadoutText(platform::Bitmap& chartBitmap, const std::string& first,
+void DrawReadoutText(draw::Bitmap& chartBitmap, const std::string& first,
                      const std::string& second) {
     ReadoutLines(chartBitmap, std::nullopt, first, second);
 }
 
-void RedrawDeviationPanel(platform::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
+void RedrawDeviationPanel(draw::Bitmap& chartBitmap, const market::Weeks& weeks, int shownWeeks,
                           const IndicatorToggles& toggles) {
     // Its grid lines stop at 430, six pixels short of the panel's right line,
     // unlike the full chart drawing.
     constexpr int kRedrawnGridRight = 430;
     Canvas canvas(chartBitmap);
-    canvas.brush.color = platform::palette::white;
+    canvas.brush.color = draw::palette::white;
     canvas.FillRect(0, kReadoutTop, chartBitmap.width(), kReadoutBottom);
-    SetChartFont(canvas, 7, platform::palette::green);
+    SetChartFont(canvas, 7, draw::palette::green);
     DrawDeviationFrame(canvas, kRedrawnGridRight);
     DrawDeviationLines(canvas, weeks, shownWeeks, toggles);
 }

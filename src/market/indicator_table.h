@@ -7,9 +7,9 @@
 #include <span>
 #include <string_view>
 
+#include "draw/bitmap.h"
 #include "market/indicators.h"
 #include "market/weeks.h"
-#include "platform/bitmap.h"
 #include "platform/words.h"
 
 namespace velmora::market {
@@ -30,28 +30,28 @@ enum class IndicatorDrawing {
 using WeekField = std::int32_t Week::*;
 struct IndicatorLine {
     WeekField field;
-    platform::Color classic{};
-    platform::Color painted{};
+    draw::Color classic{};
+    draw::Color painted{};
 };
 
 inline constexpr std::array<IndicatorLine, 1> kShortAverageLines{
-    {{&Week::shortAverage, platform::palette::blue, {0x2f, 0x6f, 0xdf}}}};
+    {{&Week::shortAverage, draw::palette::blue, {0x2f, 0x6f, 0xdf}}}};
 inline constexpr std::array<IndicatorLine, 1> kLongAverageLines{
-    {{&Week::longAverage, platform::palette::red, {0xc0, 0x6a, 0x00}}}};
+    {{&Week::longAverage, draw::palette::red, {0xc0, 0x6a, 0x00}}}};
 inline constexpr std::array<IndicatorLine, 5> kIchimokuLines{{{&Week::conversionLine},
                                                               {&Week::baseLine},
                                                               {&Week::leadingSpan2},
                                                               {&Week::leadingSpan1},
                                                               {&Week::laggingSpan}}};
 inline constexpr std::array<IndicatorLine, 1> kPsychoLineLines{
-    {{&Week::psychoLine, platform::palette::maroon, {0x8e, 0x44, 0xad}}}};
+    {{&Week::psychoLine, draw::palette::maroon, {0x8e, 0x44, 0xad}}}};
 inline constexpr std::array<IndicatorLine, 1> kVolumeRatioLines{
-    {{&Week::volumeRatio, platform::palette::olive, {0x80, 0x80, 0x00}}}};
+    {{&Week::volumeRatio, draw::palette::olive, {0x80, 0x80, 0x00}}}};
 inline constexpr std::array<IndicatorLine, 1> kRsiLines{
-    {{&Week::rsi, platform::palette::teal, {0x00, 0x80, 0x80}}}};
+    {{&Week::rsi, draw::palette::teal, {0x00, 0x80, 0x80}}}};
 inline constexpr std::array<IndicatorLine, 2> kStochasticsLines{
-    {{&Week::slowK, platform::palette::blue, {0x2f, 0x6f, 0xdf}},
-     {&Week::slowD, platform::palette::red, {0xd2, 0x3f, 0x3a}}}};
+    {{&Week::slowK, draw::palette::blue, {0x2f, 0x6f, 0xdf}},
+     {&Week::slowD, draw::palette::red, {0xd2, 0x3f, 0x3a}}}};
 
 // Where a toggle stands on the classic screens' indicator bar: its place
 // from the left (also its key, 1 to 8), and whether it sits two pixels lower

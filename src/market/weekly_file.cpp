@@ -163,7 +163,7 @@ void LoadWeeklyText(std::string_view text, const std::filesystem::path& file, We
 }
 
 void LoadWeeklyFile(const std::filesystem::path& file, Weeks& weeks) {
-    const std::string bytes = platform::ReadFileBytes(file);
+    const std::string bytes = platform::ReadRegularFileBytes(file);
     if (platform::LooksLikeUtf16(bytes)) {
         // Read as Shift-JIS it would fail on its first line with a puzzling message.
         throw platform::DataError("This file is UTF-16; save it as Shift-JIS",

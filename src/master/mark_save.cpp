@@ -10,7 +10,7 @@
 namespace velmora::master {
 
 std::vector<std::string> ReadListForSave(const std::filesystem::path& file) {
-    const std::string bytes = platform::ReadFileBytes(file);
+    const std::string bytes = platform::ReadRegularFileBytes(file);
     if (platform::LooksLikeUtf16(bytes)) {
         throw platform::DataError("This file is UTF-16; save it as Shift-JIS",
                                   {.file = file.string()});

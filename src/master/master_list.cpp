@@ -18,7 +18,7 @@ std::string RewriteMark(std::string_view line, char mark) {
 }
 
 void MasterList::Load(const std::filesystem::path& file) {
-    const std::string bytes = platform::ReadFileBytes(file);
+    const std::string bytes = platform::ReadRegularFileBytes(file);
     if (platform::LooksLikeUtf16(bytes)) {
         // Read as Shift-JIS it would be one line of stray bytes.
         throw platform::DataError("This file is UTF-16; save it as Shift-JIS",

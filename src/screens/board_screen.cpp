@@ -47,12 +47,12 @@ void BoardScreen::ShowCursor() {
     }
 }
 
-std::optional<platform::Bitmap> BoardScreen::FramedChart(const platform::Bitmap& chart,
-                                                         const chart::BoardShape& shape) const {
+std::optional<draw::Bitmap> BoardScreen::FramedChart(const draw::Bitmap& chart,
+                                                     const chart::BoardShape& shape) const {
     if (!CursorFrameShown()) {
         return std::nullopt;
     }
-    platform::Bitmap framed = chart;
+    draw::Bitmap framed = chart;
     const chart::CellArea cell = chart::CellAreaOf(cursor_.Cell(), shape);
     chart::DrawBoardCursorFrame(framed, cell.left, cell.top, cell.right, cell.bottom);
     return framed;

@@ -4,7 +4,7 @@
 
 #include "chart/board_picture.h"
 #include "chart/chart_hit.h"
-#include "platform/bitmap.h"
+#include "draw/bitmap.h"
 #include "screens/board_cursor.h"
 
 namespace velmora::screens {
@@ -57,8 +57,8 @@ class BoardScreen {
     // A copy of a bitmap chart whose board has shape, with the cursor's frame
     // on it where the frame belongs: the chart itself stays as the mouse sees
     // it. Nothing where it does not.
-    std::optional<platform::Bitmap> FramedChart(const platform::Bitmap& chart,
-                                                const chart::BoardShape& shape) const;
+    std::optional<draw::Bitmap> FramedChart(const draw::Bitmap& chart,
+                                            const chart::BoardShape& shape) const;
 
   private:
     BoardCursor cursor_;

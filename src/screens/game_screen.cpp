@@ -114,7 +114,7 @@ void GameScreen::NextQuestion() {
     });
 
     const auto weeklyFile = market::WeeklyFilePath(dataDir_, stock_.code, stock_.market);
-    const std::string weeklyText = platform::ReadFileBytes(weeklyFile);
+    const std::string weeklyText = platform::ReadRegularFileBytes(weeklyFile);
     market::LoadWeeklyText(weeklyText, weeklyFile, weeks_);
     weeklyFileLines_ = static_cast<int>(platform::SplitTextLineViews(weeklyText).size());
     market::ComputeIndicators(weeks_);
@@ -256,7 +256,7 @@ void GameScreen::ShowBoard() {
 }
 
 void GameScreen::ShowChart() {
-    if (const std::optional<platform::Bitmap> framed = FramedChart(chartBitmap_, boardShape())) {
+    if (const std::optional<draw::Bitmap> framed = FramedChart(chartBitmap_, boardShape())) {
         window_.ShowChart(*framed);
     } else {
         window_.ShowChart(chartBitmap_);

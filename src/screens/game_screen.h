@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart/draw_chart.h"
+#include "draw/bitmap.h"
 #include "game/betting_board.h"
 #include "game/question_random.h"
 #include "history/answer_log.h"
@@ -15,7 +16,6 @@
 #include "master/mark_changes.h"
 #include "master/master_list.h"
 #include "master/stock_line.h"
-#include "platform/bitmap.h"
 #include "screens/board_screen.h"
 #include "screens/game_window.h"
 
@@ -103,7 +103,7 @@ class GameScreen final : public BoardScreen {
     const market::Weeks& weeks() const { return weeks_; }
     const BettingBoard& board() const { return board_; }
     const market::IndicatorToggles& toggles() const { return toggles_; }
-    const platform::Bitmap& chartBitmap() const { return chartBitmap_; }
+    const draw::Bitmap& chartBitmap() const { return chartBitmap_; }
     std::filesystem::path MasterListFile() const;
 
   private:
@@ -138,7 +138,7 @@ class GameScreen final : public BoardScreen {
     BettingBoard board_;
     market::IndicatorToggles toggles_;
     chart::ChartLabels labels_;
-    platform::Bitmap chartBitmap_;
+    draw::Bitmap chartBitmap_;
     // Lines of the current weekly file: the line its window ends at.
     int weeklyFileLines_ = 0;
     std::chrono::steady_clock::time_point questionShownAt_;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "chart/draw_chart.h"
+#include "draw/bitmap.h"
 #include "game/csv_export.h"
 #include "master/mark_save.h"
-#include "platform/bitmap.h"
 #include "platform/busy_scope.h"
 
 namespace velmora::screens {
@@ -31,7 +31,7 @@ class GameWindow {
     virtual ~GameWindow() = default;
 
     // Copies bitmap into the chart image.
-    virtual void ShowChart(const platform::Bitmap& bitmap) = 0;
+    virtual void ShowChart(const draw::Bitmap& bitmap) = 0;
     // Sets the coin counter.
     virtual void SetCoinCounter(std::int32_t coins) = 0;
     virtual void ShowAnswerAction(AnswerAction action) = 0;

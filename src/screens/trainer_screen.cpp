@@ -7,12 +7,12 @@
 
 #include "chart/chart_geometry.h"
 #include "chart/chart_text.h"
+#include "draw/canvas.h"
 #include "history/answer_record_builder.h"
 #include "history/answer_score.h"
 #include "history/skill.h"
 #include "history/theme_scores.h"
 #include "market/indicator_list.h"
-#include "platform/canvas.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
 #include "platform/words.h"
@@ -160,24 +160,27 @@ void TrainerScreen::StartPracticeRound() {
 }
 
 void TrainerScreen::BeginPracticeRound() {
-    if (!poolThemes_ || poolThemesOf_ != pool_.Fingerprint()) {
-        // Loaded with the pool unless another round's build was running
-        // when practice was asked for: then here, under a busy cursor.
+    {
+        // The pool's themes when another round's build kept them from
+        // loading with it, and the whole history: a moment on a long one.
         const platform::BusyScope<TrainerWindow> busy(window_);
-        poolThemes_ = PoolThemes::Of(pool_);
-        poolThemesOf_ = pool_.Fingerprint();
-    }
-    const std::vector<history::ThemeAnswer> answers = answerLog_->ThemeAnswers();
-    const history::ThemeBoard board = history::ScoreThemes(answers, kThemeCount);
-    focus_ = history::WeakThemes(board) | history::DueThemes(answers, kThemeCount, clock_.UtcNow());
-    std::vector<bool> answered(static_cast<std::size_t>(pool_.WindowCount()), false);
-    for (const auto& [code, market, endLine] :
-         answerLog_->AnsweredWindows(history::Mode::Trainer)) {
-        if (const std::optional<int> index = pool_.Find(code, market, endLine)) {
-            answered[static_cast<std::size_t>(*index)] = true;
+        if (!poolThemes_ || poolThemesOf_ != pool_.Fingerprint()) {
+            poolThemes_ = PoolThemes::Of(pool_);
+            poolThemesOf_ = pool_.Fingerprint();
         }
+        const std::vector<history::ThemeAnswer> answers = answerLog_->ThemeAnswers();
+        const history::ThemeBoard board = history::ScoreThemes(answers, kThemeCount);
+        focus_ =
+            history::WeakThemes(board) | history::DueThemes(answers, kThemeCount, clock_.UtcNow());
+        std::vector<bool> answered(static_cast<std::size_t>(pool_.WindowCount()), false);
+        for (const auto& [code, market, endLine] :
+             answerLog_->AnsweredWindows(history::Mode::Trainer)) {
+            if (const std::optional<int> index = pool_.Find(code, market, endLine)) {
+                answered[static_cast<std::size_t>(*index)] = true;
+            }
+        }
+        round_ = PracticeWindows(pool_, *poolThemes_, focus_, answered, clock_.FreshSeedStart());
     }
-    round_ = PracticeWindows(pool_, *poolThemes_, focus_, answered, clock_.FreshSeedStart());
     if (round_.empty()) {
         phase_ = TrainerPhase::Start;
         window_.ShowMessage(

@@ -39,7 +39,7 @@ std::string_view WeeklyHistory::Line(int line) const {
 }
 
 WeeklyHistory WeeklyHistory::Read(const std::filesystem::path& file) {
-    return WeeklyHistory(platform::ReadFileBytes(file), file);
+    return WeeklyHistory(platform::ReadRegularFileBytes(file), file);
 }
 
 void WeeklyHistory::LoadWindow(int endLine, market::Weeks& weeks,

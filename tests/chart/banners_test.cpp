@@ -12,26 +12,26 @@ using testing::CountInk;
 TEST(BannersTest, WhitePageWithTheTextAtItsPlace) {
     struct Case {
         const char* name;
-        void (*show)(platform::Bitmap&, int, int);
+        void (*show)(draw::Bitmap&, int, int);
         int x;
     };
     for (const Case c :
          {Case{"drawing", ShowDrawingBanner, 40}, Case{"game over", ShowGameOverBanner, 140}}) {
         SCOPED_TRACE(c.name);
         // A chart first: the banner must leave no trace of it.
-        platform::Bitmap bitmap = testing::Draw(testing::FlatWeeks(), 150, IndicatorToggles{});
+        draw::Bitmap bitmap = testing::Draw(testing::FlatWeeks(), 150, IndicatorToggles{});
         c.show(bitmap, 543, 443);  // the game screen
         EXPECT_EQ(bitmap.width(), 510);
         EXPECT_EQ(bitmap.height(), 360);
         // The text cell: y from 443 / 3 = 147, 21 pixels high at 16 points.
-        const int ink = CountColor(bitmap, platform::palette::blue, c.x, 147, 510, 168);
+        const int ink = CountColor(bitmap, draw::palette::blue, c.x, 147, 510, 168);
         EXPECT_GT(ink, 50);
         EXPECT_EQ(CountInk(bitmap, 0, 0, 510, 360), ink);
     }
 }
 
 TEST(BannersTest, ScreenHeightPlacesTheTextAndSizeIsAlways510By360) {
-    platform::Bitmap bitmap(20, 20);
+    draw::Bitmap bitmap(20, 20);
     ShowDrawingBanner(bitmap, 543, 300);
     EXPECT_EQ(bitmap.width(), 510);
     EXPECT_EQ(bitmap.height(), 360);

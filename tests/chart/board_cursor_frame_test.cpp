@@ -8,7 +8,7 @@
 namespace velmora::chart {
 namespace {
 
-namespace palette = platform::palette;
+namespace palette = draw::palette;
 using testing::CountColor;
 
 TEST(BoardCursorFrameTest, FramesTheCellInsideItsGridLines) {
@@ -22,9 +22,9 @@ TEST(BoardCursorFrameTest, FramesTheCellInsideItsGridLines) {
     };
     for (const auto& cell : cells) {
         SCOPED_TRACE(cell.name);
-        platform::Bitmap bitmap(510, 360);
+        draw::Bitmap bitmap(510, 360);
         DrawBetBoard(bitmap, BoardState{});
-        const platform::Bitmap before = bitmap;
+        const draw::Bitmap before = bitmap;
         DrawBoardCursorFrame(bitmap, cell.left, cell.top, cell.right, cell.bottom);
         const int width = cell.right - cell.left - 1;
         const int height = cell.bottom - cell.top - 1;
@@ -36,9 +36,9 @@ TEST(BoardCursorFrameTest, FramesTheCellInsideItsGridLines) {
         // The grid lines and the stake's digit stay as they were.
         EXPECT_EQ(bitmap.Pixel(cell.left, cell.top + 5), before.Pixel(cell.left, cell.top + 5));
         EXPECT_EQ(bitmap.Pixel(cell.left + 5, cell.top), before.Pixel(cell.left + 5, cell.top));
-        EXPECT_EQ(CountColor(bitmap, platform::palette::blue, cell.left + 3, cell.top + 3,
+        EXPECT_EQ(CountColor(bitmap, draw::palette::blue, cell.left + 3, cell.top + 3,
                              cell.right - 2, cell.bottom - 2),
-                  CountColor(before, platform::palette::blue, cell.left + 3, cell.top + 3,
+                  CountColor(before, draw::palette::blue, cell.left + 3, cell.top + 3,
                              cell.right - 2, cell.bottom - 2));
     }
 }

@@ -5,22 +5,22 @@
 
 #include "chart/board_picture.h"
 #include "chart_test_support.h"
-#include "platform/bitmap.h"
+#include "draw/bitmap.h"
 
 namespace velmora::chart {
 namespace {
 
-namespace palette = platform::palette;
+namespace palette = draw::palette;
 using testing::CountColor;
 using testing::CountInk;
 
 constexpr int L = 450;  // left edge of the board on a 510-pixel bitmap
 
-platform::Bitmap BoardOnGreyPage(const BoardState& board) {
-    platform::Bitmap bitmap(510, 360);
+draw::Bitmap BoardOnGreyPage(const BoardState& board) {
+    draw::Bitmap bitmap(510, 360);
     for (int y = 0; y < 360; ++y) {
         for (int x = 0; x < 510; ++x) {
-            bitmap.SetPixel(x, y, platform::palette::silver);
+            bitmap.SetPixel(x, y, draw::palette::silver);
         }
     }
     DrawBetBoard(bitmap, board);
@@ -28,10 +28,10 @@ platform::Bitmap BoardOnGreyPage(const BoardState& board) {
 }
 
 TEST(DrawBetBoardTest, ClearsItsAreaAndDrawsTheGrid) {
-    const platform::Bitmap bitmap = BoardOnGreyPage(BoardState{});
+    const draw::Bitmap bitmap = BoardOnGreyPage(BoardState{});
     // The board covers x 450..509, y 0..199 and nothing else.
-    EXPECT_EQ(bitmap.Pixel(449, 100), platform::palette::silver);
-    EXPECT_EQ(bitmap.Pixel(L, 201), platform::palette::silver);
+    EXPECT_EQ(bitmap.Pixel(449, 100), draw::palette::silver);
+    EXPECT_EQ(bitmap.Pixel(L, 201), draw::palette::silver);
     EXPECT_EQ(bitmap.Pixel(L + 30, 5), palette::white);
     // Grid lines, each a row or column of blue pixels.
     struct Line {
@@ -68,7 +68,7 @@ TEST(DrawBetBoardTest, WinningCellsAreFilledYellowUpToTheirLines) {
     BoardState board;
     board.stakes[0][2] = 3;
     board.winningRows = {2, 1, 0};
-    const platform::Bitmap bitmap = BoardOnGreyPage(board);
+    const draw::Bitmap bitmap = BoardOnGreyPage(board);
     struct Cell {
         const char* name;
         int x1, y1, x2, y2;  // inside, between the grid lines
@@ -99,11 +99,11 @@ TEST(DrawBetBoardTest, StakesAreWrittenAsPlainNumbers) {
     BoardState nine;
     nine.stakes[1][2] = 9;
     const BoardState zero;
-    const platform::Bitmap withNine = BoardOnGreyPage(nine);
-    const platform::Bitmap withZero = BoardOnGreyPage(zero);
+    const draw::Bitmap withNine = BoardOnGreyPage(nine);
+    const draw::Bitmap withZero = BoardOnGreyPage(zero);
     // Only the x4 row 2 cell differs.
     EXPECT_NE(withNine, withZero);
-    platform::Bitmap patched = withNine;
+    draw::Bitmap patched = withNine;
     for (int y = 144; y < 153; ++y) {
         for (int x = L + 24; x < L + 40; ++x) {
             patched.SetPixel(x, y, withZero.Pixel(x, y));

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "chart/draw_chart.h"
+#include "draw/bitmap.h"
 #include "market/weeks.h"
-#include "platform/bitmap.h"
 
 namespace velmora::chart::testing {
 
 // Pixels of color in the rectangle x1 <= x < x2, y1 <= y < y2.
-inline int CountColor(const platform::Bitmap& bitmap, platform::Color color, int x1, int y1, int x2,
+inline int CountColor(const draw::Bitmap& bitmap, draw::Color color, int x1, int y1, int x2,
                       int y2) {
     int n = 0;
     for (int y = y1; y < y2; ++y) {
@@ -22,8 +22,8 @@ inline int CountColor(const platform::Bitmap& bitmap, platform::Color color, int
 }
 
 // Pixels in the rectangle that are not white.
-inline int CountInk(const platform::Bitmap& bitmap, int x1, int y1, int x2, int y2) {
-    return (x2 - x1) * (y2 - y1) - CountColor(bitmap, platform::palette::white, x1, y1, x2, y2);
+inline int CountInk(const draw::Bitmap& bitmap, int x1, int y1, int x2, int y2) {
+    return (x2 - x1) * (y2 - y1) - CountColor(bitmap, draw::palette::white, x1, y1, x2, y2);
 }
 
 // Weeks 90 to 150 all traded at the same prices, with a date each; weeks
@@ -51,9 +51,8 @@ inline IndicatorToggles NoToggles() {
 
 // Draws a chart on its classic scale with an empty board and returns the
 // bitmap.
-inline platform::Bitmap Draw(const market::Weeks& weeks, int shown,
-                             const IndicatorToggles& toggles) {
-    platform::Bitmap bitmap;
+inline draw::Bitmap Draw(const market::Weeks& weeks, int shown, const IndicatorToggles& toggles) {
+    draw::Bitmap bitmap;
     DrawChart(bitmap, weeks, shown, toggles, {}, market::ClassicBandsFor(weeks), BoardState{});
     return bitmap;
 }

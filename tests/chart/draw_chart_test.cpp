@@ -8,15 +8,15 @@
 #include "chart/draw_chart.h"
 #include "chart/price_scale.h"
 #include "chart_test_support.h"
+#include "draw/canvas.h"
 #include "market/indicators.h"
 #include "market/weekly_file.h"
-#include "platform/canvas.h"
 #include "weekly_text.h"
 
 namespace velmora::chart {
 namespace {
 
-namespace palette = platform::palette;
+namespace palette = draw::palette;
 using testing::CountColor;
 using testing::CountInk;
 using testing::Draw;
@@ -39,7 +39,7 @@ TEST(PriceScaleTest, ThirtyPixelsPerBandTruncatedTowardZero) {
 }
 
 TEST(DrawChartTest, GridLabelsAreRightAlignedBesideTheirLines) {
-    const platform::Bitmap bitmap = Draw(FlatWeeks(), 150, NoToggles());
+    const draw::Bitmap bitmap = Draw(FlatWeeks(), 150, NoToggles());
     // Labels 800 .. 300 (the 900 at the top meets the title): three digits
     // right-aligned in eight 6-pixel cells from x 4, the cell's top at y - 5.
     for (int k = 1; k <= 6; ++k) {
@@ -59,11 +59,11 @@ TEST(DrawChartTest, GridLabelsAreRightAlignedBesideTheirLines) {
 TEST(DrawChartTest, FrameGridAndDividerWhateverTheState) {
     for (const int shown : {140, 150}) {
         SCOPED_TRACE(shown);
-        const platform::Bitmap bitmap = Draw(FlatWeeks(), shown, NoToggles());
+        const draw::Bitmap bitmap = Draw(FlatWeeks(), shown, NoToggles());
         EXPECT_EQ(bitmap.Pixel(376, 35), palette::green);
         EXPECT_EQ(bitmap.Pixel(376, 199), palette::green);
-        EXPECT_EQ(bitmap.Pixel(70, 100), platform::palette::blue);
-        EXPECT_EQ(CountColor(bitmap, platform::palette::blue, 70, 200, 437, 201), 436 - 70);
+        EXPECT_EQ(bitmap.Pixel(70, 100), draw::palette::blue);
+        EXPECT_EQ(CountColor(bitmap, draw::palette::blue, 70, 200, 437, 201), 436 - 70);
         // Grid lines run from the tick at x 65 to x 435; the bottom one is a tick.
         // Grid lines are drawn after the axis and the divider and cross them.
         EXPECT_EQ(CountColor(bitmap, palette::aqua, 65, 50, 437, 51), 436 - 65);
@@ -91,7 +91,7 @@ TEST(DrawChartTest, CandleBodiesFollowTheScreenPositions) {
     }
     IndicatorToggles toggles = NoToggles();
     toggles.Set(market::kCandles, true);
-    const platform::Bitmap bitmap = Draw(weeks, 150, toggles);
+    const draw::Bitmap bitmap = Draw(weeks, 150, toggles);
 
     const int flat = 71 + 6 * 10;
     EXPECT_EQ(CountColor(bitmap, palette::black, flat, 110, flat + 5, 111), 5);
@@ -121,7 +121,7 @@ TEST(DrawChartTest, HighLabelGoesToTheEarliestShownWeekWithTheHighestHigh) {
     IndicatorToggles toggles = NoToggles();
     toggles.Set(market::kCandles, true);
     ASSERT_EQ(market::ClassicBandsFor(weeks), (ClassicBands{700, 100}));
-    const platform::Bitmap bitmap = Draw(weeks, 140, toggles);
+    const draw::Bitmap bitmap = Draw(weeks, 140, toggles);
     // y(800) = 80, so the label's top is at 65.
     EXPECT_GT(CountColor(bitmap, palette::red, 71 + 60, 65, 71 + 60 + 18, 74), 0);
     EXPECT_EQ(CountColor(bitmap, palette::red, 71 + 180, 60, 71 + 180 + 18, 80), 0);
@@ -134,11 +134,11 @@ TEST(DrawChartTest, HighLabelGoesToTheEarliestShownWeekWithTheHighestHigh) {
 TEST(DrawChartTest, CandlesOffHidesCandlesAndLabelsButNotTheRest) {
     IndicatorToggles toggles;  // the start state
     toggles.Set(market::kCandles, false);
-    const platform::Bitmap bitmap = Draw(FlatWeeks(), 150, toggles);
+    const draw::Bitmap bitmap = Draw(FlatWeeks(), 150, toggles);
     EXPECT_EQ(CountColor(bitmap, palette::black, 71, 21, 436, 200), 0);
     EXPECT_EQ(CountColor(bitmap, palette::red, 71, 0, 436, 200), 0);
     EXPECT_EQ(bitmap.Pixel(376, 35), palette::green);
-    EXPECT_GT(CountColor(bitmap, platform::palette::blue, 72, 210, 436, 250), 0);  // volume bars
+    EXPECT_GT(CountColor(bitmap, draw::palette::blue, 72, 210, 436, 250), 0);  // volume bars
 }
 
 // A random walk with indicators, as a loaded stock has.
@@ -179,7 +179,7 @@ TEST(DrawChartTest, HiddenWeeksLeaveNoTraceDuringAQuestion) {
     }
     market::ComputeIndicators(weeks);
     market::ComputeIndicators(other);
-    const platform::Bitmap question = Draw(weeks, 140, all);
+    const draw::Bitmap question = Draw(weeks, 140, all);
     EXPECT_EQ(question, Draw(other, 140, all));
     EXPECT_NE(Draw(weeks, 150, all), Draw(other, 150, all));
 
@@ -188,14 +188,14 @@ TEST(DrawChartTest, HiddenWeeksLeaveNoTraceDuringAQuestion) {
     const int labelTop = PriceY(ClassicBands{1000, 200}, weeks[140].close) - 5;
     for (int y = 0; y < 360; ++y) {
         for (int x = 377; x < 450; ++x) {
-            const platform::Color c = question.Pixel(x, y);
+            const draw::Color c = question.Pixel(x, y);
             const bool gridRow = (y >= 20 && y <= 170 && (y - 20) % 30 == 0) ||
                                  (y >= 210 && y <= 242 && (y - 210) % 8 == 0) ||
                                  (y >= 300 && y <= 340 && (y - 300) % 10 == 0);
             const bool frame = y == 200 || y == 250 || y == 350 || y == 260 || y == 275 ||
                                y == 290 || (x == 436 && y >= 260 && y < 290);
             const bool label = x >= 383 && x < 383 + 30 && y >= labelTop && y < labelTop + 9;
-            const bool allowed = c == palette::white || c == platform::palette::silver ||
+            const bool allowed = c == palette::white || c == draw::palette::silver ||
                                  (gridRow && c == palette::aqua) || (frame && x <= 436) || label;
             ASSERT_TRUE(allowed) << x << "," << y;
         }
@@ -210,7 +210,7 @@ TEST(DrawChartTest, NoTradedWeekGivesATitleOnlyPage) {
     ASSERT_EQ(market::ClassicBandsFor(weeks), std::nullopt);
     BoardState board;
     board.stakes[0][0] = 4;
-    platform::Bitmap bitmap;
+    draw::Bitmap bitmap;
     EXPECT_EQ(DrawChart(bitmap, weeks, 150, IndicatorToggles{}, {"A", "B", "C"},
                         market::ClassicBandsFor(weeks), board),
               ChartDrawn::TitleOnly);
@@ -246,7 +246,7 @@ TEST(DrawChartTest, AFileWithoutVolumesDrawsItsChartAndBoard) {
         EXPECT_EQ(weeks.withoutVolumes(), c.withoutVolumes) << c.name;
         BoardState board;
         board.stakes[0][0] = 4;
-        platform::Bitmap bitmap;
+        draw::Bitmap bitmap;
         EXPECT_EQ(DrawChart(bitmap, weeks, 140, IndicatorToggles{}, {"A", "B", "C"},
                             market::ClassicBandsFor(weeks), board),
                   c.drawn)
@@ -264,7 +264,7 @@ TEST(DrawChartTest, EmptyDateOnTheLatestTradedWeekGivesATitleOnlyPageAfterTheSet
     weeks[149].date.clear();
     // The scale exists (the answer is settled on it) but nothing is drawn on it.
     ASSERT_EQ(market::ClassicBandsFor(weeks), (ClassicBands{600, 100}));
-    platform::Bitmap bitmap;
+    draw::Bitmap bitmap;
     EXPECT_EQ(DrawChart(bitmap, weeks, 150, IndicatorToggles{}, {}, market::ClassicBandsFor(weeks),
                         BoardState{}),
               ChartDrawn::TitleOnly);
@@ -274,9 +274,9 @@ TEST(DrawChartTest, EmptyDateOnTheLatestTradedWeekGivesATitleOnlyPageAfterTheSet
 TEST(DrawChartTest, ShownWeeksOutsideTheSeriesDrawsNothing) {
     for (const int shown : {0, -3, 151}) {
         SCOPED_TRACE(shown);
-        platform::Bitmap bitmap(20, 10);
+        draw::Bitmap bitmap(20, 10);
         bitmap.SetPixel(3, 3, palette::red);
-        const platform::Bitmap before = bitmap;
+        const draw::Bitmap before = bitmap;
         EXPECT_EQ(DrawChart(bitmap, FlatWeeks(), shown, IndicatorToggles{}, {},
                             ClassicBands{600, 100}, BoardState{}),
                   ChartDrawn::Nothing);
@@ -291,10 +291,10 @@ TEST(DrawChartTest, DrawingTwiceGivesTheSamePicture) {
     BoardState board;
     board.stakes[0][1] = 2;
     const auto scale = market::ClassicBandsFor(weeks);
-    platform::Bitmap bitmap;
+    draw::Bitmap bitmap;
     EXPECT_EQ(DrawChart(bitmap, weeks, 140, all, {"x", "y", "z"}, scale, board),
               ChartDrawn::Complete);
-    const platform::Bitmap first = bitmap;
+    const draw::Bitmap first = bitmap;
     DrawChart(bitmap, weeks, 140, all, {"x", "y", "z"}, scale, board);
     EXPECT_EQ(bitmap, first);
 }
@@ -305,8 +305,8 @@ TEST(DrawChartTest, TitleShowsTheDateOfTheLastShownWeek) {
     weeks[150].date = "2008/12/15";
     // Same title text drawn by hand is the reference.
     const auto title = [&](int shown) {
-        platform::Bitmap bitmap = Draw(weeks, shown, NoToggles());
-        platform::Bitmap crop(440, 12);
+        draw::Bitmap bitmap = Draw(weeks, shown, NoToggles());
+        draw::Bitmap crop(440, 12);
         for (int y = 0; y < 12; ++y) {
             for (int x = 0; x < 440; ++x) {
                 crop.SetPixel(x, y, bitmap.Pixel(x + 4, y + 4));
@@ -315,9 +315,9 @@ TEST(DrawChartTest, TitleShowsTheDateOfTheLastShownWeek) {
         return crop;
     };
     const auto expected = [](std::string_view date) {
-        platform::Bitmap bitmap(440, 12);
-        platform::Canvas canvas(bitmap);
-        canvas.font = {"ＭＳ ゴシック", 9, true, palette::black, platform::Charset::ShiftJis};
+        draw::Bitmap bitmap(440, 12);
+        draw::Canvas canvas(bitmap);
+        canvas.font = {"ＭＳ ゴシック", 9, true, palette::black, draw::Charset::ShiftJis};
         canvas.DrawText(0, 0, std::string("\x8F\x54\x91\xAB(") + std::string(date) + ")   ");
         return bitmap;
     };

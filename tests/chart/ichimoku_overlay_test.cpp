@@ -9,7 +9,7 @@
 namespace velmora::chart {
 namespace {
 
-namespace palette = platform::palette;
+namespace palette = draw::palette;
 using testing::CountColor;
 using testing::Draw;
 using testing::FlatWeeks;
@@ -44,7 +44,7 @@ TEST(IchimokuOverlayTest, HatchingOnlyWhereTheSpansLieTwoPixelsApart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const platform::Bitmap bitmap = Draw(SpanWeeks(c.span2, c.span1), 150, OverlayOnly());
+        const draw::Bitmap bitmap = Draw(SpanWeeks(c.span2, c.span1), 150, OverlayOnly());
         // One stroke per week 91..150 crosses row 94 between two vertices.
         int strokes = 0;
         for (int week = 91; week <= 150; ++week) {
@@ -59,7 +59,7 @@ TEST(IchimokuOverlayTest, HatchingOnlyWhereTheSpansLieTwoPixelsApart) {
 
 TEST(IchimokuOverlayTest, CloudIsClosedBetweenTheFirstVerticesOfEachSpan) {
     // Span 2 (y 95) begins at week 100, span 1 (y 80) at week 95.
-    const platform::Bitmap bitmap = Draw(SpanWeeks(650, 700, 100, 95), 150, OverlayOnly());
+    const draw::Bitmap bitmap = Draw(SpanWeeks(650, 700, 100, 95), 150, OverlayOnly());
     EXPECT_EQ(bitmap.Pixel(VertexX(100), 95), palette::silver);
     // The closing line from (VertexX(100), 95) to (VertexX(95), 80) crosses
     // the slots of weeks 96 to 98, where neither span has a stroke.
@@ -75,7 +75,7 @@ TEST(IchimokuOverlayTest, WhatReachesPastTheDividerDuringAQuestion) {
         weeks[i].baseLine = 620;        // y 104
         weeks[i].laggingSpan = 560;     // y 122
     }
-    const platform::Bitmap question = Draw(weeks, 140, OverlayOnly());
+    const draw::Bitmap question = Draw(weeks, 140, OverlayOnly());
     // Spans run to week 145, five weeks into the hidden stretch.
     EXPECT_EQ(question.Pixel(VertexX(145), 95), palette::silver);
     EXPECT_EQ(CountColor(question, palette::silver, VertexX(145) + 1, 21, 437, 200), 0);
@@ -88,7 +88,7 @@ TEST(IchimokuOverlayTest, WhatReachesPastTheDividerDuringAQuestion) {
     EXPECT_EQ(CountColor(question, palette::red, 345, 122, 437, 123), 0);
     EXPECT_EQ(CountColor(question, palette::green, 74, 104, 374, 105), 300 / 2);
 
-    const platform::Bitmap answer = Draw(weeks, 150, OverlayOnly());
+    const draw::Bitmap answer = Draw(weeks, 150, OverlayOnly());
     EXPECT_EQ(answer.Pixel(VertexX(150), 95), palette::silver);
     EXPECT_EQ(answer.Pixel(433, 74), palette::green);
     EXPECT_EQ(answer.Pixel(VertexX(145) - 2, 122), palette::red);
@@ -101,20 +101,20 @@ TEST(IchimokuOverlayTest, SpanEndAndTheCanvasStateAfterwards) {
     EXPECT_EQ(LeadingSpanEnd(100), 105);
 
     const market::Weeks weeks = SpanWeeks(650, 657);
-    platform::Bitmap bitmap(510, 360);
-    platform::Canvas canvas(bitmap);
-    canvas.pen = {platform::palette::olive, platform::PenStyle::Dot};
+    draw::Bitmap bitmap(510, 360);
+    draw::Canvas canvas(bitmap);
+    canvas.pen = {draw::palette::olive, draw::PenStyle::Dot};
     const IndicatorToggles toggles = OverlayOnly();
     DrawIchimokuOverlay(canvas, ChartInput{weeks, 150, toggles, ClassicBands{600, 100}});
-    EXPECT_EQ(canvas.pen.color, platform::palette::olive);
-    EXPECT_EQ(canvas.pen.style, platform::PenStyle::Dot);
+    EXPECT_EQ(canvas.pen.color, draw::palette::olive);
+    EXPECT_EQ(canvas.pen.style, draw::PenStyle::Dot);
 }
 
 TEST(IchimokuOverlayTest, FramesAndGridCrossOverTheOverlay) {
     market::Weeks weeks = SpanWeeks(600, 600);  // on the grid line at y 110
-    const platform::Bitmap bitmap = Draw(weeks, 150, OverlayOnly());
+    const draw::Bitmap bitmap = Draw(weeks, 150, OverlayOnly());
     EXPECT_EQ(CountColor(bitmap, palette::silver, 65, 110, 437, 111), 0);
-    EXPECT_EQ(bitmap.Pixel(200, 110), platform::palette::aqua);
+    EXPECT_EQ(bitmap.Pixel(200, 110), draw::palette::aqua);
 }
 
 }  // namespace

@@ -4,19 +4,19 @@
 
 #include "chart/lower_panels.h"
 #include "chart_test_support.h"
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 
 namespace velmora::chart {
 namespace {
 
-namespace palette = platform::palette;
+namespace palette = draw::palette;
 using testing::CountColor;
 using testing::Draw;
 using testing::FlatWeeks;
 using testing::NoToggles;
 
 // Height of the blue bar of week i, counted up from row 249.
-int BarHeight(const platform::Bitmap& bitmap, int week) {
+int BarHeight(const draw::Bitmap& bitmap, int week) {
     const int left = 72 + 6 * (week - 90);
     int h = 0;
     while (h < 60 && CountColor(bitmap, palette::blue, left, 249 - h, left + 4, 250 - h) == 4) {
@@ -42,7 +42,7 @@ TEST(VolumeBarsTest, HeightsFollowTheShownMaximum) {
         for (std::size_t i = 0; i < c.volumeAndHeight.size(); ++i) {
             weeks[100 + static_cast<int>(i)].volume = c.volumeAndHeight[i][0];
         }
-        const platform::Bitmap bitmap = Draw(weeks, 150, NoToggles());
+        const draw::Bitmap bitmap = Draw(weeks, 150, NoToggles());
         for (std::size_t i = 0; i < c.volumeAndHeight.size(); ++i) {
             EXPECT_EQ(BarHeight(bitmap, 100 + static_cast<int>(i)), c.volumeAndHeight[i][1])
                 << c.volumeAndHeight[i][0];
@@ -63,12 +63,11 @@ TEST(VolumeBarsTest, LabelsAreTheScaleTopAndTheSixteenPixelVolume) {
         SCOPED_TRACE(c.top);
         market::Weeks weeks = FlatWeeks(650, 800, 500, 650, 50);
         weeks[120].volume = c.largest;
-        const platform::Bitmap chart = Draw(weeks, 150, NoToggles());
-        platform::Bitmap expected = chart;
-        platform::Canvas canvas(expected);
-        canvas.font = {"ＭＳ ゴシック", 7, true, platform::palette::black,
-                       platform::Charset::ShiftJis};
-        canvas.brush.color = platform::palette::white;
+        const draw::Bitmap chart = Draw(weeks, 150, NoToggles());
+        draw::Bitmap expected = chart;
+        draw::Canvas canvas(expected);
+        canvas.font = {"ＭＳ ゴシック", 7, true, draw::palette::black, draw::Charset::ShiftJis};
+        canvas.brush.color = draw::palette::white;
         canvas.FillRect(0, 205, 64, 238);
         canvas.DrawText(4, 205, c.top);
         canvas.DrawText(4, 229, c.lower);
@@ -84,8 +83,7 @@ TEST(VolumeBarsTest, HiddenWeeksDoNotSetTheScale) {
 }
 
 // Rows of the given colour in column x between y1 and y2.
-std::vector<int> RowsOf(const platform::Bitmap& bitmap, platform::Color color, int x, int y1,
-                        int y2) {
+std::vector<int> RowsOf(const draw::Bitmap& bitmap, draw::Color color, int x, int y1, int y2) {
     std::vector<int> rows;
     for (int y = y1; y < y2; ++y) {
         if (bitmap.Pixel(x, y) == color) {
@@ -114,7 +112,7 @@ TEST(DeviationLinesTest, CloseAgainstItsAverageInTwoPercentSteps) {
         longOnly.Set(market::kLongAverage, true);
         EXPECT_EQ(RowsOf(Draw(weeks, 150, shortOnly), palette::blue, 200, 251, 295),
                   std::vector<int>{c.y});
-        EXPECT_EQ(RowsOf(Draw(weeks, 150, longOnly), platform::palette::red, 200, 251, 295),
+        EXPECT_EQ(RowsOf(Draw(weeks, 150, longOnly), draw::palette::red, 200, 251, 295),
                   std::vector<int>{c.y});
         EXPECT_EQ(DeviationY(weeks, 120, c.average), c.y);
     }
@@ -126,11 +124,11 @@ TEST(DeviationLinesTest, OffLeavesFrameLabelsAndGridOnly) {
         weeks[i].shortAverage = 700;
         weeks[i].longAverage = 600;
     }
-    const platform::Bitmap bitmap = Draw(weeks, 150, NoToggles());
+    const draw::Bitmap bitmap = Draw(weeks, 150, NoToggles());
     EXPECT_EQ(CountColor(bitmap, palette::blue, 0, 251, 510, 295), 0);
-    EXPECT_EQ(CountColor(bitmap, platform::palette::red, 0, 251, 510, 295), 0);
-    EXPECT_EQ(CountColor(bitmap, platform::palette::green, 65, 275, 437, 276), 436 - 65 + 1);
-    EXPECT_GT(CountColor(bitmap, platform::palette::green, 4, 255, 30, 294), 0);  // labels
+    EXPECT_EQ(CountColor(bitmap, draw::palette::red, 0, 251, 510, 295), 0);
+    EXPECT_EQ(CountColor(bitmap, draw::palette::green, 65, 275, 437, 276), 436 - 65 + 1);
+    EXPECT_GT(CountColor(bitmap, draw::palette::green, 4, 255, 30, 294), 0);  // labels
 }
 
 TEST(OscillatorLinesTest, HalfTheValueUpFromRow350RoundedToEven) {
@@ -147,7 +145,7 @@ TEST(OscillatorLinesTest, HalfTheValueUpFromRow350RoundedToEven) {
         }
         IndicatorToggles toggles = NoToggles();
         toggles.Set(market::IndicatorIndex("psychoLine"), true);
-        EXPECT_EQ(RowsOf(Draw(weeks, 150, toggles), platform::palette::maroon, 200, 280, 360),
+        EXPECT_EQ(RowsOf(Draw(weeks, 150, toggles), draw::palette::maroon, 200, 280, 360),
                   std::vector<int>{c.y});
         EXPECT_EQ(OscillatorY(c.value), c.y);
     }
@@ -165,21 +163,19 @@ TEST(OscillatorLinesTest, EachBoxDrawsItsLinesInOrder) {
     struct Case {
         const char* name;
         std::string_view box;
-        std::vector<std::pair<int, platform::Color>> rows;
+        std::vector<std::pair<int, draw::Color>> rows;
     };
     const std::vector<Case> cases{
-        {"psychological line", "psychoLine", {{340, platform::palette::maroon}}},
-        {"VR over the psychological line's place",
-         "volumeRatio",
-         {{340, platform::palette::olive}}},
-        {"RSI", "rsi", {{330, platform::palette::teal}}},
-        {"SD drawn over SK", "stochastics", {{320, platform::palette::red}}},
+        {"psychological line", "psychoLine", {{340, draw::palette::maroon}}},
+        {"VR over the psychological line's place", "volumeRatio", {{340, draw::palette::olive}}},
+        {"RSI", "rsi", {{330, draw::palette::teal}}},
+        {"SD drawn over SK", "stochastics", {{320, draw::palette::red}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         IndicatorToggles toggles = NoToggles();
         toggles.Set(market::IndicatorIndex(c.box), true);
-        const platform::Bitmap bitmap = Draw(weeks, 150, toggles);
+        const draw::Bitmap bitmap = Draw(weeks, 150, toggles);
         for (const auto& [y, color] : c.rows) {
             EXPECT_EQ(bitmap.Pixel(200, y), color);
         }
@@ -187,7 +183,7 @@ TEST(OscillatorLinesTest, EachBoxDrawsItsLinesInOrder) {
     IndicatorToggles both = NoToggles();
     both.Set(market::IndicatorIndex("psychoLine"), true);
     both.Set(market::IndicatorIndex("volumeRatio"), true);
-    EXPECT_EQ(Draw(weeks, 150, both).Pixel(200, 340), platform::palette::olive);
+    EXPECT_EQ(Draw(weeks, 150, both).Pixel(200, 340), draw::palette::olive);
 }
 
 }  // namespace

@@ -18,14 +18,14 @@ struct Expected {
 
 // The sizes the screen layouts are made for: buttons, toggles, digits, title.
 constexpr Expected kBitmaps[] = {
-    {"START", 85, 41},     {"EDIT", 68, 44},   {"EXIT", 68, 44},  {"ANSWER", 66, 28},
-    {"NEXT", 82, 30},      {"RESET", 55, 28},  {"TOCSV", 62, 28}, {"ALLCLEAR", 70, 29},
-    {"ALLSET", 59, 29},    {"CLEAR", 52, 29},  {"SET", 41, 28},   {"CHART", 55, 29},
-    {"CANCEL", 59, 29},    {"CANDLE", 40, 16}, {"IDOS", 40, 16},  {"IDOL", 40, 16},
-    {"FSPAN", 40, 16},     {"VR", 40, 16},     {"RSI", 40, 16},   {"PSYCHO", 40, 16},
-    {"SK", 40, 16},        {"TRAIN", 68, 44},  {"STATS", 68, 44}, {"SAVECSV", 104, 28},
-    {"SAVEJSON", 110, 28}, {"ROUND", 100, 30}, {"CODE", 90, 28},  {"NEXTQUESTION", 116, 30},
-    {"COPY", 56, 28},      {"IMPORT", 62, 29},
+    {"START", 85, 41},     {"EDIT", 68, 44},   {"EXIT", 68, 44},      {"ANSWER", 66, 28},
+    {"NEXT", 82, 30},      {"RESET", 55, 28},  {"TOCSV", 62, 28},     {"ALLCLEAR", 70, 29},
+    {"ALLSET", 59, 29},    {"CLEAR", 52, 29},  {"SET", 41, 28},       {"CHART", 55, 29},
+    {"CANCEL", 59, 29},    {"CANDLE", 40, 16}, {"IDOS", 40, 16},      {"IDOL", 40, 16},
+    {"FSPAN", 40, 16},     {"VR", 40, 16},     {"RSI", 40, 16},       {"PSYCHO", 40, 16},
+    {"SK", 40, 16},        {"TRAIN", 68, 44},  {"STATS", 68, 44},     {"SAVECSV", 104, 28},
+    {"SAVEJSON", 110, 28}, {"ROUND", 100, 30}, {"CODE", 90, 28},      {"NEXTQUESTION", 116, 30},
+    {"COPY", 56, 28},      {"IMPORT", 62, 29}, {"PRACTICE", 166, 28},
 };
 
 // How many pixels of the image are not black.

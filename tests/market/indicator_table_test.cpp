@@ -72,7 +72,7 @@ TEST(IndicatorTable, ASingleFieldRowsFirstValueIsAtTheEndOfItsFirstWindow) {
 // A row drawn as lines without colours would draw them in the default black
 // on both charts; the candles and the cloud draw in colours of their own.
 TEST(IndicatorTable, EveryRowDrawnAsLinesColoursEachLineOnBothCharts) {
-    const platform::Color unset{};
+    const draw::Color unset{};
     for (const IndicatorRow& row : kIndicators) {
         const bool lines = row.drawing == IndicatorDrawing::PriceLines ||
                            row.drawing == IndicatorDrawing::Oscillator;

@@ -197,16 +197,16 @@ TEST(BoardCursorTest, StakesNothingOutsideAQuestion) {
 TEST(BoardCursorTest, TheGameFramesItsCursorOnTheShownChartOnly) {
     GameFixture game({"-", "-"});
     game.StartGame();
-    const platform::Bitmap unframed = game.screen.chartBitmap();
+    const draw::Bitmap unframed = game.screen.chartBitmap();
     EXPECT_EQ(game.window.shown, unframed);
     game.screen.ShowCursor();
     const chart::CellArea top = chart::CellAreaOf({X8, 0}, game.screen.boardShape());
-    EXPECT_EQ(game.window.shown.Pixel(top.left + 1, top.top + 1), platform::palette::red);
+    EXPECT_EQ(game.window.shown.Pixel(top.left + 1, top.top + 1), draw::palette::red);
     EXPECT_EQ(game.screen.chartBitmap(), unframed);
     game.screen.MoveCursor(CursorMove::Right);
     const chart::CellArea x4 = chart::CellAreaOf({X4, 0}, game.screen.boardShape());
-    EXPECT_EQ(game.window.shown.Pixel(x4.left + 1, x4.top + 1), platform::palette::red);
-    EXPECT_NE(game.window.shown.Pixel(top.left + 1, top.top + 1), platform::palette::red);
+    EXPECT_EQ(game.window.shown.Pixel(x4.left + 1, x4.top + 1), draw::palette::red);
+    EXPECT_NE(game.window.shown.Pixel(top.left + 1, top.top + 1), draw::palette::red);
     // The answer closes the board: its chart comes without the frame.
     game.screen.AnswerOrNext();
     EXPECT_EQ(game.window.shown, game.screen.chartBitmap());

@@ -14,7 +14,7 @@ namespace velmora::testing {
 // Records what the game screen asks of its window.
 class FakeWindow : public screens::GameWindow {
   public:
-    void ShowChart(const platform::Bitmap& bitmap) override {
+    void ShowChart(const draw::Bitmap& bitmap) override {
         shown = bitmap;
         ++chartShows;
     }
@@ -54,7 +54,7 @@ class FakeWindow : public screens::GameWindow {
     void ClearAnswerResult() override { answerResult.reset(); }
     void ShowGameSummary(const screens::GameTally& tally) override { gameSummary = tally; }
 
-    platform::Bitmap shown;
+    draw::Bitmap shown;
     int chartShows = 0;
     std::int32_t counter = -1;
     screens::AnswerAction answerAction = screens::AnswerAction::Answer;

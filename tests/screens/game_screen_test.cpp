@@ -359,7 +359,7 @@ TEST(GameScreen, ReadoutClicksWorkInEveryPhase) {
     for (const Phase phase : {Phase::Question, Phase::Answer, Phase::Idle, Phase::ChartView}) {
         GameFixture f(kThreeOpen);
         f.EnterPhase(phase);
-        const platform::Bitmap before = f.screen.chartBitmap();
+        const draw::Bitmap before = f.screen.chartBitmap();
         f.screen.ShowWeek(94);
         EXPECT_NE(f.screen.chartBitmap(), before) << static_cast<int>(phase);
         EXPECT_EQ(f.window.shown, f.screen.chartBitmap());

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "chart/draw_chart.h"
+#include "draw/bitmap.h"
 #include "market/indicators.h"
 #include "market/weekly_file.h"
-#include "platform/bitmap.h"
 #include "temp_dir.h"
 #include "tools/velmora-data/commands.h"
 
@@ -45,30 +45,30 @@ std::string WeeklyText() {
     return text;
 }
 
-platform::Bitmap ReadPng(const std::filesystem::path& file) {
+draw::Bitmap ReadPng(const std::filesystem::path& file) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     EXPECT_NE(png_image_begin_read_from_file(&image, file.c_str()), 0);
     image.format = PNG_FORMAT_RGB;
     std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
     EXPECT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
-    platform::Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    draw::Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     for (int y = 0; y < bitmap.height(); ++y) {
         for (int x = 0; x < bitmap.width(); ++x) {
             const std::size_t at = (static_cast<std::size_t>(y) * bitmap.width() + x) * 3;
-            bitmap.SetPixel(x, y, platform::Color(rgb[at], rgb[at + 1], rgb[at + 2]));
+            bitmap.SetPixel(x, y, draw::Color(rgb[at], rgb[at + 1], rgb[at + 2]));
         }
     }
     return bitmap;
 }
 
 // What the game screen draws for the file with empty stakes.
-platform::Bitmap GameChart(const std::filesystem::path& file, int shown,
-                           const market::IndicatorToggles& toggles, const std::string& stock) {
+draw::Bitmap GameChart(const std::filesystem::path& file, int shown,
+                       const market::IndicatorToggles& toggles, const std::string& stock) {
     market::Weeks weeks;
     market::LoadWeeklyFile(file, weeks);
     market::ComputeIndicators(weeks);
-    platform::Bitmap bitmap;
+    draw::Bitmap bitmap;
     chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""}, market::ClassicBandsFor(weeks),
                      market::BoardState{});
     return bitmap;
@@ -109,7 +109,7 @@ TEST(ChartCommand, DrawsWhatTheGameScreenDraws) {
         args.insert(args.end(), c.options.begin(), c.options.end());
         const ChartRun run = Chart(args);
         ASSERT_EQ(run.status, 0) << run.err;
-        const platform::Bitmap written = ReadPng(png);
+        const draw::Bitmap written = ReadPng(png);
         EXPECT_EQ(written.width(), 510);
         EXPECT_EQ(written.height(), 360);
         EXPECT_EQ(written, GameChart(weekly, c.shown, c.toggles, c.stock));

@@ -347,6 +347,45 @@ TEST(QuestionCommand, CodeListsTheRoundsWindowsOfItsFolderOnly) {
     EXPECT_NE(refused.err.find("other price files"), std::string::npos);
 }
 
+// A FIFO in place of the master list or of a listed price file is not
+// waited on: the check names it, and so does the listing for the master
+// list; the listing plays the other stock's windows past a price file.
+TEST(QuestionCommand, AMasterListOrPriceFileThatIsAFifoIsNotWaitedOn) {
+    for (const std::string name : {"MMst.dat", "W2222TSE.dat"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        WriteTwoStocks(dir);
+        const std::filesystem::path fifo = dir.path() / name;
+        std::filesystem::remove(fifo);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const std::string folder = dir.path().string();
+        const CommandRun check = testing::WithinAMinute(
+            [&] {
+                return Velmora({"check", folder});
+            },
+            fifo);
+        EXPECT_NE(check.status, 0);
+        EXPECT_NE(check.out.find(name + ": Cannot open file: it is not a regular file"),
+                  std::string::npos)
+            << check.out;
+        const CommandRun listing = testing::WithinAMinute(
+            [&] {
+                return Velmora({"question", "--today", "--data-dir", folder});
+            },
+            fifo);
+        if (name == "MMst.dat") {
+            EXPECT_NE(listing.status, 0);
+            EXPECT_NE(listing.err.find("not a regular file (file " + fifo.string()),
+                      std::string::npos)
+                << listing.err;
+        } else {
+            EXPECT_EQ(listing.status, 0) << listing.err;
+            EXPECT_EQ(listing.out.find("2222"), std::string::npos) << listing.out;
+            EXPECT_NE(listing.out.find("1111 TSE"), std::string::npos) << listing.out;
+        }
+    }
+}
+
 // A FIFO where the pool cache belongs is not waited on: the listing is made
 // from the files and says once that the cache was left alone.
 TEST(QuestionCommand, ListingsDoNotWaitOnACacheThatIsNoRegularFile) {

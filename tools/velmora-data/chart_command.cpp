@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "chart/draw_chart.h"
+#include "draw/png_writer.h"
 #include "import/problem.h"
 #include "market/indicator_list.h"
 #include "market/indicators.h"
 #include "market/weekly_file.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
-#include "platform/png_writer.h"
 #include "tools/velmora-data/commands.h"
 #include "tools/velmora-data/output_file.h"
 #include "tools/velmora-data/trainer_chart_command.h"
@@ -131,11 +131,11 @@ int RunChart(std::span<const std::string_view> args, CommandIo io) {
     market::ComputeIndicators(weeks);
 
     // The chart of a classic question with no stakes on the board.
-    platform::Bitmap bitmap(chart::kChartWidth, chart::kChartHeight);
+    draw::Bitmap bitmap(chart::kChartWidth, chart::kChartHeight);
     chart::DrawChart(bitmap, weeks, shown, toggles, {stock, "", ""}, market::ClassicBandsFor(weeks),
                      market::BoardState{});
     try {
-        return WriteOutput(*output, platform::EncodePng(bitmap), io.out) ? 0 : 1;
+        return WriteOutput(*output, draw::EncodePng(bitmap), io.out) ? 0 : 1;
     } catch (const platform::Error& e) {
         io.err << "velmora-data: " << importer::DisplayText(e.what()) << '\n';
         return 1;

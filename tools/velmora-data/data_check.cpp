@@ -69,7 +69,7 @@ importer::Problems CheckWeeklyFile(const std::filesystem::path& file, const std:
         // Listed line by line below.
     }
     try {
-        text = platform::ReadFileBytes(file);
+        text = platform::ReadRegularFileBytes(file);
     } catch (const platform::Error& e) {
         problems.push_back({name, std::nullopt, e.summary() + " (named by " + namedBy + ")"});
         return problems;

@@ -6,7 +6,7 @@
 
 namespace velmora::app {
 
-QImage ChartImage(const platform::Bitmap& bitmap) {
+QImage ChartImage(const draw::Bitmap& bitmap) {
     QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
     if (image.isNull()) {
         return image;

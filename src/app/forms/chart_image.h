@@ -2,11 +2,11 @@
 
 #include <QImage>
 
-#include "platform/bitmap.h"
+#include "draw/bitmap.h"
 
 namespace velmora::app {
 
 // A finished chart bitmap as an image for the screen, pixel for pixel.
-QImage ChartImage(const platform::Bitmap& bitmap);
+QImage ChartImage(const draw::Bitmap& bitmap);
 
 }  // namespace velmora::app

@@ -1,5 +1,6 @@
 #include "app/forms/form_controls.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -45,7 +46,49 @@ class BoardFocusFilter final : public QObject {
     std::function<void()> onFocus_;
 };
 
+bool IsPressKey(const QKeyEvent& key) {
+    // Return on the keypad carries the keypad modifier.
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return modifiers == Qt::NoModifier &&
+           (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return ||
+            key.key() == Qt::Key_Enter);
+}
+
+// Keeps Space and Return for the focused button it watches.
+class PressKeysFilter final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            IsPressKey(*static_cast<QKeyEvent*>(event))) {
+            event->accept();  // delivered as a key press, not as the screen's shortcut
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // Space is the buttons' own key already; Return is added here.
+            if (IsPressKey(*key) && key->key() != Qt::Key_Space && !key->isAutoRepeat()) {
+                if (auto* image = qobject_cast<controls::ImageControl*>(watched)) {
+                    image->Activate();
+                    return true;
+                }
+                if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+                    button->click();
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
+
+void PressedByKeysWhenFocused(QWidget* button) {
+    button->installEventFilter(new PressKeysFilter(button));
+}
 
 ImageButton* MakeImageButton(QWidget* parent, const char* name, QRect place) {
     auto* button = new ImageButton(parent);
@@ -90,7 +133,7 @@ ClickLabel* HelpMark(QWidget* parent, QPoint at) {
     auto* label = new ClickLabel(QStringLiteral("？"), parent);
     label->setObjectName(QStringLiteral("helpMark"));
     label->setGeometry(QRect(at, QSize(25, 24)));
-    QFont font = ScreenFont(24);
+    QFont font = ScreenFont(kHelpMarkSize);
     font.setBold(true);
     font.setItalic(true);
     label->setFont(font);

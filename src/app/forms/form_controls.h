@@ -39,11 +39,17 @@ void SetScreenButtonImages(controls::ImageButton* button, const QString& stem);
 // which stakes, instead of pressing the chart.
 void MakeBoardTabStop(QWidget* chart, std::function<void()> onFocus);
 
+// A button the player reached by Tab is pressed by Space and by Return, before
+// the screen's own keys of those names (stake, go on) take them. For image
+// buttons and push buttons alike.
+void PressedByKeysWhenFocused(QWidget* button);
+
 // A line of light text at 12 pixels on the screen's dark background, at its
 // place, top-left aligned: the screens' status and result lines.
 QLabel* StatusLine(QWidget* parent, const char* name, QRect place);
 
-// The red "？" that opens the help.
+// The red "？" that opens the help, its letter kHelpMarkSize pixels at 100%.
+inline constexpr int kHelpMarkSize = 24;
 controls::ClickLabel* HelpMark(QWidget* parent, QPoint at);
 
 }  // namespace velmora::app

@@ -156,7 +156,7 @@ void GameForm::ShowHelp() {
     help_.ShowContents(this);
 }
 
-void GameForm::ShowChart(const platform::Bitmap& bitmap) {
+void GameForm::ShowChart(const draw::Bitmap& bitmap) {
     chart_->SetPicture(ChartImage(bitmap));
 }
 

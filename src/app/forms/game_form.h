@@ -81,7 +81,7 @@ class GameForm final : public WindowShell, public GameFormPort, private screens:
     void ShowHelp();
 
     // What the rules ask of the window.
-    void ShowChart(const platform::Bitmap& bitmap) override;
+    void ShowChart(const draw::Bitmap& bitmap) override;
     void SetCoinCounter(std::int32_t coins) override;
     void ShowAnswerAction(screens::AnswerAction action) override;
     void SetGameControlsVisible(bool visible) override;

@@ -7,10 +7,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -32,6 +33,7 @@ using controls::ImageButton;
 
 constexpr QSize kCsvButtonSize(104, 28);
 constexpr QSize kJsonButtonSize(110, 28);
+constexpr QSize kImportButtonSize(62, 29);
 constexpr QSize kExitButtonSize(68, 44);
 constexpr int kFieldWidth = 160;
 
@@ -79,7 +81,7 @@ StatisticsForm::StatisticsForm(WindowShell& menu, std::filesystem::path dataDir)
          [this] { screen_.ExportAnswers(history::ExportFormat::Csv); });
     Bind(jsonButton_, &ImageButton::clicked, this,
          [this] { screen_.ExportAnswers(history::ExportFormat::Json); });
-    Bind(importButton_, &QPushButton::clicked, this, [this] { screen_.ImportAnswers(); });
+    Bind(importButton_, &ImageButton::clicked, this, [this] { screen_.ImportAnswers(); });
     Bind(exitButton_, &ImageButton::clicked, this, [this] { screen_.Exit(); });
     // Esc leaves and F1 helps, as on every screen; Return in a date field
     // applies it.
@@ -133,8 +135,7 @@ void StatisticsForm::CreateControls() {
     csvButton_ = Button(this, "csvButton", QStringLiteral("SAVECSV"), kCsvButtonSize);
     jsonButton_ = Button(this, "jsonButton", QStringLiteral("SAVEJSON"), kJsonButtonSize);
     exitButton_ = Button(this, "exitButton", QStringLiteral("EXIT"), kExitButtonSize);
-    importButton_ = look::MakeButton(this, "importButton");
-    importButton_->setFont(look::Font(look::kBodySize));
+    importButton_ = Button(this, "importButton", QStringLiteral("IMPORT"), kImportButtonSize);
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(csvButton_);
     buttons->addWidget(jsonButton_);
@@ -179,11 +180,23 @@ void StatisticsForm::CreateControls() {
     layout->addWidget(tabs_, 1);
     // Takes the room of the plots while they are hidden.
     layout->addStretch(0);
+
+    // Tab goes down the screen as it reads, and a button it reaches is
+    // pressed by Space or Return.
+    const std::array<QWidget*, 11> tabOrder{
+        mode_,    stock_,     from_,       to_,           tabs_->tabBar(), themes_->PeriodChoice(),
+        scroller, csvButton_, jsonButton_, importButton_, exitButton_};
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+    for (QWidget* button : {csvButton_, jsonButton_, importButton_, exitButton_}) {
+        PressedByKeysWhenFocused(button);
+    }
 }
 
 void StatisticsForm::Retranslate() {
-    setWindowTitle(look::WindowTitle(tr("Statistics")));
-    title_->setText(tr("Statistics: do you read charts better than chance?"));
+    setWindowTitle(look::WindowTitle(tr("Stats")));
+    title_->setText(tr("Stats: do you read charts better than chance?"));
     mode_->setItemText(0, tr("All modes"));
     mode_->setItemText(1, tr("Classic"));
     mode_->setItemText(2, tr("Trainer"));
@@ -198,8 +211,8 @@ void StatisticsForm::Retranslate() {
     DescribeControl(jsonButton_, tr("Save as JSON"), tr("Saves the answers as a JSON file"),
                     QString());
     DescribeControl(exitButton_, tr("Exit"), tr("Goes back to the menu"), tr("Esc"));
-    importButton_->setText(tr("Import..."));
-    importButton_->setToolTip(tr("Adds the answers of a JSON export to this history"));
+    DescribeControl(importButton_, tr("Import"),
+                    tr("Adds the answers of a JSON export to this history"), QString());
     plots_->Retranslate();
     themes_->Retranslate();
     tabs_->setTabText(0, tr("Plots"));
@@ -241,13 +254,14 @@ void StatisticsForm::ScaleChanged(double scale) {
     };
     for (auto [button, size] :
          {std::pair{csvButton_, kCsvButtonSize}, std::pair{jsonButton_, kJsonButtonSize},
-          std::pair{exitButton_, kExitButtonSize}}) {
+          std::pair{importButton_, kImportButtonSize}, std::pair{exitButton_, kExitButtonSize}}) {
         button->setFixedSize(scaled(size.width()), scaled(size.height()));
     }
     for (QWidget* field : std::initializer_list<QWidget*>{mode_, stock_, from_, to_}) {
         field->setMinimumWidth(scaled(kFieldWidth));
     }
     plots_->SetScale(scale);
+    themes_->SetScale(scale);
 }
 
 void StatisticsForm::closeEvent(QCloseEvent* event) {
@@ -291,6 +305,9 @@ std::optional<std::filesystem::path> StatisticsForm::AskExportFileName(
                                : tr("JSON (*.json);;All files (*)");
     const QString chosen =
         QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(proposedName), filter);
+    // The keys are the screen's again, also where no window manager hands
+    // them back.
+    activateWindow();
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
@@ -300,6 +317,7 @@ std::optional<std::filesystem::path> StatisticsForm::AskExportFileName(
 std::optional<std::filesystem::path> StatisticsForm::AskImportFileName() {
     const QString chosen = QFileDialog::getOpenFileName(this, tr("Import answers"), QString(),
                                                         tr("JSON (*.json);;All files (*)"));
+    activateWindow();
     if (chosen.isEmpty()) {
         return std::nullopt;
     }

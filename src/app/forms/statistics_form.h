@@ -11,7 +11,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
-class QPushButton;
 
 namespace velmora::controls {
 class ImageButton;
@@ -86,7 +85,7 @@ class StatisticsForm final : public WindowShell, private screens::StatisticsWind
     QLabel* verdict_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* notice_ = nullptr;
-    QPushButton* importButton_ = nullptr;
+    controls::ImageButton* importButton_ = nullptr;
     QComboBox* mode_ = nullptr;
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;

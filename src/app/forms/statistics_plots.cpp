@@ -146,6 +146,8 @@ StatisticsPlots::Panel StatisticsPlots::MakePanel(const char* name) {
     // Six plots share the screen: each may shrink so that the buttons stay in view.
     panel.view->setMinimumSize(120, 90);
     panel.view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A picture to look at: no stop for Tab.
+    panel.view->setFocusPolicy(Qt::NoFocus);
     panel.reading = new QLabel(this);
     panel.reading->setObjectName(QString::fromLatin1(reading.c_str()));
     panel.reading->setWordWrap(true);
@@ -230,9 +232,8 @@ void StatisticsPlots::ApplyFonts(QChartView* view) const {
     chart->setTitleFont(font(13));
     chart->legend()->setFont(font(10));
     for (QAbstractAxis* axis : chart->axes()) {
-        // The breakdowns' many names keep a smaller size.
-        axis->setLabelsFont(
-            font(view == breakdowns_.view && axis->orientation() == Qt::Vertical ? 10 : 11));
+        // Names under or beside bars share little room: a smaller size.
+        axis->setLabelsFont(font(qobject_cast<QBarCategoryAxis*>(axis) != nullptr ? 10 : 11));
         axis->setTitleFont(font(11, true));
     }
 }
@@ -444,8 +445,9 @@ void StatisticsPlots::ShowStrategies(const history::Statistics& s) {
         names.append(QString::fromStdString(r.name));
         values.push_back(r.returnPerCoin);
     }
+    // The figure under the name: side by side they do not fit under a bar.
     for (std::size_t i = 0; i < values.size(); ++i) {
-        names[static_cast<qsizetype>(i)] += QStringLiteral(" ") + Figure(values[i]);
+        names[static_cast<qsizetype>(i)] += QStringLiteral("<br>") + Figure(values[i]);
     }
     for (const std::optional<double>& v : values) {
         top = std::max(top, v.value_or(0) * 1.15);

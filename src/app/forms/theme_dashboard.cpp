@@ -8,7 +8,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
+#include "app/shell/screen_fonts.h"
 #include "history/history_database.h"
 #include "history/theme_scores.h"
 #include "platform/errors.h"
@@ -17,8 +19,6 @@
 namespace velmora::app {
 namespace {
 
-// The rows each list shows, as puzzle dashboards show their top themes.
-constexpr int kRowsShown = 8;
 constexpr int kPeriodDays[] = {7, 30, 90, 0};  // 0: all
 
 QString Signed(double value) {
@@ -28,9 +28,7 @@ QString Signed(double value) {
 QLabel* Text(QWidget* parent, const char* name, int pixels) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    label->setFont(font);
+    label->setFont(ScreenFont(pixels));
     label->setWordWrap(true);
     return label;
 }
@@ -40,8 +38,12 @@ QTableWidget* Table(QWidget* parent, const char* name) {
     table->setObjectName(QString::fromLatin1(name));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    // Figures to read, not cells to step through: Tab passes them by.
+    table->setFocusPolicy(Qt::NoFocus);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The figures take the width their headings need, zoomed or not; the
+    // themes' names the rest.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     return table;
 }
@@ -74,6 +76,11 @@ ThemeDashboard::ThemeDashboard(QWidget* parent, std::filesystem::path dataDir)
     strongest_ = Table(this, "strongestThemes");
     weakest_ = Table(this, "weakestThemes");
     rule_ = Text(this, "weakRule", 13);
+    sizes_ = {{caption_, 15},       {period_, 15},      {overall_, 15},
+              {strongCaption_, 15}, {weakCaption_, 15}, {rule_, 13}};
+    // The box grows with its zoomed text.
+    period_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    SetScale(1);
 
     auto* top = new QHBoxLayout();
     top->addWidget(caption_);
@@ -109,7 +116,7 @@ void ThemeDashboard::Retranslate() {
     weakCaption_->setText(tr("Read worst"));
     for (QTableWidget* table : {strongest_, weakest_}) {
         table->setHorizontalHeaderLabels(
-            {tr("Theme"), tr("Score per answer"), tr("95% interval"), tr("Answers")});
+            {tr("Theme"), tr("Score per answer"), tr("95 % interval"), tr("Answers")});
     }
     rule_->setText(
         tr("Score: the log growth of a question's coins at the model's fair odds, "
@@ -118,6 +125,16 @@ void ThemeDashboard::Retranslate() {
            "answers that carry no weaker theme. Practise weak spots plays them."));
     if (isVisible()) {
         Reload();
+    }
+}
+
+QWidget* ThemeDashboard::PeriodChoice() const {
+    return period_;
+}
+
+void ThemeDashboard::SetScale(double scale) {
+    for (const auto& [widget, pixels] : sizes_) {
+        widget->setFont(ScreenFont(std::max(1, static_cast<int>(std::lround(pixels * scale)))));
     }
 }
 
@@ -151,33 +168,34 @@ void ThemeDashboard::Reload() {
                "of Train, and each chart's themes are kept with your answer."));
     } else {
         overall_->setText(
-            tr("Overall %1 per answer (95%: %2 to %3) over %4 answers, %5 of them in practice "
+            tr("Overall %1 per answer (95 %: %2 to %3) over %4 answers, %5 of them in practice "
                "rounds.")
                 .arg(Signed(board.overall.mean), Signed(board.overall.low),
                      Signed(board.overall.high))
                 .arg(board.overall.answers)
                 .arg(board.practice));
     }
-    Fill(strongest_, board, false);
-    Fill(weakest_, board, true);
+    const ThemeLists lists = SplitThemes(board);
+    Fill(strongest_, lists.best);
+    Fill(weakest_, lists.worst);
 }
 
-void ThemeDashboard::Fill(QTableWidget* table, const history::ThemeBoard& board,
-                          bool weakestFirst) {
-    // The ranked themes split in two: the better half read best, strongest
-    // first; the other read worst, weak first, then by their interval's top.
+ThemeLists SplitThemes(const history::ThemeBoard& board) {
+    ThemeLists lists;
     const std::size_t better = (board.themes.size() + 1) / 2;
-    std::vector<history::ThemeScore> rows(
-        weakestFirst ? board.themes.begin() + static_cast<std::ptrdiff_t>(better)
-                     : board.themes.begin(),
-        weakestFirst ? board.themes.end()
-                     : board.themes.begin() + static_cast<std::ptrdiff_t>(better));
-    if (weakestFirst) {
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-            return a.weak != b.weak ? a.weak : a.score.high < b.score.high;
-        });
+    for (const history::ThemeScore& theme : board.themes) {
+        (!theme.weak && lists.best.size() < better ? lists.best : lists.worst).push_back(theme);
     }
-    rows.resize(std::min<std::size_t>(rows.size(), kRowsShown));
+    std::stable_sort(lists.worst.begin(), lists.worst.end(), [](const auto& a, const auto& b) {
+        return a.weak != b.weak ? a.weak : a.score.high < b.score.high;
+    });
+    for (std::vector<history::ThemeScore>* list : {&lists.best, &lists.worst}) {
+        list->resize(std::min(list->size(), kThemeRowsShown));
+    }
+    return lists;
+}
+
+void ThemeDashboard::Fill(QTableWidget* table, const std::vector<history::ThemeScore>& rows) {
     table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const history::ThemeScore& row = rows[static_cast<std::size_t>(r)];

@@ -1,5 +1,6 @@
 #include "app/forms/trainer_form.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
@@ -26,6 +27,7 @@
 #include "app/forms/form_events.h"
 #include "app/forms/help_viewer.h"
 #include "app/forms/key_bindings.h"
+#include "app/forms/notice.h"
 #include "app/forms/trainer_chart_view.h"
 #include "app/shell/screen_fonts.h"
 #include "app/shell/screen_style.h"
@@ -126,7 +128,6 @@ void TrainerForm::Retranslate() {
     DescribeControl(todayButton_, tr("Today"), tr("Plays today's round, the same for everyone"),
                     QString());
     DescribeControl(helpMark_, tr("Help"), tr("Opens the help page"), QStringLiteral("F1"));
-    practiceButton_->setText(tr("Practise weak spots"));
     DescribeControl(
         practiceButton_, tr("Practise weak spots"),
         tr("A practice round: seven windows of the themes you read worst, three of the rest"),
@@ -162,6 +163,10 @@ void TrainerForm::ScaleChanged(double scale) {
         }
     }
     summaryTitle_->setFont(TypeFont(look::kHeadingSize, scale, true));
+    // The help mark keeps the size it has on every screen, zoomed.
+    QFont mark = helpMark_->font();
+    mark.setPixelSize(std::max(1, static_cast<int>(std::lround(kHelpMarkSize * scale))));
+    helpMark_->setFont(mark);
     status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
     if (summary_) {
         ShowRoundSummary(*summary_);  // rows as tall as the new text
@@ -205,8 +210,7 @@ void TrainerForm::CreateControls() {
     codeEdit_->setFocusPolicy(Qt::ClickFocus);
     codeButton_ = MakeImageButton(this, "codeButton", {0, 0, 70, 28});
     copyButton_ = MakeImageButton(this, "copyCodeButton", {0, 0, 56, 28});
-    practiceButton_ = look::MakeButton(this, "practiceButton");
-    practiceButton_->setFocusPolicy(Qt::NoFocus);
+    practiceButton_ = MakeImageButton(this, "practiceButton", {0, 0, 166, 28});
     SetScreenButtonImages(resetButton_, QStringLiteral("RESET"));
     SetScreenButtonImages(answerButton_, QStringLiteral("NEXTQUESTION"));
     SetScreenButtonImages(exitButton_, QStringLiteral("EXIT"));
@@ -214,6 +218,7 @@ void TrainerForm::CreateControls() {
     SetScreenButtonImages(todayButton_, QStringLiteral("TODAY"));
     SetScreenButtonImages(codeButton_, QStringLiteral("CODE"));
     SetScreenButtonImages(copyButton_, QStringLiteral("COPY"));
+    SetScreenButtonImages(practiceButton_, QStringLiteral("PRACTICE"));
     // At a round's end the answer button goes, leaving the one New round
     // button; the row keeps its place.
     QSizePolicy keepsPlace = answerButton_->sizePolicy();
@@ -252,6 +257,31 @@ void TrainerForm::CreateControls() {
     layout->addLayout(buttons);
     layout->addWidget(status_);
     CreateRoundSummary();
+
+    // Tab goes down the screen as it reads: the toggles, the chart or the
+    // round's summary over it, then the button row from left to right.
+    const std::array<QWidget*, 14> tabOrder{chart_,
+                                            summaryCopy_,
+                                            replayButton_,
+                                            reviewButton_,
+                                            summaryPracticeButton_,
+                                            statisticsButton_,
+                                            roundButton_,
+                                            todayButton_,
+                                            codeButton_,
+                                            copyButton_,
+                                            practiceButton_,
+                                            resetButton_,
+                                            answerButton_,
+                                            exitButton_};
+    QWidget* previous = indicators_->Toggles().back();
+    for (QWidget* control : tabOrder) {
+        setTabOrder(previous, control);
+        previous = control;
+        if (control != chart_) {
+            PressedByKeysWhenFocused(control);
+        }
+    }
 }
 
 void TrainerForm::CreateRoundSummary() {
@@ -398,19 +428,34 @@ void TrainerForm::ShowRoundSummary(const screens::RoundSummary& summary) {
     }
     summaryVerdict_->setText(verdict);
     summaryCopy_->setText(tr("Copy code %1").arg(code));
-    statisticsButton_->setText(tr("Statistics"));
+    statisticsButton_->setText(tr("Stats"));
     replayButton_->setText(tr("Play this round again"));
     replayButton_->setVisible(!trainer_.practice());
     summaryCopy_->setVisible(!trainer_.practice());
     reviewButton_->setText(tr("Review misses (%1)").arg(trainer_.missCount()));
     reviewButton_->setEnabled(trainer_.missCount() > 0);
     summaryPracticeButton_->setText(tr("Practise weak spots"));
-    chartStack_->setCurrentWidget(summaryPanel_);
+    SwitchChartStack(summaryPanel_);
 }
 
 void TrainerForm::HideRoundSummary() {
     summary_.reset();
-    chartStack_->setCurrentWidget(chart_);
+    SwitchChartStack(chart_);
+}
+
+void TrainerForm::SwitchChartStack(QWidget* page) {
+    if (chartStack_->currentWidget() == page) {
+        return;
+    }
+    // The focus the old page held would move to the new one's first button,
+    // which then takes Return; it goes back to the screen instead, whose
+    // Return answers or starts the next round as the status line says.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool hadFocus = focus != nullptr && chartStack_->isAncestorOf(focus);
+    chartStack_->setCurrentWidget(page);
+    if (hadFocus) {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool TrainerForm::CopyCode() {
@@ -454,7 +499,7 @@ void TrainerForm::ConnectEvents() {
     Bind(codeButton_, &ImageButton::clicked, this, playCode);
     Bind(copyButton_, &ImageButton::clicked, this, [this] { CopyCode(); });
     const auto practise = [this] { LeaveRoundThen([this] { trainer_.StartPracticeRound(); }); };
-    Bind(practiceButton_, &QPushButton::clicked, this, practise);
+    Bind(practiceButton_, &ImageButton::clicked, this, practise);
     // Return goes on: it plays the typed code while the code field has the
     // keyboard, else it answers or moves to the next question.
     const auto goOn = [this, playCode] {
@@ -501,6 +546,11 @@ void TrainerForm::PlayTypedCode() {
 }
 
 void TrainerForm::LeaveRoundThen(std::function<void()> action) {
+    // A round started by a button's keys is played by the board's keys:
+    // the next Space stakes rather than press the button again.
+    if (qobject_cast<ImageButton*>(focusWidget()) != nullptr) {
+        setFocus(Qt::OtherFocusReason);
+    }
     const screens::TrainerPhase phase = trainer_.phase();
     if (phase != screens::TrainerPhase::Question && phase != screens::TrainerPhase::Answer) {
         action();
@@ -525,6 +575,7 @@ void TrainerForm::AskToLeaveRound(std::function<void()> leave) {
     box->button(QMessageBox::Yes)->setText(tr("Leave"));
     box->button(QMessageBox::No)->setText(tr("Stay"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    GiveKeysBackOnClose(box);
     connect(box, &QMessageBox::finished, this, [this, box, leave = std::move(leave)](int) {
         if (box->clickedButton() == box->button(QMessageBox::Yes)) {
             RunHandler(leave);
@@ -582,6 +633,7 @@ void TrainerForm::ShowMessage(const std::string& text) {
                                 QString::fromStdString(text), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("trainerMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    GiveKeysBackOnClose(box);
     box->open();
 }
 

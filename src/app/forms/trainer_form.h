@@ -98,6 +98,8 @@ class TrainerForm final : public WindowShell,
     void HideRoundSummary() override;
     void ShowBusy(bool busy) override;
     void CreateRoundSummary();
+    // Shows the chart or the round's summary in the chart's place.
+    void SwitchChartStack(QWidget* page);
     QString BandText(const screens::StakedBand& band) const;
     // Runs action at once when no round is in progress, else once the player
     // agrees to drop it.
@@ -143,7 +145,7 @@ class TrainerForm final : public WindowShell,
     QPushButton* replayButton_ = nullptr;
     QPushButton* summaryCopy_ = nullptr;
     // Practice toward weak themes, and the review of a round's misses.
-    QPushButton* practiceButton_ = nullptr;
+    controls::ImageButton* practiceButton_ = nullptr;
     QPushButton* reviewButton_ = nullptr;
     QPushButton* summaryPracticeButton_ = nullptr;
     std::optional<screens::RoundSummary> summary_;

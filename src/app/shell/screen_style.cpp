@@ -98,6 +98,17 @@ QString ApplicationStyleSheet(double scale) {
                  " selection-color: %9; selection-background-color: %4; }\n")
                  .arg(ours, Rgb(kText), Rgb(kPanel), Rgb(kLine), px(3), px(1), px(4), Rgb(kGlow),
                       Rgb(kGround));
+    // Tabs as the buttons: the page is the screen's dark ground, so that the
+    // light text on it reads.
+    sheet += QStringLiteral(
+                 "%1 QTabWidget::pane { background: %2; border: 1px solid %3; }\n"
+                 "%1 QTabBar::tab { color: %4; background: %2; border: 1px solid %3;"
+                 " border-bottom: none; padding: %5px %6px; margin-right: %7px; }\n"
+                 "%1 QTabBar::tab:selected { background: %8; }\n"
+                 "%1 QTabBar::tab:selected, %1 QTabBar::tab:hover, %1 QTabBar::tab:focus"
+                 " { color: %9; border-color: %9; }\n")
+                 .arg(ours, Rgb(kGround), Rgb(kLine), Rgb(kCaption), px(3), px(12), px(2),
+                      Rgb(kPanel), Rgb(kGlow));
     return sheet;
 }
 

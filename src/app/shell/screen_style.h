@@ -35,7 +35,7 @@ inline constexpr int kSmallSize = 12;
 // A font of the scale.
 QFont Font(int pixelSize, bool bold = false);
 
-// "Statistics — Velmora": every window of ours is titled the same way.
+// "Stats — Velmora": every window of ours is titled the same way.
 QString WindowTitle(const QString& screen);
 
 // Style sheet rules of a label, in one of the palette's colours.

@@ -21,9 +21,9 @@
 #include "app/startup/program_settings.h"
 #include "app/startup/start_questions.h"
 #include "app/startup/velmora_application.h"
+#include "draw/font_engine.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
-#include "platform/font_engine.h"
 #include "platform/instance_lock.h"
 #include "platform/program_paths.h"
 
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
             return;
         }
         // Asked over the menu, so that looking for the fonts does not delay it.
-        if (!app::AskAboutMissingFonts(&menu, platform::FontEngine::Shared())) {
+        if (!app::AskAboutMissingFonts(&menu, draw::FontEngine::Shared())) {
             QCoreApplication::exit(1);
             return;
         }

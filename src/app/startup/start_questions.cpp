@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "draw/font_engine.h"
 #include "platform/errors.h"
-#include "platform/font_engine.h"
 
 namespace velmora::app {
 namespace {
@@ -61,7 +61,7 @@ bool AskToRemoveLockLink(QWidget* parent, const std::filesystem::path& lockFile)
     return false;
 }
 
-bool AskAboutMissingFonts(QWidget* parent, platform::FontEngine& fonts) {
+bool AskAboutMissingFonts(QWidget* parent, draw::FontEngine& fonts) {
     try {
         fonts.FileFor("ＭＳ ゴシック");
         return true;

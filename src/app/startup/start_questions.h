@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace velmora::platform {
+namespace velmora::draw {
 class FontEngine;
 }
 
@@ -24,7 +24,7 @@ bool AskToRemoveLockLink(QWidget* parent, const std::filesystem::path& lockFile)
 // When there is none, says which package gives it and asks whether to start
 // anyway (the stock list and the statistics work, charts cannot be drawn).
 // True when the start may go on.
-bool AskAboutMissingFonts(QWidget* parent, platform::FontEngine& fonts);
+bool AskAboutMissingFonts(QWidget* parent, draw::FontEngine& fonts);
 
 // Texts of this file, under one translation context.
 class StartQuestionTexts {

@@ -9,10 +9,10 @@ namespace {
 
 TEST(ChartImage, CopiesEveryPixelInItsRow) {
     // Three wide and two high, so a mixed-up row stride shows.
-    platform::Bitmap bitmap(3, 2);
-    bitmap.SetPixel(0, 0, platform::palette::red);
-    bitmap.SetPixel(2, 0, platform::palette::blue);
-    bitmap.SetPixel(1, 1, platform::palette::green);
+    draw::Bitmap bitmap(3, 2);
+    bitmap.SetPixel(0, 0, draw::palette::red);
+    bitmap.SetPixel(2, 0, draw::palette::blue);
+    bitmap.SetPixel(1, 1, draw::palette::green);
 
     const QImage image = ChartImage(bitmap);
 
@@ -28,7 +28,7 @@ TEST(ChartImage, CopiesEveryPixelInItsRow) {
 }
 
 TEST(ChartImage, AnEmptyBitmapGivesAnEmptyImage) {
-    EXPECT_TRUE(ChartImage(platform::Bitmap()).isNull());
+    EXPECT_TRUE(ChartImage(draw::Bitmap()).isNull());
 }
 
 }  // namespace

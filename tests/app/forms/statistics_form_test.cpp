@@ -16,6 +16,7 @@
 #include <QLineSeries>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "app/forms/help_viewer.h"
 #include "app/forms/menu_form.h"
 #include "app/forms/statistics_form.h"
+#include "app/forms/theme_dashboard.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "history/history_database.h"
@@ -302,6 +304,81 @@ class StatisticsFormTest : public QObject {
         QCOMPARE(CommandLine({"--to", "2000-01-01"})["answers"].get<int>(), 0);
     }
 
+    // Tab goes down the screen as it reads, past the plots, which are only
+    // looked at; the themes tab's drop-down follows the tabs while it shows;
+    // a button Tab reaches is pressed by Return.
+    void tabGoesDownTheScreenAndReturnPressesAButton() {
+        AnswerQuestions(2);
+        OpenStatistics();
+        QVERIFY(QTest::qWaitForWindowActive(statistics_.get()));
+        const auto tabs = [this](int steps) {
+            QStringList reached;
+            for (int step = 0; step < steps; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                reached << QApplication::focusWidget()->objectName();
+            }
+            return reached;
+        };
+        In<QWidget>(statistics_.get(), "modeChoice")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tabs(9), QStringList({"stockChoice", "fromDateField", "toDateField",
+                                       "qt_tabwidget_tabbar", "statisticsScroller", "csvButton",
+                                       "jsonButton", "importButton", "exitButton"}));
+        In<QTabWidget>(statistics_.get(), "statisticsTabs")->setCurrentIndex(1);
+        In<QWidget>(statistics_.get(), "toDateField")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tabs(3),
+                 QStringList({"qt_tabwidget_tabbar", "themePeriod", "statisticsScroller"}));
+
+        auto* exit = In<ImageButton>(statistics_.get(), "exitButton");
+        exit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(exit, Qt::Key_Return);
+        QVERIFY(!statistics_->isVisible());
+        QVERIFY(menu_->isVisible());
+    }
+
+    // The themes tab's two lists: a weak theme is never among those read
+    // best, however it ranks, and the next one not weak takes its place;
+    // each list holds at most eight.
+    void theThemeListsNeverShowAWeakThemeAmongTheBest_data() {
+        QTest::addColumn<QList<int>>("weak");  // themes 0.. in ranked order
+        QTest::addColumn<int>("themes");
+        QTest::addColumn<QList<int>>("best");
+        QTest::addColumn<QList<int>>("worst");
+        // Theme t's interval tops at (t * 7) % 10 / 10: the order of those
+        // read worst, by that top, is not the ranking's.
+        QTest::newRow("a weak theme ranked high")
+            << QList<int>{1} << 6 << QList<int>{0, 2, 3} << QList<int>{1, 5, 4};
+        QTest::newRow("none weak") << QList<int>{} << 5 << QList<int>{0, 1, 2} << QList<int>{3, 4};
+        QTest::newRow("weak ones first among the worst")
+            << QList<int>{0, 4} << 6 << QList<int>{1, 2, 3} << QList<int>{0, 4, 5};
+        QTest::newRow("eight at most") << QList<int>{} << 20 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7}
+                                       << QList<int>{10, 13, 16, 19, 12, 15, 18, 11};
+    }
+    void theThemeListsNeverShowAWeakThemeAmongTheBest() {
+        QFETCH(QList<int>, weak);
+        QFETCH(int, themes);
+        QFETCH(QList<int>, best);
+        QFETCH(QList<int>, worst);
+        velmora::history::ThemeBoard board;
+        for (int t = 0; t < themes; ++t) {
+            velmora::history::ThemeScore score;
+            score.theme = t;
+            score.score.answers = 10;
+            score.score.high = (t * 7) % 10 / 10.0;
+            score.weak = weak.contains(t);
+            board.themes.push_back(score);
+        }
+        const auto indices = [](const std::vector<velmora::history::ThemeScore>& rows) {
+            QList<int> list;
+            for (const auto& row : rows) {
+                list << row.theme;
+            }
+            return list;
+        };
+        const velmora::app::ThemeLists lists = velmora::app::SplitThemes(board);
+        QCOMPARE(indices(lists.best), best);
+        QCOMPARE(indices(lists.worst), worst);
+    }
+
     void anEmptyHistoryInvitesToPlayAndDrawsNoAxes() {
         // Axes over nothing warned on standard error and showed ticks of 0.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("invalid range")));
@@ -315,10 +392,9 @@ class StatisticsFormTest : public QObject {
         QVERIFY(!In<QLabel>(statistics_.get(), "noteLine")->isVisible());
     }
 
-    void exitReturnsToTheMenuAndExportWritesTheShownAnswers() {
-        AnswerQuestions(2);
-        OpenStatistics();
-        const QString target = QString::fromStdString((dir_.path() / "answers.json").string());
+    // Clicks button and answers the file dialog it opens with target; gives
+    // the name the dialog proposed.
+    QString ClickAndChooseFile(const char* button, const QString& target) {
         QString proposed;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
@@ -331,17 +407,35 @@ class StatisticsFormTest : public QObject {
             auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (nameEdit == nullptr) {
                 dialog->reject();
-                QFAIL("the save dialog has no file name field");
+                QFAIL("the file dialog has no file name field");
             }
             nameEdit->setText(target);
             static_cast<QDialog*>(dialog)->accept();
         });
         answer.start(20);
-        QTest::mouseClick(In<ImageButton>(statistics_.get(), "jsonButton"), Qt::LeftButton);
-        QCOMPARE(proposed, QStringLiteral("answers.json"));
+        QTest::mouseClick(In<ImageButton>(statistics_.get(), button), Qt::LeftButton);
+        return proposed;
+    }
+
+    void exitReturnsToTheMenuAndExportWritesTheShownAnswers() {
+        AnswerQuestions(2);
+        OpenStatistics();
+        const QString target = QString::fromStdString((dir_.path() / "answers.json").string());
+        QCOMPARE(ClickAndChooseFile("jsonButton", target), QStringLiteral("answers.json"));
+        // The keys are the screen's again once the dialog has gone.
+        QTRY_COMPARE(QApplication::activeWindow(), statistics_.get());
         const Json exported = Json::parse(dir_.Read("answers.json"));
         QCOMPARE(exported.size(), std::size_t{2});
         QCOMPARE(exported[0]["mode"].get<std::string>(), std::string("classic"));
+
+        // The Import button, drawn as its neighbours, reads an export back:
+        // its answers are there already.
+        ClickAndChooseFile("importButton", target);
+        auto* notice = In<QLabel>(statistics_.get(), "noticeLine");
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().startsWith(QStringLiteral("Added 0 of the 2 answers in ")),
+                 qPrintable(notice->text()));
+        QTRY_COMPARE(QApplication::activeWindow(), statistics_.get());
 
         QTest::mouseClick(In<ImageButton>(statistics_.get(), "exitButton"), Qt::LeftButton);
         QVERIFY(!statistics_->isVisible());

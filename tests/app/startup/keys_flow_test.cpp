@@ -8,9 +8,11 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/forms/help_viewer.h"
 #include "app/settings_folder.h"
@@ -254,6 +256,19 @@ class KeysFlowTest : public QObject {
         QCOMPARE(menu.size(), QSize(328, 358) * (zoom / 100.0));
         QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("zoomLevel"))->text(),
                  QStringLiteral("%1%").arg(zoom));
+        // Texts a screen sizes itself grow too: the trainer's help mark, the
+        // words on the statistics' themes tab.
+        const auto zoomed = [zoom](int pixels) { return int(std::lround(pixels * zoom / 100.0)); };
+        QCOMPARE(
+            screens_->Trainer().findChild<QWidget*>(QStringLiteral("helpMark"))->font().pixelSize(),
+            zoomed(24));
+        for (const char* text : {"themeOverall", "themePeriod", "weakRule"}) {
+            QCOMPARE(screens_->Statistics()
+                         .findChild<QWidget*>(QString::fromLatin1(text))
+                         ->font()
+                         .pixelSize(),
+                     zoomed(std::string_view(text) == "weakRule" ? 13 : 15));
+        }
         QCOMPARE(ProgramSettings().Zoom(), std::optional<int>(zoom));
 
         // The next start opens at the kept zoom.

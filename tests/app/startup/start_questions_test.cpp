@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "app/startup/start_questions.h"
-#include "platform/font_engine.h"
+#include "draw/font_engine.h"
 #include "temp_dir.h"
 
 using velmora::testing::TempDir;
@@ -64,7 +64,7 @@ class StartQuestionsTest : public QObject {
     }
 
     void withoutAJapaneseFontThePlayerIsAskedAndToldWhatToInstall() {
-        velmora::platform::FontEngine fonts;
+        velmora::draw::FontEngine fonts;
         const struct {
             const char* button;
             bool goesOn;

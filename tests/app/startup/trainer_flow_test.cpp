@@ -502,6 +502,104 @@ class TrainerFlowTest : public QObject {
         QCOMPARE(Rules().coinsInHand(), 9);
     }
 
+    // Tab goes down the screen as it reads: the round's summary takes the
+    // chart's place in the order, the button row follows from left to right.
+    void tabFollowsTheScreenFromTopToBottom() {
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "roundButton");
+        AwaitPool();
+        PlayRound();
+        Control<QWidget>(trainer, "indicator.stochastics")->setFocus(Qt::TabFocusReason);
+        QStringList reached;
+        for (int step = 0; step < 13; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached,
+                 QStringList({"summaryCopyButton", "replayButton", "reviewButton",
+                              "summaryPracticeButton", "statisticsButton", "roundButton",
+                              "todayButton", "codeButton", "copyCodeButton", "practiceButton",
+                              "resetButton", "exitButton", "indicator.candles"}));
+    }
+
+    // A button reached by Tab is pressed by Space and by Return, instead of
+    // the screen's keys of those names; once it has gone with the summary,
+    // the keys are the screen's again.
+    void aFocusedButtonIsPressedBySpaceAndReturn_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void aFocusedButtonIsPressedBySpaceAndReturn() {
+        QFETCH(int, key);
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "roundButton");
+        AwaitPool();
+        PlayRound();
+        const std::string code = Rules().code();
+        auto* replay = Control<QPushButton>(trainer, "replayButton");
+        replay->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(replay, static_cast<Qt::Key>(key));
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QCOMPARE(Rules().code(), code);  // the round again, not a new one
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Rules().phase(), TrainerPhase::Answer);
+
+        auto* exit = Control<ImageButton>(trainer, "exitButton");
+        exit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(exit, static_cast<Qt::Key>(key));
+        QCOMPARE(asked_, 1);
+        QVERIFY(!trainer.isVisible());
+        QVERIFY(screens_->Menu().isVisible());
+    }
+
+    // A round started from a button by its keys is played by the board's:
+    // the next Space stakes instead of pressing the button again.
+    void aRoundStartedByKeysIsPlayedByTheBoardsKeys_data() {
+        QTest::addColumn<QString>("button");
+        for (const char* button : {"roundButton", "todayButton", "practiceButton"}) {
+            QTest::newRow(button) << QString::fromLatin1(button);
+        }
+    }
+    void aRoundStartedByKeysIsPlayedByTheBoardsKeys() {
+        QFETCH(QString, button);
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        auto* start = Control<ImageButton>(trainer, qPrintable(button));
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key_Space);
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(Rules().coinsInHand(), 9);
+        QCOMPARE(asked_, 0);
+    }
+
+    // The board keeps the keys to the round's end: the summary that takes
+    // the chart's place does not take them, so Return starts the next round
+    // as the status line says.
+    void theRoundsEndLeavesTheKeysWithTheScreen() {
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "roundButton");
+        AwaitPool();
+        Chart()->setFocus(Qt::TabFocusReason);
+        PlayRoundByKeys();
+        auto* panel = Control<QWidget>(trainer, "roundSummary");
+        QVERIFY(panel->isVisible());
+        QVERIFY(!panel->isAncestorOf(QApplication::focusWidget()));
+        const std::string code = Rules().code();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        AwaitPool();
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QVERIFY(Rules().code() != code);
+        QVERIFY(trainer.isVisible());
+    }
+
     // F1 and the red ? open the help from the trainer as from every screen; the
     // help page is missing here, so each says so in a box of its own.
     void helpByKeyAndByMark() {
@@ -537,7 +635,8 @@ class TrainerFlowTest : public QObject {
     void leavingARoundInTheMiddleAsksFirst_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("leave");
-        for (const char* way : {"New round", "N", "Today", "Exit", "Esc", "close"}) {
+        for (const char* way :
+             {"New round", "N", "Today", "Practise", "P", "Exit", "Esc", "close"}) {
             for (const bool leave : {false, true}) {
                 QTest::newRow(qPrintable(QString::fromLatin1(way) + (leave ? " leave" : " stay")))
                     << QString::fromLatin1(way) << leave;
@@ -566,6 +665,12 @@ class TrainerFlowTest : public QObject {
         } else if (way == "Today") {
             Click(trainer, "todayButton");
             AwaitPool();
+        } else if (way == "Practise") {
+            Click(trainer, "practiceButton");
+            AwaitPool();
+        } else if (way == "P") {
+            Key(Qt::Key_P);
+            AwaitPool();
         } else if (way == "Exit") {
             Click(trainer, "exitButton");
         } else if (way == "Esc") {
@@ -585,7 +690,41 @@ class TrainerFlowTest : public QObject {
             QVERIFY(Rules().code() != code);
             QCOMPARE(Rules().questionNumber(), 1);
             QCOMPARE(Rules().coinsInHand(), 10);
+            QCOMPARE(Rules().practice(), way == "Practise" || way == "P");
         }
+    }
+
+    // At a round's end a practice round starts from the button row, from the
+    // summary and by P, as at the start, with nothing to ask.
+    void aPracticeRoundStartsFromTheRowTheSummaryAndP_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"row", "summary", "P"}) {
+            QTest::newRow(way) << QString::fromLatin1(way);
+        }
+    }
+    void aPracticeRoundStartsFromTheRowTheSummaryAndP() {
+        QFETCH(QString, way);
+        auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
+        Click(trainer, "roundButton");
+        AwaitPool();
+        PlayRound();
+        auto* panel = Control<QWidget>(trainer, "roundSummary");
+        QVERIFY(panel->isVisible());
+        QVERIFY(!Rules().practice());
+        if (way == "row") {
+            Click(trainer, "practiceButton");
+        } else if (way == "summary") {
+            QTest::mouseClick(Control<QPushButton>(trainer, "summaryPracticeButton"),
+                              Qt::LeftButton);
+        } else {
+            Key(Qt::Key_P);
+        }
+        AwaitPool();
+        QCOMPARE(asked_, 0);
+        QCOMPARE(Rules().phase(), TrainerPhase::Question);
+        QVERIFY(Rules().practice());
+        QVERIFY(!panel->isVisible());
     }
 
     // While the price files are read the window goes on: a timer keeps
@@ -656,9 +795,10 @@ class TrainerFlowTest : public QObject {
     }
 
     // Unanswered by a test, the question is a box that waits without
-    // blocking; its Stay keeps the round and its Leave leaves.
+    // blocking; its Stay keeps the round, and the keys, and its Leave leaves.
     void theQuestionBoxStaysOrLeaves() {
         auto& trainer = screens_->Trainer();
+        QVERIFY(QTest::qWaitForWindowActive(&trainer));
         trainer.SetLeaveConfirmation({});
         Click(trainer, "roundButton");
         AwaitPool();
@@ -673,6 +813,9 @@ class TrainerFlowTest : public QObject {
                         nullptr);
             QCOMPARE(trainer.isVisible(), answer == QMessageBox::No);
             QCOMPARE(Rules().code(), code);
+            if (answer == QMessageBox::No) {
+                QTRY_COMPARE(QApplication::activeWindow(), &trainer);
+            }
         }
         QVERIFY(screens_->Menu().isVisible());
     }

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "draw/bitmap.h"
+#include "draw/canvas.h"
 
-namespace velmora::platform {
+namespace velmora::draw {
 namespace {
 
 // The bitmap as rows of characters, one per pixel, from a colour legend.
@@ -129,4 +129,4 @@ TEST(CanvasAreaTest, FloodFillCoversALargeWindingAreaWithoutRecursion) {
 }
 
 }  // namespace
-}  // namespace velmora::platform
+}  // namespace velmora::draw

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-namespace velmora::platform {
+namespace velmora::draw {
 
 // An opaque RGB colour. The value is 0xFFRRGGBB, the layout of a 32-bit
 // screen pixel, so a finished bitmap can be shown without conversion.
@@ -91,4 +91,4 @@ class Bitmap {
     std::vector<Color> colors_;
 };
 
-}  // namespace velmora::platform
+}  // namespace velmora::draw

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace velmora::platform {
+namespace velmora::draw {
 
 // One rendered character: a monochrome mask placed relative to the pen
 // position on the top of the text cell.
@@ -91,4 +91,4 @@ class FontEngine {
 // to the nearest pixel (7 points: 9, 9 points: 12, 16 points: 21).
 int PointsToPixels(int points);
 
-}  // namespace velmora::platform
+}  // namespace velmora::draw

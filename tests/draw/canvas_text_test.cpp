@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/font_engine.h"
+#include "draw/bitmap.h"
+#include "draw/canvas.h"
+#include "draw/font_engine.h"
 
-namespace velmora::platform {
+namespace velmora::draw {
 namespace {
 
 // "あ" and "始" in Shift-JIS.
@@ -164,4 +164,4 @@ TEST(SavedCanvasStateTest, PutsBackPenBrushAndFontButNotThePenPosition) {
 }
 
 }  // namespace
-}  // namespace velmora::platform
+}  // namespace velmora::draw

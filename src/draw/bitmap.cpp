@@ -1,9 +1,9 @@
-#include "platform/bitmap.h"
+#include "draw/bitmap.h"
 
 #include <algorithm>
 #include <array>
 
-namespace velmora::platform {
+namespace velmora::draw {
 namespace {
 
 // The colour table a bitmap starts with; white first, so index 0 is blank.
@@ -97,4 +97,4 @@ bool Bitmap::operator==(const Bitmap& other) const {
     return true;
 }
 
-}  // namespace velmora::platform
+}  // namespace velmora::draw

@@ -1,4 +1,4 @@
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,10 +6,10 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/font_engine.h"
+#include "draw/font_engine.h"
 #include "platform/text_decoding.h"
 
-namespace velmora::platform {
+namespace velmora::draw {
 namespace {
 
 // Offset of the minor axis after i steps along the major one: the nearest
@@ -246,7 +246,7 @@ void Canvas::FloodFillSurface(int x, int y, Color surface) {
 namespace {
 
 std::u32string Decode(std::string_view text, Charset charset) {
-    return charset == Charset::ShiftJis ? DecodeCp932(text) : DecodeUtf8(text);
+    return charset == Charset::ShiftJis ? platform::DecodeCp932(text) : platform::DecodeUtf8(text);
 }
 
 }  // namespace
@@ -303,4 +303,4 @@ int Canvas::TextWidth(std::string_view text) {
     return width;
 }
 
-}  // namespace velmora::platform
+}  // namespace velmora::draw

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "draw/bitmap.h"
+#include "draw/canvas.h"
 
-namespace velmora::platform {
+namespace velmora::draw {
 namespace {
 
 using Points = std::set<std::pair<int, int>>;
@@ -118,4 +118,4 @@ TEST(CanvasLineTest, FarOffEndPointsAreClippedNotWalked) {
 }
 
 }  // namespace
-}  // namespace velmora::platform
+}  // namespace velmora::draw

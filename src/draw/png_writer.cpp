@@ -1,4 +1,4 @@
-#include "platform/png_writer.h"
+#include "draw/png_writer.h"
 
 #include <png.h>
 
@@ -7,7 +7,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 
-namespace velmora::platform {
+namespace velmora::draw {
 namespace {
 
 void AppendToString(png_structp png, png_bytep data, png_size_t length) {
@@ -27,7 +27,7 @@ class PngWriteStruct {
         }
         if (png_ == nullptr || info_ == nullptr) {
             png_destroy_write_struct(&png_, &info_);
-            throw FileWriteError("PNG encoder could not be started");
+            throw platform::FileWriteError("PNG encoder could not be started");
         }
     }
     PngWriteStruct(const PngWriteStruct&) = delete;
@@ -63,7 +63,7 @@ std::string EncodePng(const Bitmap& bitmap) {
     PngWriteStruct writer;
     // libpng reports its errors by longjmp; nothing here needs unwinding.
     if (setjmp(png_jmpbuf(writer.png())) != 0) {
-        throw FileWriteError("PNG encoding failed");
+        throw platform::FileWriteError("PNG encoding failed");
     }
     png_set_write_fn(writer.png(), &out, AppendToString, FlushNothing);
     png_set_IHDR(writer.png(), writer.info(), static_cast<png_uint_32>(width),
@@ -77,7 +77,7 @@ std::string EncodePng(const Bitmap& bitmap) {
 }
 
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-    WriteFileAtomically(file, EncodePng(bitmap));
+    platform::WriteFileAtomically(file, EncodePng(bitmap));
 }
 
-}  // namespace velmora::platform
+}  // namespace velmora::draw

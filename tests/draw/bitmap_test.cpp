@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "draw/bitmap.h"
 
-namespace velmora::platform {
+namespace velmora::draw {
 namespace {
 
 TEST(BitmapTest, StartsWhiteAndKeepsItsPictureWhenResized) {
@@ -55,4 +55,4 @@ TEST(BitmapTest, EqualityComparesColoursNotTableOrder) {
 }
 
 }  // namespace
-}  // namespace velmora::platform
+}  // namespace velmora::draw

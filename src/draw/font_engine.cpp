@@ -1,4 +1,4 @@
-#include "platform/font_engine.h"
+#include "draw/font_engine.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -11,7 +11,7 @@
 
 #include "platform/errors.h"
 
-namespace velmora::platform {
+namespace velmora::draw {
 namespace {
 
 // Faces to try, in order, for a requested name the machine does not have.
@@ -48,7 +48,7 @@ struct FontEngine::Library {
 
     Library() {
         if (FT_Init_FreeType(&freetype) != 0) {
-            throw FileOpenError("The font renderer could not be started");
+            throw platform::FileOpenError("The font renderer could not be started");
         }
         fontconfig = FcInitLoadConfigAndFonts();
     }
@@ -124,7 +124,7 @@ std::filesystem::path FontEngine::FileFor(std::string_view faceName) {
     }
     FcPatternDestroy(pattern);
     if (file.empty()) {
-        throw FileOpenError(MissingFontMessage(faceName));
+        throw platform::FileOpenError(MissingFontMessage(faceName));
     }
     files_.emplace(name, file);
     return file;
@@ -140,7 +140,7 @@ SizedFont& FontEngine::Get(std::string_view faceName, int points, bool bold) {
     auto handle = std::make_unique<SizedFont::FaceHandle>();
     if (FT_New_Face(library_->freetype, file.c_str(), 0, &handle->face) != 0 ||
         FT_Set_Pixel_Sizes(handle->face, 0, static_cast<FT_UInt>(pixels)) != 0) {
-        throw FileOpenError("The font file cannot be used", {.file = file.string()});
+        throw platform::FileOpenError("The font file cannot be used", {.file = file.string()});
     }
     std::unique_ptr<SizedFont> font(new SizedFont(std::move(handle), pixels, bold));
     SizedFont& ref = *font;
@@ -219,4 +219,4 @@ Glyph SizedFont::Render(char32_t character) {
     return glyph;
 }
 
-}  // namespace velmora::platform
+}  // namespace velmora::draw

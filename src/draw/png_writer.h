@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/bitmap.h"
+#include "draw/bitmap.h"
 
-namespace velmora::platform {
+namespace velmora::draw {
 
 // The bitmap as the bytes of a PNG file with its colour table.
 std::string EncodePng(const Bitmap& bitmap);
@@ -14,4 +14,4 @@ std::string EncodePng(const Bitmap& bitmap);
 // Throws FileWriteError naming the file.
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
-}  // namespace velmora::platform
+}  // namespace velmora::draw

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/bitmap.h"
+#include "draw/bitmap.h"
 
-namespace velmora::platform {
+namespace velmora::draw {
 
 enum class PenStyle { Solid, Dot };
 
@@ -113,4 +113,4 @@ class SavedCanvasState {
     Font font_;
 };
 
-}  // namespace velmora::platform
+}  // namespace velmora::draw

@@ -2,12 +2,12 @@
 
 #include <png.h>
 
-#include "platform/bitmap.h"
+#include "draw/bitmap.h"
+#include "draw/png_writer.h"
 #include "platform/errors.h"
-#include "platform/png_writer.h"
 #include "temp_dir.h"
 
-namespace velmora::platform {
+namespace velmora::draw {
 namespace {
 
 TEST(PngWriterTest, WritesAFileThatReadsBackPixelForPixel) {
@@ -38,8 +38,9 @@ TEST(PngWriterTest, WritesAFileThatReadsBackPixelForPixel) {
 
 TEST(PngWriterTest, UnwritableFolderRaisesFileWriteError) {
     testing::TempDir dir;
-    EXPECT_THROW(WritePng(Bitmap(2, 2), dir.path() / "missing" / "chart.png"), FileWriteError);
+    EXPECT_THROW(WritePng(Bitmap(2, 2), dir.path() / "missing" / "chart.png"),
+                 platform::FileWriteError);
 }
 
 }  // namespace
-}  // namespace velmora::platform
+}  // namespace velmora::draw
