@@ -132,9 +132,20 @@ void BreakdownTable::Lay() {
             }
         }
     }
+    // A group of a few answers has a band as wide as the chances: it runs off
+    // the end rather than shrink every other bar to a stub.
+    double mostReturn = 1;
+    for (const Line& line : lines_) {
+        if (line.value && std::isfinite(*line.value)) {
+            mostReturn = std::max(mostReturn, *line.value);
+        }
+    }
+    high = std::min(high, std::max(2.0, 1.25 * mostReturn));
     low = std::max(0.0, low - 0.05 * (high - low + 0.1));
     high += 0.05 * (high - low + 0.1);
-    const auto x = [&](double v) { return lefts[4] + (v - low) / (high - low) * barWidth; };
+    const auto x = [&](double v) {
+        return lefts[4] + std::clamp((v - low) / (high - low), 0.0, 1.0) * barWidth;
+    };
 
     cells_.clear();
     bars_.clear();

@@ -494,6 +494,9 @@ void StatisticsPlots::ShowStrategies(const history::Statistics& s) {
     auto* x = new QBarCategoryAxis();
     x->append(names);
     x->setLabelsColor(kTextColour);
+    // Qt cuts a name by the length of both its lines together; each line
+    // alone fits under its bar.
+    x->setTruncateLabels(false);
     auto* y = ValueAxis(tr("return per coin"), 0, top);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
