@@ -37,6 +37,13 @@ class BreakdownTable final : public QWidget {
         Qt::Alignment align = Qt::AlignLeft;
     };
     const std::vector<Cell>& Cells() const { return cells_; }
+    // The bar of one line: the band's span, chance's centre and the return.
+    struct Bar {
+        QRectF band;
+        double expected = 0;
+        QRectF value;
+    };
+    const std::vector<Bar>& Bars() const { return bars_; }
 
     QSize sizeHint() const override { return natural_; }
     QSize minimumSizeHint() const override { return natural_; }
@@ -52,12 +59,6 @@ class BreakdownTable final : public QWidget {
         int answers = 0;
         std::optional<double> value;
         std::optional<history::ChanceBand> band;
-    };
-    // The bar of one line: the band's span, chance's centre and the return.
-    struct Bar {
-        QRectF band;
-        double expected = 0;
-        QRectF value;
     };
     void Lay();
 

@@ -453,6 +453,32 @@ class StatisticsFormTest : public QObject {
                  QList<QStringList>({{"classic", "1", "-", "-"}, {"trainer", "1", "1.50", band}}));
     }
 
+    // A group of one answer has a band as wide as the chances; the other
+    // groups' returns still get a bar that can be read, and no bar leaves the
+    // table.
+    void aBandOfFewAnswersLeavesTheOtherBarsReadable() {
+        QWidget host;
+        auto* plots = new velmora::app::StatisticsPlots(&host);
+        host.show();
+        auto* table = In<velmora::app::BreakdownTable>(&host, "tableBreakdowns");
+        velmora::history::ReturnFigures few, many;
+        few.Add(1, 0, 1, 9);
+        for (int i = 0; i < 100; ++i) {
+            many.Add(1, 1.3, 1, 0.01);
+        }
+        velmora::history::Statistics s;
+        s.breakdowns = {{"mode", {{"classic", few}, {"trainer", many}}}};
+        plots->Show(s);
+        const auto& bars = table->Bars();
+        QCOMPARE(bars.size(), std::size_t{2});
+        const double column = bars[0].band.width();
+        QVERIFY2(bars[1].value.width() > 0.5 * column,
+                 qPrintable(QStringLiteral("%1 of %2").arg(bars[1].value.width()).arg(column)));
+        for (const auto& bar : bars) {
+            QVERIFY(bar.band.right() <= table->sizeHint().width());
+        }
+    }
+
     void anEmptyHistoryInvitesToPlayAndDrawsNoAxes() {
         // Axes over nothing warned on standard error and showed ticks of 0.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("invalid range")));
