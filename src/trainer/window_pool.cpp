@@ -238,15 +238,19 @@ FileWindows WindowsOf(const WeeklyHistory& history, ThemeTagger& tagger) {
     for (const WeeklyHistory::LineFacts& line : facts) {
         bars.push_back({line.open, line.high, line.low, line.close, line.volume});
     }
-    tagger.Tag(bars);
-    for (const int end : ends) {
-        const ThemeSet themes = tagger.OfWindow(end);
-        if (windows.themeRuns.empty() || windows.themeRuns.back().themes != themes) {
-            windows.themeRuns.push_back({end, themes});
+    const std::span<const ThemeSet> themes = tagger.OfWindows(bars, ends);
+    // Kept for the pool's lifetime: counted first, so that they take no slack
+    // and one allocation.
+    std::size_t runs = 0;
+    for (std::size_t k = 0; k < themes.size(); ++k) {
+        runs += k == 0 || themes[k] != themes[k - 1] ? 1 : 0;
+    }
+    windows.themeRuns.reserve(runs);
+    for (std::size_t k = 0; k < themes.size(); ++k) {
+        if (k == 0 || themes[k] != themes[k - 1]) {
+            windows.themeRuns.push_back({ends[k], themes[k]});
         }
     }
-    // Kept for the pool's lifetime: no slack, in the reading thread's arena.
-    windows.themeRuns.shrink_to_fit();
     return windows;
 }
 

@@ -141,7 +141,7 @@ TEST(Themes, EachRuleTagsItsCraftedWindowAndNotItsOpposite) {
          {}},
     };
     for (const Crafted& c : cases) {
-        const ThemeSet themes = ThemeTagger(c.bars).At(kWeeks);
+        const ThemeSet themes = ChartThemes(c.bars, kWeeks);
         EXPECT_TRUE(HasTheme(themes, c.theme))
             << c.what << ": no " << ThemeId(c.theme) << " in " << ThemeList(themes);
         for (const Theme other : c.not_) {
@@ -156,14 +156,14 @@ TEST(Themes, AQuietWindowCarriesOnlyRangeAndLowVolatility) {
     // rule would need a move, a gap, a cross or a spike.
     std::vector<double> closes = Path(1000, 1000, 1);
     closes.back() = 1000;
-    EXPECT_EQ(ThemeList(ThemeTagger(BarsOf(closes)).At(kWeeks)), "range,low-volatility");
+    EXPECT_EQ(ThemeList(ChartThemes(BarsOf(closes), kWeeks)), "range,low-volatility");
 }
 
 TEST(Themes, VolumeSpikeNeedsThreeTimesTheShownAverage) {
     for (const auto& [volume, spike] : {std::pair{2500, false}, std::pair{3200, true}}) {
         std::vector<ThemeBar> bars = BarsOf(Path(1000, 1000, 1));
         bars.back().volume = volume;
-        EXPECT_EQ(HasTheme(ThemeTagger(bars).At(kWeeks), Theme::VolumeSpike), spike) << volume;
+        EXPECT_EQ(HasTheme(ChartThemes(bars, kWeeks), Theme::VolumeSpike), spike) << volume;
     }
 }
 
