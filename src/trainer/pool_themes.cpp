@@ -213,11 +213,12 @@ std::optional<ThemesCache> ParseThemesCache(std::string_view bytes) {
 
 void UpdateThemesCache(const std::filesystem::path& dataDir, std::span<const PoolStock> stocks) {
     if (std::all_of(stocks.begin(), stocks.end(),
-                    [](const PoolStock& stock) { return stock.themeRuns.has_value(); })) {
+                    [](const PoolStock& stock) { return stock.windowThemes.has_value(); })) {
         // A first start: every file was read, nothing of an old cache is kept.
         WriteCacheFile(dataDir, stocks.size(), [stocks](const auto& put) {
             for (const PoolStock& stock : stocks) {
-                put(stock.fileName, stock.fileHash, *stock.themeRuns);
+                put(stock.fileName, stock.fileHash,
+                    ToThemeRuns(stock.questionEnds, *stock.windowThemes));
             }
         });
         return;
@@ -225,9 +226,10 @@ void UpdateThemesCache(const std::filesystem::path& dataDir, std::span<const Poo
     const ThemesCache cached = ReadThemesCache(dataDir);
     ThemesCache current;
     for (const PoolStock& stock : stocks) {
-        if (stock.themeRuns) {
-            current.insert_or_assign(stock.fileName,
-                                     CachedThemes{stock.fileHash, *stock.themeRuns});
+        if (stock.windowThemes) {
+            current.insert_or_assign(
+                stock.fileName,
+                CachedThemes{stock.fileHash, ToThemeRuns(stock.questionEnds, *stock.windowThemes)});
         } else if (const auto hit = cached.find(stock.fileName);
                    hit != cached.end() && hit->second.fileHash == stock.fileHash) {
             current.insert_or_assign(stock.fileName, hit->second);
@@ -246,8 +248,8 @@ PoolThemes PoolThemes::Of(const WindowPool& pool) {
     for (int s = 0; s < pool.StockCount(); ++s) {
         const PoolStock& stock = pool.Stock(s);
         std::vector<ThemeRun>& runs = themes.runs_[static_cast<std::size_t>(s)];
-        if (stock.themeRuns) {
-            runs = *stock.themeRuns;
+        if (stock.windowThemes) {
+            runs = ToThemeRuns(stock.questionEnds, *stock.windowThemes);
             continue;
         }
         if (!cache) {
