@@ -279,10 +279,9 @@ ThemeSet ThemesOfChart(int L, const std::array<LineTerms, kRing>& ring, const Ru
         return 0;
     }
     ThemeSet themes = 0;
+    // Without a branch: whether a rule holds is as good as random.
     const auto set = [&themes](Theme theme, bool holds) {
-        if (holds) {
-            themes |= ThemeBit(theme);
-        }
+        themes |= static_cast<ThemeSet>(holds) << static_cast<unsigned>(theme);
     };
     const int firstShown = std::max(1, L - kShownWeeks + 1);
     const std::int32_t close = last.bar.close;
