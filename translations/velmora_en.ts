@@ -92,6 +92,33 @@ Your answers wait and are saved as soon as it is free; none is lost. If this las
     </message>
 </context>
 <context>
+    <name>BreakdownTable</name>
+    <message>
+        <source>Indicators</source>
+        <translation>Indicators</translation>
+    </message>
+    <message>
+        <source>Trend before</source>
+        <translation>Trend before</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>answers</source>
+        <translation>answers</translation>
+    </message>
+    <message>
+        <source>return</source>
+        <translation>return</translation>
+    </message>
+    <message>
+        <source>chance band</source>
+        <translation>chance band</translation>
+    </message>
+</context>
+<context>
     <name>Breakdowns</name>
     <message>
         <source>%1 on</source>
@@ -1415,10 +1442,6 @@ Remove it yourself and start again.</translation>
         <translation>you</translation>
     </message>
     <message>
-        <source>trend </source>
-        <translation>trend </translation>
-    </message>
-    <message>
         <source>trainer</source>
         <translation>trainer</translation>
     </message>
@@ -1551,8 +1574,12 @@ Remove it yourself and start again.</translation>
         <translation>Coins back per coin staked, yours and those of one coin staked the same way on every question.</translation>
     </message>
     <message>
-        <source>Coins back per coin staked with each indicator shown or not, by the trend before and by mode.</source>
-        <translation>Coins back per coin staked with each indicator shown or not, by the trend before and by mode.</translation>
+        <source>Coins back per coin staked with each indicator shown or not, by the trend before and by mode; the bar puts it beside chance&apos;s band (the white line: no skill).</source>
+        <translation>Coins back per coin staked with each indicator shown or not, by the trend before and by mode; the bar puts it beside chance&apos;s band (the white line: no skill).</translation>
+    </message>
+    <message>
+        <source>Stake some coins and this shows where your return per coin is best.</source>
+        <translation>Stake some coins and this shows where your return per coin is best.</translation>
     </message>
 </context>
 <context>

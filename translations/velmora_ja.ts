@@ -92,6 +92,33 @@ Your answers wait and are saved as soon as it is free; none is lost. If this las
     </message>
 </context>
 <context>
+    <name>BreakdownTable</name>
+    <message>
+        <source>Indicators</source>
+        <translation>指標</translation>
+    </message>
+    <message>
+        <source>Trend before</source>
+        <translation>直前の傾向</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>answers</source>
+        <translation>解答数</translation>
+    </message>
+    <message>
+        <source>return</source>
+        <translation>戻り</translation>
+    </message>
+    <message>
+        <source>chance band</source>
+        <translation>偶然の帯</translation>
+    </message>
+</context>
+<context>
     <name>Breakdowns</name>
     <message>
         <source>%1 on</source>
@@ -1410,10 +1437,6 @@ Remove it yourself and start again.</source>
         <translation>あなた</translation>
     </message>
     <message>
-        <source>trend </source>
-        <translation>トレンド </translation>
-    </message>
-    <message>
         <source>trainer</source>
         <translation>練習</translation>
     </message>
@@ -1546,8 +1569,12 @@ Remove it yourself and start again.</source>
         <translation>賭けたコイン 1 枚あたりに戻ったコイン。あなたの分と、毎問同じ賭け方で 1 枚賭けた場合。</translation>
     </message>
     <message>
-        <source>Coins back per coin staked with each indicator shown or not, by the trend before and by mode.</source>
-        <translation>指標の表示の有無、それまでのトレンド、モード別の、賭けたコイン 1 枚あたりに戻ったコイン。</translation>
+        <source>Coins back per coin staked with each indicator shown or not, by the trend before and by mode; the bar puts it beside chance&apos;s band (the white line: no skill).</source>
+        <translation>指標の表示の有無、直前の傾向、モード別の、賭けたコイン 1 枚あたりに戻ったコイン。棒は偶然の帯と並べて示します(白い線: 腕前なし)。</translation>
+    </message>
+    <message>
+        <source>Stake some coins and this shows where your return per coin is best.</source>
+        <translation>コインを賭けると、コイン 1 枚あたりの戻りがどこで最も良いかがここに表示されます。</translation>
     </message>
 </context>
 <context>

@@ -12,13 +12,6 @@ constexpr double kLeastProbability = 1e-6;
 
 }  // namespace
 
-double ModelProbability(const CellRecord& cell) {
-    if (cell.odds <= 0) {
-        return 0;
-    }
-    return cell.chance ? *cell.chance : 1 / cell.odds;
-}
-
 AnswerScore ScoreAnswer(std::span<const CellRecord> cells, double coinsBefore) {
     AnswerScore s;
     double fairPayout = 0;

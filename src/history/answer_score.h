@@ -22,8 +22,13 @@ inline constexpr double kScoreFloor = -2.995732273553991;  // ln(1 / 20)
 // The model's probability that a cell's band comes in: the probability kept
 // with the cell (every classic cell, every trainer cell since they were
 // kept), else 1 / odds (trainer answers kept before); 0 for a cell that pays
-// nothing.
-double ModelProbability(const CellRecord& cell);
+// nothing. Inline: the statistics ask it of every cell of every answer.
+inline double ModelProbability(const CellRecord& cell) {
+    if (cell.odds <= 0) {
+        return 0;
+    }
+    return cell.chance ? *cell.chance : 1 / cell.odds;
+}
 
 // What one answer scored, and what the score rests on.
 struct AnswerScore {

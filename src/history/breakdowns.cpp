@@ -13,11 +13,11 @@ constexpr std::array<std::string_view, 3> kTrends{"up", "down", "flat"};
 // The groups of names that hold answers, in order.
 template <std::size_t N>
 std::vector<BreakdownGroup> Kept(const std::array<std::string, N>& names,
-                                 std::array<ReturnFigures, N>& figures) {
+                                 const std::array<ReturnSums, N>& sums) {
     std::vector<BreakdownGroup> groups;
     for (std::size_t i = 0; i < N; ++i) {
-        if (figures[i].answers > 0) {
-            groups.push_back({names[i], figures[i]});
+        if (sums[i].answers > 0) {
+            groups.push_back({names[i], ReturnFigures(sums[i])});
         }
     }
     return groups;
@@ -71,20 +71,16 @@ std::vector<Breakdown> Breakdowns(std::span<const AnswerSummary> answers) {
 }
 
 std::vector<Breakdown> BreakdownTally::Breakdowns() const {
-    auto byIndicator = byIndicator_;
-    auto byTrend = byTrend_;
-    auto byMode = byMode_;
-    const unsigned everShown = everShown_;
     Breakdown indicators{.by = "indicators"};
     for (std::size_t i = 0; i < kIndicators.size(); ++i) {
-        if (((everShown >> i) & 1u) == 0) {
+        if (((everShown_ >> i) & 1u) == 0) {
             continue;
         }
         const std::string name = platform::Words("Indicators", kIndicators[i].caption);
         const std::array<std::string, 2> names{
             platform::Fill(platform::Words("Breakdowns", "%1 on"), {name}),
             platform::Fill(platform::Words("Breakdowns", "%1 off"), {name})};
-        for (BreakdownGroup& group : Kept(names, byIndicator[i])) {
+        for (BreakdownGroup& group : Kept(names, byIndicator_[i])) {
             indicators.groups.push_back(std::move(group));
         }
     }
@@ -93,10 +89,10 @@ std::vector<Breakdown> BreakdownTally::Breakdowns() const {
     const std::array<std::string, 3> trends{platform::Words("Breakdowns", "up"),
                                             platform::Words("Breakdowns", "down"),
                                             platform::Words("Breakdowns", "flat")};
-    breakdowns.push_back({"trend", Kept(trends, byTrend)});
+    breakdowns.push_back({"trend", Kept(trends, byTrend_)});
     const std::array<std::string, 2> modes{platform::Words("Breakdowns", "classic"),
                                            platform::Words("Breakdowns", "trainer")};
-    breakdowns.push_back({"mode", Kept(modes, byMode)});
+    breakdowns.push_back({"mode", Kept(modes, byMode_)});
     return breakdowns;
 }
 

@@ -56,9 +56,9 @@ class BreakdownTally {
 
   private:
     // [indicator][0 shown, 1 not]
-    std::array<std::array<ReturnFigures, 2>, kIndicators.size()> byIndicator_{};
-    std::array<ReturnFigures, 3> byTrend_{};
-    std::array<ReturnFigures, 2> byMode_{};
+    std::array<std::array<ReturnSums, 2>, kIndicators.size()> byIndicator_{};
+    std::array<ReturnSums, 3> byTrend_{};
+    std::array<ReturnSums, 2> byMode_{};
     unsigned everShown_ = 0;
 };
 

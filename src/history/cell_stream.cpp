@@ -29,8 +29,10 @@ unsigned CellStream::DefaultReaders() {
     const int cpus = sched_getaffinity(0, sizeof set, &set) == 0
                          ? CPU_COUNT(&set)
                          : static_cast<int>(std::thread::hardware_concurrency());
-    // One core stays with the caller, who works on what the readers hand it.
-    return static_cast<unsigned>(std::clamp(cpus - 1, 0, 4));
+    // One core stays with the caller, who works on what the readers hand it;
+    // on two the caller mostly waits for the cells, so two readers share them
+    // with it. Past four, more readers only contend for the file's pages.
+    return cpus < 2 ? 0 : static_cast<unsigned>(std::clamp(cpus - 1, 2, 4));
 }
 
 CellStream::CellStream(SQLite::Database& db, const Reopen& reopen, Options options)

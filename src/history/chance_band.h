@@ -35,23 +35,37 @@ struct ChanceBand {
 };
 ChanceBand BandFor(double staked, double expected, double variance);
 
-// What a run of answers earned per coin, and chance's band for it.
-struct ReturnFigures {
+// The sums a run of answers' figures are made of. Tallies of many groups add
+// these and make each group's figures once, at the end.
+struct ReturnSums {
     int answers = 0;
     int stakedAnswers = 0;  // answers with at least one coin staked
     double staked = 0;
     double payout = 0;
     double expected = 0;  // summed payout chance would earn on average
     double variance = 0;  // of the summed payout under the model
+
+    // Adds one answer by its stake, payout, and chance's expected payout and
+    // payout variance.
+    void Add(double stake, double answerPayout, double expectedPayout, double payoutVariance);
+};
+
+// What a run of answers earned per coin, and chance's band for it.
+struct ReturnFigures : ReturnSums {
     // Both empty while nothing is staked.
     std::optional<double> returnPerCoin;
     std::optional<ChanceBand> band;
 
+    ReturnFigures() = default;
+    // The figures of sums.
+    explicit ReturnFigures(const ReturnSums& sums);
+
     // Adds one answer; returnPerCoin and band follow.
     void Add(const AnswerRecord& answer);
-    // Adds one answer by its stake, payout, and chance's expected payout and
-    // payout variance.
     void Add(double stake, double answerPayout, double expectedPayout, double payoutVariance);
+
+  private:
+    void Follow();  // returnPerCoin and band from the sums
 };
 
 }  // namespace velmora::history

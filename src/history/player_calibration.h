@@ -57,6 +57,7 @@ class PlayerCalibrationTally {
     std::array<Sums, kStakeCalibrationBins> sums_{};
     std::array<double, kPitBins> pit_{};
     int pitAnswers_ = 0;
+    std::vector<BandShare> bands_;  // the answer being added; kept for its room
 };
 
 // The 95 % Wilson interval of hits in trials.

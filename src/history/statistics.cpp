@@ -100,15 +100,23 @@ std::string Verdict(const std::array<ReturnFigures, 2>& byMode, int leftOut) {
 
 }  // namespace
 
+// The sums after an answer, for a point of the running line.
+struct RunningSums {
+    int question = 0;
+    ReturnSums sums;
+};
+
 struct StatisticsTally::Sums {
     Statistics s;
-    ThinnedSeries<RunningPoint> running;
-    ThinnedSeries<SkillPoint> skillRunning;
+    // The running lines keep sums: only the points kept are worked out, once.
+    ReturnSums overall;
+    ThinnedSeries<RunningSums> running;
+    ThinnedSeries<SkillTally> skillRunning;
     CalibrationTally calibration;
     PlayerCalibrationTally playerCalibration;
     StrategyTally strategies;
     BreakdownTally breakdowns;
-    std::array<ReturnFigures, 2> byMode{};
+    std::array<ReturnSums, 2> byMode{};
     SkillTally skill;
     std::array<SkillTally, 2> skillByMode{};
     std::array<RatingTally, 2> ratings{};
@@ -128,13 +136,11 @@ void StatisticsTally::Add(const ScoredAnswer& answer) {
         return;
     }
     const AnswerSummary a = Summarize(answer);
-    t.s.overall.Add(a.stake, a.payout, a.expected, a.variance);
+    t.overall.Add(a.stake, a.payout, a.expected, a.variance);
     const auto mode = static_cast<std::size_t>(a.mode);
     t.byMode[mode].Add(a.stake, a.payout, a.expected, a.variance);
-    if (t.s.overall.returnPerCoin) {
-        t.running.Add({.question = t.offered,
-                       .returnPerCoin = *t.s.overall.returnPerCoin,
-                       .band = *t.s.overall.band});
+    if (t.overall.staked > 0) {
+        t.running.Add({t.offered, t.overall});
     }
     const double score = LogScore(answer.cells, answer.coinsBefore);
     t.skill.Add(score);
@@ -144,7 +150,7 @@ void StatisticsTally::Add(const ScoredAnswer& answer) {
     if (!answer.practice) {
         t.ratings[mode].Add(score);
     }
-    t.skillRunning.Add({t.skill.answers(), t.skill.Figures()});
+    t.skillRunning.Add(t.skill);
     t.calibration.Add(answer);
     t.playerCalibration.Add(answer);
     t.strategies.Add(answer);
@@ -154,8 +160,13 @@ void StatisticsTally::Add(const ScoredAnswer& answer) {
 Statistics StatisticsTally::Finish() const {
     const Sums& t = *sums_;
     Statistics s = t.s;
-    const auto& byMode = t.byMode;
-    s.running = t.running.Points();
+    const std::array<ReturnFigures, 2> byMode{ReturnFigures(t.byMode[0]),
+                                              ReturnFigures(t.byMode[1])};
+    s.overall = ReturnFigures(t.overall);
+    for (const RunningSums& point : t.running.Points()) {
+        const ReturnFigures figures(point.sums);
+        s.running.push_back({point.question, *figures.returnPerCoin, *figures.band});
+    }
     s.calibration = t.calibration.Bins();
     s.strategies = t.strategies.Results();
     s.breakdowns = t.breakdowns.Breakdowns();
@@ -168,7 +179,9 @@ Statistics StatisticsTally::Finish() const {
     for (std::size_t m = 0; m < 2; ++m) {
         s.skillByMode[m] = t.skillByMode[m].Figures();
     }
-    s.skillRunning = t.skillRunning.Points();
+    for (const SkillTally& point : t.skillRunning.Points()) {
+        s.skillRunning.push_back({point.answers(), point.Figures()});
+    }
     if (s.skill.answers > 0) {
         s.skillLine = SkillFigureLine(s.skill);
         s.skillVerdict = SkillVerdict(s.skill);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "history/answer_record.h"
 
@@ -43,6 +46,34 @@ inline history::AnswerRecord SampleAnswer(std::string answeredAt = "2026-12-16T1
     a.coinsBefore = 10;
     a.coinsAfter = 5;
     a.secondsToAnswer = 12.5;
+    return a;
+}
+
+// SampleAnswer's board settled with x8 row winningRow winning (-1: off the
+// board), stakes as given by cell index (0-5 x8, 6-8 x4, 9-10 x2), the payout
+// recomputed. Classic nesting: x8 row r lies in x4 row r / 2 and x2 row r / 3.
+// Classic cells get the chance their odds name, which keeps the sums simple
+// (the tests of real classic chances set their own); trainer cells none.
+inline history::AnswerRecord Settled(std::vector<std::pair<int, int>> stakes, int winningRow,
+                                     history::Mode mode = history::Mode::Classic) {
+    using history::Column;
+    using history::Mode;
+    history::AnswerRecord a = SampleAnswer();
+    a.mode = mode;
+    for (history::CellRecord& cell : a.cells) {
+        cell.stake = 0;
+        cell.chance = mode == Mode::Classic ? std::optional<double>(1 / cell.odds) : std::nullopt;
+        const int span = cell.column == Column::X8 ? 1 : cell.column == Column::X4 ? 2 : 3;
+        cell.won = winningRow >= 0 && cell.row == winningRow / span;
+    }
+    for (const auto& [index, stake] : stakes) {
+        a.cells[static_cast<std::size_t>(index)].stake = stake;
+    }
+    a.answerClose = winningRow >= 0 ? 1550 - 100 * winningRow : 2000;
+    a.payout = 0;
+    for (const history::CellRecord& cell : a.cells) {
+        a.payout += cell.won ? cell.stake * cell.odds : 0;
+    }
     return a;
 }
 

@@ -12,32 +12,7 @@ namespace velmora::history {
 namespace {
 
 using testing::SampleAnswer;
-
-// SampleAnswer's board settled with x8 row winningRow winning (-1: off the
-// board), stakes as given by cell index (0-5 x8, 6-8 x4, 9-10 x2), the payout
-// recomputed. Classic nesting: x8 row r lies in x4 row r / 2 and x2 row r / 3.
-// Classic cells get the chance their odds name, which keeps the sums simple
-// (the tests of real classic chances set their own); trainer cells none.
-AnswerRecord Settled(std::vector<std::pair<int, int>> stakes, int winningRow,
-                     Mode mode = Mode::Classic) {
-    AnswerRecord a = SampleAnswer();
-    a.mode = mode;
-    for (CellRecord& cell : a.cells) {
-        cell.stake = 0;
-        cell.chance = mode == Mode::Classic ? std::optional<double>(1 / cell.odds) : std::nullopt;
-        const int span = cell.column == Column::X8 ? 1 : cell.column == Column::X4 ? 2 : 3;
-        cell.won = winningRow >= 0 && cell.row == winningRow / span;
-    }
-    for (const auto& [index, stake] : stakes) {
-        a.cells[static_cast<std::size_t>(index)].stake = stake;
-    }
-    a.answerClose = winningRow >= 0 ? 1550 - 100 * winningRow : 2000;
-    a.payout = 0;
-    for (const CellRecord& cell : a.cells) {
-        a.payout += cell.won ? cell.stake * cell.odds : 0;
-    }
-    return a;
-}
+using testing::Settled;
 
 const StrategyResult& Strategy(const Statistics& s, std::string_view name) {
     for (const StrategyResult& r : s.strategies) {
@@ -82,6 +57,19 @@ TEST(PayoutVariance, StakesOnOneBoardCountTheirOverlaps) {
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(PayoutVariance(Settled(c.stakes, 0).cells), c.variance) << c.what;
     }
+    // A board listed twice, more cells than the game deals: a cell and its
+    // copy win together.
+    const std::vector<CellRecord> board = Settled({}, 0).cells;
+    std::vector<CellRecord> twice = board;
+    twice.insert(twice.end(), board.begin(), board.end());
+    twice[0].stake = twice[11].stake = 1;
+    // Pays 16 with chance 1/8: 256 · 1/8 · 7/8.
+    EXPECT_DOUBLE_EQ(PayoutVariance(twice), 28) << "a cell and its copy";
+    for (int i : {1, 2, 3, 4, 5, 12, 13, 14, 15, 16}) {
+        twice[static_cast<std::size_t>(i)].stake = 1;
+    }
+    // Pays 16 with chance 6/8: 256 · 6/8 − 12².
+    EXPECT_DOUBLE_EQ(PayoutVariance(twice), 48) << "the x8 column twice";
 }
 
 TEST(ChanceBand, IsTheExpectedReturnAndAHalfWidthFromTheVariance) {
@@ -241,6 +229,29 @@ TEST(Statistics, AllStakesOnOneCell) {
     EXPECT_EQ(Strategy(s, "hold").returnPerCoin, 1);
     EXPECT_EQ(Strategy(s, "down").returnPerCoin, 0.5);
     EXPECT_EQ(Strategy(s, "spread").returnPerCoin, 1);
+}
+
+TEST(Statistics, TheReturnLineStartsAtTheFirstStakeAndTheScoreLineAtTheFirstAnswer) {
+    // Nothing staked twice, then ten coins (all of them) on x8 row 0: won, then lost.
+    const std::vector<AnswerRecord> answers{Settled({}, 0), Settled({}, 3), Settled({{0, 10}}, 0),
+                                            Settled({{0, 10}}, 3)};
+    const Statistics s = ComputeStatistics(answers);
+    ASSERT_EQ(s.running.size(), 2u);
+    EXPECT_EQ(s.running[0].question, 3);
+    EXPECT_EQ(s.running[0].returnPerCoin, 8);
+    EXPECT_EQ(s.running[0].band, BandFor(10, 10, 700));
+    EXPECT_EQ(s.running[1].question, 4);
+    EXPECT_EQ(s.running[1].returnPerCoin, 4);
+    EXPECT_EQ(s.running[1].band, BandFor(20, 20, 1400));
+    // Scores 0, 0, ln 8 and the floor, the mean after each.
+    const double means[] = {0, 0, std::log(8.0) / 3, (std::log(8.0) + kScoreFloor) / 4};
+    ASSERT_EQ(s.skillRunning.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(s.skillRunning[i].answers, static_cast<int>(i) + 1);
+        EXPECT_NEAR(s.skillRunning[i].figures.logEdgePerAnswer, means[i], 1e-12) << i;
+        EXPECT_EQ(s.skillRunning[i].figures.low.has_value(), i > 0) << i;
+    }
+    EXPECT_EQ(s.skillRunning.back().figures, s.skill);
 }
 
 TEST(Statistics, CalibrationBinsTrainerCellsByOfferedChance) {

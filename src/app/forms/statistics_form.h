@@ -33,7 +33,7 @@ class StatisticsForm final : public WindowShell, private screens::StatisticsWind
   public:
     // The window at 100%; on a smaller screen it takes the screen's area and
     // scrolls what does not fit.
-    static constexpr QSize kClientSize{1040, 640};
+    static constexpr QSize kClientSize{1240, 640};
 
     // Where leaving goes back to.
     void SetNavigator(Navigator& navigator) { navigator_ = &navigator; }

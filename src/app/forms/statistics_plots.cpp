@@ -8,7 +8,7 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QHorizontalBarSeries>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/forms/statistics_breakdown_table.h"
 #include "app/shell/screen_fonts.h"
 #include "history/skill.h"
 
@@ -138,22 +139,26 @@ QAreaSeries* Band(const QString& name, const QList<QPointF>& lows, const QList<Q
 
 }  // namespace
 
+QLabel* StatisticsPlots::MakeReading(const char* name) {
+    const std::string reading = std::string("reading") + name;
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(reading.c_str()));
+    label->setWordWrap(true);
+    label->setFont(ScreenFont(11));
+    label->setStyleSheet(QStringLiteral("color: rgb(230, 230, 230); background: transparent;"));
+    return label;
+}
+
 StatisticsPlots::Panel StatisticsPlots::MakePanel(const char* name) {
     Panel panel;
     const std::string chart = std::string("chart") + name;
-    const std::string reading = std::string("reading") + name;
     panel.view = MakeView(this, chart.c_str(), QString());
-    // Six plots share the screen: each may shrink so that the buttons stay in view.
+    // Five plots share the screen: each may shrink so that the buttons stay in view.
     panel.view->setMinimumSize(120, 90);
     panel.view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A picture to look at: no stop for Tab.
     panel.view->setFocusPolicy(Qt::NoFocus);
-    panel.reading = new QLabel(this);
-    panel.reading->setObjectName(QString::fromLatin1(reading.c_str()));
-    panel.reading->setWordWrap(true);
-    panel.reading->setFont(ScreenFont(11));
-    panel.reading->setStyleSheet(
-        QStringLiteral("color: rgb(230, 230, 230); background: transparent;"));
+    panel.reading = MakeReading(name);
     return panel;
 }
 
@@ -163,25 +168,47 @@ StatisticsPlots::StatisticsPlots(QWidget* parent) : QWidget(parent) {
     pit_ = MakePanel("Pit");
     stakeCalibration_ = MakePanel("StakeCalibration");
     strategies_ = MakePanel("Strategies");
-    breakdowns_ = MakePanel("Breakdowns");
+    breakdownsTitle_ = new QLabel(this);
+    breakdownsTitle_->setObjectName(QStringLiteral("titleBreakdowns"));
+    breakdownsTitle_->setAlignment(Qt::AlignHCenter);
+    breakdownsTitle_->setStyleSheet(
+        QStringLiteral("color: rgb(230, 230, 230); background: transparent;"));
+    breakdowns_ = new BreakdownTable(this);
+    breakdowns_->setObjectName(QStringLiteral("tableBreakdowns"));
+    breakdownsReading_ = MakeReading("Breakdowns");
     Retranslate();
-    auto* grid = new QGridLayout(this);
+    // The two plots over time above, three below, in what is left beside the
+    // table, which takes the height of both rows and the width its texts need.
+    auto* grid = new QGridLayout();
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(6);
-    const Panel* panels[2][3] = {{&skill_, &rating_, &pit_},
-                                 {&stakeCalibration_, &strategies_, &breakdowns_}};
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            auto* cell = new QVBoxLayout();
-            cell->setSpacing(2);
-            cell->addWidget(panels[row][column]->view, 1);
-            cell->addWidget(panels[row][column]->reading);
-            grid->addLayout(cell, row, column);
-        }
-    }
-    for (int column = 0; column < 3; ++column) {
+    const auto place = [grid](const Panel& panel, int row, int column, int span) {
+        auto* cell = new QVBoxLayout();
+        cell->setSpacing(2);
+        cell->addWidget(panel.view, 1);
+        cell->addWidget(panel.reading);
+        grid->addLayout(cell, row, column, 1, span);
+    };
+    place(skill_, 0, 0, 3);
+    place(rating_, 0, 3, 3);
+    place(stakeCalibration_, 1, 0, 2);
+    place(pit_, 1, 2, 2);
+    place(strategies_, 1, 4, 2);
+    for (int column = 0; column < 6; ++column) {
         grid->setColumnStretch(column, 1);
     }
+    auto* table = new QVBoxLayout();
+    table->setSpacing(4);
+    table->addWidget(breakdownsTitle_);
+    table->addWidget(breakdowns_, 0, Qt::AlignHCenter);
+    table->addWidget(breakdownsReading_);
+    table->addStretch(1);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addLayout(grid, 1);
+    row->addLayout(table, 0);
+    SetScale(1);
 }
 
 void StatisticsPlots::Retranslate() {
@@ -190,7 +217,7 @@ void StatisticsPlots::Retranslate() {
     pit_.view->chart()->setTitle(tr("Where the answers fell in your stakes"));
     stakeCalibration_.view->chart()->setTitle(tr("How often the bands you backed came in"));
     strategies_.view->chart()->setTitle(tr("You against simple strategies"));
-    breakdowns_.view->chart()->setTitle(tr("Where you are good"));
+    breakdownsTitle_->setText(tr("Where you are good"));
 }
 
 void StatisticsPlots::Show(const history::Statistics& statistics) {
@@ -200,8 +227,7 @@ void StatisticsPlots::Show(const history::Statistics& statistics) {
     ShowStakeCalibration(statistics);
     ShowStrategies(statistics);
     ShowBreakdowns(statistics);
-    for (const Panel* panel :
-         {&skill_, &rating_, &pit_, &stakeCalibration_, &strategies_, &breakdowns_}) {
+    for (const Panel* panel : {&skill_, &rating_, &pit_, &stakeCalibration_, &strategies_}) {
         ApplyFonts(panel->view);
     }
 }
@@ -214,11 +240,18 @@ void StatisticsPlots::Reading(const Panel& panel, bool shown, const QString& rea
 
 void StatisticsPlots::SetScale(double scale) {
     scale_ = scale;
-    for (const Panel* panel :
-         {&skill_, &rating_, &pit_, &stakeCalibration_, &strategies_, &breakdowns_}) {
+    const auto pixels = [scale](int size) {
+        return ScreenFont(std::max(1, static_cast<int>(std::lround(size * scale))));
+    };
+    for (const Panel* panel : {&skill_, &rating_, &pit_, &stakeCalibration_, &strategies_}) {
         ApplyFonts(panel->view);
-        panel->reading->setFont(ScreenFont(static_cast<int>(std::lround(11 * scale))));
+        panel->reading->setFont(pixels(11));
     }
+    breakdownsTitle_->setFont(pixels(13));
+    breakdowns_->SetScale(scale);
+    breakdownsReading_->setFont(pixels(11));
+    // The invitation alone keeps a readable width.
+    breakdownsReading_->setMinimumWidth(static_cast<int>(std::lround(220 * scale)));
 }
 
 void StatisticsPlots::ApplyFonts(QChartView* view) const {
@@ -400,7 +433,10 @@ void StatisticsPlots::ShowPit(const history::Statistics& s) {
     for (std::size_t i = 0; i < s.pit.size(); ++i) {
         set->append(s.pit[i]);
         top = std::max(top, s.pit[i] * 1.15);
-        names.append(QString::number(static_cast<int>(i) * 10));
+        // Every other bin is named: ten names do not fit under a narrow plot,
+        // and a category's name must differ from the others'.
+        names.append(i % 2 == 0 ? QString::number(static_cast<int>(i) * 10)
+                                : QString(static_cast<qsizetype>(i), QLatin1Char(' ')));
     }
     auto* series = new QBarSeries();
     series->setName(QStringLiteral("pit"));
@@ -469,36 +505,22 @@ void StatisticsPlots::ShowStrategies(const history::Statistics& s) {
 }
 
 void StatisticsPlots::ShowBreakdowns(const history::Statistics& s) {
-    QChart* chart = Cleared(breakdowns_.view);
-    QStringList names;
-    std::vector<std::optional<double>> values;
-    double top = 1.5;
-    for (const history::Breakdown& b : s.breakdowns) {
-        for (const history::BreakdownGroup& g : b.groups) {
-            const QString group = QString::fromStdString(g.name);
-            names.append((b.by == "trend" ? tr("trend ") + group : group) + QStringLiteral(" ") +
-                         Figure(g.figures.returnPerCoin));
-            values.push_back(g.figures.returnPerCoin);
-            top = std::max(top, g.figures.returnPerCoin.value_or(0) * 1.15);
-        }
-    }
-    // A vertical category axis counts from the bottom; the list reads from the top.
-    std::reverse(names.begin(), names.end());
-    std::reverse(values.begin(), values.end());
-    auto* series = new QHorizontalBarSeries();
-    series->setName(QStringLiteral("breakdowns"));
-    series->append(ReturnBars(values));
-    auto* y = new QBarCategoryAxis();
-    y->append(names);
-    y->setLabelsColor(kTextColour);
-    auto* x = ValueAxis(tr("return per coin"), 0, top);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    Attach(chart, series, x, y);
-    chart->legend()->setVisible(false);
-    Reading(breakdowns_, true,
-            tr("Coins back per coin staked with each indicator shown or not, by the trend "
-               "before and by mode."));
+    const bool staked =
+        std::any_of(s.breakdowns.begin(), s.breakdowns.end(), [](const history::Breakdown& b) {
+            return std::any_of(b.groups.begin(), b.groups.end(),
+                               [](const history::BreakdownGroup& g) {
+                                   return g.figures.returnPerCoin.has_value();
+                               });
+        });
+    breakdowns_->Show(staked ? s.breakdowns : std::vector<history::Breakdown>{});
+    breakdowns_->setVisible(staked);
+    breakdownsTitle_->setVisible(staked);
+    breakdownsReading_->setAlignment(staked ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
+    breakdownsReading_->setText(
+        staked ? tr("Coins back per coin staked with each indicator shown or not, by the trend "
+                    "before and by mode; the bar puts it beside chance's band (the white line: "
+                    "no skill).")
+               : tr("Stake some coins and this shows where your return per coin is best."));
 }
 
 }  // namespace velmora::app

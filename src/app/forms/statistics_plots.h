@@ -11,16 +11,20 @@ class QLabel;
 
 namespace velmora::app {
 
+class BreakdownTable;
+
 // The plots of the statistics screen, drawn with Qt Charts on the screens'
 // black, each with a line under it saying what it shows for this player:
 // the score per answer over time with its 95 % interval, the rating of each
 // mode with its band, the staked bands' calibration, where the answers fell
 // in the player's distribution, the player against simple strategies, and
-// return per coin by breakdown. A plot with nothing to show is hidden and its
-// line invites to what would fill it. Each view carries an object name
-// (chartSkill, chartRating, chartStakeCalibration, chartPit, chartStrategies,
-// chartBreakdowns), its line the same with "reading" for "chart", and each
-// series a name, so tests read the figures back.
+// return per coin by breakdown, a table of its own beside them (its many
+// names need more lines than a plot's axis gives). A plot with nothing to
+// show is hidden and its line invites to what would fill it. Each view
+// carries an object name (chartSkill, chartRating, chartStakeCalibration,
+// chartPit, chartStrategies, tableBreakdowns), its line the same with
+// "reading" for "chart" or "table", and each series a name, so tests read
+// the figures back.
 class StatisticsPlots final : public QWidget {
     Q_OBJECT
 
@@ -41,6 +45,8 @@ class StatisticsPlots final : public QWidget {
         QLabel* reading = nullptr;
     };
     Panel MakePanel(const char* name);
+    // The line under a plot, named "reading" and name.
+    QLabel* MakeReading(const char* name);
     // Shows the panel's plot with reading under it, or only invitation.
     void Reading(const Panel& panel, bool shown, const QString& reading);
     // Gives the chart's title, legend and axes their fonts at the scale.
@@ -53,7 +59,10 @@ class StatisticsPlots final : public QWidget {
     void ShowStrategies(const history::Statistics& s);
     void ShowBreakdowns(const history::Statistics& s);
 
-    Panel skill_, rating_, stakeCalibration_, pit_, strategies_, breakdowns_;
+    Panel skill_, rating_, stakeCalibration_, pit_, strategies_;
+    QLabel* breakdownsTitle_ = nullptr;
+    BreakdownTable* breakdowns_ = nullptr;
+    QLabel* breakdownsReading_ = nullptr;
     double scale_ = 1;
 };
 

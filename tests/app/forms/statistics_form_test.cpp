@@ -11,9 +11,11 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMap>
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTabWidget>
@@ -28,11 +30,14 @@
 #include "app/forms/game_form.h"
 #include "app/forms/help_viewer.h"
 #include "app/forms/menu_form.h"
+#include "app/forms/statistics_breakdown_table.h"
 #include "app/forms/statistics_form.h"
+#include "app/forms/statistics_plots.h"
 #include "app/forms/theme_dashboard.h"
 #include "controls/image_button.h"
 #include "controls/image_control.h"
 #include "history/history_database.h"
+#include "history/statistics.h"
 #include "temp_dir.h"
 #include "tools/history-sample/generated_history.h"
 #include "tools/velmora-data/commands.h"
@@ -192,6 +197,47 @@ class StatisticsFormTest : public QObject {
         CompareBars(json);
     }
 
+    // The table of breakdowns: a line per group with the command line's name,
+    // answers, return and band, in its order, each text whole inside the table.
+    void CompareBreakdowns(const Json& json) {
+        using velmora::history::FixedTwo;
+        const auto two = [](const Json& v) {
+            return v.is_null() ? QStringLiteral("-") : QString::fromStdString(FixedTwo(v));
+        };
+        QList<QStringList> expected;
+        for (const Json& b : json["breakdowns"]) {
+            for (const Json& g : b["groups"]) {
+                const Json& band = g["chance_band"];
+                expected.append(
+                    {QString::fromStdString(g["name"].get<std::string>()),
+                     QString::number(g["answers"].get<int>()), two(g["return_per_coin"]),
+                     band.is_null() ? QStringLiteral("-")
+                                    : two(band["low"]) + QStringLiteral("–") + two(band["high"])});
+            }
+        }
+        auto* table = In<velmora::app::BreakdownTable>(statistics_.get(), "tableBreakdowns");
+        QVERIFY(table->isVisible());
+        QVERIFY(!In<QLabel>(statistics_.get(), "readingBreakdowns")->text().isEmpty());
+        // At 100 % and at the largest zoom, once the layout has given the table its room.
+        for (const double scale : {1.0, 3.0}) {
+            table->SetScale(scale);
+            QTRY_VERIFY(table->width() >= table->minimumSizeHint().width() &&
+                        table->height() >= table->minimumSizeHint().height());
+            QMap<int, QStringList> lines;
+            const QFontMetrics metrics(table->font());
+            for (const auto& cell : table->Cells()) {
+                QVERIFY2(metrics.horizontalAdvance(cell.text) <= cell.box.width() &&
+                             table->rect().contains(cell.box),
+                         qPrintable(cell.text));
+                if (!cell.heading) {
+                    lines[cell.row].append(cell.text);
+                }
+            }
+            QCOMPARE(lines.values(), expected);
+        }
+        table->SetScale(1);
+    }
+
     // The strategies, breakdowns and calibration against the command line's.
     void CompareBars(const Json& json) {
         StatisticsForm* form = statistics_.get();
@@ -202,16 +248,7 @@ class StatisticsFormTest : public QObject {
         }
         QCOMPARE(Bars(In<QChartView>(form, "chartStrategies")), strategies);
 
-        std::vector<double> groups;
-        for (const Json& b : json["breakdowns"]) {
-            for (const Json& g : b["groups"]) {
-                groups.push_back(Figure(g["return_per_coin"]));
-            }
-        }
-        // Drawn from the top down: the axis counts from the bottom.
-        std::reverse(groups.begin(), groups.end());
-        QCOMPARE(Bars(In<QChartView>(form, "chartBreakdowns")), groups);
-
+        CompareBreakdowns(json);
         // The player's calibration: one point per bin, or an invitation.
         auto* calibration = In<QChartView>(form, "chartStakeCalibration");
         auto* cells = Named<QScatterSeries>(calibration, QStringLiteral("bands you backed"));
@@ -377,6 +414,43 @@ class StatisticsFormTest : public QObject {
         const velmora::app::ThemeLists lists = velmora::app::SplitThemes(board);
         QCOMPARE(indices(lists.best), best);
         QCOMPARE(indices(lists.worst), worst);
+    }
+
+    // Answers without a coin leave no return to show: the table gives way to
+    // a line inviting to stake, and one staked answer brings it back with a
+    // "-" for the group still without coins.
+    void theBreakdownsWithoutStakesInviteToStake() {
+        QWidget host;
+        auto* plots = new velmora::app::StatisticsPlots(&host);
+        host.show();
+        auto* table = In<velmora::app::BreakdownTable>(&host, "tableBreakdowns");
+        auto* reading = In<QLabel>(&host, "readingBreakdowns");
+        velmora::history::ReturnFigures unstaked, staked;
+        unstaked.Add(0, 0, 0, 0);
+        staked.Add(4, 6, 4, 2);
+        velmora::history::Statistics s;
+        s.breakdowns = {{"mode", {{"classic", unstaked}}}};
+        plots->Show(s);
+        QVERIFY(!table->isVisible());
+        QCOMPARE(reading->text(),
+                 QStringLiteral("Stake some coins and this shows where your return per coin is "
+                                "best."));
+
+        s.breakdowns = {{"mode", {{"classic", unstaked}, {"trainer", staked}}}};
+        plots->Show(s);
+        QVERIFY(table->isVisible());
+        QVERIFY(!reading->text().startsWith(QStringLiteral("Stake some coins")));
+        QMap<int, QStringList> lines;
+        for (const auto& cell : table->Cells()) {
+            if (!cell.heading) {
+                lines[cell.row].append(cell.text);
+            }
+        }
+        const QString band = QString::fromStdString(velmora::history::FixedTwo(staked.band->low)) +
+                             QStringLiteral("–") +
+                             QString::fromStdString(velmora::history::FixedTwo(staked.band->high));
+        QCOMPARE(lines.values(),
+                 QList<QStringList>({{"classic", "1", "-", "-"}, {"trainer", "1", "1.50", band}}));
     }
 
     void anEmptyHistoryInvitesToPlayAndDrawsNoAxes() {
