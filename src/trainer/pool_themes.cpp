@@ -1,6 +1,7 @@
 #include "trainer/pool_themes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <type_traits>
 
@@ -22,20 +23,128 @@ constexpr ThemeSet kKnownThemes = (ThemeSet{1} << kThemeCount) - 1;
 static_assert(std::is_trivially_copyable_v<ThemeRun> && sizeof(ThemeRun) == 8);
 
 // A check word by word: the file holds millions of runs, and a byte-wise
-// hash over them would cost more than the rest of the read.
-std::uint64_t Check(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + i, 8);
-        hash = (hash ^ word) * 0x100000001b3ULL;
-        hash ^= hash >> 29;
+// hash over them would cost more than the rest of the read. It takes the
+// bytes in pieces, as they are written.
+class RunningCheck {
+  public:
+    void Add(std::string_view bytes) {
+        while (!bytes.empty() && (pendingSize_ > 0 || bytes.size() < 8)) {
+            pending_[pendingSize_++] = bytes.front();
+            bytes.remove_prefix(1);
+            if (pendingSize_ == 8) {
+                AddWord(pending_.data());
+                pendingSize_ = 0;
+            }
+        }
+        for (; bytes.size() >= 8; bytes.remove_prefix(8)) {
+            AddWord(bytes.data());
+        }
+        for (const char c : bytes) {
+            pending_[pendingSize_++] = c;
+        }
     }
-    Fnv1a tail;
-    tail.AddValue(hash);
-    tail.Add(bytes.substr(i));
-    return tail.value();
+    std::uint64_t Value() const {
+        Fnv1a tail;
+        tail.AddValue(hash_);
+        tail.Add(std::string_view(pending_.data(), pendingSize_));
+        return tail.value();
+    }
+
+  private:
+    void AddWord(const char* raw) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, raw, 8);
+        hash_ = (hash_ ^ word) * 0x100000001b3ULL;
+        hash_ ^= hash_ >> 29;
+    }
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+    std::array<char, 8> pending_{};
+    std::size_t pendingSize_ = 0;
+};
+
+std::uint64_t Check(std::string_view bytes) {
+    RunningCheck check;
+    check.Add(bytes);
+    return check.Value();
+}
+
+// Writes a cache file a buffer at a time and its check at the end: a whole
+// exchange's runs are tens of megabytes, which need not be held twice.
+class CacheFileWriter {
+  public:
+    explicit CacheFileWriter(const std::filesystem::path& file)
+        : file_(file, {}, platform::StagedFile::Flushing::Later) {
+        buffer_.reserve(kBufferSize);
+    }
+    void Append(std::string_view bytes) {
+        if (buffer_.size() + bytes.size() > kBufferSize) {
+            Drain();
+        }
+        if (bytes.size() >= kBufferSize) {
+            check_.Add(bytes);
+            file_.Append(bytes);
+        } else {
+            buffer_ += bytes;
+        }
+    }
+    void Commit() {
+        Drain();
+        std::string end;
+        PutBytes(end, check_.Value());
+        file_.Append(end);
+        file_.Commit();
+    }
+
+  private:
+    static constexpr std::size_t kBufferSize = 1 << 16;
+    void Drain() {
+        check_.Add(buffer_);
+        file_.Append(buffer_);
+        buffer_.clear();
+    }
+    platform::StagedFile file_;
+    RunningCheck check_;
+    std::string buffer_;
+};
+
+// Hands out a cache of count entries, which each(put) hands to put one by
+// one, as pieces of its bytes to out, the check excepted.
+template <typename Out, typename Each>
+void PutCache(Out& out, std::size_t count, Each each) {
+    std::string head(kMagic);
+    PutBytes(head, kVersion);
+    PutBytes(head, kByteOrderMark);
+    PutBytes(head, static_cast<std::uint64_t>(count));
+    out.Append(head);
+    each([&out](std::string_view name, std::uint64_t fileHash, std::span<const ThemeRun> file) {
+        std::string entry;
+        PutBytes(entry, static_cast<std::uint32_t>(name.size()));
+        entry += name;
+        PutBytes(entry, fileHash);
+        PutBytes(entry, static_cast<std::uint32_t>(file.size()));
+        out.Append(entry);
+        out.Append(std::string_view(reinterpret_cast<const char*>(file.data()), file.size_bytes()));
+    });
+}
+
+// Writes the cache of the entries each hands out; a folder the player may not
+// write to keeps what it had, and the themes are tagged again next time.
+template <typename Each>
+void WriteCacheFile(const std::filesystem::path& dataDir, std::size_t count, Each each) {
+    try {
+        CacheFileWriter out(dataDir / kThemesCacheName);
+        PutCache(out, count, each);
+        out.Commit();
+    } catch (const platform::Error&) {
+        // As said above.
+    }
+}
+
+template <typename Put>
+void EachCached(const ThemesCache& cache, const Put& put) {
+    for (const auto& [name, file] : cache) {
+        put(name, file.fileHash, file.runs);
+    }
 }
 
 ThemesCache ReadThemesCache(const std::filesystem::path& dataDir) {
@@ -48,45 +157,10 @@ ThemesCache ReadThemesCache(const std::filesystem::path& dataDir) {
 }
 
 void WriteThemesCache(const std::filesystem::path& dataDir, const ThemesCache& cache) {
-    try {
-        platform::WriteFileAtomically(dataDir / kThemesCacheName, ThemesCacheBytes(cache));
-    } catch (const platform::Error&) {
-        // A folder the player may not write to: themes are tagged again next time.
-    }
+    WriteCacheFile(dataDir, cache.size(), [&cache](const auto& put) { EachCached(cache, put); });
 }
 
 }  // namespace
-
-namespace {
-
-// The bytes of a cache of count entries that each(put) hands to put one by one.
-template <typename Each>
-std::string CacheBytes(std::size_t count, std::size_t runs, Each each) {
-    std::string bytes(kMagic);
-    bytes.reserve(kMagic.size() + 32 + count * 64 + runs * sizeof(ThemeRun));
-    PutBytes(bytes, kVersion);
-    PutBytes(bytes, kByteOrderMark);
-    PutBytes(bytes, static_cast<std::uint64_t>(count));
-    each([&bytes](std::string_view name, std::uint64_t fileHash, std::span<const ThemeRun> file) {
-        PutBytes(bytes, static_cast<std::uint32_t>(name.size()));
-        bytes += name;
-        PutBytes(bytes, fileHash);
-        PutBytes(bytes, static_cast<std::uint32_t>(file.size()));
-        bytes.append(reinterpret_cast<const char*>(file.data()), file.size_bytes());
-    });
-    PutBytes(bytes, Check(bytes));
-    return bytes;
-}
-
-}  // namespace
-
-std::string ThemesCacheBytes(const ThemesCache& cache) {
-    return CacheBytes(cache.size(), 0, [&cache](const auto& put) {
-        for (const auto& [name, file] : cache) {
-            put(name, file.fileHash, file.runs);
-        }
-    });
-}
 
 std::optional<ThemesCache> ParseThemesCache(std::string_view bytes) {
     std::uint64_t stored = 0;
@@ -139,30 +213,23 @@ std::optional<ThemesCache> ParseThemesCache(std::string_view bytes) {
 
 void UpdateThemesCache(const std::filesystem::path& dataDir, std::span<const PoolStock> stocks) {
     if (std::all_of(stocks.begin(), stocks.end(),
-                    [](const PoolStock& stock) { return stock.themeRuns.has_value(); })) {
+                    [](const PoolStock& stock) { return stock.windowThemes.has_value(); })) {
         // A first start: every file was read, nothing of an old cache is kept.
-        std::size_t runs = 0;
-        for (const PoolStock& stock : stocks) {
-            runs += stock.themeRuns->size();
-        }
-        const std::string bytes = CacheBytes(stocks.size(), runs, [stocks](const auto& put) {
+        WriteCacheFile(dataDir, stocks.size(), [stocks](const auto& put) {
             for (const PoolStock& stock : stocks) {
-                put(stock.fileName, stock.fileHash, *stock.themeRuns);
+                put(stock.fileName, stock.fileHash,
+                    ToThemeRuns(stock.questionEnds, *stock.windowThemes));
             }
         });
-        try {
-            platform::WriteFileAtomically(dataDir / kThemesCacheName, bytes);
-        } catch (const platform::Error&) {
-            // As below: tagged again next time.
-        }
         return;
     }
     const ThemesCache cached = ReadThemesCache(dataDir);
     ThemesCache current;
     for (const PoolStock& stock : stocks) {
-        if (stock.themeRuns) {
-            current.insert_or_assign(stock.fileName,
-                                     CachedThemes{stock.fileHash, *stock.themeRuns});
+        if (stock.windowThemes) {
+            current.insert_or_assign(
+                stock.fileName,
+                CachedThemes{stock.fileHash, ToThemeRuns(stock.questionEnds, *stock.windowThemes)});
         } else if (const auto hit = cached.find(stock.fileName);
                    hit != cached.end() && hit->second.fileHash == stock.fileHash) {
             current.insert_or_assign(stock.fileName, hit->second);
@@ -181,8 +248,8 @@ PoolThemes PoolThemes::Of(const WindowPool& pool) {
     for (int s = 0; s < pool.StockCount(); ++s) {
         const PoolStock& stock = pool.Stock(s);
         std::vector<ThemeRun>& runs = themes.runs_[static_cast<std::size_t>(s)];
-        if (stock.themeRuns) {
-            runs = *stock.themeRuns;
+        if (stock.windowThemes) {
+            runs = ToThemeRuns(stock.questionEnds, *stock.windowThemes);
             continue;
         }
         if (!cache) {

@@ -27,7 +27,6 @@ struct CachedThemes {
 // By weekly file name.
 using ThemesCache = std::unordered_map<std::string, CachedThemes>;
 
-std::string ThemesCacheBytes(const ThemesCache& cache);
 // Nothing for bytes that are not a whole cache of this version and machine.
 std::optional<ThemesCache> ParseThemesCache(std::string_view bytes);
 

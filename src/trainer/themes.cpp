@@ -154,163 +154,18 @@ std::string ThemeHint(Theme theme) {
     return platform::Words("Themes", kThemeWords[static_cast<std::size_t>(theme)].hint);
 }
 
-std::vector<std::int32_t>& ThemeTagger::RangeTable::Start(std::size_t size, bool isMax) {
-    max = isMax;
-    levels.resize(std::max<std::size_t>(levels.size(), 1));
-    levels[0].assign(size, isMax ? std::numeric_limits<std::int32_t>::min()
-                                 : std::numeric_limits<std::int32_t>::max());
-    return levels[0];
+namespace {
+
+// The rings below keep the last lines a rule looks back over; a power of two.
+constexpr int kRing = 64;
+static_assert(kRing > kShownWeeks);
+
+std::size_t Slot(int line) {
+    return static_cast<std::size_t>(line) & (kRing - 1);
 }
 
-void ThemeTagger::RangeTable::Build() {
-    const std::size_t size = levels[0].size();
-    // No rule asks about more than the 51 shown weeks at once.
-    std::size_t k = 1;
-    for (std::size_t width = 1; 2 * width <= size && 2 * width <= kShownWeeks; width *= 2, ++k) {
-        if (levels.size() <= k) {
-            levels.emplace_back();
-        }
-        const std::vector<std::int32_t>& below = levels[k - 1];
-        std::vector<std::int32_t>& level = levels[k];
-        level.resize(size - 2 * width + 1);
-        for (std::size_t i = 0; i < level.size(); ++i) {
-            level[i] =
-                max ? std::max(below[i], below[i + width]) : std::min(below[i], below[i + width]);
-        }
-    }
-    // Levels a longer series needed are kept for the next, unused here.
-}
-
-std::int32_t ThemeTagger::RangeTable::Query(int first, int last) const {
-    const auto size = static_cast<unsigned>(last - first + 1);
-    const int k = std::bit_width(size) - 1;
-    const std::vector<std::int32_t>& level = levels[static_cast<std::size_t>(k)];
-    const std::int32_t a = level[static_cast<std::size_t>(first)];
-    const std::int32_t b = level[static_cast<std::size_t>(last - (1 << k) + 1)];
-    return max ? std::max(a, b) : std::min(a, b);
-}
-
-ThemeTagger::ThemeTagger(std::span<const ThemeBar> bars) {
-    Tag(bars);
-}
-
-void ThemeTagger::Tag(std::span<const ThemeBar> bars) {
-    bars_.assign(bars.begin(), bars.end());
-    const std::size_t n = bars_.size();
-    const auto prefix = [n](auto& sums) { sums.assign(n + 1, 0); };
-    prefix(pricedCount_);
-    prefix(closeSum_);
-    prefix(logSum_);
-    prefix(lineLogSum_);
-    prefix(logSquareSum_);
-    prefix(lineSum_);
-    prefix(lineSquareSum_);
-    prefix(returnCount_);
-    prefix(returnSum_);
-    prefix(returnSquareSum_);
-    prefix(gainSum_);
-    prefix(lossSum_);
-    prefix(volumeSum_);
-    std::vector<std::int32_t>& closeHigh = closeMax_.Start(n + 1, true);
-    std::vector<std::int32_t>& closeLow = closeMin_.Start(n + 1, false);
-    std::vector<std::int32_t>& high = highMax_.Start(n + 1, true);
-    std::vector<std::int32_t>& low = lowMin_.Start(n + 1, false);
-    std::uint64_t previousLog = 0;
-    std::int32_t previousClose = 0;
-    bool previousPriced = false;
-    for (std::size_t i = 1; i <= n; ++i) {
-        const ThemeBar& bar = bars_[i - 1];
-        const bool priced = bar.close > 0;
-        const std::uint64_t y = priced ? LogOf(bar.close) : 0;
-        const std::uint64_t x = i;
-        pricedCount_[i] = pricedCount_[i - 1] + (priced ? 1 : 0);
-        closeSum_[i] = closeSum_[i - 1] + (priced ? bar.close : 0);
-        logSum_[i] = logSum_[i - 1] + y;
-        lineLogSum_[i] = lineLogSum_[i - 1] + (priced ? x * y : 0);
-        logSquareSum_[i] = logSquareSum_[i - 1] + y * y;
-        lineSum_[i] = lineSum_[i - 1] + (priced ? x : 0);
-        lineSquareSum_[i] = lineSquareSum_[i - 1] + (priced ? x * x : 0);
-        const bool pair = priced && previousPriced;
-        const std::uint64_t r = pair ? y - previousLog : 0;
-        returnCount_[i] = returnCount_[i - 1] + (pair ? 1 : 0);
-        returnSum_[i] = returnSum_[i - 1] + r;
-        returnSquareSum_[i] = returnSquareSum_[i - 1] + r * r;
-        // The chart's change bridges unpriced weeks to the last priced close.
-        const std::int64_t change =
-            priced && previousClose > 0 ? std::int64_t{bar.close} - previousClose : 0;
-        gainSum_[i] = gainSum_[i - 1] + std::max<std::int64_t>(change, 0);
-        lossSum_[i] = lossSum_[i - 1] + std::max<std::int64_t>(-change, 0);
-        volumeSum_[i] = volumeSum_[i - 1] + (priced ? bar.volume : 0);
-        if (priced) {
-            closeHigh[i] = bar.close;
-            closeLow[i] = bar.close;
-            high[i] = bar.high;
-            low[i] = bar.low;
-            previousClose = bar.close;
-        }
-        previousLog = y;
-        previousPriced = priced;
-    }
-    shortAverage_.assign(n + 1, 0);
-    longAverage_.assign(n + 1, 0);
-    crossCount_.assign(n + 1, 0);
-    gapCount_.assign(n + 1, 0);
-    for (std::size_t i = 1; i <= n; ++i) {
-        const int line = static_cast<int>(i);
-        shortAverage_[i] = Average(line, kShortAverage);
-        longAverage_[i] = Average(line, kLongAverage);
-        bool cross = false;
-        bool gap = false;
-        if (i > 1 && Priced(line) && Priced(line - 1)) {
-            const ThemeBar& bar = bars_[i - 1];
-            const ThemeBar& before = bars_[i - 2];
-            gap = bar.low > before.high || bar.high < before.low;
-        }
-        if (i > 1 && Priced(line) && longAverage_[i - 1] > 0) {
-            const std::int64_t now = std::int64_t{shortAverage_[i]} - longAverage_[i];
-            const std::int64_t then = std::int64_t{shortAverage_[i - 1]} - longAverage_[i - 1];
-            cross = (then <= 0 && now > 0) || (then >= 0 && now < 0);
-        }
-        crossCount_[i] = crossCount_[i - 1] + (cross ? 1 : 0);
-        gapCount_[i] = gapCount_[i - 1] + (gap ? 1 : 0);
-    }
-    for (RangeTable* table : {&closeMax_, &closeMin_, &highMax_, &lowMin_}) {
-        table->Build();
-    }
-}
-
-bool ThemeTagger::Priced(int line) const {
-    return line >= 1 && line <= LineCount() && bars_[static_cast<std::size_t>(line - 1)].close > 0;
-}
-
-// The chart's moving average at line: priced closes of the weeks before it
-// that exist, rounded as the chart rounds.
-std::int32_t ThemeTagger::Average(int line, int weeks) const {
-    const auto last = static_cast<std::size_t>(line);
-    const auto before = static_cast<std::size_t>(std::max(0, line - weeks));
-    const std::int64_t sum = closeSum_[last] - closeSum_[before];
-    const std::int64_t count = pricedCount_[last] - pricedCount_[before];
-    if (sum <= 0) {
-        return 0;
-    }
-    return platform::RoundToInt32(static_cast<double>(sum) / static_cast<double>(count));
-}
-
-std::int32_t ThemeTagger::Count(const std::vector<std::int32_t>& counts, int first,
-                                int last) const {
-    return last < first ? 0
-                        : counts[static_cast<std::size_t>(last)] -
-                              counts[static_cast<std::size_t>(first - 1)];
-}
-
-// The chart's high/low midpoint of the priced lines first..last.
-std::int32_t ThemeTagger::Midpoint(int first, int last) const {
-    first = std::max(first, 1);
-    if (last < first) {
-        return 0;
-    }
-    const std::int64_t highest = highMax_.Query(first, last);
-    const std::int64_t lowest = lowMin_.Query(first, last);
+// The chart's high/low midpoint of a range of priced lines with these extremes.
+std::int32_t MidpointOf(std::int64_t highest, std::int64_t lowest) {
     if (highest - lowest <= 0) {
         return 0;
     }
@@ -318,42 +173,135 @@ std::int32_t ThemeTagger::Midpoint(int first, int last) const {
         lowest + platform::RoundToInt32(static_cast<double>(highest - lowest) / 2.0));
 }
 
-ThemeSet ThemeTagger::At(int lastShown) const {
-    const int L = lastShown;
-    if (L < 1 || L > LineCount() || !Priced(L)) {
+// The chart's moving average of priced closes, rounded as the chart rounds.
+std::int32_t AverageOf(std::int64_t sum, std::int64_t count) {
+    if (sum <= 0) {
+        return 0;
+    }
+    return platform::RoundToInt32(static_cast<double>(sum) / static_cast<double>(count));
+}
+
+// The highest (or lowest) priced value of any range of the last lines in two
+// look-ups: for each line, the best of the 2, 4, ... 32 lines to it, each
+// level made of two halves of the one below as the line comes in. An unpriced
+// line, or one before the first, holds the worst value.
+template <bool kHighest>
+class RingRanges {
+  public:
+    RingRanges() {
+        for (Values& level : levels_) {
+            level.fill(kWorst);
+        }
+    }
+    void Put(int line, bool priced, std::int32_t value) {
+        levels_[0][Slot(line)] = priced ? value : kWorst;
+        for (std::size_t k = 1; k < kLevels; ++k) {
+            const Values& below = levels_[k - 1];
+            levels_[k][Slot(line)] = Best(below[Slot(line)], below[Slot(line - (1 << (k - 1)))]);
+        }
+    }
+    // Of lines first (clamped to line 1) to last, within the last 32 put.
+    std::int32_t Of(int first, int last) const {
+        first = std::max(first, 1);
+        if (last < first) {
+            return kWorst;
+        }
+        const int k = std::bit_width(static_cast<unsigned>(last - first + 1)) - 1;
+        const Values& level = levels_[static_cast<std::size_t>(k)];
+        return Best(level[Slot(last)], level[Slot(first + (1 << k) - 1)]);
+    }
+
+  private:
+    static constexpr std::int32_t kWorst = kHighest ? std::numeric_limits<std::int32_t>::min()
+                                                    : std::numeric_limits<std::int32_t>::max();
+    // Up to 32 lines: no rule asks about more than the 47 before the recent weeks.
+    static constexpr std::size_t kLevels = 6;
+    static std::int32_t Best(std::int32_t a, std::int32_t b) {
+        return kHighest ? std::max(a, b) : std::min(a, b);
+    }
+    using Values = std::array<std::int32_t, kRing>;
+    std::array<Values, kLevels> levels_;
+};
+
+// The ranges of the closes, highs and lows the rules look at.
+struct PriceRanges {
+    RingRanges<true> closeHigh;
+    RingRanges<false> closeLow;
+    RingRanges<true> high;
+    RingRanges<false> low;
+
+    void Put(int line, const ThemeBar& bar) {
+        const bool priced = bar.close > 0;
+        closeHigh.Put(line, priced, bar.close);
+        closeLow.Put(line, priced, bar.close);
+        high.Put(line, priced, bar.high);
+        low.Put(line, priced, bar.low);
+    }
+    // The chart's high/low midpoint of the priced lines first to last.
+    std::int32_t Midpoint(int first, int last) const {
+        return MidpointOf(high.Of(first, last), low.Of(first, last));
+    }
+};
+
+// What the rules take of one line, kept while a running window holds it.
+struct LineTerms {
+    ThemeBar bar;
+    bool priced = false;
+    bool pair = false;            // priced, and so is the line before
+    std::uint64_t log = 0;        // of the close, in fixed point
+    std::uint64_t logReturn = 0;  // on the line before, for a pair
+    // Its terms of the sums, 0 for an unpriced line or one not in the series.
+    std::uint64_t lineTerm = 0, lineSquare = 0, lineLog = 0, logSquare = 0, returnSquare = 0;
+    std::int64_t close = 0, volume = 0, gain = 0, loss = 0;
+    std::int32_t shortAverage = 0, longAverage = 0;
+    bool gap = false, cross = false;
+};
+
+// Sums over the last lines of a running window, in integers: the fixed-point
+// ones wrap, which keeps them exact whatever line the series starts at.
+struct RunningSums {
+    std::int64_t trendCount = 0;
+    std::uint64_t lineSum = 0, lineSquareSum = 0, logSum = 0, lineLogSum = 0, logSquareSum = 0;
+    std::int64_t returnCount = 0;
+    std::uint64_t returnSum = 0, returnSquareSum = 0;
+    std::int64_t shownPriced = 0, shownVolume = 0;
+    std::int64_t gain = 0, loss = 0;
+    std::int64_t shortSum = 0, shortCount = 0, longSum = 0, longCount = 0;
+};
+
+// The themes of the chart whose last shown week is line L, from the terms of
+// the lines to it and the sums and extremes of the windows ending at it.
+ThemeSet ThemesOfChart(int L, const std::array<LineTerms, kRing>& ring, const RunningSums& sums,
+                       const PriceRanges& prices) {
+    const auto at = [&ring](int line) -> const LineTerms& { return ring[Slot(line)]; };
+    const LineTerms& last = at(L);
+    if (!last.priced) {
         return 0;
     }
     ThemeSet themes = 0;
+    // Without a branch: whether a rule holds is as good as random.
     const auto set = [&themes](Theme theme, bool holds) {
-        if (holds) {
-            themes |= ThemeBit(theme);
-        }
+        themes |= static_cast<ThemeSet>(holds) << static_cast<unsigned>(theme);
     };
     const int firstShown = std::max(1, L - kShownWeeks + 1);
-    const std::int32_t close = bars_[static_cast<std::size_t>(L - 1)].close;
-    const auto at = [](const auto& sums, int line) { return sums[static_cast<std::size_t>(line)]; };
-
+    const std::int32_t close = last.bar.close;
     // Trend: least squares of the log closes on the week over the last 26.
-    const int trendFirst = std::max(1, L - kTrendWeeks + 1);
-    const std::int64_t n = at(pricedCount_, L) - at(pricedCount_, trendFirst - 1);
+    const std::int64_t n = sums.trendCount;
     bool trending = false;
     if (n >= kLeastTrendWeeks) {
         const auto u = static_cast<std::uint64_t>(L);
         const auto un = static_cast<std::uint64_t>(n);
-        const std::uint64_t sx = at(lineSum_, L) - at(lineSum_, trendFirst - 1);
-        const std::uint64_t sxx = at(lineSquareSum_, L) - at(lineSquareSum_, trendFirst - 1);
-        const std::uint64_t sy = at(logSum_, L) - at(logSum_, trendFirst - 1);
-        const std::uint64_t sxy = at(lineLogSum_, L) - at(lineLogSum_, trendFirst - 1);
-        const std::uint64_t syy = at(logSquareSum_, L) - at(logSquareSum_, trendFirst - 1);
+        const std::uint64_t sx = sums.lineSum;
+        const std::uint64_t sy = sums.logSum;
         // Weeks counted from the last shown one keep every sum small and exact.
         const auto dx = static_cast<double>(Signed(sx - un * u));
-        const auto dxx = static_cast<double>(Signed(sxx - 2 * u * sx + un * u * u));
-        const auto dxy = static_cast<double>(Signed(sxy - u * sy));
+        const auto dxx = static_cast<double>(Signed(sums.lineSquareSum - 2 * u * sx + un * u * u));
+        const auto dxy = static_cast<double>(Signed(sums.lineLogSum - u * sy));
         const auto y = static_cast<double>(sy);
         const double count = static_cast<double>(n);
         const double varX = dxx - dx * dx / count;
         const double covXY = dxy - dx * y / count;
-        const double varY = static_cast<double>(syy) - y * y / count;
+        const double varY = static_cast<double>(sums.logSquareSum) - y * y / count;
         if (varX > 0 && varY > 0) {
             const double move = covXY / varX * (kTrendWeeks - 1) / kLogScale;
             const double fit = covXY * covXY / (varX * varY);
@@ -361,37 +309,33 @@ ThemeSet ThemeTagger::At(int lastShown) const {
             set(Theme::Uptrend, trending && move > 0);
             set(Theme::Downtrend, trending && move < 0);
         }
-        const std::int32_t highest = closeMax_.Query(trendFirst, L);
-        const std::int32_t lowest = closeMin_.Query(trendFirst, L);
+        const std::int32_t highest = prices.closeHigh.Of(L - kTrendWeeks + 1, L);
+        const std::int32_t lowest = prices.closeLow.Of(L - kTrendWeeks + 1, L);
         set(Theme::Range, !trending && static_cast<double>(highest) <= kRangeSpan * lowest);
     }
 
     // A new high or low of the shown weeks within the last four.
     const int recentFirst = std::max(firstShown, L - kRecentWeeks + 1);
     if (recentFirst > firstShown) {
-        const std::int32_t before = closeMax_.Query(firstShown, recentFirst - 1);
-        const std::int32_t beforeLow = closeMin_.Query(firstShown, recentFirst - 1);
+        const std::int32_t before = prices.closeHigh.Of(firstShown, recentFirst - 1);
+        const std::int32_t beforeLow = prices.closeLow.Of(firstShown, recentFirst - 1);
         if (before > 0) {
-            set(Theme::BreakoutHigh, closeMax_.Query(recentFirst, L) > before);
-            set(Theme::BreakdownLow, closeMin_.Query(recentFirst, L) < beforeLow);
+            set(Theme::BreakoutHigh, prices.closeHigh.Of(recentFirst, L) > before);
+            set(Theme::BreakdownLow, prices.closeLow.Of(recentFirst, L) < beforeLow);
         }
     }
 
     // The last close against the highest and lowest of the last 13 weeks.
-    const int crashFirst = std::max(firstShown, L - kCrashWeeks);
-    const double top = closeMax_.Query(crashFirst, L);
-    const double bottom = closeMin_.Query(crashFirst, L);
+    const double top = prices.closeHigh.Of(L - kCrashWeeks, L);
+    const double bottom = prices.closeLow.Of(L - kCrashWeeks, L);
     set(Theme::AfterCrash, close <= kCrashRatio * top);
     set(Theme::AfterRally, close >= kRallyRatio * bottom);
 
     // Volatility of the shown weekly log returns.
-    const std::int64_t returns = at(returnCount_, L) - at(returnCount_, firstShown);
-    if (returns >= kLeastReturns) {
-        const auto sum =
-            static_cast<double>(Signed(at(returnSum_, L) - at(returnSum_, firstShown)));
-        const auto squares =
-            static_cast<double>(Signed(at(returnSquareSum_, L) - at(returnSquareSum_, firstShown)));
-        const double r = static_cast<double>(returns);
+    if (sums.returnCount >= kLeastReturns) {
+        const auto sum = static_cast<double>(Signed(sums.returnSum));
+        const auto squares = static_cast<double>(Signed(sums.returnSquareSum));
+        const double r = static_cast<double>(sums.returnCount);
         const double variance = std::max(0.0, (squares - sum * sum / r) / (r - 1));
         const double sigma = std::sqrt(variance) / kLogScale;
         set(Theme::HighVolatility, sigma >= kHighSigma);
@@ -401,29 +345,27 @@ ThemeSet ThemeTagger::At(int lastShown) const {
     // Recent weeks, each against the week before it within the shown ones:
     // gaps, average crosses, volume.
     const int sinceFirst = std::max(firstShown + 1, L - kRecentWeeks + 1);
-    set(Theme::Gap, Count(gapCount_, sinceFirst, L) > 0);
-    set(Theme::MaCross, Count(crossCount_, sinceFirst, L) > 0);
-    const std::int64_t shownPriced = at(pricedCount_, L) - at(pricedCount_, firstShown - 1);
-    const std::int64_t shownVolume = at(volumeSum_, L) - at(volumeSum_, firstShown - 1);
-    for (int line = sinceFirst; line <= L && shownVolume > 0; ++line) {
-        const ThemeBar& bar = bars_[static_cast<std::size_t>(line - 1)];
+    for (int line = sinceFirst; line <= L; ++line) {
+        const LineTerms& week = at(line);
+        set(Theme::Gap, week.gap);
+        set(Theme::MaCross, week.cross);
         set(Theme::VolumeSpike,
-            bar.close > 0 && bar.volume * shownPriced >= kVolumeSpike * shownVolume);
+            sums.shownVolume > 0 && week.priced &&
+                week.bar.volume * sums.shownPriced >= kVolumeSpike * sums.shownVolume);
     }
 
     // The chart's RSI at the last shown week.
-    const int rsiFirst = std::max(1, L - kRsiWeeks + 1);
-    const std::int64_t gain = at(gainSum_, L) - at(gainSum_, rsiFirst - 1);
-    const std::int64_t loss = at(lossSum_, L) - at(lossSum_, rsiFirst - 1);
-    set(Theme::RsiOverbought, gain > 0 && 100 * gain >= kOverbought * (gain + loss));
-    set(Theme::RsiOversold, loss > 0 && 100 * gain <= kOversold * (gain + loss));
+    set(Theme::RsiOverbought,
+        sums.gain > 0 && 100 * sums.gain >= kOverbought * (sums.gain + sums.loss));
+    set(Theme::RsiOversold,
+        sums.loss > 0 && 100 * sums.gain <= kOversold * (sums.gain + sums.loss));
 
     // The chart's cloud at the last shown week, from the weeks five before it.
     const int t = L - kCloudShift;
     if (t >= kSpan2Weeks) {
-        const std::int32_t span2 = Midpoint(t - kSpan2Weeks + 1, t);
-        const std::int32_t conversion = Midpoint(t - kConversionWeeks + 1, t);
-        const std::int32_t base = Midpoint(t - kBaseWeeks + 1, t);
+        const std::int32_t span2 = prices.Midpoint(t - kSpan2Weeks + 1, t);
+        const std::int32_t conversion = prices.Midpoint(t - kConversionWeeks + 1, t);
+        const std::int32_t base = prices.Midpoint(t - kBaseWeeks + 1, t);
         std::int64_t span1 = 0;
         if (conversion > 0 && base > 0) {
             const std::int64_t gap = std::llabs(std::int64_t{conversion} - base);
@@ -438,8 +380,116 @@ ThemeSet ThemeTagger::At(int lastShown) const {
     return themes;
 }
 
-ThemeSet ThemeTagger::OfWindow(int endLine) const {
-    return At(endLine - market::kHiddenWeeks);
+// The themes of the charts whose last shown weeks are lines[k] - hidden
+// (ascending), in one pass over bars: each running window takes in a line
+// and lets go of the one that leaves it.
+void TagCharts(std::span<const ThemeBar> bars, std::span<const int> lines, int hidden,
+               std::vector<ThemeSet>& themes) {
+    themes.clear();
+    themes.reserve(lines.size());
+    std::size_t next = 0;
+    const int count = static_cast<int>(bars.size());
+    for (; next < lines.size() && lines[next] - hidden < 1; ++next) {
+        themes.push_back(0);
+    }
+    std::array<LineTerms, kRing> ring{};
+    RunningSums sums;
+    PriceRanges prices;
+    std::int32_t previousClose = 0;
+    const LineTerms none{};  // of the lines before the first
+    for (int i = 1; i <= count && next < lines.size() && lines[next] - hidden <= count; ++i) {
+        LineTerms& line = ring[Slot(i)];
+        const LineTerms& before = ring[Slot(i - 1)];
+        const bool hasBefore = i > 1;
+        line = LineTerms{};
+        line.bar = bars[static_cast<std::size_t>(i - 1)];
+        line.priced = line.bar.close > 0;
+        line.log = line.priced ? LogOf(line.bar.close) : 0;
+        line.pair = line.priced && hasBefore && before.priced;
+        line.logReturn = line.pair ? line.log - before.log : 0;
+        // The chart's change bridges unpriced weeks to the last priced close.
+        const std::int64_t change =
+            line.priced && previousClose > 0 ? std::int64_t{line.bar.close} - previousClose : 0;
+        line.gain = std::max<std::int64_t>(change, 0);
+        line.loss = std::max<std::int64_t>(-change, 0);
+        if (line.priced) {
+            previousClose = line.bar.close;
+        }
+
+        const auto x = static_cast<std::uint64_t>(i);
+        line.lineTerm = line.priced ? x : 0;
+        line.lineSquare = line.priced ? x * x : 0;
+        line.lineLog = line.priced ? x * line.log : 0;
+        line.logSquare = line.log * line.log;
+        line.returnSquare = line.logReturn * line.logReturn;
+        line.close = line.priced ? line.bar.close : 0;
+        line.volume = line.priced ? line.bar.volume : 0;
+
+        // Each sum takes in line i and lets go of the line that leaves its window.
+        const auto leaving = [&](int width) -> const LineTerms& {
+            return i - width >= 1 ? ring[Slot(i - width)] : none;
+        };
+        const auto pricedChange = [&line](const LineTerms& out) {
+            return std::int64_t{line.priced} - std::int64_t{out.priced};
+        };
+        const LineTerms& trendOut = leaving(kTrendWeeks);
+        sums.trendCount += pricedChange(trendOut);
+        sums.lineSum += line.lineTerm - trendOut.lineTerm;
+        sums.lineSquareSum += line.lineSquare - trendOut.lineSquare;
+        sums.logSum += line.log - trendOut.log;
+        sums.lineLogSum += line.lineLog - trendOut.lineLog;
+        sums.logSquareSum += line.logSquare - trendOut.logSquare;
+        // The shown weeks' returns: each line's on the line before, within them.
+        const LineTerms& returnOut = leaving(kShownWeeks - 1);
+        sums.returnCount += std::int64_t{line.pair} - std::int64_t{returnOut.pair};
+        sums.returnSum += line.logReturn - returnOut.logReturn;
+        sums.returnSquareSum += line.returnSquare - returnOut.returnSquare;
+        const LineTerms& shownOut = leaving(kShownWeeks);
+        sums.shownPriced += pricedChange(shownOut);
+        sums.shownVolume += line.volume - shownOut.volume;
+        const LineTerms& rsiOut = leaving(kRsiWeeks);
+        sums.gain += line.gain - rsiOut.gain;
+        sums.loss += line.loss - rsiOut.loss;
+        const LineTerms& shortOut = leaving(kShortAverage);
+        sums.shortSum += line.close - shortOut.close;
+        sums.shortCount += pricedChange(shortOut);
+        const LineTerms& longOut = leaving(kLongAverage);
+        sums.longSum += line.close - longOut.close;
+        sums.longCount += pricedChange(longOut);
+
+        line.shortAverage = AverageOf(sums.shortSum, sums.shortCount);
+        line.longAverage = AverageOf(sums.longSum, sums.longCount);
+        if (hasBefore && line.priced && before.priced) {
+            line.gap = line.bar.low > before.bar.high || line.bar.high < before.bar.low;
+        }
+        if (hasBefore && line.priced && before.longAverage > 0) {
+            const std::int64_t now = std::int64_t{line.shortAverage} - line.longAverage;
+            const std::int64_t then = std::int64_t{before.shortAverage} - before.longAverage;
+            line.cross = (then <= 0 && now > 0) || (then >= 0 && now < 0);
+        }
+
+        prices.Put(i, line.bar);
+
+        for (; next < lines.size() && lines[next] - hidden == i; ++next) {
+            themes.push_back(ThemesOfChart(i, ring, sums, prices));
+        }
+    }
+    // Charts past the series' end show nothing priced.
+    themes.resize(lines.size(), 0);
+}
+
+}  // namespace
+
+std::span<const ThemeSet> ThemeTagger::OfWindows(std::span<const ThemeBar> bars,
+                                                 std::span<const int> ends) {
+    TagCharts(bars, ends, market::kHiddenWeeks, themes_);
+    return themes_;
+}
+
+ThemeSet ChartThemes(std::span<const ThemeBar> bars, int lastShown) {
+    std::vector<ThemeSet> themes;
+    TagCharts(bars, std::span(&lastShown, 1), 0, themes);
+    return themes.front();
 }
 
 ThemeSet ShownThemes(const market::Weeks& weeks) {
@@ -449,7 +499,7 @@ ThemeSet ShownThemes(const market::Weeks& weeks) {
         const market::Week& w = weeks[slot];
         bars.push_back({w.open, w.high, w.low, w.close, w.volume});
     }
-    return ThemeTagger(bars).At(market::kLastShownWeek);
+    return ChartThemes(bars, market::kLastShownWeek);
 }
 
 }  // namespace velmora::trainer

@@ -76,57 +76,28 @@ struct ThemeBar {
     std::int64_t volume = 0;
 };
 
-// Tags every window of one series in constant time each: the sums, highs and
-// lows the rules need are worked out once for the whole series, in integers,
-// so that a window's themes are exactly the same whether the series is the
-// whole file or only the weeks the chart shows.
+// The themes of a chart are worked out from its 51 shown weeks, lastShown - 50
+// to lastShown, in integers, so that they are exactly the same whether the
+// series is the whole file or only the weeks the chart shows.
+//
+// Tags the windows of one series in a single pass over its lines: each rule's
+// running window takes in a line and lets go of the one that leaves it, so a
+// window costs constant time and the pass keeps only the last lines.
 class ThemeTagger {
   public:
-    ThemeTagger() = default;
-    explicit ThemeTagger(std::span<const ThemeBar> bars);  // line 1 first
-    // Tags another series, reusing the storage of the last: the pool tags
-    // thousands of files on each reading thread.
-    void Tag(std::span<const ThemeBar> bars);
-
-    // The themes of the chart whose last shown week is line lastShown
-    // (1-based): its 51 shown weeks are lastShown - 50 to lastShown.
-    ThemeSet At(int lastShown) const;
-    // The themes of the window ending at endLine, whose last ten lines are hidden.
-    ThemeSet OfWindow(int endLine) const;
-
-    int LineCount() const { return static_cast<int>(bars_.size()); }
+    // The themes of the windows of bars (line 1 first) ending at ends
+    // (ascending; a window's last ten lines are hidden), one per end. Valid
+    // until the next call, whose storage it is: a reading thread tags
+    // thousands of files.
+    std::span<const ThemeSet> OfWindows(std::span<const ThemeBar> bars, std::span<const int> ends);
 
   private:
-    // Indices are lines; index 0 is the empty line before the first.
-    struct RangeTable {
-        // levels_[k][i]: best of lines i .. i + 2^k - 1.
-        std::vector<std::vector<std::int32_t>> levels;
-        bool max = true;
-        // Level 0 of size lines, each the worst value, to be filled; then Build.
-        std::vector<std::int32_t>& Start(std::size_t size, bool isMax);
-        void Build();
-        std::int32_t Query(int first, int last) const;
-    };
-
-    bool Priced(int line) const;
-    std::int32_t Average(int line, int weeks) const;
-    std::int32_t Count(const std::vector<std::int32_t>& counts, int first, int last) const;
-    std::int32_t Midpoint(int first, int last) const;
-
-    std::vector<ThemeBar> bars_;
-    // Prefix sums to line i; the fixed-point ones wrap, which keeps every
-    // difference of them exact.
-    std::vector<std::int64_t> pricedCount_, closeSum_;
-    std::vector<std::uint64_t> logSum_, lineLogSum_, logSquareSum_, lineSum_, lineSquareSum_;
-    std::vector<std::int64_t> returnCount_;
-    std::vector<std::uint64_t> returnSum_, returnSquareSum_;
-    std::vector<std::int64_t> gainSum_, lossSum_, volumeSum_;
-    // Per line: the chart's averages, and counts to it of weeks where they
-    // crossed and of gaps.
-    std::vector<std::int32_t> shortAverage_, longAverage_;
-    std::vector<std::int32_t> crossCount_, gapCount_;
-    RangeTable closeMax_, closeMin_, highMax_, lowMin_;
+    std::vector<ThemeSet> themes_;
 };
+
+// The themes of the chart whose last shown week is line lastShown (1-based)
+// of bars.
+ThemeSet ChartThemes(std::span<const ThemeBar> bars, int lastShown);
 
 // The themes of a question's shown weeks: slots 1 to 140 of the series it
 // was loaded into (the hidden slots are never read).

@@ -80,14 +80,21 @@ WeeklyHistory ReadHistory(const std::filesystem::path& file) {
     return WeeklyHistory(platform::ReadRegularFileBytes(file), file);
 }
 
+// The question windows of a file and their themes, from one read of its lines.
+struct TaggedWindows {
+    std::vector<EndRun> questionEnds;
+    WindowThemes themes;
+};
+TaggedWindows TagWindows(const WeeklyHistory& history, ThemeTagger& tagger);
+
 // What a file read whole yields for the pool.
 void WorkOut(const WeeklyHistory& history, ThemeTagger& tagger, PoolStock& stock) {
     Fnv1a hash;
     hash.Add(history.text());
     stock.fileHash = hash.value();
-    FileWindows windows = WindowsOf(history, tagger);
+    TaggedWindows windows = TagWindows(history, tagger);
     stock.questionEnds = std::move(windows.questionEnds);
-    stock.themeRuns = std::move(windows.themeRuns);
+    stock.windowThemes = std::move(windows.themes);
 }
 
 bool Settled(const FileStamp& stamp, std::int64_t nowNs) {
@@ -226,10 +233,12 @@ FileWindows WindowsOf(const WeeklyHistory& history) {
     return WindowsOf(history, tagger);
 }
 
-FileWindows WindowsOf(const WeeklyHistory& history, ThemeTagger& tagger) {
+namespace {
+
+TaggedWindows TagWindows(const WeeklyHistory& history, ThemeTagger& tagger) {
     const std::vector<WeeklyHistory::LineFacts> facts = history.ReadLineFacts();
     const std::vector<int> ends = QuestionEnds(history, facts);
-    FileWindows windows{ToEndRuns(ends), {}};
+    TaggedWindows windows{ToEndRuns(ends), {}};
     if (ends.empty()) {
         return windows;
     }
@@ -238,16 +247,37 @@ FileWindows WindowsOf(const WeeklyHistory& history, ThemeTagger& tagger) {
     for (const WeeklyHistory::LineFacts& line : facts) {
         bars.push_back({line.open, line.high, line.low, line.close, line.volume});
     }
-    tagger.Tag(bars);
-    for (const int end : ends) {
-        const ThemeSet themes = tagger.OfWindow(end);
-        if (windows.themeRuns.empty() || windows.themeRuns.back().themes != themes) {
-            windows.themeRuns.push_back({end, themes});
+    const std::span<const ThemeSet> themes = tagger.OfWindows(bars, ends);
+    windows.themes.assign(themes.begin(), themes.end());
+    return windows;
+}
+
+}  // namespace
+
+FileWindows WindowsOf(const WeeklyHistory& history, ThemeTagger& tagger) {
+    TaggedWindows windows = TagWindows(history, tagger);
+    std::vector<ThemeRun> runs = ToThemeRuns(windows.questionEnds, windows.themes);
+    return {std::move(windows.questionEnds), std::move(runs)};
+}
+
+std::vector<ThemeRun> ToThemeRuns(std::span<const EndRun> questionEnds,
+                                  std::span<const std::uint16_t> themes) {
+    // Counted first, so that they take no slack and one allocation.
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < themes.size(); ++k) {
+        count += k == 0 || themes[k] != themes[k - 1] ? 1 : 0;
+    }
+    std::vector<ThemeRun> runs;
+    runs.reserve(count);
+    std::size_t k = 0;
+    for (const EndRun& ends : questionEnds) {
+        for (int end = ends.first; end < ends.first + ends.count && k < themes.size(); ++end, ++k) {
+            if (k == 0 || themes[k] != themes[k - 1]) {
+                runs.push_back({end, themes[k]});
+            }
         }
     }
-    // Kept for the pool's lifetime: no slack, in the reading thread's arena.
-    windows.themeRuns.shrink_to_fit();
-    return windows;
+    return runs;
 }
 
 ThemeSet ThemesAt(std::span<const ThemeRun> runs, int endLine) {
@@ -474,7 +504,7 @@ void WindowPool::Rework(std::span<const int> stocks) {
             WorkOut(ReadHistory(file), tagger, stock);
         } catch (const platform::Error&) {
             stock.questionEnds.clear();  // unreadable now: no windows to play
-            stock.themeRuns = std::vector<ThemeRun>{};
+            stock.windowThemes = WindowThemes{};
             read = false;
         }
         cache.erase(stock.fileName);

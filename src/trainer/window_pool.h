@@ -34,6 +34,12 @@ struct ThemeRun {
     bool operator==(const ThemeRun&) const = default;
 };
 
+// The themes of a stock's question windows in their order, 16 bits each: a
+// window's themes fit, and a whole exchange's windows are kept from a cold
+// build until its themes cache is written.
+using WindowThemes = std::vector<std::uint16_t>;
+static_assert(kThemeCount <= 16);
+
 // What a round needs of a stock whose weekly file the trainer draws windows
 // from; its prices are read only for the windows a round plays.
 struct PoolStock {
@@ -41,9 +47,9 @@ struct PoolStock {
     std::string fileName;              // the weekly file's name in the data folder
     std::uint64_t fileHash = 0;        // of the file's bytes, for the fingerprint
     std::vector<EndRun> questionEnds;  // end lines of its windows that are questions
-    // The themes of those windows by end line, when this build read the file
-    // (the themes cache holds the others: see PoolThemes).
-    std::optional<std::vector<ThemeRun>> themeRuns;
+    // The themes of those windows, when this build read the file (the themes
+    // cache holds the others: see PoolThemes).
+    std::optional<WindowThemes> windowThemes;
 };
 
 // One window: a stock of the pool and the line its window ends at.
@@ -66,6 +72,9 @@ struct FileWindows {
 FileWindows WindowsOf(const WeeklyHistory& history);
 // The same, tagging with tagger, whose storage a thread reuses from file to file.
 FileWindows WindowsOf(const WeeklyHistory& history, ThemeTagger& tagger);
+// The runs of the themes of the windows ending at questionEnds, one per window.
+std::vector<ThemeRun> ToThemeRuns(std::span<const EndRun> questionEnds,
+                                  std::span<const std::uint16_t> themes);
 // The themes runs give the window ending at endLine; 0 before the first run.
 ThemeSet ThemesAt(std::span<const ThemeRun> runs, int endLine);
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -141,7 +142,7 @@ TEST(Themes, EachRuleTagsItsCraftedWindowAndNotItsOpposite) {
          {}},
     };
     for (const Crafted& c : cases) {
-        const ThemeSet themes = ThemeTagger(c.bars).At(kWeeks);
+        const ThemeSet themes = ChartThemes(c.bars, kWeeks);
         EXPECT_TRUE(HasTheme(themes, c.theme))
             << c.what << ": no " << ThemeId(c.theme) << " in " << ThemeList(themes);
         for (const Theme other : c.not_) {
@@ -156,14 +157,14 @@ TEST(Themes, AQuietWindowCarriesOnlyRangeAndLowVolatility) {
     // rule would need a move, a gap, a cross or a spike.
     std::vector<double> closes = Path(1000, 1000, 1);
     closes.back() = 1000;
-    EXPECT_EQ(ThemeList(ThemeTagger(BarsOf(closes)).At(kWeeks)), "range,low-volatility");
+    EXPECT_EQ(ThemeList(ChartThemes(BarsOf(closes), kWeeks)), "range,low-volatility");
 }
 
 TEST(Themes, VolumeSpikeNeedsThreeTimesTheShownAverage) {
     for (const auto& [volume, spike] : {std::pair{2500, false}, std::pair{3200, true}}) {
         std::vector<ThemeBar> bars = BarsOf(Path(1000, 1000, 1));
         bars.back().volume = volume;
-        EXPECT_EQ(HasTheme(ThemeTagger(bars).At(kWeeks), Theme::VolumeSpike), spike) << volume;
+        EXPECT_EQ(HasTheme(ChartThemes(bars, kWeeks), Theme::VolumeSpike), spike) << volume;
     }
 }
 
@@ -210,6 +211,77 @@ TEST(Themes, HiddenWeeksNeverChangeAWindowsThemes) {
     }
     EXPECT_EQ(ThemesAt(WindowsOf(WeeklyHistory(testing::WeeklyFileText(closes))).themeRuns, end),
               before);
+}
+
+// The rules on ranges of closes, against the closes themselves, for every
+// window of a file long enough that the last lines the tagger keeps wrap round
+// many times; with unpriced weeks too, which no range may count.
+TEST(Themes, NewHighsLowsAndCrashesAgreeWithTheClosesOfEveryWindow) {
+    for (const std::size_t unpricedEvery : {std::size_t{0}, std::size_t{17}}) {
+        testing::SeededNormal normal(51);
+        std::vector<std::int32_t> closes = testing::RandomWalkCloses(normal, 700, 2000, 0.06);
+        for (std::size_t i = unpricedEvery; unpricedEvery > 0 && i < closes.size();
+             i += unpricedEvery) {
+            closes[i] = 0;
+        }
+        const WeeklyHistory history(testing::WeeklyFileText(closes));
+        const std::vector<ThemeRun> runs = WindowsOf(history).themeRuns;
+        const auto extreme = [&closes](int first, int last, bool highest) {
+            std::int32_t best = highest ? std::numeric_limits<std::int32_t>::min()
+                                        : std::numeric_limits<std::int32_t>::max();
+            for (int line = first; line <= last; ++line) {
+                const std::int32_t c = closes[static_cast<std::size_t>(line - 1)];
+                if (c > 0) {
+                    best = highest ? std::max(best, c) : std::min(best, c);
+                }
+            }
+            return best;
+        };
+        std::array<int, 4> held{};
+        int checked = 0;
+        for (const int end : QuestionEnds(history)) {
+            const int last = end - market::kHiddenWeeks;
+            const double close = closes[static_cast<std::size_t>(last - 1)];
+            const std::int32_t before = extreme(last - 50, last - 4, true);
+            const std::array<std::pair<Theme, bool>, 4> expected{{
+                {Theme::BreakoutHigh, before > 0 && extreme(last - 3, last, true) > before},
+                {Theme::BreakdownLow, before > 0 && extreme(last - 3, last, false) <
+                                                        extreme(last - 50, last - 4, false)},
+                {Theme::AfterCrash, close <= 0.70 * extreme(last - 13, last, true)},
+                {Theme::AfterRally, close >= 1 / 0.70 * extreme(last - 13, last, false)},
+            }};
+            const ThemeSet themes = ThemesAt(runs, end);
+            for (std::size_t k = 0; k < expected.size(); ++k) {
+                const auto [theme, holds] = expected[k];
+                ASSERT_EQ(HasTheme(themes, theme), holds)
+                    << ThemeId(theme) << " of the window ending at " << end << ", unpriced every "
+                    << unpricedEvery;
+                held[k] += holds ? 1 : 0;
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 500) << unpricedEvery;
+        for (std::size_t k = 0; k < held.size(); ++k) {
+            // Each rule both holds and fails somewhere, or the walk shows nothing.
+            EXPECT_GT(held[k], 0) << k << ", unpriced every " << unpricedEvery;
+            EXPECT_LT(held[k], checked) << k << ", unpriced every " << unpricedEvery;
+        }
+    }
+}
+
+// A chart asked for before the first line or past the last shows no priced
+// week, and a file shorter than a window has nothing to tag.
+TEST(Themes, ChartsOutsideTheSeriesAndShortFilesCarryNoThemes) {
+    const std::vector<ThemeBar> bars = BarsOf(Path(1000, 1500, 10));
+    ASSERT_NE(ChartThemes(bars, kWeeks), 0u);
+    EXPECT_EQ(ChartThemes(bars, 0), 0u);
+    EXPECT_EQ(ChartThemes(bars, kWeeks + 1), 0u);
+    testing::SeededNormal normal(3);
+    const WeeklyHistory shortFile(testing::WeeklyFileText(
+        testing::RandomWalkCloses(normal, kFirstWindowEnd - 1, 2000, 0.05)));
+    const FileWindows windows = WindowsOf(shortFile);
+    EXPECT_TRUE(windows.questionEnds.empty());
+    EXPECT_TRUE(windows.themeRuns.empty());
 }
 
 }  // namespace
