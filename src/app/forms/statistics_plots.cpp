@@ -25,6 +25,9 @@
 namespace velmora::app {
 namespace {
 
+// The least a plot takes at 100 %, its titles and labels whole.
+constexpr QSize kPlotMinimum(240, 160);
+
 const QColor kReturnColour(255, 221, 0);
 const QColor kBandColour(90, 110, 160);
 const QColor kCellColour(120, 200, 255);
@@ -154,7 +157,6 @@ StatisticsPlots::Panel StatisticsPlots::MakePanel(const char* name) {
     const std::string chart = std::string("chart") + name;
     panel.view = MakeView(this, chart.c_str(), QString());
     // Five plots share the screen: each may shrink so that the buttons stay in view.
-    panel.view->setMinimumSize(120, 90);
     panel.view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A picture to look at: no stop for Tab.
     panel.view->setFocusPolicy(Qt::NoFocus);
@@ -246,6 +248,10 @@ void StatisticsPlots::SetScale(double scale) {
     for (const Panel* panel : {&skill_, &rating_, &pit_, &stakeCalibration_, &strategies_}) {
         ApplyFonts(panel->view);
         panel->reading->setFont(pixels(11));
+        // Room that grows with the text: on a small screen a zoomed page
+        // scrolls rather than squeeze its plots' titles and labels to "...".
+        panel->view->setMinimumSize(static_cast<int>(std::lround(kPlotMinimum.width() * scale)),
+                                    static_cast<int>(std::lround(kPlotMinimum.height() * scale)));
     }
     breakdownsTitle_->setFont(pixels(13));
     breakdowns_->SetScale(scale);
