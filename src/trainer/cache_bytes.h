@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -46,5 +48,40 @@ class CacheReader {
   private:
     std::string_view bytes_;
 };
+
+// Written after a cache's magic and version in the machine's byte order:
+// another order reads differently and the cache is then rebuilt rather than
+// misread.
+inline constexpr std::uint32_t kCacheByteOrderMark = 0x01020304;
+
+// The records of a cache file and how many it says there are: past its
+// magic, checked against the check it ends with, of the version and byte
+// order this program writes. Nothing for a file that fails any of these,
+// which is then rebuilt.
+struct CacheRecords {
+    CacheReader in;
+    std::uint64_t count = 0;
+};
+template <typename Check>
+std::optional<CacheRecords> OpenCacheRecords(std::string_view bytes, std::string_view magic,
+                                             std::uint32_t version, Check check) {
+    std::uint64_t stored = 0;
+    if (bytes.size() < magic.size() + sizeof stored || !bytes.starts_with(magic)) {
+        return std::nullopt;
+    }
+    const std::string_view body = bytes.substr(0, bytes.size() - sizeof stored);
+    std::memcpy(&stored, bytes.data() + body.size(), sizeof stored);
+    if (check(body) != stored) {
+        return std::nullopt;
+    }
+    CacheRecords records{CacheReader(body.substr(magic.size()))};
+    std::uint32_t storedVersion = 0;
+    std::uint32_t order = 0;
+    if (!records.in.Get(storedVersion) || storedVersion != version || !records.in.Get(order) ||
+        order != kCacheByteOrderMark || !records.in.Get(records.count)) {
+        return std::nullopt;
+    }
+    return records;
+}
 
 }  // namespace velmora::trainer

@@ -19,9 +19,6 @@ constexpr std::string_view kMagic = "velmora trainer pool\n";
 // so that no cache of an older program is trusted.
 // 2: closes keep their file's decimals, which can change a file's question windows.
 constexpr std::uint32_t kVersion = 2;
-// Written in the machine's byte order: another order reads differently and
-// the cache is then rebuilt rather than misread.
-constexpr std::uint32_t kByteOrderMark = 0x01020304;
 
 std::int64_t Nanoseconds(const struct timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
@@ -42,7 +39,7 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
 std::string PoolCacheBytes(const PoolCache& cache) {
     std::string bytes(kMagic);
     PutBytes(bytes, kVersion);
-    PutBytes(bytes, kByteOrderMark);
+    PutBytes(bytes, kCacheByteOrderMark);
     PutBytes(bytes, static_cast<std::uint64_t>(cache.size()));
     for (const auto& [name, file] : cache) {
         PutBytes(bytes, static_cast<std::uint32_t>(name.size()));
@@ -65,25 +62,17 @@ std::string PoolCacheBytes(const PoolCache& cache) {
 }
 
 std::optional<PoolCache> ParsePoolCache(std::string_view bytes) {
-    std::uint64_t stored = 0;
-    if (bytes.size() < kMagic.size() + sizeof stored || !bytes.starts_with(kMagic)) {
+    std::optional<CacheRecords> records =
+        OpenCacheRecords(bytes, kMagic, kVersion, [](std::string_view body) {
+            Fnv1a check;
+            check.Add(body);
+            return check.value();
+        });
+    if (!records) {
         return std::nullopt;
     }
-    const std::string_view body = bytes.substr(0, bytes.size() - sizeof stored);
-    std::memcpy(&stored, bytes.data() + body.size(), sizeof stored);
-    Fnv1a check;
-    check.Add(body);
-    if (check.value() != stored) {
-        return std::nullopt;
-    }
-    CacheReader in(body.substr(kMagic.size()));
-    std::uint32_t version = 0;
-    std::uint32_t order = 0;
-    std::uint64_t count = 0;
-    if (!in.Get(version) || version != kVersion || !in.Get(order) || order != kByteOrderMark ||
-        !in.Get(count)) {
-        return std::nullopt;
-    }
+    CacheReader& in = records->in;
+    const std::uint64_t count = records->count;
     PoolCache cache;
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint32_t nameSize = 0;

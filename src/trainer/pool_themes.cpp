@@ -17,7 +17,6 @@ namespace {
 constexpr std::string_view kMagic = "velmora trainer themes\n";
 // Raise whenever the theme rules change, so that no older tags are trusted.
 constexpr std::uint32_t kVersion = 1;
-constexpr std::uint32_t kByteOrderMark = 0x01020304;
 constexpr ThemeSet kKnownThemes = (ThemeSet{1} << kThemeCount) - 1;
 
 static_assert(std::is_trivially_copyable_v<ThemeRun> && sizeof(ThemeRun) == 8);
@@ -113,7 +112,7 @@ template <typename Out, typename Each>
 void PutCache(Out& out, std::size_t count, Each each) {
     std::string head(kMagic);
     PutBytes(head, kVersion);
-    PutBytes(head, kByteOrderMark);
+    PutBytes(head, kCacheByteOrderMark);
     PutBytes(head, static_cast<std::uint64_t>(count));
     out.Append(head);
     each([&out](std::string_view name, std::uint64_t fileHash, std::span<const ThemeRun> file) {
@@ -163,23 +162,12 @@ void WriteThemesCache(const std::filesystem::path& dataDir, const ThemesCache& c
 }  // namespace
 
 std::optional<ThemesCache> ParseThemesCache(std::string_view bytes) {
-    std::uint64_t stored = 0;
-    if (bytes.size() < kMagic.size() + sizeof stored || !bytes.starts_with(kMagic)) {
+    std::optional<CacheRecords> records = OpenCacheRecords(bytes, kMagic, kVersion, &Check);
+    if (!records) {
         return std::nullopt;
     }
-    const std::string_view body = bytes.substr(0, bytes.size() - sizeof stored);
-    std::memcpy(&stored, bytes.data() + body.size(), sizeof stored);
-    if (Check(body) != stored) {
-        return std::nullopt;
-    }
-    CacheReader in(body.substr(kMagic.size()));
-    std::uint32_t version = 0;
-    std::uint32_t order = 0;
-    std::uint64_t count = 0;
-    if (!in.Get(version) || version != kVersion || !in.Get(order) || order != kByteOrderMark ||
-        !in.Get(count)) {
-        return std::nullopt;
-    }
+    CacheReader& in = records->in;
+    const std::uint64_t count = records->count;
     ThemesCache cache;
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint32_t nameSize = 0;
