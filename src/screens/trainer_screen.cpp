@@ -209,17 +209,7 @@ void TrainerScreen::StartReview() {
 void TrainerScreen::ShowReview() {
     const Miss& miss = misses_[static_cast<std::size_t>(reviewAt_)];
     questionNumber_ = miss.question;
-    const WindowRef w = pool_.Window(round_[static_cast<std::size_t>(questionNumber_ - 1)]);
-    try {
-        question_ = MakeTrainerQuestion(pool_.History(w.stock), w.endLine);
-    } catch (const platform::Error&) {
-        question_.reset();
-    }
-    if (!question_) {
-        Open();
-        window_.ShowMessage(Words("TrainerScreen",
-                                  "The price file of this question changed since the round began. "
-                                  "Start a new round to play on the files as they are now."));
+    if (!LoadRoundQuestion()) {
         return;
     }
     stakes_ = miss.stakes;
@@ -444,7 +434,7 @@ const PoolStock& TrainerScreen::CurrentStock() const {
     return pool_.Stock(pool_.Window(round_[static_cast<std::size_t>(questionNumber_ - 1)]).stock);
 }
 
-void TrainerScreen::ShowQuestion() {
+bool TrainerScreen::LoadRoundQuestion() {
     const WindowRef w = pool_.Window(round_[static_cast<std::size_t>(questionNumber_ - 1)]);
     // The pool only holds windows that are questions, unless the stock's file
     // changed or went away since the round began.
@@ -458,6 +448,12 @@ void TrainerScreen::ShowQuestion() {
         window_.ShowMessage(Words("TrainerScreen",
                                   "The price file of this question changed since the round began. "
                                   "Start a new round to play on the files as they are now."));
+    }
+    return question_.has_value();
+}
+
+void TrainerScreen::ShowQuestion() {
+    if (!LoadRoundQuestion()) {
         return;
     }
     stakes_ = {};

@@ -187,6 +187,9 @@ class TrainerScreen final : public BoardScreen {
     // Plays round_ from its first question.
     void PlayRound();
     void ShowReview();
+    // The round's current question from its window; false, with the round
+    // left and the player told, when its price file changed since.
+    bool LoadRoundQuestion();
     void ShowQuestion();
     void Settle();
     // The chart, with the readout of readoutCell when given and the cursor's
